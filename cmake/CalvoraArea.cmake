@@ -1,0 +1,74 @@
+# Helpers that give every area of src/ its static library and every folder of tests/ its
+# test executable. Sources are found by globbing, so adding a file needs no CMake edit.
+
+set(CALVORA_AREAS "" CACHE INTERNAL "")
+
+# calvora_area(NAME DEPS dep...) : library calvora_NAME from src/NAME/**.cpp.
+# The word QT among the dependencies links the Qt modules (only the platform area may).
+function(calvora_area name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp ${PROJECT_SOURCE_DIR}/src/${name}/*.c)
+  set(target calvora_${name})
+  set(deps ${A_DEPS})
+  set(qt OFF)
+  if("QT" IN_LIST deps)
+    list(REMOVE_ITEM deps QT)
+    set(qt ON)
+  endif()
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${deps})
+    if(qt)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${deps})
+  endif()
+  set(CALVORA_AREAS ${CALVORA_AREAS} ${name} CACHE INTERNAL "")
+  set(CALVORA_QT_${name} ${qt} CACHE INTERNAL "")
+endfunction()
+
+# Static libraries of areas that call each other in both directions resolve on one link line.
+function(calvora_link_cycles)
+  foreach(name ${CALVORA_AREAS})
+    get_target_property(type calvora_${name} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      set_target_properties(calvora_${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+    endif()
+  endforeach()
+endfunction()
+
+# One test executable per folder of tests/, named NAME_tests, its tests prefixed "NAME.".
+# A file named qt_*.cpp or a platform/ports/shell/dialogs/help/lessons area runs with a
+# QApplication on the offscreen platform.
+function(calvora_area_tests)
+  foreach(name ${CALVORA_AREAS})
+    file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
+    if(NOT tsrcs)
+      continue()
+    endif()
+    set(exe ${name}_tests)
+    add_executable(${exe} ${tsrcs})
+    target_link_libraries(${exe} PRIVATE calvora_${name} calvora_testsupport GTest::gtest GTest::gmock)
+    if(name MATCHES "^(platform|ports|shell|dialogs|help|lessons|graphs|display|editing|notebook)$")
+      target_link_libraries(${exe} PRIVATE calvora_testmain_qt)
+    else()
+      target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+    endif()
+    if(CALVORA_QT_${name})
+      target_link_libraries(${exe} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+      set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    endif()
+    target_compile_definitions(${exe} PRIVATE CALVORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    gtest_discover_tests(${exe}
+      TEST_PREFIX "${name}."
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_stack_use_after_return=0:strict_init_order=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endforeach()
+endfunction()

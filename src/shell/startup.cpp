@@ -1,0 +1,12 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+
+namespace calvora::shell {
+
+int RunApplication(int, char**) {
+  std::puts("Calvora");
+  return 0;
+}
+
+}  // namespace calvora::shell
