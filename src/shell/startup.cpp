@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-namespace calvora::shell {
+namespace calvora {
 
 int RunApplication(int, char**) {
   std::puts("Calvora");
   return 0;
 }
 
-}  // namespace calvora::shell
+}  // namespace calvora

@@ -1,0 +1,13 @@
+// The poll that long computations call so that Escape can cancel them.
+#pragma once
+
+namespace calvora {
+
+// Polls for Escape (raising 613 when it is down) and shows the busy cursor after a while.
+// Does nothing until the shell installs its poll.
+void CheckUserAbort();
+
+using UserAbortPoll = void (*)();
+void SetUserAbortPoll(UserAbortPoll poll);
+
+}  // namespace calvora
