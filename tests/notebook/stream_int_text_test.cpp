@@ -96,7 +96,7 @@ TEST(IntText, LengthFollowsTheMagnitude) {
 }
 
 TEST(IntText, ClosingBraceAndNulReadAsZeroAndStay) {
-  for (const std::string text : {std::string("}x"), std::string("\0x", 2)}) {
+  for (const std::string& text : {std::string("}x"), std::string("\0x", 2)}) {
     BytesIn in(text);
     EXPECT_EQ(in.readInt(), 0);
     EXPECT_EQ(in.getChar(), text[0]);

@@ -346,8 +346,11 @@ TEST(EmbedStream, HandsEveryByteToItsOwnerInPiecesThatFit) {
   for (int i = 0; i < 20; ++i) expected += "line\r\n";
   expected += std::string(40, 'z') + "tail";
   EXPECT_EQ(all, expected);
-  for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
-    if (pieces[i] != std::string(40, 'z')) EXPECT_LE(pieces[i].size(), 16u) << i;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (pieces[i] != std::string(40, 'z')) {
+      EXPECT_LE(pieces[i].size(), 16u) << i;
+    }
+  }
 }
 
 }  // namespace
