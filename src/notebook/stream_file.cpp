@@ -82,6 +82,7 @@ void SetFileWriteFaultForTesting(std::int64_t failAfterBytes, int error) {
 // ---- output ----
 
 std::unique_ptr<oOFileStream> NewOFileStream(const std::string& path, bool binary) {
+  if (path.empty()) RaiseFileError(path, ENOENT);
   const std::string target = ResolveTarget(path);
   struct stat st;
   const bool exists = stat(target.c_str(), &st) == 0;

@@ -273,6 +273,8 @@ TEST_F(FileStreamTest, AFolderThatCannotTakeTheFileRaises625) {
   fs::create_directory(At("folder.wqk"));
   EXPECT_EQ(RunGuarded([&] { NewOFileStream(At("folder.wqk"), false); }), kMsgStreamFileError);
   EXPECT_EQ(std::string(ErrorFileNameText()), At("folder.wqk") + ": Is a directory");
+  EXPECT_EQ(RunGuarded([&] { NewOFileStream("", false); }), kMsgStreamFileError);
+  EXPECT_EQ(Names(), std::set<std::string>{"folder.wqk"});
   SetErrorFileName(nullptr);
 }
 
