@@ -71,8 +71,8 @@ struct BoxRequest {
   const BoxPicture* picture = nullptr;  // null: none
 };
 
-// Shows the box and returns the kId result of the button that closed it (closing the window
-// counts as Cancel when the box has one, else as its only or default button).
+// Shows the box and returns the kId result of the button that closed it; closing it without a
+// button gives EscapeResult(type).
 int ShowBox(const BoxRequest& request);
 
 // With an answerer installed, ShowBox shows nothing: it returns what the answerer returns.
@@ -80,7 +80,8 @@ using BoxAnswerer = std::function<int(const BoxRequest& request)>;
 void SetBoxAnswerer(BoxAnswerer answerer);
 
 // The result a box of that type gives when it is closed without a button (Escape or the
-// window's close button).
+// window's close button): Cancel when it has one, No for Yes/No, Abort for Abort/Retry/Ignore,
+// else OK.
 int EscapeResult(unsigned type);
 
 }  // namespace calvora::platform

@@ -1,0 +1,16 @@
+// Window handles of Qt widgets, for the platform layer's own dialogs and for its tests.
+#pragma once
+#include <QWidget>
+
+#include "platform/message_box.h"
+
+namespace calvora::platform {
+
+inline DialogHandle HandleOfWidget(const QWidget* widget) {
+  return reinterpret_cast<DialogHandle>(widget);
+}
+
+// The shown top-level widget with that handle, or null.
+QWidget* LiveWidgetOf(DialogHandle handle);
+
+}  // namespace calvora::platform
