@@ -73,6 +73,14 @@ struct KnownText {
 TEST(StringTable, KoreanTextsDecodeBackFromCp949) {
   const KnownText known[] = {
       {613, "사용자 방해로 취소됨"},
+      {623, "과도한 반복 - 스텍이 부족합니다."},
+      {2, "정보"},
+      {640, "*** 메모리가 부족합니다 ***\n메모리가 부족하여 이 프로그램이 종료됩니다. 모든 파일이 가능하다면 "
+            "모두 저장될 것입니다."},
+      {48, " (backselect   bksl)"},  // the leading blank is part of the text
+      {337, "주석 "},                 // and so is the trailing one
+      {574, "제목없음 %d.wqk"},
+      {600, "3.6.0 [U11] April 2017"},
   };
   for (const KnownText& k : known) {
     const char* t = GetResString(k.number);
