@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace calvora {
 namespace {
@@ -46,6 +49,116 @@ TEST(ErrorFrames, ThirtyTwoFramesWorkTheThirtyThirdRaises623IntoTheThirtySecond)
 }
 
 TEST(ErrorFrames, RaiseIfErrorOfZeroReturnsZero) { EXPECT_EQ(RaiseIfError(0), 0); }
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+ObjHandle FakeNode(std::uintptr_t n) { return ObjHandle{reinterpret_cast<ObjCell*>(n * 16), 1}; }
+
+class ErrorContext : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SetErrorFileName(nullptr);
+    ClearErrorObj();
+    SetErrorContextDrawers(nullptr, nullptr);
+    ClearErrorFlag();
+  }
+};
+
+TEST_F(ErrorContext, FileNameKeepsAtMost255BytesAndNeverHalfACharacter) {
+  struct Case {
+    std::string name;
+    std::size_t kept;
+  };
+  std::string korean254 = std::string(254, 'a') + "\xC6\xC4";  // a pair across the limit
+  const Case cases[] = {{std::string(300, 'f'), 255},
+                        {std::string(255, 'f'), 255},
+                        {"short.wqk", 9},
+                        {korean254, 254},
+                        {std::string(253, 'a') + "\xC6\xC4", 255}};
+  for (const Case& c : cases) {
+    SetErrorFileName(c.name.c_str());
+    ASSERT_NE(GetErrorFileName(), nullptr);
+    EXPECT_EQ(std::string(GetErrorFileName()), c.name.substr(0, c.kept)) << c.name.size();
+  }
+}
+
+TEST_F(ErrorContext, LastSetterDecidesTheDrawerButTheFileNameStaysForTheBox) {
+  SetErrorFileName("x.wqk");
+  EXPECT_EQ(ErrorContextDrawer(), ErrorContextKind::kFileName);
+  SetErrorObj(FakeNode(1));
+  EXPECT_EQ(ErrorContextDrawer(), ErrorContextKind::kObj);
+  EXPECT_EQ(GetErrorFileName(), nullptr);
+  EXPECT_STREQ(ErrorFileNameText(), "x.wqk");
+  EXPECT_EQ(GetErrorObj(), FakeNode(1));
+  SetErrorFileName(nullptr);
+  EXPECT_STREQ(ErrorFileNameText(), "");
+  EXPECT_EQ(ErrorContextDrawer(), ErrorContextKind::kObj) << "clearing the name leaves the expression";
+  SetErrorFileName("y");
+  ClearErrorObj();
+  EXPECT_EQ(ErrorContextDrawer(), ErrorContextKind::kNone) << "clearing the expression removes any drawer";
+  EXPECT_EQ(GetErrorObj(), kNoObj);
+  EXPECT_EQ(GetErrorFileName(), nullptr);
+  EXPECT_STREQ(ErrorFileNameText(), "y");
+}
+
+std::string g_drawn;
+void DrawName(oGraphPort&, const Zone& z) { g_drawn = "name " + std::to_string(z.left); }
+void DrawObj(oGraphPort&, const Zone& z) { g_drawn = "obj " + std::to_string(z.left); }
+
+TEST_F(ErrorContext, ContextDrawerDrawsWhatWasSetLast) {
+  int portStandIn = 0;
+  oGraphPort& port = *reinterpret_cast<oGraphPort*>(&portStandIn);
+  Zone zone{7, 0, 20, 10, 0, 0};
+  SetErrorContextDrawers(DrawName, DrawObj);
+  g_drawn.clear();
+  DrawErrorContext(port, zone);
+  EXPECT_EQ(g_drawn, "") << "nothing set, nothing drawn";
+  SetErrorFileName("a");
+  DrawErrorContext(port, zone);
+  EXPECT_EQ(g_drawn, "name 7");
+  SetErrorObj(FakeNode(2));
+  DrawErrorContext(port, zone);
+  EXPECT_EQ(g_drawn, "obj 7");
+}
+
+TEST_F(ErrorContext, RaiseWithObjCarriesTheNodeAndSetsTheContext) {
+  ObjHandle carried;
+  int got = 0;
+  ErrorFrame outer;  // the raise must reach the innermost frame only
+  try {
+    RaiseErrorWithObj(630, FakeNode(3));
+  } catch (const CalvoraError& e) {
+    got = e.message();
+    carried = e.obj();
+  }
+  EXPECT_EQ(got, 630);
+  EXPECT_EQ(carried, FakeNode(3));
+  EXPECT_EQ(GetErrorObj(), FakeNode(3));
+  EXPECT_EQ(ErrorContextDrawer(), ErrorContextKind::kObj);
+}
+
+TEST_F(ErrorContext, ErrorFlagIsSetByARaiseAndClearedByItsOwner) {
+  EXPECT_EQ(RunGuarded([] { RaiseError(612); }), 612);
+  EXPECT_EQ(PendingError(), 612);
+  ClearErrorFlag();
+  EXPECT_EQ(PendingError(), 0);
+}
+
+void ReportBox(int n) { std::fprintf(stderr, "box %d\n", n); }
+
+TEST(ErrorFramesDeathTest, RaiseWithNoFrameShowsTheBoxReportsAndEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SetNoFrameHandler(ReportBox);
+        RaiseError(77);
+      },
+      ::testing::ExitedWithCode(1), "box 77\n(.|\n)*Assertion failure \\(Error Stack Underflow\\)");
+}
 
 }  // namespace
 }  // namespace calvora
