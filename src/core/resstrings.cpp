@@ -17,9 +17,10 @@ struct StringPool {
   std::map<int, std::unique_ptr<std::string>> texts;
 };
 
+// Never destroyed, so that texts stay valid during the program's last steps too.
 StringPool& Pool() {
-  static StringPool pool;
-  return pool;
+  static StringPool* pool = new StringPool;
+  return *pool;
 }
 
 std::unique_ptr<std::string> LoadText(int number) {
@@ -48,11 +49,9 @@ const char* GetResString(int number) {
 // stay valid.
 void InitStringPool() { Pool(); }
 
-void FreeStringPool() {
-  StringPool& pool = Pool();
-  std::lock_guard<std::mutex> guard(pool.lock);
-  pool.texts.clear();
-}
+// Texts handed out must stay valid for the whole run, also for code that runs after
+// shutdown has begun, so nothing is let go here; the memory returns with the process.
+void FreeStringPool() {}
 
 RcData LoadRcData(int id) { return FindRcData("rcdata/" + std::to_string(id)); }
 

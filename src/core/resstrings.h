@@ -12,9 +12,8 @@ namespace calvora {
 // copied once; later look-ups of the same number (found or not) cost one map look-up.
 const char* GetResString(int number);
 
-// Start-up and shutdown of the pool of loaded texts. GetResString works before
-// InitStringPool too; FreeStringPool lets go of every text handed out so far and is meant
-// for the very end of the run only.
+// Start-up and shutdown steps of the pool of loaded texts. GetResString works before
+// InitStringPool too, and every text stays valid after FreeStringPool.
 void InitStringPool();
 void FreeStringPool();
 

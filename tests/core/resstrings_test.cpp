@@ -31,6 +31,10 @@ TEST(StringTable, SameNumberGivesTheSamePointer) {
   const char* a = GetResString(613);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(GetResString(613), a);
+  InitStringPool();
+  FreeStringPool();  // shutdown keeps every text handed out
+  EXPECT_EQ(GetResString(613), a);
+  EXPECT_EQ(std::string(a), std::string(resources::FindString(613)->text, resources::FindString(613)->size));
 }
 
 TEST(StringTable, NumberWithoutTextIsNullEveryTime) {
