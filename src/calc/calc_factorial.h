@@ -1,0 +1,17 @@
+// The factorial x! of calculator values: exact for small whole numbers, the gamma function
+// Γ(x + 1) for other real and complex arguments.
+#pragma once
+#include "calc/calc_value.h"
+
+namespace calvora {
+
+// n! exact while it fits in 32 bits (n <= 12), then as a double; a negative whole number
+// (a pole of Γ) and an overflow give the undefined value; a matrix raises 738.
+CalcValue FactorialValue(const CalcValue& v);
+// Γ(z) for complex z (Lanczos approximation with reflection for Re z < 1/2).
+Complex ComplexGamma(Complex z);
+
+// On the stack: pops x and pushes x!.
+void CalcFactorial();
+
+}  // namespace calvora

@@ -1,0 +1,55 @@
+// Adaptive numeric integration of a function of one real variable.
+//
+// The interval is cut into ten panels; each panel is integrated by the 15-point
+// Gauss-Kronrod rule, whose difference from the embedded 7-point Gauss rule estimates the
+// panel's error, and the panel with the largest error is halved until the summed error is
+// within the tolerance relative to the integral. A panel of depth d spans a tenth of the
+// interval over 2^d, so the resolution codes of the settings are depths: when the panel to
+// be halved already has the finest depth, the integral is undefined (NaN) rather than an
+// inaccurate number. The subdivision is a loop over a heap, not a recursion, so no depth
+// can overflow the stack. Escape is polled for every panel.
+//
+// The tolerance depends on nesting: an integral evaluated inside no other integral uses the
+// relative y error, one inside one other integral the double-integral error, deeper ones
+// the triple-or-more error; below 1e-20 a tolerance is taken as 1e-20. An integral never
+// asks for more accuracy than the integrals evaluated inside it were held to, since their
+// noise would otherwise drive it to the depth limit.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace calvora {
+
+struct IntegrationSettings {
+  double relativeError = 1e-8;
+  double doubleIntegralError = 1e-4;
+  double multipleIntegralError = 1e-2;
+  std::int32_t integrationCoarseRes = 1;  // kept with the settings; the subdivision does not read it
+  std::int32_t integrationFineRes = 43;
+};
+
+inline constexpr double kMinIntegrationTolerance = 1e-20;
+
+// Where the settings come from: the notebook layer installs a provider that answers the
+// current notebook's settings, or null when there is none (the defaults are used then).
+using IntegrationSettingsProvider = const IntegrationSettings* (*)();
+void SetIntegrationSettingsProvider(IntegrationSettingsProvider provider);
+// The settings in force: the provider's, else the defaults.
+IntegrationSettings CurrentIntegrationSettings();
+
+// The tolerance of an integral with `enclosing` integrals around it (0 for a single one),
+// at least kMinIntegrationTolerance.
+double IntegrationTolerance(const IntegrationSettings& settings, int enclosing);
+// The number of integrals being evaluated right now (0 outside any).
+int IntegrationNesting();
+
+using Integrand = std::function<double(double)>;
+
+// The integral of f from a to b with the settings in force (b < a gives the negated
+// integral over [b, a]; an infinite end is mapped onto a finite one). NaN when an end or a
+// value of f is undefined, when the subdivision reaches the finest depth, or when the
+// result overflows. Errors raised by f (Escape as 613) pass through.
+double NumericIntegration(const Integrand& f, double a, double b);
+double NumericIntegration(const Integrand& f, double a, double b, const IntegrationSettings& settings);
+
+}  // namespace calvora
