@@ -28,9 +28,9 @@ struct CrashReporter {
 // The reporter; null before InitCrashReporter.
 CrashReporter* GetCrashReporter();
 
-// Creates the reporter and installs the crash handler (later calls change nothing). Returns
-// false when the private folder cannot be made; the handler is then installed but writes no
-// report.
+// Creates the reporter, installs the crash handler and routes internal checks to the log
+// (later calls change nothing). Returns false when the private folder cannot be made; the
+// handler is then installed but writes no report.
 bool InitCrashReporter(const CrashReporterSettings& settings = {});
 // The version text that reports and pages carry (start-up passes message 600).
 void SetCrashReporterVersion(const char* text);

@@ -4,7 +4,9 @@
 // holds what the shell needs to report an error: the message buffer, the text shown for a
 // message that has none, and the caption of the error boxes.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace calvora {
 
@@ -22,8 +24,9 @@ struct ErrorEnv {
 // The record; null before InitErrorEnv and after DisposeErrorEnv.
 ErrorEnv* GetErrorEnv();
 
-// Once at start-up: creates the crash reporter when it does not exist yet, then the record;
-// routes raises with no frame open to the error box and internal checks to the log.
+// Once at start-up: creates the crash reporter when it does not exist yet (which routes
+// internal checks to its log), then the record; from then on a raise with no frame open shows
+// the error box before the program ends.
 void InitErrorEnv();
 // At shutdown: frees the record (the crash reporter stays until the process ends).
 void DisposeErrorEnv();
@@ -35,5 +38,8 @@ const char* LoadResText(int n);
 // The error box's text for message n: message n (the crash text when it has none), a line
 // feed and the error file name; for n = 0 the crash text alone. At most 1023 bytes.
 std::string ComposeErrorText(int n);
+
+// The text cut to at most `limit` bytes, never in the middle of a double-byte character.
+std::string CutMessageText(std::string_view text, std::size_t limit);
 
 }  // namespace calvora
