@@ -18,6 +18,8 @@
 #include <exception>
 #include <fstream>
 
+#include "core/errors.h"
+
 namespace calvora::platform {
 namespace {
 
@@ -350,6 +352,8 @@ void CrashTerminate() {
   if (std::exception_ptr e = std::current_exception()) {
     try {
       std::rethrow_exception(e);
+    } catch (const CalvoraError& x) {
+      CopyText(detail, sizeof(detail), "error " + std::to_string(x.message()) + " raised outside every error frame");
     } catch (const std::exception& x) {
       CopyText(detail, sizeof(detail), std::string("uncaught exception: ") + x.what());
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/resstrings.h"
+#include "platform/codepage.h"
 #include "shell/error_env.h"
 
 namespace calvora {
@@ -40,7 +41,7 @@ std::string CaptionOr(const char* caption) {
 void ShowSystemError() {
   int err = errno;
   platform::BoxRequest request;
-  request.text = std::strerror(err);
+  request.text = platform::Utf8ToAnsi(std::strerror(err));  // the C library speaks UTF-8
   request.caption = "Error";
   request.type = kMbOk | kMbIconInformation;
   platform::ShowBox(request);

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "platform/message_box_qt.h"
@@ -66,41 +65,29 @@ TEST_F(MessageBoxTest, AnswererSeesTheRequestAndChoosesTheResult) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "an answered box is never shown";
 }
 
-struct ButtonCase {
-  unsigned type;
-  const char* press;  // "" closes with Escape
-  int result;
-};
-
-void PrintTo(const ButtonCase& c, std::ostream* os) {
-  *os << "type " << c.type << " press '" << c.press << "' -> " << c.result;
+TEST_F(MessageBoxTest, TheButtonPressedGivesItsResult) {
+  struct Case {
+    unsigned type;
+    const char* press;  // "" closes the box with Escape
+    int result;
+  };
+  const Case cases[] = {{kMbOk, "OK", kIdOk},           {kMbOk, "", kIdOk},
+                        {kMbOkCancel, "Cancel", kIdCancel}, {kMbOkCancel, "", kIdCancel},
+                        {kMbYesNoCancel, "Yes", kIdYes},  {kMbYesNoCancel, "No", kIdNo},
+                        {kMbYesNoCancel, "", kIdCancel},  {kMbYesNo, "", kIdNo},
+                        {kMbAbortRetryIgnore, "Ignore", kIdIgnore},
+                        {kMbRetryCancel, "Retry", kIdRetry},
+                        {kMbCancelTryContinue, "Continue", kIdContinue}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " press '" << c.press << "'");
+    AnswerWhenShown(nullptr, QString::fromLatin1(c.press));
+    BoxRequest request;
+    request.text = "t";
+    request.caption = "c";
+    request.type = c.type;
+    EXPECT_EQ(ShowBox(request), c.result);
+  }
 }
-
-class MessageBoxButtons : public ::testing::TestWithParam<ButtonCase> {};
-
-TEST_P(MessageBoxButtons, TheButtonPressedGivesItsResult) {
-  const ButtonCase& c = GetParam();
-  AnswerWhenShown(nullptr, QString::fromLatin1(c.press));
-  BoxRequest request;
-  request.text = "t";
-  request.caption = "c";
-  request.type = c.type;
-  EXPECT_EQ(ShowBox(request), c.result);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Types, MessageBoxButtons,
-    ::testing::Values(ButtonCase{kMbOk, "OK", kIdOk}, ButtonCase{kMbOk, "", kIdOk},
-                      ButtonCase{kMbOkCancel, "Cancel", kIdCancel}, ButtonCase{kMbOkCancel, "", kIdCancel},
-                      ButtonCase{kMbYesNoCancel, "Yes", kIdYes}, ButtonCase{kMbYesNoCancel, "No", kIdNo},
-                      ButtonCase{kMbYesNoCancel, "", kIdCancel}, ButtonCase{kMbYesNo, "", kIdNo},
-                      ButtonCase{kMbAbortRetryIgnore, "Ignore", kIdIgnore},
-                      ButtonCase{kMbRetryCancel, "Retry", kIdRetry},
-                      ButtonCase{kMbCancelTryContinue, "Continue", kIdContinue}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) {
-      std::string press = *info.param.press ? info.param.press : "Escape";
-      return "Type" + std::to_string(info.param.type) + press;
-    });
 
 TEST_F(MessageBoxTest, BoxIsModalOnTopPlainTextAndConvertedFromTheCodePage) {
   bool checked = false;

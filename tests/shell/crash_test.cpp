@@ -192,5 +192,21 @@ TEST_F(CrashDeathTest, UnhandledExceptionLeavesOneReport) {
   EXPECT_NE(ReadAll(reports[0]).find("uncaught exception: escaped <frame>"), std::string::npos);
 }
 
+TEST_F(CrashDeathTest, ErrorEscapingEveryFrameIsReportedWithItsNumber) {
+  EXPECT_EXIT(
+      {
+        InitCrashReporter({false, folder_});
+        try {
+          throw CalvoraError(613);
+        } catch (...) {
+          std::terminate();
+        }
+      },
+      ::testing::KilledBySignal(SIGABRT), "");
+  std::vector<fs::path> reports = FilesWith(folder_, ".rpt");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(ReadAll(reports[0]).find("error 613 raised outside every error frame"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace calvora

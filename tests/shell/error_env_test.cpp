@@ -12,6 +12,7 @@
 
 #include "core/errors.h"
 #include "core/resstrings.h"
+#include "platform/codepage.h"
 #include "shell/crash_reporter.h"
 #include "shell/message_boxes.h"
 
@@ -164,7 +165,7 @@ TEST_F(ErrorEnvTest, SystemErrorBoxShowsTheTextOfErrnoAndLeavesTheBoxState) {
   errno = ENOENT;
   ShowError(-1);
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].request.text, std::strerror(ENOENT));
+  EXPECT_EQ(boxes_[0].request.text, platform::Utf8ToAnsi(std::strerror(ENOENT)));
   EXPECT_EQ(boxes_[0].request.caption, "Error");
   EXPECT_EQ(boxes_[0].request.type & kMbIconMask, kMbIconInformation);
   EXPECT_FALSE(boxes_[0].request.beep);
