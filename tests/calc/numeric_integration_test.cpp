@@ -1,0 +1,171 @@
+#include "calc/numeric_integration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "calc/calc_arith.h"
+#include "calc/calc_builtins.h"
+#include "calc/calc_stack.h"
+#include "core/errors.h"
+#include "core/user_abort.h"
+
+namespace calvora {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(NumericIntegration, SquareOverTheUnitIntervalThroughTheStack) {
+  // The integrand is evaluated the way the calculator will: x pushed, x^2 on the stack.
+  int evaluations = 0;
+  auto square = [&](double x) {
+    ++evaluations;
+    CalcScope scope;
+    PushReal(x);
+    PushInteger(2);
+    CalcPower();
+    return PopReal();
+  };
+  double r = NumericIntegration(square, 0.0, 1.0);
+  EXPECT_NEAR(r, 1.0 / 3.0, 1e-8 / 3.0);
+  EXPECT_GT(evaluations, 0);
+  EXPECT_EQ(CalcStackCount(), 0);
+}
+
+TEST(NumericIntegration, TableOfIntegrals) {
+  struct Case {
+    const char* name;
+    Integrand f;
+    double a, b, expected;
+  };
+  std::vector<Case> cases = {
+      {"sin over 0..pi", [](double x) { return std::sin(x); }, 0.0, kPi, 2.0},
+      {"reversed ends", [](double x) { return x; }, 1.0, 0.0, -0.5},
+      {"empty interval", [](double x) { return x; }, 2.0, 2.0, 0.0},
+      {"peak", [](double x) { return 1.0 / (1e-4 + x * x); }, -1.0, 1.0, 2.0 * std::atan(100.0) * 100.0},
+      {"e^-x to infinity", [](double x) { return std::exp(-x); }, 0.0, INFINITY, 1.0},
+      {"gaussian over the line", [](double x) { return std::exp(-x * x); }, -INFINITY, INFINITY, std::sqrt(kPi)},
+      {"odd function", [](double x) { return x * x * x; }, -1.0, 1.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    double r = NumericIntegration(c.f, c.a, c.b);
+    EXPECT_NEAR(r, c.expected, 1e-8 * std::max(1.0, std::fabs(c.expected))) << c.name;
+  }
+}
+
+TEST(NumericIntegration, UndefinedResults) {
+  EXPECT_TRUE(std::isnan(NumericIntegration([](double x) { return 1.0 / (x * x); }, -1.0, 1.0)));
+  EXPECT_TRUE(std::isnan(NumericIntegration([](double x) { return std::sqrt(x); }, -1.0, 1.0)));
+  EXPECT_TRUE(std::isnan(NumericIntegration([](double x) { return x; }, NAN, 1.0)));
+  EXPECT_TRUE(std::isnan(NumericIntegration([](double) { return 1e308; }, 0.0, 1e10)));
+}
+
+TEST(NumericIntegration, FinestDepthEndsTheSubdivision) {
+  // 1/sqrt(x) needs deep panels at 0: with a coarse finest depth the integral is undefined,
+  // with a loose tolerance it is found.
+  auto f = [](double x) { return 1.0 / std::sqrt(x); };
+  IntegrationSettings shallow;
+  shallow.integrationFineRes = 10;
+  EXPECT_TRUE(std::isnan(NumericIntegration(f, 0.0, 1.0, shallow)));
+  IntegrationSettings loose;
+  loose.relativeError = 1e-3;
+  EXPECT_NEAR(NumericIntegration(f, 0.0, 1.0, loose), 2.0, 2e-3);
+}
+
+TEST(NumericIntegration, TolerancesByNestingAndTheirFloor) {
+  IntegrationSettings s;
+  EXPECT_EQ(IntegrationTolerance(s, 0), 1e-8);
+  EXPECT_EQ(IntegrationTolerance(s, 1), 1e-4);
+  EXPECT_EQ(IntegrationTolerance(s, 2), 1e-2);
+  EXPECT_EQ(IntegrationTolerance(s, 5), 1e-2);
+  s.relativeError = 1e-30;
+  s.doubleIntegralError = 0.0;
+  s.multipleIntegralError = NAN;
+  EXPECT_EQ(IntegrationTolerance(s, 0), 1e-20);
+  EXPECT_EQ(IntegrationTolerance(s, 1), 1e-20);
+  EXPECT_EQ(IntegrationTolerance(s, 2), 1e-20);
+  // A floor-level tolerance still ends: round-off stops the subdivision.
+  EXPECT_NEAR(NumericIntegration([](double x) { return x * x; }, 0.0, 1.0, s), 1.0 / 3.0, 1e-15);
+}
+
+const IntegrationSettings* LooseNotebook() {
+  static IntegrationSettings s{1e-3, 1e-2, 1e-1, 1, 43};
+  return &s;
+}
+
+TEST(NumericIntegration, SettingsComeFromTheProvider) {
+  EXPECT_EQ(CurrentIntegrationSettings().relativeError, 1e-8);
+  SetIntegrationSettingsProvider(LooseNotebook);
+  EXPECT_EQ(CurrentIntegrationSettings().relativeError, 1e-3);
+  SetIntegrationSettingsProvider([]() -> const IntegrationSettings* { return nullptr; });
+  EXPECT_EQ(CurrentIntegrationSettings().doubleIntegralError, 1e-4);
+  SetIntegrationSettingsProvider(nullptr);
+}
+
+TEST(NumericIntegration, NestedDoubleIntegralUsesTheDoubleIntegralTolerance) {
+  std::vector<int> innerNesting;
+  auto inner = [&](double y) {
+    return NumericIntegration([&](double x) {
+      innerNesting.push_back(IntegrationNesting());
+      return std::exp(x + y);
+    }, 0.0, 1.0);
+  };
+  double r = NumericIntegration(inner, 0.0, 1.0);
+  const double expected = (std::numbers::e - 1.0) * (std::numbers::e - 1.0);
+  EXPECT_NEAR(r, expected, 1e-4 * expected);
+  ASSERT_FALSE(innerNesting.empty());
+  for (int n : innerNesting) EXPECT_EQ(n, 2);
+  EXPECT_EQ(IntegrationNesting(), 0);
+  EXPECT_EQ(IntegrationTolerance(CurrentIntegrationSettings(), 1), 1e-4);
+}
+
+TEST(NumericIntegration, InnerIntegralWorksOnlyToTheLooserTolerance) {
+  // A peaked integrand needs more panels at 1e-8 than at 1e-4.
+  int evaluations = 0;
+  auto peak = [&](double x) {
+    ++evaluations;
+    return 1.0 / (1e-3 + x * x);
+  };
+  double single = NumericIntegration(peak, -1.0, 1.0);
+  int singleEvaluations = evaluations;
+  int innerCalls = 0;
+  evaluations = 0;
+  double outer = NumericIntegration([&](double) {
+    ++innerCalls;
+    return NumericIntegration(peak, -1.0, 1.0);
+  }, 0.0, 1.0);
+  EXPECT_NEAR(outer, single, 1e-4 * single);
+  ASSERT_GT(innerCalls, 0);
+  EXPECT_LT(evaluations / innerCalls, singleEvaluations);
+}
+
+int g_polls = 0;
+int g_pollLimit = 0;
+void EscapeAfterLimit() {
+  if (++g_polls >= g_pollLimit) RaiseError(kMsgUserCancelled);
+}
+
+TEST(NumericIntegration, EscapeDuringALongIntegrationRaises613) {
+  g_polls = 0;
+  g_pollLimit = 50;
+  SetUserAbortPoll(EscapeAfterLimit);
+  // A wildly oscillating integrand inside a double integral keeps the subdivision busy.
+  auto f = [](double y) {
+    return NumericIntegration([y](double x) { return std::sin(1e4 * x * y); }, 0.0, 1.0);
+  };
+  int got = RunGuarded([&] {
+    CalcScope scope;
+    PushReal(NumericIntegration(f, 0.0, 1.0));
+  });
+  SetUserAbortPoll(nullptr);
+  EXPECT_EQ(got, kMsgUserCancelled);
+  EXPECT_EQ(g_polls, g_pollLimit);
+  EXPECT_EQ(IntegrationNesting(), 0);
+  EXPECT_EQ(CalcStackCount(), 0);
+  EXPECT_EQ(CalcDepth(), 0);
+}
+
+}  // namespace
+}  // namespace calvora
