@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,11 @@ int EscapeResult(unsigned type) {
 
 int ShowBox(const BoxRequest& request) {
   if (Answerer()) return Answerer()(request);
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // No window system yet (or any more): the text goes to the standard error stream.
+    std::fprintf(stderr, "%s: %s\n", AnsiToUtf8(request.caption).c_str(), AnsiToUtf8(request.text).c_str());
+    return EscapeResult(request.type);
+  }
   return RunBox(request);
 }
 

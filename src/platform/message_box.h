@@ -72,7 +72,8 @@ struct BoxRequest {
 };
 
 // Shows the box and returns the kId result of the button that closed it; closing it without a
-// button gives EscapeResult(type).
+// button gives EscapeResult(type). Before the application object exists the text is written
+// to the standard error stream instead, and the result is EscapeResult(type).
 int ShowBox(const BoxRequest& request);
 
 // With an answerer installed, ShowBox shows nothing: it returns what the answerer returns.
