@@ -106,16 +106,21 @@ void EndCalc() {
 int CalcMode() { return g_calc.open.empty() ? 0 : g_calc.open.back().mode; }
 int CalcDepth() { return static_cast<int>(g_calc.open.size()); }
 
-CalcScope::CalcScope(int mode) : uncaught_(std::uncaught_exceptions()) { StartCalc(mode); }
+CalcScope::CalcScope(int mode) : index_(g_calc.open.size()), uncaught_(std::uncaught_exceptions()) {
+  StartCalc(mode);
+}
 
 CalcScope::~CalcScope() {
-  if (std::uncaught_exceptions() > uncaught_ && !g_calc.open.empty()) {
-    std::size_t base = g_calc.open.back().base;
-    g_calc.open.pop_back();
-    DropTo(base);
+  if (g_calc.open.size() <= index_) {
+    CALVORA_INTERNAL_CHECK("EndCalc");
     return;
   }
-  EndCalc();
+  // Evaluations opened inside this one and left open are closed with it.
+  std::size_t base = g_calc.open[index_].base;
+  bool unwinding = std::uncaught_exceptions() > uncaught_;
+  if (!unwinding && (g_calc.open.size() != index_ + 1 || g_calc.top != base)) CALVORA_INTERNAL_CHECK("EndCalc");
+  g_calc.open.resize(index_);
+  DropTo(base);
 }
 
 int CalcStackCount() { return g_calc.count; }

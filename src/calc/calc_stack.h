@@ -39,7 +39,8 @@ int CalcDepth();
 
 // Opens an evaluation for as long as it lives; on the way out (also when an error unwinds
 // through it) the entries above its base are dropped. A normal exit with entries left over
-// reports the internal check; an unwinding exit drops them silently.
+// reports the internal check; an unwinding exit drops them silently. Evaluations opened
+// inside it and still open are closed with it.
 class CalcScope {
  public:
   explicit CalcScope(int mode = 0);
@@ -48,6 +49,7 @@ class CalcScope {
   CalcScope& operator=(const CalcScope&) = delete;
 
  private:
+  std::size_t index_;  // its place among the open evaluations
   int uncaught_;
 };
 

@@ -147,6 +147,21 @@ TEST_F(CalcStackTest, ScopeLeavesTheStackEmptyAfterARaise) {
   StartCalc();
 }
 
+TEST_F(CalcStackTest, ScopeClosesEvaluationsLeftOpenInsideIt) {
+  PushReal(1.0);
+  int got = RunGuarded([] {
+    CalcScope scope;
+    PushReal(2.0);
+    StartCalc();  // never closed: the raise skips its EndCalc
+    PushReal(3.0);
+    RaiseError(kMsgCalcNotReal);
+  });
+  EXPECT_EQ(got, kMsgCalcNotReal);
+  EXPECT_EQ(CalcDepth(), 1);
+  EXPECT_EQ(CalcStackCount(), 1);
+  EXPECT_EQ(PopReal(), 1.0);
+}
+
 TEST_F(CalcStackTest, PoppingAnEmptyStackIsAnInternalCheckNotACrash) {
   InternalCheckLog log;
   EXPECT_TRUE(std::isnan(PopReal()));
