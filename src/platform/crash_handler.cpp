@@ -39,6 +39,8 @@ struct HandlerState {
   long utcOffset = 0;  // seconds east of UTC when the handler was installed
   struct sigaction previous[kSignalCount] = {};
   std::terminate_handler previousTerminate = nullptr;
+  rlimit previousCoreLimit{};
+  bool coreLimitSaved = false;
   void* altStack = nullptr;
   char log[kLogCapacity] = {};
   std::atomic<std::size_t> logSize{0};
@@ -382,6 +384,10 @@ void PrepareAltStack() {
 void SetCoreLimit(bool allow) {
   rlimit r{};
   if (getrlimit(RLIMIT_CORE, &r) != 0) return;
+  if (!g_state.coreLimitSaved) {
+    g_state.previousCoreLimit = r;
+    g_state.coreLimitSaved = true;
+  }
   r.rlim_cur = allow ? r.rlim_max : 0;
   setrlimit(RLIMIT_CORE, &r);
 }
@@ -423,6 +429,8 @@ void UninstallCrashHandler() {
   if (!g_state.installed) return;
   for (int i = 0; i < kSignalCount; ++i) sigaction(kCaughtSignals[i], &g_state.previous[i], nullptr);
   std::set_terminate(g_state.previousTerminate);
+  if (g_state.coreLimitSaved) setrlimit(RLIMIT_CORE, &g_state.previousCoreLimit);
+  g_state.coreLimitSaved = false;
   g_state.installed = false;
 }
 

@@ -18,7 +18,8 @@ struct CrashHandlerConfig {
 // Installs (or re-installs with a new configuration) the handler. Returns false when the
 // folder cannot be made private; the handler is then installed but writes nothing.
 bool InstallCrashHandler(const CrashHandlerConfig& config);
-// Restores the actions that were there before (for tests).
+// Restores the signal actions, the terminate handler and the core-dump limit that were there
+// before (for tests).
 void UninstallCrashHandler();
 // Changes the version text a later report names.
 void SetCrashVersionText(const std::string& text);
