@@ -1,0 +1,76 @@
+// The node makers. Each gives a new node with a cleared header (level 0, flags clear, empty
+// box, no parent, index -1) and adopts the operands it is given: an operand handle becomes a
+// child and is not used again by the caller. None copies, flattens, reorders or simplifies
+// its operands, and none reports a failure.
+#pragma once
+#include <cstdint>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+inline constexpr int kMaxNameBytes = 32;      // a name's text with its terminator
+inline constexpr int kMaxNumberBytes = 256;   // a typed number's text with its terminator
+inline constexpr int kMaxOperands = 32000;    // more raises kMsgTooManyOperands
+inline constexpr int kMsgTooManyOperands = 675;
+inline constexpr int kBuiltinInfinity = 3;
+
+// Leaves.
+ObjHandle MakeUndefined();
+ObjHandle MakeInteger(std::int32_t value);
+ObjHandle MakeZero();
+ObjHandle MakeOne();
+ObjHandle MakeTwo();
+ObjHandle MakeMinusOne();
+ObjHandle MakeReal(double value);
+// A real node 'r' holding the value as it stands (no integer or sign conversion).
+ObjHandle MakeRealLeaf(double value);
+// A name node holding a copy of the text, cut (at a character boundary) to fit 32 bytes
+// with its terminator.
+ObjHandle MakeName(const char* text);
+ObjHandle MakeNumber(const char* text);
+ObjHandle MakeWildcard(char letter);
+// A reference 'v' to a declaration (which it does not own).
+ObjHandle MakeVarRef(ObjHandle decl);
+
+// Operators.
+ObjHandle MakeUnary(char type, ObjHandle a);
+ObjHandle MakeBinary(char type, ObjHandle a, ObjHandle b);
+// A node with n empty operand slots (and the tail its type keeps after them).
+ObjHandle MakeNary(char type, int n);
+ObjHandle MakeSum(ObjHandle a, ObjHandle b);
+ObjHandle MakeProduct(ObjHandle a, ObjHandle b);
+ObjHandle MakeProduct3(ObjHandle a, ObjHandle b, ObjHandle c);
+ObjHandle MakeDifference(ObjHandle a, ObjHandle b);  // a + (-b)
+ObjHandle MakeQuotient(ObjHandle a, ObjHandle b);
+ObjHandle MakePower(ObjHandle a, ObjHandle b);
+ObjHandle MakeSubscript(ObjHandle a, ObjHandle b);
+ObjHandle MakeRange(ObjHandle a, ObjHandle b);  // a...b
+ObjHandle MakeEquation(ObjHandle a, ObjHandle b);
+ObjHandle MakeApply(ObjHandle f, ObjHandle x);
+ObjHandle MakeNegate(ObjHandle a);
+ObjHandle MakeSqrt(ObjHandle a);
+ObjHandle MakeAbs(ObjHandle a);
+ObjHandle MakeRoot(ObjHandle radicand, ObjHandle index);
+
+// Matrices: cells row by row, then the dimension word rows << 16 | columns.
+ObjHandle MakeMatrix(int rows, int columns);
+ObjHandle MakeRow2(ObjHandle a, ObjHandle b);
+ObjHandle MakeRow3(ObjHandle a, ObjHandle b, ObjHandle c);
+void GetMatrixDims(ObjHandle matrix, int* rows, int* columns);
+void SetMatrixDims(ObjHandle matrix, int rows, int columns);
+// '{' over a 2 x 2 matrix of value1, condition1, value2, condition2.
+ObjHandle MakeCases2(ObjHandle value1, ObjHandle condition1, ObjHandle value2,
+                     ObjHandle condition2);
+
+// The word kept after the operands of a limit (side: 0, '+', '-') and of a derivative
+// operator (notation 'd', 'u', 'v', 'p').
+std::int32_t TailWord(ObjHandle node);
+void SetTailWord(ObjHandle node, std::int32_t word);
+
+// What MakeReal gives for an infinity: a reference to the built-in of that code. The
+// declarations module installs it; until then an infinity stays a real node.
+using BuiltinRefMaker = ObjHandle (*)(int code);
+void SetBuiltinRefMaker(BuiltinRefMaker maker);
+
+}  // namespace calvora

@@ -1,0 +1,109 @@
+#include "core/range.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
+
+namespace calvora {
+namespace {
+
+// Without the numeric engine only signed numbers have a value.
+double CalcNumberOnly(ObjHandle expr) {
+  bool negative = TypeOf(expr) == kObjNegate;
+  ObjHandle n = negative ? GetChild(expr, 0) : expr;
+  double v = std::numeric_limits<double>::quiet_NaN();
+  if (TypeOf(n) == kObjInteger) v = IntValue(n);
+  else if (TypeOf(n) == kObjReal) v = RealValue(n);
+  else CALVORA_INTERNAL_CHECK("no numeric engine for ranges");
+  return negative ? -v : v;
+}
+
+void NoBinding(ObjHandle, double) {}
+void NoUnbinding(ObjHandle) {}
+
+RangeHooks gRangeHooks{CalcNumberOnly, NoBinding, NoUnbinding};
+
+bool IsRangeEquation(ObjHandle eq) {
+  return TypeOf(eq) == kObjEqual && ChildCount(eq) == 2 && IsVariable(GetChild(eq, 0)) &&
+         TypeOf(GetChild(eq, 1)) == kObjRange && ChildCount(GetChild(eq, 1)) == 2;
+}
+
+// Sets step and last index from the kind and x.
+void SetSteps(Range* r, double x, int kind) {
+  if (kind == kRangeByCount) {
+    std::int32_t n = x >= 1 ? static_cast<std::int32_t>(std::floor(x + 0.5)) : 0;
+    r->step = n > 0 ? (r->end - r->start) / n : 0;
+    r->last = n;
+    return;
+  }
+  if (kind == kRangeUnbounded) {
+    r->step = x >= 1 ? (r->end - r->start) / std::floor(x + 0.5) : 0;
+    r->last = std::numeric_limits<std::int32_t>::max();
+    return;
+  }
+  if (x == 0) RaiseError(kMsgZeroIncrement);
+  r->step = x;
+  double steps = std::floor((r->end - r->start) / x + 1e-9);
+  r->last = steps < 0 ? -1
+            : steps >= std::numeric_limits<std::int32_t>::max()
+                ? std::numeric_limits<std::int32_t>::max() - 1
+                : static_cast<std::int32_t>(steps);
+}
+
+}  // namespace
+
+void SetRangeHooks(const RangeHooks& hooks) {
+  gRangeHooks.calcReal = hooks.calcReal ? hooks.calcReal : CalcNumberOnly;
+  gRangeHooks.bindReal = hooks.bindReal ? hooks.bindReal : NoBinding;
+  gRangeHooks.unbind = hooks.unbind ? hooks.unbind : NoUnbinding;
+}
+
+void Range::put(double x) {
+  value = x;
+  gRangeHooks.bindReal(variable, x);
+  bound = true;
+}
+
+void Range::release() {
+  if (bound && variable) gRangeHooks.unbind(variable);
+  bound = false;
+}
+
+std::int32_t Range::count() const { return last < 0 ? 0 : last + 1; }
+
+void InitRangeFromEq(Range* range, ObjHandle equation, double x, int kind) {
+  if (!IsRangeEquation(equation)) RaiseErrorWithObj(kMsgNotARange, equation);
+  Range r;
+  r.equation = DupObj(equation);
+  r.variable = GetChild(r.equation, 0);
+  try {
+    ObjHandle ends = GetChild(r.equation, 1);
+    r.start = gRangeHooks.calcReal(GetChild(ends, 0));
+    r.end = gRangeHooks.calcReal(GetChild(ends, 1));
+    SetSteps(&r, x, kind);
+  } catch (...) {
+    DisposeObj(r.equation);
+    throw;
+  }
+  r.value = r.start;
+  FreeRange(range);
+  *range = r;
+}
+
+void StartRange(ObjHandle equation, Range* range, double count, int kind) {
+  InitRangeFromEq(range, equation, count, kind);
+}
+
+bool RangeDone(const Range& range) { return range.last < 0 || range.index > range.last; }
+
+void FreeRange(Range* range) {
+  range->release();
+  DisposeObj(range->equation);
+  *range = Range{};
+}
+
+}  // namespace calvora

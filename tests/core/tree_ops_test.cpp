@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/block_alloc.h"
+#include "core/constructors.h"
+#include "core/equality.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_storage.h"
+#include "core/obj_tree.h"
+#include "check_log.h"
+#include "support/tree_builder.h"
+
+namespace calvora {
+namespace {
+
+using test::BuildTree;
+using test::TreeText;
+
+// Every node of a tree, for checking that two trees share none.
+void CollectCells(ObjHandle tree, std::vector<ObjCell*>* cells) {
+  TraverseObj(tree, [&](ObjHandle n) { cells->push_back(n.cell); }, [](ObjHandle) {});
+}
+
+TEST(TreeOps, DupObjIsEqualSharesNoNodeAndFreesToTheStartingCount) {
+  std::size_t start = TrackedBytes();
+  ObjHandle original = BuildTree("=(y, +(*(2, ^(x, 2)), -(/(1, x)), m(a, b; c, d), n\"1.5\"))");
+  SetFlags(original, kFlagSizeCached | kFlagDrawn | kFlagLocked, 0);
+  ObjHandle copy = DupObj(original);
+  EXPECT_TRUE(IsEqual(copy, original));
+  EXPECT_EQ(TreeText(copy), TreeText(original));
+  EXPECT_EQ(FlagsOf(copy), kFlagLocked);  // layout-cache bits cleared
+  std::vector<ObjCell*> a, b;
+  CollectCells(original, &a);
+  CollectCells(copy, &b);
+  for (ObjCell* c : b) EXPECT_EQ(std::count(a.begin(), a.end(), c), 0);
+  DisposeObj(original);
+  DisposeObj(copy);
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
+TEST(TreeOps, HandleStaysValidWhileInsertChildGrowsTheNode) {
+  ObjHandle sum = BuildTree("+(a, b)");
+  ObjHandle b = GetChild(sum, 1);
+  unsigned char* firstBlock = sum.cell->block;
+  for (int i = 0; i < 200; ++i) InsertChild(sum, 1, MakeInteger(i));
+  EXPECT_NE(sum.cell->block, firstBlock);  // the block moved at least once
+  EXPECT_EQ(ChildCount(sum), 202);
+  EXPECT_EQ(TreeText(GetChild(sum, 0)), "a");
+  EXPECT_EQ(GetChild(sum, 201), b);
+  EXPECT_EQ(IndexInParent(b), 201);
+  EXPECT_EQ(ParentOf(b), sum);
+  for (int i = 0; i < ChildCount(sum); ++i) ASSERT_EQ(IndexInParent(GetChild(sum, i)), i);
+  DisposeObj(sum);
+}
+
+TEST(TreeOps, InsertChildMovesTheTailWithTheSlots) {
+  ObjHandle m = BuildTree("m(a, b)");
+  InsertChild(m, 1, MakeName("x"));
+  EXPECT_EQ(TailWord(m), 1 << 16 | 2);
+  EXPECT_EQ(TreeText(GetChild(m, 1)), "x");
+  DisposeObj(m);
+}
+
+TEST(TreeOps, InsertChildSlackDependsOnTheContainer) {
+  const std::pair<ObjHandle (*)(), int> containers[] = {
+      {[] { return NewMainTheory(nullptr); }, 2}, {[] { return NewCaseTheory(); }, 4},
+      {[] { return MakeNary('+', 0); }, 8}};
+  for (const auto& [make, divisor] : containers) {
+    ObjHandle c = make();
+    int grown = 0;
+    for (int i = 0; i < 64; ++i) {
+      std::size_t before = HandleCapacity(c);
+      int count = ChildCount(c);
+      std::size_t needed = kObjHeaderBytes + ObjPtr(c)->payloadBytes + kSlotBytes;
+      InsertChild(c, count, MakeZero());
+      if (HandleCapacity(c) == before) continue;
+      ++grown;
+      EXPECT_EQ(HandleCapacity(c), needed + kSlotBytes * (count / divisor)) << divisor;
+    }
+    EXPECT_GT(grown, 3);
+    EXPECT_LT(grown, 64);
+    DisposeObj(c);
+  }
+}
+
+TEST(TreeOps, AStaleHandleToADisposedNodeIsDetected) {
+  ObjHandle x = MakeName("x");
+  DisposeObj(x);
+  ObjHandle y = MakeName("y");  // reuses x's cell
+  EXPECT_EQ(y.cell, x.cell);
+  EXPECT_FALSE(IsLiveHandle(x));
+  test::CheckLog log;
+  EXPECT_EQ(RunGuarded([&] { TypeOf(x); }), 0);
+  EXPECT_TRUE(log.Saw("stale handle"));
+  EXPECT_EQ(TreeText(y), "y");
+  DisposeObj(x);  // reported, and y is untouched
+  EXPECT_TRUE(log.Saw("DisposeObj of a stale handle"));
+  EXPECT_TRUE(IsLiveHandle(y));
+  DisposeObj(y);
+}
+
+TEST(TreeOps, DisposingAChildLeavesAnEmptySlotNotAStaleOne) {
+  ObjHandle sum = BuildTree("+(a, b)");
+  DisposeObj(GetChild(sum, 0));
+  EXPECT_FALSE(GetChild(sum, 0));
+  EXPECT_EQ(TreeText(sum), "+(~, b)");
+  DisposeObj(sum);
+}
+
+TEST(TreeOps, SetChildFreesTheOldChild) {
+  ObjHandle sum = BuildTree("+(a, b)");
+  ObjHandle old = GetChild(sum, 0);
+  SetChild(sum, 0, MakeName("c"));
+  EXPECT_FALSE(IsLiveHandle(old));
+  EXPECT_EQ(TreeText(sum), "+(c, b)");
+  SetChild0(sum, GetChild(sum, 0));  // the same child again: kept
+  EXPECT_EQ(TreeText(sum), "+(c, b)");
+  DisposeObj(sum);
+}
+
+TEST(TreeOps, SetChildTakesAChildOutOfItsOldParent) {
+  ObjHandle a = BuildTree("+(x, y)"), b = BuildTree("*(p, q)");
+  SetChild(b, 0, GetChild(a, 1));
+  EXPECT_EQ(TreeText(a), "+(x, ~)");
+  EXPECT_EQ(TreeText(b), "*(y, q)");
+  DisposeObj(a);
+  DisposeObj(b);
+}
+
+TEST(TreeOps, SetChildOutOfRangeDisposesTheChild) {
+  test::CheckLog log;
+  std::size_t start = TrackedBytes();
+  ObjHandle neg = MakeNegate(MakeOne());
+  SetChild(neg, 3, MakeName("lost"));
+  EXPECT_TRUE(log.Saw("SetChild"));
+  DisposeObj(neg);
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
+TEST(TreeOps, TakeChildDetaches) {
+  ObjHandle q = BuildTree("/(1, x)");
+  ObjHandle x = TakeChild1(q);
+  EXPECT_FALSE(ParentOf(x));
+  EXPECT_EQ(IndexInParent(x), -1);
+  EXPECT_EQ(TreeText(q), "/(1, ~)");
+  EXPECT_FALSE(TakeChild(q, 1));
+  ObjHandle one = TakeFromParent(GetChild(q, 0));
+  EXPECT_EQ(TreeText(q), "/(~, ~)");
+  DisposeObj(one);
+  DisposeObj(x);
+  DisposeObj(q);
+}
+
+TEST(TreeOps, DeleteChildRangeClosesTheGap) {
+  std::size_t start = TrackedBytes();
+  ObjHandle sum = BuildTree("+(a, b, c, d, e)");
+  DeleteChildRange(sum, 1, 3);
+  EXPECT_EQ(TreeText(sum), "+(a, d, e)");
+  EXPECT_EQ(IndexInParent(GetChild(sum, 2)), 2);
+  DeleteChildRange(sum, 2, 99);  // clamped
+  EXPECT_EQ(TreeText(sum), "+(a, d)");
+  ObjHandle m = BuildTree("m(a, b, c)");
+  DeleteChildRange(m, 0, 1);
+  EXPECT_EQ(TailWord(m), 1 << 16 | 3);  // the tail moved down; the caller fixes the dims
+  DisposeObj(m);
+  DisposeObj(sum);
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
+TEST(TreeOps, ReplaceInParentFreesTheOldNode) {
+  ObjHandle eq = BuildTree("=(y, +(a, b))");
+  ObjHandle old = GetChild(eq, 1);
+  ReplaceInParent(old, MakeName("z"));
+  EXPECT_EQ(TreeText(eq), "=(y, z)");
+  EXPECT_FALSE(IsLiveHandle(old));
+  DisposeObj(eq);
+
+  test::CheckLog log;
+  ObjHandle lone = MakeName("lone"), other = MakeName("other");
+  ReplaceInParent(lone, other);
+  EXPECT_TRUE(log.Saw("ReplaceInParent"));
+  EXPECT_FALSE(IsLiveHandle(lone));
+  DisposeObj(other);
+}
+
+TEST(TreeOps, CopyChildRange) {
+  ObjHandle sum = BuildTree("+(a, b, c, d)");
+  ObjHandle part = CopyChildRange(sum, 1, 3);
+  ObjHandle one = CopyChildRange(sum, 2, 3);
+  EXPECT_EQ(TreeText(part), "+(b, c)");
+  EXPECT_EQ(TreeText(one), "c");
+  EXPECT_EQ(TreeText(sum), "+(a, b, c, d)");
+  DisposeObj(part);
+  DisposeObj(one);
+  DisposeObj(sum);
+}
+
+TEST(TreeOps, TraverseVisitsBeforeAndAfterInOrder) {
+  ObjHandle t = BuildTree("+(a, *(b, c))");
+  std::string trace;
+  TraverseObj(
+      t, [&](ObjHandle n) { trace += "<" + std::string(1, TypeOf(n)); },
+      [&](ObjHandle n) { trace += std::string(1, TypeOf(n)) + ">"; });
+  EXPECT_EQ(trace, "<+<''><*<''><''>*>+>");
+  DisposeObj(t);
+}
+
+TEST(TreeOps, TheoriesCopyWithoutSharingTheirKnowledge) {
+  std::size_t start = TrackedBytes();
+  ObjHandle root = NewMainTheory(nullptr);
+  PutSlot(root, 0, AllocObjHandle(56));  // a knowledge table
+  InsertChild(root, 2, NewProp(MakeName("x")));
+  ObjHandle copy = DupObj(root);
+  EXPECT_FALSE(GetChild(copy, 0));  // rebuilt for the copy, never shared
+  EXPECT_EQ(TreeText(GetChild(copy, 2)), "A(x)");
+  DisposeObj(copy);
+  DisposeObj(root);  // frees the table too
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
+TEST(TreeOps, RawBlocksInOperandSlotsAreCopiedAndFreed) {
+  std::size_t start = TrackedBytes();
+  ObjHandle c = MakeBinary('C', MakeName("x"), AllocObjHandle(12));
+  ObjHandle copy = DupObj(c);
+  EXPECT_NE(GetChild(copy, 1), GetChild(c, 1));
+  EXPECT_EQ(HandleKind(GetChild(copy, 1)), BlockKind::kRaw);
+  DisposeObj(c);
+  DisposeObj(copy);
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
+TEST(TreeOps, TextItemsAreNotCopiedWithASharedPointer) {
+  test::CheckLog log;
+  ObjHandle q = NewObj('Q', sizeof(void*));
+  PayloadOf(ObjPtr(q))[0] = 0x5A;
+  ObjHandle copy = DupObj(q);
+  EXPECT_EQ(PayloadOf(ObjPtr(copy))[0], 0);
+  EXPECT_TRUE(log.Saw("UnDup"));
+  static int dupCalls = 0;
+  ASSERT_TRUE(InstallDupHandler('Q', [](ObjHandle n) { ++dupCalls; return UnDup(n); }));
+  DisposeObj(DupObj(q));
+  EXPECT_EQ(dupCalls, 1);
+  DisposeObj(q);
+  DisposeObj(copy);
+}
+
+}  // namespace
+}  // namespace calvora
