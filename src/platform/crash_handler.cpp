@@ -253,32 +253,84 @@ void WriteRegisters(Out& out, const void* context) {
 #endif
 }
 
-// The executable mappings of the process, from /proc/self/maps.
-void WriteModules(Out& out) {
-  out.str("\nModule list:\n");
+// Calls f with each line of /proc/self/maps (without its line feed).
+template <class F>
+void ForEachMapping(F f) {
   int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;
   char chunk[4096];
   char line[512];
   std::size_t n = 0;
-  auto emit = [&] {
-    line[n] = '\0';
-    const char* perms = std::strchr(line, ' ');
-    if (perms && perms[1] && perms[2] && perms[3] == 'x' && std::strchr(line, '/'))
-      out.str(line).str("\n");
-    n = 0;
-  };
   for (;;) {
     ssize_t got = ::read(fd, chunk, sizeof(chunk));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     for (ssize_t i = 0; i < got; ++i) {
-      if (chunk[i] == '\n') emit();
-      else if (n + 1 < sizeof(line)) line[n++] = chunk[i];
+      if (chunk[i] != '\n') {
+        if (n + 1 < sizeof(line)) line[n++] = chunk[i];
+        continue;
+      }
+      line[n] = '\0';
+      f(line);
+      n = 0;
     }
   }
-  if (n) emit();
+  if (n) {
+    line[n] = '\0';
+    f(line);
+  }
   ::close(fd);
+}
+
+// Reads a hexadecimal number at *p and moves past it.
+unsigned long ReadHex(const char*& p) {
+  unsigned long v = 0;
+  for (;; ++p) {
+    char c = *p;
+    if (c >= '0' && c <= '9') v = v * 16 + static_cast<unsigned long>(c - '0');
+    else if (c >= 'a' && c <= 'f') v = v * 16 + static_cast<unsigned long>(c - 'a' + 10);
+    else return v;
+  }
+}
+
+bool IsExecutableFileMapping(const char* line) {
+  const char* perms = std::strchr(line, ' ');
+  return perms && perms[1] && perms[2] && perms[3] == 'x' && std::strchr(line, '/');
+}
+
+// The module that holds the instruction that faulted, and the offset into its file.
+void WriteFaultModule(Out& out, unsigned long pc) {
+  if (!pc) return;
+  ForEachMapping([&](const char* line) {
+    const char* p = line;
+    unsigned long start = ReadHex(p);
+    if (*p++ != '-') return;
+    unsigned long end = ReadHex(p);
+    if (pc < start || pc >= end || !IsExecutableFileMapping(line)) return;
+    while (*p && *p != ' ') ++p;  // the permissions
+    while (*p == ' ') ++p;
+    unsigned long offset = ReadHex(p);
+    out.str("Fault module: ").str(std::strchr(line, '/')).str(" +0x").hex(pc - start + offset, 8).str("\n");
+  });
+}
+
+// The executable mappings of the process.
+void WriteModules(Out& out) {
+  out.str("\nModule list:\n");
+  ForEachMapping([&](const char* line) {
+    if (IsExecutableFileMapping(line)) out.str(line).str("\n");
+  });
+}
+
+unsigned long InstructionPointer(const void* context) {
+  if (!context) return 0;
+#if defined(__x86_64__)
+  return static_cast<unsigned long>(static_cast<const ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+  return static_cast<const ucontext_t*>(context)->uc_mcontext.pc;
+#else
+  return 0;
+#endif
 }
 
 void WriteReport(int fd, int sig, int code, const void* address, const void* context,
@@ -292,6 +344,7 @@ void WriteReport(int fd, int sig, int code, const void* address, const void* con
   out.str("\nFault address: 0x").hex(reinterpret_cast<unsigned long>(address), 16);
   out.str("\nDate:  ").dec(t.month, 2).str("-").dec(t.day, 2).str("-").dec(t.year, 4).str(", ");
   out.dec(t.hour, 2).str(":").dec(t.minute, 2).str(":").dec(t.second, 2).str("\n");
+  WriteFaultModule(out, InstructionPointer(context));
   WriteRegisters(out, context);
   out.str("\nCall stack:\n");
   out.flush();

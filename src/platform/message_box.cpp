@@ -88,7 +88,7 @@ void AddPicture(QMessageBox& box, const BoxPicture& picture) {
 int RunBox(const BoxRequest& request) {
   QMessageBox box(OwnerFor(request.owner));
   box.setWindowModality(Qt::ApplicationModal);
-  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (request.topmost) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(AnsiToQString(request.caption));
   box.setText(AnsiToQString(request.text));

@@ -1,4 +1,4 @@
-// Message boxes on the window system: application-modal, above every other window, with a
+// Message boxes on the window system: application-modal, above every other window and with a
 // beep when asked. A test installs an answerer, and then no box is shown at all.
 #pragma once
 #include <cstdint>
@@ -68,6 +68,7 @@ struct BoxRequest {
   // The owner: a live window, else the active modal window, else the active window.
   DialogHandle owner = kNoDialog;
   bool beep = false;
+  bool topmost = false;                 // above the windows of every program
   const BoxPicture* picture = nullptr;  // null: none
 };
 

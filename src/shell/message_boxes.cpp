@@ -62,6 +62,7 @@ void ShowError(int n) {
   request.caption = CaptionOr(nullptr);
   request.type = kMbTaskModal | kMbIconHand;
   request.beep = true;
+  request.topmost = true;
   platform::BoxPicture picture;
   if (g_painter && ErrorContextDrawer() == ErrorContextKind::kObj && g_painter(GetErrorObj(), picture))
     request.picture = &picture;

@@ -106,8 +106,14 @@ TEST_F(MessageBoxTest, BoxIsModalOnTopPlainTextAndConvertedFromTheCodePage) {
   request.text = "\xC6\xC4\xC0\xCF <b>x</b>";
   request.caption = "\xC1\xA4\xBA\xB8";
   request.type = kMbTaskModal | kMbIconInformation;
+  request.topmost = true;
   EXPECT_EQ(ShowBox(request), kIdOk);
   EXPECT_TRUE(checked);
+  bool onTop = true;
+  AnswerWhenShown([&](QMessageBox& box) { onTop = box.windowFlags() & Qt::WindowStaysOnTopHint; }, "OK");
+  request.topmost = false;
+  ShowBox(request);
+  EXPECT_FALSE(onTop);
 }
 
 TEST_F(MessageBoxTest, DefaultButtonFollowsTheTypeWord) {

@@ -83,6 +83,7 @@ TEST_F(ErrorEnvTest, ErrorBoxTextIsTheMessageThenTheFileNameLine) {
     EXPECT_EQ(boxes_[0].request.caption, Text(kMsgProductName));
     EXPECT_EQ(boxes_[0].request.type, kMbTaskModal | kMbIconHand);
     EXPECT_TRUE(boxes_[0].request.beep);
+    EXPECT_TRUE(boxes_[0].request.topmost);
     EXPECT_EQ(GetErrorEnv()->messageBuffer, c.expected);
   }
 }
@@ -141,6 +142,7 @@ TEST_F(ErrorEnvTest, GeneralBoxTakesTheErrorCaptionWhenGivenNoneAndReturnsTheAns
   EXPECT_EQ(boxes_[0].request.type, kMbYesNoCancel | kMbIconQuestion);
   EXPECT_EQ(boxes_[1].request.caption, "own");
   EXPECT_FALSE(boxes_[0].request.beep);
+  EXPECT_FALSE(boxes_[0].request.topmost);
 }
 
 TEST_F(ErrorEnvTest, GeneralBoxIsNotOwnedByAHandleThatIsNoLiveWindow) {
