@@ -12,8 +12,6 @@
 namespace calvora {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 bool IsInt(const CalcValue& v) { return v.type == CalcValueType::kInteger; }
 
 std::int64_t AsInt(const CalcValue& v, std::size_t i = 0) {
@@ -118,7 +116,6 @@ CalcValue Elementwise(const CalcValue& a, const CalcValue& b, Op op) {
     r.data[i] = z.data[0];
   }
   NarrowType(r, allInt);
-  if (!allInt && r.type == CalcValueType::kInteger) r.type = CalcValueType::kDouble;
   return r;
 }
 
@@ -134,7 +131,6 @@ CalcValue WithScalar(const CalcValue& m, const CalcValue& s, bool scalarFirst, O
     r.data[i] = z.data[0];
   }
   NarrowType(r, allInt);
-  if (!allInt && r.type == CalcValueType::kInteger) r.type = CalcValueType::kDouble;
   return r;
 }
 

@@ -55,6 +55,29 @@ TEST(NumericIntegration, TableOfIntegrals) {
   }
 }
 
+TEST(NumericIntegration, ResultsMeetEveryToleranceAsked) {
+  struct Case {
+    Integrand f;
+    double a, b, expected;
+  };
+  std::vector<Case> cases = {
+      {[](double x) { return std::exp(x); }, 0.0, 3.0, std::exp(3.0) - 1.0},
+      {[](double x) { return std::sqrt(x); }, 0.0, 4.0, 16.0 / 3.0},
+      {[](double x) { return std::fabs(x - 0.3); }, 0.0, 1.0, 0.29},
+      {[](double x) { return std::cos(40.0 * x); }, 0.0, 1.0, std::sin(40.0) / 40.0},
+      {[](double x) { return std::log(x); }, 0.0, 1.0, -1.0},
+  };
+  for (double tolerance : {1e-2, 1e-4, 1e-8, 1e-12}) {
+    IntegrationSettings s;
+    s.relativeError = tolerance;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const Case& c = cases[i];
+      double r = NumericIntegration(c.f, c.a, c.b, s);
+      EXPECT_LE(std::fabs(r - c.expected), tolerance * std::fabs(c.expected)) << "case " << i << " at " << tolerance;
+    }
+  }
+}
+
 TEST(NumericIntegration, UndefinedResults) {
   EXPECT_TRUE(std::isnan(NumericIntegration([](double x) { return 1.0 / (x * x); }, -1.0, 1.0)));
   EXPECT_TRUE(std::isnan(NumericIntegration([](double x) { return std::sqrt(x); }, -1.0, 1.0)));
