@@ -1,6 +1,7 @@
 // The handle of an expression node or raw block.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 namespace calvora {
 
@@ -17,5 +18,7 @@ struct ObjHandle {
 };
 
 inline constexpr ObjHandle kNoObj{};
+
+static_assert(std::is_trivially_copyable_v<ObjHandle>, "handles are copied as plain bytes");
 
 }  // namespace calvora

@@ -58,6 +58,27 @@ void SetTheoryNotebook(ObjHandle root, Notebook* notebook) {
   std::memcpy(static_cast<void*>(slot), &notebook, sizeof notebook);
 }
 
+ObjHandle NewTextItemNode(TextItem* item) {
+  ObjHandle node = NewObj(kObjTextItem, sizeof item);
+  SetTextItemOf(node, item);
+  return node;
+}
+
+TextItem* TextItemOf(ObjHandle node) {
+  TextItem* item = nullptr;
+  if (TypeOf(node) == kObjTextItem && ObjPtr(node)->payloadBytes >= sizeof item)
+    std::memcpy(&item, PayloadOf(ObjPtr(node)), sizeof item);
+  return item;
+}
+
+void SetTextItemOf(ObjHandle node, TextItem* item) {
+  if (TypeOf(node) != kObjTextItem || ObjPtr(node)->payloadBytes < sizeof item) {
+    CALVORA_INTERNAL_CHECK("SetTextItemOf");
+    return;
+  }
+  std::memcpy(PayloadOf(ObjPtr(node)), &item, sizeof item);
+}
+
 ObjHandle NewRule(ObjHandle lhs, ObjHandle rhs, int kind) {
   ObjHandle rule = NewOperator(kObjRule, 2, sizeof(MenuButton));
   SetChild(rule, 0, lhs);

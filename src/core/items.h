@@ -34,6 +34,12 @@ ObjHandle NewMainTheory(Notebook* notebook);
 Notebook* TheoryNotebook(ObjHandle root);
 void SetTheoryNotebook(ObjHandle root, Notebook* notebook);
 
+// Text items 'Q': the payload is the pointer to the display layer's text object.
+struct TextItem;
+ObjHandle NewTextItemNode(TextItem* item);
+TextItem* TextItemOf(ObjHandle node);
+void SetTextItemOf(ObjHandle node, TextItem* item);
+
 // Rules 'H': child 0 the left side, child 1 the right, then the kind button (menu 72).
 inline constexpr int kMenuRuleKind = 72;
 enum RuleKind : std::int32_t { kRuleSimplify = 1, kRuleExpand = 2, kRuleTransform = 3 };

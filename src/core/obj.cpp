@@ -57,18 +57,43 @@ ObjHandle NewOperator(char type, int slots, std::size_t tailBytes) {
   return h;
 }
 
-char TypeOf(ObjHandle h) { return h ? ObjPtr(h)->type : 0; }
-int ChildCount(ObjHandle h) { return h ? ObjPtr(h)->count : 0; }
-
-ObjHandle GetChild(ObjHandle h, int i) {
-  if (!h) return kNoObj;
-  Obj* o = ObjPtr(h);
-  return SlotInRange(o, i) ? SlotsOf(o)[i] : kNoObj;
+// The node behind h for the null-safe readers: null for no handle and for a raw block (a
+// raw block in an operand slot, such as a contingency list, reads as no node). A stale
+// handle still raises through ObjPtr.
+static Obj* ReadableNode(ObjHandle h) {
+  if (!h || HandleKind(h) == BlockKind::kRaw) return nullptr;
+  return ObjPtr(h);
 }
 
-ObjHandle ParentOf(ObjHandle h) { return h ? ObjPtr(h)->parent : kNoObj; }
-int IndexInParent(ObjHandle h) { return h ? ObjPtr(h)->index : -1; }
-std::uint8_t FlagsOf(ObjHandle h) { return h ? ObjPtr(h)->flags : 0; }
+char TypeOf(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->type : 0;
+}
+
+int ChildCount(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->count : 0;
+}
+
+ObjHandle GetChild(ObjHandle h, int i) {
+  Obj* o = ReadableNode(h);
+  return o && SlotInRange(o, i) ? SlotsOf(o)[i] : kNoObj;
+}
+
+ObjHandle ParentOf(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->parent : kNoObj;
+}
+
+int IndexInParent(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->index : -1;
+}
+
+std::uint8_t FlagsOf(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->flags : 0;
+}
 
 void SetFlags(ObjHandle h, std::uint8_t set, std::uint8_t clear) {
   Obj* o = ObjPtr(h);

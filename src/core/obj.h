@@ -63,10 +63,11 @@ inline unsigned char* TailOf(Obj* o) { return PayloadOf(o) + o->count * kSlotByt
 // A new node with a cleared header (no children, no parent, index -1) and a zero-filled
 // payload of that many bytes. NewObj('B', 0) is a page break.
 ObjHandle NewObj(char type, std::size_t payloadBytes);
-// A new operator node with `slots` empty operand slots and `tailBytes` of zeroed tail.
+// A new operator node with `slots` empty operand slots and `tailBytes` of zeroed tail
+// (graphs: NewOperator('G', kGraph2DSlots, 0), then their data slots are filled).
 ObjHandle NewOperator(char type, int slots, std::size_t tailBytes);
 
-// Null-safe readers: a null handle gives type 0, no children, no parent.
+// Null-safe readers: a null handle (or a raw block) gives type 0, no children, no parent.
 char TypeOf(ObjHandle h);
 int ChildCount(ObjHandle h);
 // Child i, or no handle when i is out of range.

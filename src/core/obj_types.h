@@ -142,7 +142,10 @@ constexpr std::uint16_t TypeTraitFlags(char type) {
 // Every entry starts as the operation's default (named "Un" plus the operation: UnDup,
 // UnSimp, ...); the owning subsystem gives the listed types their own handlers, and other
 // subsystems may install handlers at start-up (the text item's duplicate and dispose
-// handlers, for instance). A lookup outside the table gives the default.
+// handlers, for instance). A lookup outside the table gives the default. A subsystem
+// makes its table as
+//   ObjTypeTable<SimpFn> gSimpTable{UnSimp, {{kObjSum, SimpSum}, {kObjProduct, SimpProduct}}};
+// and every type of the list without a handler of its own falls back to UnSimp.
 template <class Fn>
 class ObjTypeTable {
  public:

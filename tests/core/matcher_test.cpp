@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/matcher.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
@@ -69,6 +71,22 @@ TEST(Matcher, ShapesBindingsAndCommutativeOperands) {
   for (const MatchCase& c : kShapes) {
     ObjHandle e = b.Build(c.expr), p = b.Build(c.pattern);
     EXPECT_EQ(MatchPattern(e, p), c.matches) << c.expr << " against " << c.pattern;
+    DisposeObj(e);
+    DisposeObj(p);
+  }
+}
+
+// Products of up to 16 operands match in any order; longer ones only in their own order.
+TEST(Matcher, AnyOrderOnlyUpToSixteenOperands) {
+  test::TreeBuilder b;
+  for (int n : {16, 17}) {
+    std::string expr = "*(@y", pattern = "*(";
+    for (int i = 1; i < n; ++i) expr += ", " + std::to_string(i);
+    for (int i = 1; i < n; ++i) pattern += std::to_string(i) + ", ";
+    expr += ")";
+    pattern += "`x)";
+    ObjHandle e = b.Build(expr), p = b.Build(pattern);
+    EXPECT_EQ(MatchPattern(e, p), n <= kMaxCommutativeOperands) << n;
     DisposeObj(e);
     DisposeObj(p);
   }

@@ -2,6 +2,7 @@
 
 #include "core/constructors.h"
 #include "core/decl.h"
+#include "core/encode.h"
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_class.h"
@@ -191,6 +192,31 @@ TEST(Items, ShapesOfItems) {
   ObjHandle rootCopy = DupObj(root);
   EXPECT_EQ(TheoryNotebook(rootCopy), nb);
   for (ObjHandle h : {rule, transform, indep, decl, given, root, rootCopy}) DisposeObj(h);
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST(Encode, TheDefaultEntryVisitsTheOperands) {
+  static std::string visited;
+  visited.clear();
+  ASSERT_TRUE(InstallEncodeHandler('\'', [](ObjHandle n) { visited += LeafText(n); }));
+  ObjHandle t = test::BuildTree("+(a, *(b, 2), =(c, d))");
+  EncodeObj(t);
+  EXPECT_EQ(visited, "abcd");
+  InstallEncodeHandler('\'', UnEncode);
+  DisposeObj(t);
+}
+
+TEST(Classes, ItemsHaveNoClass) {
+  test::CheckLog log;
+  ObjHandle given = NewProp(MakeZero());
+  EXPECT_EQ(GetClass(given), kClassVariable);
+  EXPECT_TRUE(log.Saw("UnClass"));
+  DisposeObj(given);
 }
 
 }  // namespace

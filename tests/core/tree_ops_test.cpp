@@ -230,6 +230,9 @@ TEST(TreeOps, RawBlocksInOperandSlotsAreCopiedAndFreed) {
   ObjHandle copy = DupObj(c);
   EXPECT_NE(GetChild(copy, 1), GetChild(c, 1));
   EXPECT_EQ(HandleKind(GetChild(copy, 1)), BlockKind::kRaw);
+  EXPECT_EQ(TypeOf(GetChild(copy, 1)), 0);  // generic readers see no node there
+  EXPECT_EQ(ChildCount(GetChild(copy, 1)), 0);
+  EXPECT_EQ(TreeText(copy), "C(x, <block>)");
   DisposeObj(c);
   DisposeObj(copy);
   EXPECT_EQ(TrackedBytes(), start);

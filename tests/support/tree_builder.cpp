@@ -241,6 +241,7 @@ ObjHandle BuildTree(std::string_view text) { return SharedTreeBuilder().Build(te
 
 std::string TreeText(ObjHandle tree) {
   if (!tree) return "~";
+  if (!IsNode(tree)) return "<block>";
   switch (TypeOf(tree)) {
     case kObjInteger: return std::to_string(IntValue(tree));
     case kObjReal: return RealText(RealValue(tree));
