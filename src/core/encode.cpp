@@ -7,7 +7,7 @@
 namespace calvora {
 namespace {
 
-ObjTypeTable<EncodeFn> gEncodeTable{UnEncode};
+constinit ObjTypeTable<EncodeFn> gEncodeTable{UnEncode};
 
 }  // namespace
 

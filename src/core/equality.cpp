@@ -10,7 +10,7 @@
 namespace calvora {
 namespace {
 
-ObjTypeTable<EqualFn> gEqualTable{UnEqual};
+constinit ObjTypeTable<EqualFn> gEqualTable{UnEqual};
 
 bool IsMathType(char type) { return type >= 'a' && type <= '~'; }
 

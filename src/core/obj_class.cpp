@@ -32,7 +32,7 @@ int ItemClass(ObjHandle) {
   return kClassVariable;
 }
 
-ObjTypeTable<ClassFn> MakeClassTable() {
+constexpr ObjTypeTable<ClassFn> MakeClassTable() {
   ObjTypeTable<ClassFn> t{UnClass,
                           {{kObjInteger, Constant}, {kObjReal, Constant}, {kObjNumber, Constant},
                            {kObjUndefined, Constant}, {kObjName, Variable},
@@ -43,7 +43,7 @@ ObjTypeTable<ClassFn> MakeClassTable() {
   return t;
 }
 
-ObjTypeTable<ClassFn> gClassTable = MakeClassTable();
+constinit ObjTypeTable<ClassFn> gClassTable = MakeClassTable();
 
 }  // namespace
 

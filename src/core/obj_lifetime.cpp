@@ -73,7 +73,7 @@ ObjHandle DupForeignPointer(ObjHandle node) {
   return copy;
 }
 
-ObjTypeTable<DupFn> gDupTable{
+constinit ObjTypeTable<DupFn> gDupTable{
     UnDup,
     {{kObjMainTheory, DupTheory}, {kObjCaseTheory, DupTheory}, {kObjGraph2D, DupTheory},
      {kObjGraph3D, DupTheory}, {kObjSurface, DupPlotItem}, {kObjVectorField, DupPlotItem},
@@ -81,7 +81,7 @@ ObjTypeTable<DupFn> gDupTable{
      {kObjScatter, DupPlotItem}, {kObjAxes, DupPlotItem}, {kObjTag, DupPlotItem},
      {kObjTextItem, DupForeignPointer}}};
 
-ObjTypeTable<DisposeFn> gDisposeTable{
+constinit ObjTypeTable<DisposeFn> gDisposeTable{
     UnDispose,
     {{kObjMainTheory, DisposeTheory}, {kObjCaseTheory, DisposeTheory},
      {kObjGraph2D, DisposeTheory}, {kObjGraph3D, DisposeTheory},

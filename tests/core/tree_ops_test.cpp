@@ -9,6 +9,7 @@
 #include "core/equality.h"
 #include "core/errors.h"
 #include "core/items.h"
+#include "core/menu_button.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_storage.h"
@@ -221,6 +222,37 @@ TEST(TreeOps, TheoriesCopyWithoutSharingTheirKnowledge) {
   EXPECT_EQ(TreeText(GetChild(copy, 2)), "A(x)");
   DisposeObj(copy);
   DisposeObj(root);  // frees the table too
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
+TEST(TreeOps, GraphDataSlotsAreCopiedAsDataAndItsBlocksOwned) {
+  std::size_t start = TrackedBytes();
+  ObjHandle g = NewOperator('G', kGraph2DSlots, 0);
+  PutSlot(g, 0, AllocObjHandle(56));  // knowledge
+  PutSlot(g, 1, AllocObjHandle(8));   // contingency list
+  SetSlotWord(g, 2, -7);
+  SetSlotFloat(g, 74, 0.5f);
+  StoreMenuButton(g, 9, MakeMenuButton(87, 4, 3));
+  SetChild(g, 82, BuildTree("=(x, :(0, 1))"));
+  ObjHandle curve = NewOperator('L', 2, 0);
+  PutSlot(curve, 0, AllocObjHandle(32));  // samples
+  SetChild(curve, 1, MakeName("f"));
+  InsertChild(g, kGraph2DSlots, curve);
+
+  ObjHandle copy = DupObj(g);
+  EXPECT_FALSE(GetChild(copy, 0));
+  EXPECT_TRUE(IsLiveHandle(GetChild(copy, 1)));
+  EXPECT_NE(GetChild(copy, 1), GetChild(g, 1));
+  EXPECT_EQ(SlotWord(copy, 2), -7);
+  EXPECT_EQ(SlotFloat(copy, 74), 0.5f);
+  EXPECT_EQ(LoadMenuButton(copy, 9).command, 87 << 8 | 4);
+  EXPECT_EQ(LoadMenuButton(copy, 9).value, 3);
+  EXPECT_EQ(TreeText(GetChild(copy, 82)), "=(x, :(0, 1))");
+  ObjHandle curveCopy = GetChild(copy, kGraph2DSlots);
+  EXPECT_NE(GetChild(curveCopy, 0), GetChild(curve, 0));
+  EXPECT_EQ(TreeText(GetChild(curveCopy, 1)), "f");
+  DisposeObj(copy);
+  DisposeObj(g);
   EXPECT_EQ(TrackedBytes(), start);
 }
 
