@@ -8,7 +8,9 @@ namespace calvora {
 
 ObjHandle MakeVarDecl(ObjHandle name, int declClass) {
   ObjHandle decl = NewOperator(kObjDeclaration, 1, sizeof(VarDeclData));
-  *TailRecord<VarDeclData>(decl) = VarDeclData{};
+  VarDeclData* data = TailRecord<VarDeclData>(decl);
+  *data = VarDeclData{};
+  data->builtinButton.menu = kMenuBuiltin;  // value 0: no built-in
   SetChild(decl, 0, name);
   SetDeclClass(decl, declClass);
   return decl;

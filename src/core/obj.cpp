@@ -101,6 +101,10 @@ void SetFlags(ObjHandle h, std::uint8_t set, std::uint8_t clear) {
 }
 
 void RetypeLeaf(ObjHandle h, char type, std::size_t payloadBytes) {
+  if (ObjPtr(h)->count != 0) {  // its children would be lost
+    CALVORA_INTERNAL_CHECK("RetypeLeaf");
+    return;
+  }
   ResizeObjHandle(h, kObjHeaderBytes + payloadBytes);
   Obj* o = ObjPtr(h);
   std::memset(PayloadOf(o), 0, payloadBytes);

@@ -23,6 +23,13 @@ bool IsNameByte(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool HasWord(char type) { return type == kObjLimit || type == kObjDerivative; }
+
+std::string WordText(std::int32_t word) {
+  if (word > ' ' && word < 127 && !IsDigit(static_cast<char>(word)))
+    return "[" + std::string(1, static_cast<char>(word)) + "]";
+  return "[" + std::to_string(word) + "]";
+}
 
 class Parser {
  public:
@@ -59,7 +66,7 @@ class Parser {
     SkipBlanks();
     char c = Peek();
     if (c == '\0') Fail("missing expression");
-    if (NextIsOpenParen()) return ParseOperator(c);
+    if (NextIsOpenParen(c)) return ParseOperator(c);
     if (c == '~') return ++pos_, kNoObj;
     if (c == '?') return ++pos_, MakeUndefined();
     if (c == '`') return pos_ += 2, MakeWildcard(text_[pos_ - 1]);
@@ -77,11 +84,24 @@ class Parser {
     return std::string(text_.substr(from, pos_ - from));
   }
 
-  // Whether the character after the current one, blanks passed over, is '('.
-  bool NextIsOpenParen() {
+  // Whether the character after the current one, blanks passed over, opens the operands
+  // (or, for a limit or derivative operator, its word).
+  bool NextIsOpenParen(char type) {
     std::size_t i = pos_ + 1;
     while (i < text_.size() && text_[i] == ' ') ++i;
-    return i < text_.size() && text_[i] == '(';
+    if (i >= text_.size()) return false;
+    return text_[i] == '(' || (text_[i] == '[' && HasWord(type));
+  }
+
+  // "[+]" gives the character's code, "[12]" the number.
+  std::int32_t ParseWord() {
+    Expect('[');
+    std::size_t close = text_.find(']', pos_);
+    if (close == std::string_view::npos || close == pos_) Fail("word expected");
+    std::string word(text_.substr(pos_, close - pos_));
+    pos_ = close + 1;
+    if (word.size() == 1 && !IsDigit(word[0])) return static_cast<unsigned char>(word[0]);
+    return std::stoi(word);
   }
 
   std::string ScanNumber() {
@@ -154,6 +174,8 @@ class Parser {
 
   ObjHandle ParseOperator(char type) {
     ++pos_;
+    SkipBlanks();
+    std::int32_t word = Peek() == '[' ? ParseWord() : 0;
     Expect('(');
     int rows = 1;
     std::vector<ObjHandle> ops = ParseOperands(type == kObjMatrix, &rows);
@@ -163,6 +185,7 @@ class Parser {
     ObjHandle node = MakeNary(type, static_cast<int>(ops.size()));
     for (std::size_t i = 0; i < ops.size(); ++i) SetChild(node, static_cast<int>(i), ops[i]);
     if (type == kObjMatrix) SetMatrixDims(node, rows, static_cast<int>(ops.size()) / rows);
+    if (HasWord(type)) SetTailWord(node, word);
     return node;
   }
 
@@ -252,7 +275,9 @@ std::string TreeText(ObjHandle tree) {
     case kObjVarRef: return RefText(tree);
     default: break;
   }
-  return std::string(1, TypeOf(tree)) + "(" + OperandsText(tree) + ")";
+  std::string head(1, TypeOf(tree));
+  if (HasWord(TypeOf(tree)) && TailWord(tree) != 0) head += WordText(TailWord(tree));
+  return head + "(" + OperandsText(tree) + ")";
 }
 
 }  // namespace calvora::test

@@ -8,6 +8,7 @@
 //   @x  @c:1     a reference to the builder's declaration of x (class 2 unless ":k")
 //   m(a, b; c, d)   a matrix, rows split by ';', with its dimension word
 //   H(l, r)      a Simplify rule        A(e)                a given
+//   l[+](x, 0, f)  p[d](x)  a limit's side or a derivative operator's notation word
 // Any other type character followed by '(' is an operator node of that type with the
 // operands listed. Blanks are ignored. A syntax error throws std::invalid_argument.
 #pragma once
