@@ -2,10 +2,8 @@
 // the range arithmetic of its settings dialog.
 //
 // The solver fills `count` rows at t = start + k * step (k = 0 .. count - 1); the first row
-// holds the initial values. Between two rows it takes kOdeSubstepsPerRow equal fixed steps
-// of the chosen method: with one step per row the fourth-order Runge-Kutta method misses
-// e^1 by 2e-6 over ten rows of 0.1, which is more than a table of a smooth solution should
-// show.
+// holds the initial values. Each row is one fixed step of the chosen method from the row
+// before it, so the table shows exactly the method's own values.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -17,7 +15,7 @@ namespace calvora {
 
 inline constexpr int kOdeMethodRungeKutta = 0;
 inline constexpr int kOdeMethodEuler = 1;
-inline constexpr int kOdeSubstepsPerRow = 4;
+inline constexpr int kOdeSubstepsPerRow = 1;
 
 // The dialog items the range arithmetic reads and writes.
 inline constexpr int kOdeItemStart = 5228;

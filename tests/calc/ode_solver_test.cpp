@@ -33,7 +33,9 @@ TEST(OdeSolver, RungeKuttaOnGrowthEndsAtE) {
   EXPECT_EQ(rows[0][0], 0.0);
   EXPECT_EQ(rows[0][1], 1.0);
   EXPECT_NEAR(rows[10][0], 1.0, 1e-15);
-  EXPECT_NEAR(rows[10][1], std::numbers::e, 1e-6);
+  // Classic fourth-order Runge-Kutta with h = 0.1 misses e by about 2.08e-6.
+  EXPECT_NEAR(rows[10][1], std::numbers::e, 2.5e-6);
+  EXPECT_GT(std::fabs(rows[10][1] - std::numbers::e), 1e-6);
   EXPECT_EQ(s.equations[0].currentValue, rows[10][1]);
   EXPECT_EQ(s.equations[0].initialValue, 1.0);
 }
@@ -45,6 +47,8 @@ TEST(OdeSolver, EulerIsVisiblyLessAccurate) {
   double eulerError = std::fabs(IntegrateOdeRows(euler, Growth)[10][1] - std::numbers::e);
   EXPECT_GT(eulerError, 1e-2);
   EXPECT_GT(eulerError, 1000 * rkError);
+  // One Euler step per row: y_k = 1.1^k.
+  EXPECT_NEAR(IntegrateOdeRows(euler, Growth)[10][1], std::pow(1.1, 10), 1e-12);
   // Euler's values lie below the convex solution.
   EXPECT_LT(IntegrateOdeRows(euler, Growth)[10][1], std::numbers::e);
 }
@@ -67,8 +71,8 @@ TEST(OdeSolver, SeveralEquationsInSelectionOrder) {
                });
   EXPECT_EQ(tAt.size(), 41u);
   EXPECT_NEAR(tAt[40], 2.0, 1e-15);
-  EXPECT_NEAR(lastY, std::sin(2.0), 1e-8);
-  EXPECT_NEAR(lastZ, std::cos(2.0), 1e-8);
+  EXPECT_NEAR(lastY, std::sin(2.0), 1e-6);
+  EXPECT_NEAR(lastZ, std::cos(2.0), 1e-6);
 }
 
 TEST(OdeSolver, BlowUpCarriesOnUndefinedAndNoRowsForNoCount) {
