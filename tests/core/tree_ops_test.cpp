@@ -45,6 +45,35 @@ TEST(TreeOps, DupObjIsEqualSharesNoNodeAndFreesToTheStartingCount) {
   EXPECT_EQ(TrackedBytes(), start);
 }
 
+// Random inserts and deletes against a plain list of the same children.
+TEST(TreeOps, InsertsAndDeletesAgreeWithAListModel) {
+  std::size_t start = TrackedBytes();
+  ObjHandle m = MakeMatrix(1, 0);
+  std::vector<int> model;
+  unsigned seed = 12345;
+  auto next = [&](int n) { seed = seed * 1103515245 + 12345; return int((seed >> 16) % n); };
+  for (int step = 0; step < 500; ++step) {
+    if (model.empty() || next(3) > 0) {
+      int at = next(static_cast<int>(model.size()) + 1);
+      InsertChild(m, at, MakeInteger(step));
+      model.insert(model.begin() + at, step);
+    } else {
+      int from = next(static_cast<int>(model.size()));
+      int to = from + 1 + next(3);
+      DeleteChildRange(m, from, to);
+      model.erase(model.begin() + from, model.begin() + std::min<int>(to, model.size()));
+    }
+    ASSERT_EQ(ChildCount(m), static_cast<int>(model.size()));
+    ASSERT_EQ(TailWord(m), 1 << 16);  // the dimension word rides along untouched
+  }
+  for (int i = 0; i < ChildCount(m); ++i) {
+    ASSERT_EQ(IntValue(GetChild(m, i)), model[i]);
+    ASSERT_EQ(IndexInParent(GetChild(m, i)), i);
+  }
+  DisposeObj(m);
+  EXPECT_EQ(TrackedBytes(), start);
+}
+
 TEST(TreeOps, HandleStaysValidWhileInsertChildGrowsTheNode) {
   ObjHandle sum = BuildTree("+(a, b)");
   ObjHandle b = GetChild(sum, 1);
