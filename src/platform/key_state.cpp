@@ -106,7 +106,6 @@ void InstallKeyStateTracking() {
   app->installEventFilter(g_delivered);
 }
 
-
 bool IsEscapeDown() {
   if (g_testEscape) return *g_testEscape;
   // Asking the X server is a round trip: within kKeyStateMaxAgeMs the last answer stands,

@@ -1,12 +1,38 @@
 #include "shell/startup.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "shell/app.h"
+#include "shell/message_loop.h"
+#include "shell/module_init.h"
+#include "shell/shell_hooks.h"
 
 namespace calvora {
 
-int RunApplication(int, char**) {
-  std::puts("Calvora");
-  return 0;
+int RunApplication(int argc, char** argv) {
+  platform::ApplicationObject windowSystem(argc, argv);
+  // Read after the application object, which takes the window system's own options away.
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  SetApp(new CVzApp);
+  CVzApp* app = GetApp();
+  int code = 0;
+  if (!app->fInitApplication(args)) {
+    code = app->exitCodeOnEnd();
+  } else {
+    TraceStep("module initialisers");
+    RunModuleInitialisers();
+    if (!app->isEmbedded()) {
+      TraceStep("open files");
+      app->openQueuedFiles();
+    }
+    app->setRunning();
+    TraceStep("message loop");
+    code = RunMessageLoop();
+  }
+  DeleteApplication();
+  return code;
 }
 
 }  // namespace calvora

@@ -1,0 +1,24 @@
+// The program-wide flags of start-up, the message loop and shutdown.
+#pragma once
+
+namespace calvora {
+
+struct AppFlags {
+  // Ends the message loop.
+  bool quitRequested = false;
+  // Set until start-up has finished; meanwhile the timer never ends the program.
+  bool startingUp = true;
+  // Cleared by "nosplash", by "EMBEDDING", and when the splash closes.
+  bool showSplash = true;
+  // Read by the notebooks' close query: an emergency close saves each changed notebook
+  // under its name with the extension ".rec" instead of asking.
+  bool emergencyClose = false;
+  // Set while the timer visit runs.
+  bool tickRunning = false;
+  // Whether the message loop has started (and so a quit must end it).
+  bool loopRunning = false;
+};
+
+AppFlags& GetAppFlags();
+
+}  // namespace calvora

@@ -1,0 +1,61 @@
+#include "shell/quit.h"
+
+#include "platform/application.h"
+#include "shell/app.h"
+#include "shell/app_flags.h"
+#include "shell/window_set.h"
+
+namespace calvora {
+namespace {
+
+// Asks every window that is still in the set to close; floating ones last. False when one
+// refused (when stopAtRefusal, the rest are then not asked).
+bool CloseRound(bool stopAtRefusal) {
+  bool all = true;
+  for (bool floating : {false, true}) {
+    for (AppWindow* w : WindowSetSnapshot()) {
+      if (!InWindowSet(w) || w->isFloatingWindow() != floating) continue;
+      if (!w->close() && InWindowSet(w)) {
+        all = false;
+        if (stopAtRefusal) return false;
+      }
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+void RequestQuit() {
+  AppFlags& flags = GetAppFlags();
+  flags.quitRequested = true;
+  if (flags.loopRunning) platform::QuitEventLoop(0);
+}
+
+bool QuitIfNoDocumentWindows() {
+  const AppFlags& flags = GetAppFlags();
+  CVzApp* app = GetApp();
+  if (flags.startingUp || (app && app->isEmbedded()) || AnyDocumentWindow()) return false;
+  CloseAllWindowsAndQuit(false);
+  return true;
+}
+
+bool CloseAllWindowsAndQuit(bool emergency) {
+  GetAppFlags().emergencyClose = emergency;
+  if (!CloseRound(true)) return false;
+  RequestQuit();
+  return true;
+}
+
+void CloseAllWindows() {
+  if (WindowSetEmpty() || CloseRound(false)) return;
+  GetAppFlags().emergencyClose = true;
+  if (CloseRound(false)) return;
+  for (AppWindow* w : WindowSetSnapshot())
+    if (InWindowSet(w)) {
+      w->destroyWithoutAsking();
+      RemoveFromWindowSet(w);  // the pointer is only compared, never followed
+    }
+}
+
+}  // namespace calvora
