@@ -35,6 +35,7 @@ TEST(TreeOps, DupObjIsEqualSharesNoNodeAndFreesToTheStartingCount) {
   ObjHandle copy = DupObj(original);
   EXPECT_TRUE(IsEqual(copy, original));
   EXPECT_EQ(TreeText(copy), TreeText(original));
+  EXPECT_EQ(test::TreeLinkFault(copy), "");
   EXPECT_EQ(FlagsOf(copy), kFlagLocked);  // layout-cache bits cleared
   std::vector<ObjCell*> a, b;
   CollectCells(original, &a);
@@ -66,10 +67,8 @@ TEST(TreeOps, InsertsAndDeletesAgreeWithAListModel) {
     ASSERT_EQ(ChildCount(m), static_cast<int>(model.size()));
     ASSERT_EQ(TailWord(m), 1 << 16);  // the dimension word rides along untouched
   }
-  for (int i = 0; i < ChildCount(m); ++i) {
-    ASSERT_EQ(IntValue(GetChild(m, i)), model[i]);
-    ASSERT_EQ(IndexInParent(GetChild(m, i)), i);
-  }
+  for (int i = 0; i < ChildCount(m); ++i) ASSERT_EQ(IntValue(GetChild(m, i)), model[i]);
+  EXPECT_EQ(test::TreeLinkFault(m), "");
   DisposeObj(m);
   EXPECT_EQ(TrackedBytes(), start);
 }

@@ -281,3 +281,18 @@ std::string TreeText(ObjHandle tree) {
 }
 
 }  // namespace calvora::test
+
+namespace calvora::test {
+
+std::string TreeLinkFault(ObjHandle tree) {
+  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i) {
+    if (!IsOperandSlot(tree, i)) continue;
+    ObjHandle child = GetChild(tree, i);
+    if (ParentOf(child) != tree || IndexInParent(child) != i) return TreeText(child);
+    std::string fault = TreeLinkFault(child);
+    if (!fault.empty()) return fault;
+  }
+  return "";
+}
+
+}  // namespace calvora::test

@@ -41,7 +41,11 @@ class TreeBuilder {
 ObjHandle BuildTree(std::string_view text);
 TreeBuilder& SharedTreeBuilder();
 
-// The text of a tree in the builder's notation (reals at full precision).
+// The text of a tree in the builder's notation (reals in their shortest exact form).
 std::string TreeText(ObjHandle tree);
+
+// Whether every operand of the tree names its parent and its index there correctly
+// (an empty string), or the text of the first operand that does not.
+std::string TreeLinkFault(ObjHandle tree);
 
 }  // namespace calvora::test
