@@ -15,6 +15,7 @@
 #include "platform/crash_handler.h"
 #include "shell/crash_page.h"
 #include "shell/internal_check_log.h"
+#include "shell/product_registry.h"
 
 namespace calvora {
 namespace {
@@ -24,6 +25,14 @@ namespace fs = std::filesystem;
 constexpr int kMsgVersion = 600;
 constexpr std::size_t kMaxReportBytes = 1 << 20;  // a report is read back up to 1 MiB
 constexpr const char* kCoreDumpLine = "Core dump: left to the system";
+
+// The program's setting that lets the system write a core dump after a crash.
+constexpr const char* kCoreDumpValue = "CrashCoreDump";
+
+bool CoreDumpSettingOn() {
+  std::string value;
+  return ReadProductRegistryValue(kCoreDumpValue, value) && value == "1";
+}
 
 std::unique_ptr<CrashReporter>& Reporter() {
   static std::unique_ptr<CrashReporter> reporter;
@@ -83,7 +92,7 @@ bool InitCrashReporter(const CrashReporterSettings& settings) {
   if (Reporter()) return platform::EnsurePrivateFolder(Reporter()->folder);
   auto r = std::make_unique<CrashReporter>();
   r->folder = settings.folder.empty() ? DefaultCrashFolder() : settings.folder;
-  r->allowCoreDump = settings.allowCoreDump;
+  r->allowCoreDump = settings.allowCoreDump || CoreDumpSettingOn();
   r->platformInfo = platform::DescribePlatform();
   if (const char* v = GetResString(kMsgVersion)) r->productVersion = v;
   platform::CrashHandlerConfig config{r->folder, r->productVersion, r->platformInfo, r->allowCoreDump};

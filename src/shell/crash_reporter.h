@@ -8,7 +8,8 @@
 namespace calvora {
 
 struct CrashReporterSettings {
-  // Let the system write a core dump after the report (off unless a setting opts in).
+  // Let the system write a core dump after the report. Off unless this asks for it or the
+  // program's setting "CrashCoreDump" is "1".
   bool allowCoreDump = false;
   // Folder of the reports and pages; empty: DefaultCrashFolder().
   std::string folder;

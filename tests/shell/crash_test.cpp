@@ -14,6 +14,8 @@
 #include "shell/crash_page.h"
 #include "shell/crash_reporter.h"
 #include "shell/internal_check_log.h"
+#include "shell/product_registry.h"
+#include "platform/settings.h"
 
 namespace calvora {
 namespace {
@@ -124,6 +126,23 @@ TEST_F(CrashReporterTest, ReportsGoIntoAPrivateFolder) {
   EXPECT_EQ(fs::status(report).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(CrashReporterTest, CoreDumpsOnlyWhenTheSettingOptsIn) {
+  std::string report = platform::WriteCrashReportNow(SIGSEGV, nullptr);
+  EXPECT_NE(ReadAll(report).find("Core dump: not written"), std::string::npos);
+  EXPECT_FALSE(GetCrashReporter()->allowCoreDump);
+  DisposeCrashReporter();
+  platform::SetSettingsFoldersForTest(folder_ + "/user", folder_ + "/machine");
+  ASSERT_TRUE(platform::WriteSetting(platform::SettingsScope::kUser, ProductRegistryKey(), "CrashCoreDump", "1"));
+  ASSERT_TRUE(InitCrashReporter({false, reports()}));
+  platform::SetSettingsFoldersForTest("", "");
+  EXPECT_TRUE(GetCrashReporter()->allowCoreDump);
+  report = platform::WriteCrashReportNow(SIGSEGV, nullptr);
+  EXPECT_NE(ReadAll(report).find("Core dump: left to the system"), std::string::npos);
+  std::vector<std::string> pages = BuildPendingCrashPages(templatePath_);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_FALSE(GetCrashReporter()->dumpfileInfo.empty()) << "the last page tells where the dump went";
+}
+
 TEST(CrashFolders, StateFolderComesFromXdgOrHome) {
   std::string saved = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
   setenv("XDG_STATE_HOME", "/s", 1);
@@ -168,6 +187,7 @@ TEST_F(CrashDeathTest, SegmentationFaultLeavesAReport) {
   ASSERT_EQ(reports.size(), 1u);
   std::string text = ReadAll(reports[0]);
   EXPECT_NE(text.find("Signal: 11 SIGSEGV"), std::string::npos) << text;
+  EXPECT_NE(text.find("Fault module: /"), std::string::npos);
   EXPECT_NE(text.find("Call stack:"), std::string::npos);
   EXPECT_NE(text.find("Module list:"), std::string::npos);
   EXPECT_NE(text.find(std::string(platform::kCrashLogMarker) + "Assertion failure (before the fault) on (f.cpp:3)\n"),
