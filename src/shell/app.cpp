@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "core/errors.h"
@@ -102,10 +103,16 @@ bool CVzApp::handOffToRunningInstance() {
 
 bool CVzApp::openFile(const char* path) {
   const ShellHooks& hooks = GetShellHooks();
-  int raised = RunGuarded([&] {
-    char kind = !path ? 'e' : hooks.fileKindOfPath ? hooks.fileKindOfPath(path) : 'n';
-    if (hooks.openFileOrNew) hooks.openFileOrNew(path, kind);
-  });
+  int raised = 0;
+  try {
+    raised = RunGuarded([&] {
+      char kind = !path ? 'e' : hooks.fileKindOfPath ? hooks.fileKindOfPath(path) : 'n';
+      if (hooks.openFileOrNew) hooks.openFileOrNew(path, kind);
+    });
+  } catch (const std::bad_alloc&) {
+    NoteLowMemory();
+    raised = kMsgOutOfMemory;
+  }
   if (raised == 0) return true;
   ClearErrorFlag();
   ShowError(raised);

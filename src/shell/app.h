@@ -26,6 +26,8 @@ class CVzApp {
   int exitCodeOnEnd() const { return exitCodeOnEnd_; }
 
   bool isEmbedded() const { return embedding_; }
+  // The program's text is in a double-byte code page (CP949): always true here.
+  bool dbcsSystem() const { return true; }
   bool isRunning() const { return running_; }
   void setRunning() { running_ = true; }
 

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 
+#include "core/memory.h"
 #include "platform/application.h"
 #include "platform/single_instance.h"
 #include "shell/app.h"
@@ -40,10 +42,14 @@ bool HandOffListening() { return g_server != nullptr; }
 void ReceiveHandedOffPath(const std::string& nativePath) {
   CVzApp* app = GetApp();
   if (!app || !IsFileWithExtension(nativePath)) return;
-  app->queueFile(nativePath);
-  platform::PostTask([] {
-    if (CVzApp* a = GetApp()) a->openHandedOffFiles();
-  });
+  try {
+    app->queueFile(nativePath);
+    platform::PostTask([] {
+      if (CVzApp* a = GetApp()) a->openHandedOffFiles();
+    });
+  } catch (const std::bad_alloc&) {
+    NoteLowMemory();  // the path is dropped; the timer's memory guard takes over
+  }
 }
 
 }  // namespace calvora

@@ -172,6 +172,45 @@ TEST(HandOffReceiver, OnlyExistingFilesWithAnExtensionAreQueued) {
   platform::ProcessPendingEvents();  // the posted opening finds no application: nothing
 }
 
+// A later instance of the program hands its file to this one, which shows a document window.
+TEST(HandOffReceiver, TheProgramStartedAgainHandsItsFileOverAndEnds) {
+  std::string program = testing::BuiltProgram();
+  if (program.empty()) GTEST_SKIP() << "the program is not built beside the tests";
+  TempFolder dir;
+  std::string base = dir.path();
+  std::filesystem::create_directory(base + "/work");
+  std::ofstream(base + "/work/a.wqk") << "x";
+  platform::SetSingleInstanceNameForTest(base + "/calvora-zeziv-" + std::to_string(::getuid()));
+  static std::vector<std::string> opened;
+  opened.clear();
+  GetShellHooks().openFileOrNew = [](const char* path, char) { opened.push_back(path ? path : ""); };
+  CVzApp app;
+  SetApp(&app);
+  EXPECT_FALSE(HandOffListening()) << "nothing listens before a document window is shown";
+  {
+    FakeWindow window;
+    NoteDocumentWindowShown();
+    EXPECT_TRUE(HandOffListening());
+    // The program is started in the folder "work" with a relative path.
+    std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + base, "XDG_CONFIG_HOME=" + base + "/config",
+                                    "XDG_STATE_HOME=" + base + "/state", "QT_QPA_PLATFORM=offscreen"};
+    std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(base + "/work");
+    auto result = testing::RunProcess(program, {"-nosplash", "a.wqk"}, env, 30000);
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    for (int i = 0; i < 100 && opened.empty(); ++i) {
+      platform::ProcessPendingEvents();
+      usleep(10000);
+    }
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{base + "/work/a.wqk"});
+  StopHandOffListening();
+  SetApp(nullptr);
+  GetShellHooks() = ShellHooks{};
+  platform::SetSingleInstanceNameForTest("");
+}
+
 // ---- the whole start-up, in this process
 
 std::vector<std::string> g_steps;
