@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <clocale>
 
+#include "platform/key_state.h"
+
 namespace calvora::platform {
 
 void EnsureTestApplication(int& argc, char** argv) {
@@ -12,6 +14,7 @@ void EnsureTestApplication(int& argc, char** argv) {
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
   std::setlocale(LC_NUMERIC, "C");
+  InstallKeyStateTracking();
 }
 
 }  // namespace calvora::platform
