@@ -63,6 +63,9 @@ class ErrorEnvTest : public ::testing::Test {
 TEST_F(ErrorEnvTest, ErrorBoxTextIsTheMessageThenTheFileNameLine) {
   ASSERT_NE(GetErrorEnv(), nullptr);
   std::string crash = Text(kMsgCrashText);
+  ASSERT_EQ(crash.rfind("Oooops!", 0), 0u);
+  EXPECT_EQ(GetErrorEnv()->crashText, crash);
+  EXPECT_EQ(GetErrorEnv()->caption, "Calvora");
   struct Case {
     int n;
     const char* fileName;
