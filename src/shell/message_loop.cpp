@@ -44,7 +44,12 @@ void IdleBlink() {
 void ResetBlinkTime() { g_blinkDue = true; }
 
 void DoIdleWork() {
-  if (!FocusWindow() || platform::EventLoopLevel() > 1) return;
+  if (platform::EventLoopLevel() > 1) return;
+  if (!FocusWindow()) {
+    // No window to ask for its cursor: the wait and busy cursors end with the work anyway.
+    platform::SetAppCursor(platform::AppCursor::kNormal);
+    return;
+  }
   int raised = 0;
   try {
     raised = RunGuarded(IdleSteps);

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "shell/abort_poll.h"
 #include "shell/app_flags.h"
@@ -47,9 +48,11 @@ TEST_F(IdleWork, NothingWithoutAFocusWindow) {
   InstallUserAbortPoll();
   ShellCheckUserAbort();
   ShellCheckUserAbort();
+  platform::SetAppCursor(platform::AppCursor::kBusy);
   DoIdleWork();
   EXPECT_EQ(window.idles, 0);
   EXPECT_EQ(AbortPollCount(), 2u) << "the poll counter is not reset either";
+  EXPECT_EQ(platform::CurrentAppCursor(), platform::AppCursor::kNormal) << "but the busy cursor goes";
 }
 
 TEST_F(IdleWork, TheFirstPassBlinksAtOnceThenOncePerBlinkTime) {
