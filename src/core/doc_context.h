@@ -44,9 +44,9 @@ class DocContext {
   virtual bool KnowledgeStale(Notebook* /*notebook*/) { return false; }
   virtual void ClearKnowledgeStale(Notebook* /*notebook*/) {}
 
-  // The current notebook's setting "guess declarations": whether names that nothing
-  // declares lead to a declaration question.
-  virtual bool GuessDeclarations() { return true; }
+  // The current notebook's setting that guesses definitions (menu command 8963): when on,
+  // a given "name = expression" defines the name even when it was not made executable.
+  virtual bool GuessDefinitions() { return true; }
 
   // Name generation settings of the current notebook: the base name for a kind letter
   // ('r' real and imaginary constants, 'i' integer constants, any other letter the
