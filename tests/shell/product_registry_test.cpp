@@ -14,6 +14,7 @@ TEST(ProductRegistry, TheKeyEndsWithTheBareVersion) {
             "SOFTWARE\\Korvel Interactive\\Calvora Zeziv\\3.6.0");
   EXPECT_EQ(ProductRegistryKeyFor("3.6.0"), "SOFTWARE\\Korvel Interactive\\Calvora Zeziv\\3.6.0");
   EXPECT_EQ(ProductRegistryKeyFor(nullptr), "SOFTWARE\\Korvel Interactive\\Calvora Zeziv\\");
+  EXPECT_EQ(ProductRegistryKey(), "SOFTWARE\\Korvel Interactive\\Calvora Zeziv\\3.6.0");
 }
 
 TEST(ProductRegistry, ValuesComeFromTheUserThenTheMachineAndAreCut) {
