@@ -1,4 +1,8 @@
-// Calvora's entry point: hands over to the shell's start-up.
+// Calvora's entry point: plugs the subsystems into the shell and hands over to its start-up.
+#include "shell/install_hooks.h"
 #include "shell/startup.h"
 
-int main(int argc, char** argv) { return calvora::RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+  calvora::InstallSubsystemHooks();
+  return calvora::RunApplication(argc, argv);
+}

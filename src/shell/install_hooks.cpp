@@ -1,0 +1,7 @@
+#include "shell/install_hooks.h"
+
+namespace calvora {
+
+void InstallSubsystemHooks() {}
+
+}  // namespace calvora
