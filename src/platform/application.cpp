@@ -33,9 +33,14 @@ void ConnectIdleHook() {
 
 ApplicationObject::ApplicationObject(int& argc, char** argv) {
   if (!QCoreApplication::instance()) {
+    // Without a display the window system's plugin would end the process on the spot.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      return;
     new QApplication(argc, argv);
     owned_ = true;
   }
+  exists_ = true;
   std::setlocale(LC_NUMERIC, "C");
   InstallKeyStateTracking();
 }

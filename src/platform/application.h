@@ -11,11 +11,15 @@ class ApplicationObject {
  public:
   ApplicationObject(int& argc, char** argv);
   ~ApplicationObject();
+  // False when there is no window system to connect to (no display and no platform named in
+  // QT_QPA_PLATFORM): then no object was made, and the program can only end.
+  bool exists() const { return exists_; }
   ApplicationObject(const ApplicationObject&) = delete;
   ApplicationObject& operator=(const ApplicationObject&) = delete;
 
  private:
   bool owned_ = false;
+  bool exists_ = false;
 };
 // True once the application object exists.
 bool ApplicationObjectExists();

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace calvora {
 
 int RunApplication(int argc, char** argv) {
   platform::ApplicationObject windowSystem(argc, argv);
+  if (!windowSystem.exists()) {
+    std::fprintf(stderr, "calvora: no display to show the windows on (DISPLAY is not set).\n");
+    return 1;
+  }
   // Read after the application object, which takes the window system's own options away.
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   SetApp(new CVzApp);

@@ -323,6 +323,12 @@ TEST_F(Program, WithNoDocumentWindowTheFirstTickEndsItCleanly) {
   EXPECT_EQ(r.errorOutput.find("runtime error"), std::string::npos) << r.errorOutput;
 }
 
+TEST_F(Program, WithoutADisplayItEndsWithAClearMessage) {
+  auto r = testing::RunProcess(program_, {}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="}, 30000);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errorOutput.find("no display"), std::string::npos) << r.errorOutput;
+}
+
 TEST_F(Program, EmbeddingIsRefusedWithAClearMessage) {
   auto r = run({"-Embedding"});
   EXPECT_EQ(r.exitCode, 1);

@@ -51,8 +51,8 @@ struct ProcessResult {
   std::string errorOutput;
 };
 
-// Runs program with args and extra environment entries ("NAME=value"), waiting at most
-// timeoutMs.
+// Runs program with args and extra environment entries ("NAME=value", replacing the
+// inherited ones), waiting at most timeoutMs.
 inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                                 const std::vector<std::string>& extraEnv, int timeoutMs) {
   ProcessResult result;
@@ -62,7 +62,13 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
   for (auto& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+  auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=') + 1); };
+  for (char** e = environ; *e; ++e) {
+    std::string entry(*e);
+    bool replaced = false;
+    for (const auto& extra : extraEnv) replaced = replaced || nameOf(extra) == nameOf(entry);
+    if (!replaced) envStore.push_back(entry);
+  }
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp;
   for (auto& e : envStore) envp.push_back(e.data());
