@@ -85,9 +85,14 @@ struct SingleInstanceServer::Impl {
     while (QLocalSocket* raw = server.nextPendingConnection()) {
       QPointer<QLocalSocket> socket(raw);
       auto buffer = std::make_shared<QByteArray>();
-      QObject::connect(raw, &QLocalSocket::disconnected, raw, &QObject::deleteLater);
       QObject::connect(raw, &QLocalSocket::readyRead, raw, [this, socket, buffer] {
         if (socket) read(*socket, *buffer);
+      });
+      // Whatever arrived just before the other end went away is still read.
+      QObject::connect(raw, &QLocalSocket::disconnected, raw, [this, socket, buffer] {
+        if (!socket) return;
+        read(*socket, *buffer);
+        socket->deleteLater();
       });
       read(*raw, *buffer);
     }
