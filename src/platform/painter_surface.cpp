@@ -263,7 +263,4 @@ void PainterSurface::readInto(Bitmap& target, int dx, int dy, int sx, int sy, in
   ReleaseSurface(t);
 }
 
-void PainterSurface::drawText(const RealFont&, std::string_view, int, int, Rgba, const Zone*, bool,
-                              int) {}
-
 }  // namespace calvora::platform

@@ -65,19 +65,15 @@ void oNativePort::unsetPort() {
   ReleaseDcFor(this);
 }
 
-oNativePort::~oNativePort() {
-  if (Line().state.open && Line().state.owner == this) CloseLine();
-  while (heldUses_ > 0) unsetPort();
-}
 
-void oNativePort::drawDeluxeString(std::string_view, int, int, int, const Rgba&, int) {}
-void oNativePort::drawRotatedString(std::string_view text, int font, int x, int y,
-                                    const Rgba& colour, int mode, int angle) {
-  if (angle == 0) drawDeluxeString(text, font, x, y, colour, mode);
-}
-void oNativePort::drawAsianString(std::string_view text, int font, int x, int y,
-                                  const Rgba& colour, int mode, int angle) {
-  drawRotatedString(text, font, x, y, colour, mode, angle);
+oNativePort::~oNativePort() { releaseDevices(); }
+
+void oNativePort::releaseDevices() {
+  if (Line().state.open && Line().state.owner == this) CloseLine();
+  while (heldUses_ > 0) {
+    --heldUses_;
+    ReleaseDcFor(this);
+  }
 }
 
 void oNativePort::startDeluxeLine(int width, const Rgba& colour, int style, int mode) {
@@ -239,19 +235,6 @@ void oNativePort::paintHorn(const Zone& zone, int width, int corner, bool vertic
   auto outline = HornOutline(toDevice(zone), width, corner, vertical);
   dc->fillBezier(outline.data(), static_cast<int>(outline.size()));
 }
-
-void oNativePort::savePix(int, int, oPixMap*) { CALVORA_INTERNAL_CHECK("oGr::savePix"); }
-void oNativePort::restorePix(int, int, oPixMap*) { CALVORA_INTERNAL_CHECK("oGr::restorePix"); }
-void oNativePort::restoreStretch(const Zone&, oPixMap*, int) {
-  CALVORA_INTERNAL_CHECK("oGr::restoreStretch");
-}
-void oNativePort::restoreColorize(int, int, oPixMap*, const Rgba&, const Rgba&) {
-  CALVORA_INTERNAL_CHECK("oGr::restoreColorize");
-}
-void oNativePort::drawImage(int, const Zone&, const Rgba&, const Rgba&, int) {
-  CALVORA_INTERNAL_CHECK("oGr::drawImage");
-}
-void oNativePort::strImage(int id, const Zone& zone) { drawImage(id, zone, foreColor, backColor, 0); }
 
 void oNativePort::clipToZone(const Zone* zone) {
   Zone c = frame;

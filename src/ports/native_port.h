@@ -58,6 +58,9 @@ class oNativePort : public oGraphPort {
 
  protected:
   Zone toDevice(const Zone& zone) const;
+  // Closes the open line when this port opened it and gives back every use taken by setPort
+  // (a pixmap does so before its pixels go).
+  void releaseDevices();
 
  private:
   int heldUses_ = 0;

@@ -1,0 +1,42 @@
+// Text on a painter surface.
+#include <QImage>
+
+#include "platform/bitmap_qt.h"
+#include "platform/fonts_qt.h"
+#include "platform/painter_surface.h"
+#include "platform/region_qt.h"
+
+namespace calvora::platform {
+
+void PainterSurface::drawText(const RealFont& font, std::string_view text, int x, int y,
+                              Rgba colour, const Zone* clip, bool invert, int angleTenths) {
+  if (!active_ || text.empty()) return;
+  const QString s = FontText(font, text);
+  const QFont& f = font.impl().font;
+  painter_.save();
+  if (clip) painter_.setClipRect(QtRect(*clip), Qt::IntersectClip);
+  if (!invert) {
+    painter_.setFont(f);
+    painter_.setPen(QtColor(colour));
+    painter_.translate(x, y);
+    if (angleTenths != 0) painter_.rotate(-angleTenths / 10.0);
+    painter_.drawText(0, 0, s);
+  } else {
+    // The text in the colour on black, combined by exclusive or: drawn twice it vanishes.
+    const QFontMetrics& m = font.impl().metrics;
+    int w = m.horizontalAdvance(s) + m.maxWidth(), h = m.ascent() + m.descent();
+    QImage tile(w > 0 ? w : 1, h > 0 ? h : 1, QImage::Format_RGB32);
+    tile.fill(Qt::black);
+    {
+      QPainter p(&tile);
+      p.setFont(f);
+      p.setPen(QtColor(colour));
+      p.drawText(0, m.ascent(), s);
+    }
+    painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter_.drawImage(x, y - m.ascent(), tile);
+  }
+  painter_.restore();
+}
+
+}  // namespace calvora::platform
