@@ -9,6 +9,7 @@
 #include "core/memory.h"
 #include "core/numsupport.h"
 #include "core/resstrings.h"
+#include "platform/clipboard_formats.h"
 #include "platform/codepage.h"
 #include "platform/cursor.h"
 #include "platform/settings.h"
@@ -63,7 +64,32 @@ void DeleteApplication() {
   g_app = nullptr;
 }
 
-CVzApp::CVzApp() = default;
+// The formats are registered in this order; "MathType EF" is kept last.
+CVzApp::CVzApp() {
+  using F = AppClipboardFormat;
+  static const struct {
+    const char* name;
+    F field;
+  } kFormats[] = {{"Calvora Zeziv Expression", F::kExpression},
+                  {"Native", F::kNative},
+                  {"OwnerLink", F::kOwnerLink},
+                  {"ObjectLink", F::kObjectLink},
+                  {"Embedded Object", F::kEmbeddedObject},
+                  {"Embed Source", F::kEmbedSource},
+                  {"Link Source", F::kLinkSource},
+                  {"Object Descriptor", F::kObjectDescriptor},
+                  {"Link Source Descriptor", F::kLinkSourceDescriptor},
+                  {"FileName", F::kFileName},
+                  {"FileNameW", F::kFileNameW},
+                  {"Rich Text Format", F::kRichTextFormat},
+                  {"RichEdit Text and Objects", F::kRichEditTextAndObjects},
+                  {"Office Drawing Shape Format", F::kOfficeDrawingShape},
+                  {"MathType EF", F::kMathTypeEf},
+                  {"Encapsulated Postscript", F::kEncapsulatedPostscript},
+                  {"ADOBE AI3", F::kAdobeAi3}};
+  for (const auto& f : kFormats)
+    clipboardFormats_[static_cast<int>(f.field)] = platform::RegisterClipboardFormat(f.name);
+}
 
 bool CVzApp::loadResourceLibrary() {
   auto value = platform::ReadSetting(platform::SettingsScope::kUser, "Software\\Brindleworth", "VZMRES");

@@ -6,6 +6,28 @@
 
 namespace calvora {
 
+// The clipboard formats the application object registers, in the order it keeps them.
+enum class AppClipboardFormat {
+  kExpression,  // "Calvora Zeziv Expression"
+  kNative,
+  kOwnerLink,
+  kObjectLink,
+  kEmbeddedObject,
+  kEmbedSource,
+  kLinkSource,
+  kObjectDescriptor,
+  kLinkSourceDescriptor,
+  kFileName,
+  kFileNameW,
+  kRichTextFormat,
+  kRichEditTextAndObjects,
+  kOfficeDrawingShape,
+  kEncapsulatedPostscript,
+  kAdobeAi3,
+  kMathTypeEf,
+  kCount
+};
+
 // A file to open at start (or handed over by a later instance).
 struct QueuedFile {
   std::string path;        // in the program's code page
@@ -24,6 +46,11 @@ class CVzApp {
   // false ends the program at once with exitCodeOnEnd().
   bool fInitApplication(const std::vector<std::string>& args);
   int exitCodeOnEnd() const { return exitCodeOnEnd_; }
+
+  // The number of one of the 17 clipboard formats registered at construction.
+  unsigned clipboardFormat(AppClipboardFormat which) const {
+    return clipboardFormats_[static_cast<int>(which)];
+  }
 
   bool isEmbedded() const { return embedding_; }
   // The program's text is in a double-byte code page (CP949): always true here.
@@ -71,6 +98,7 @@ class CVzApp {
   std::string commandLine_;
   std::string resourceLibrary_;
   std::deque<QueuedFile> queuedFiles_;
+  unsigned clipboardFormats_[static_cast<int>(AppClipboardFormat::kCount)] = {};
 };
 
 // The one application object, null before it is made and after it is gone.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/clipboard_formats.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "shell/app.h"
@@ -150,6 +151,28 @@ TEST(CloseAllWindows, TheFloatingWindowClosesLast) {
   EXPECT_LT(b.closedAs, palette.closedAs);
   EXPECT_TRUE(GetAppFlags().quitRequested);
   GetAppFlags() = AppFlags{};
+}
+
+// ---- the application object
+
+TEST(ApplicationObjectTest, RegistersTheSeventeenClipboardFormats) {
+  CVzApp app;
+  unsigned expression = app.clipboardFormat(AppClipboardFormat::kExpression);
+  EXPECT_GE(expression, platform::kFirstRegisteredFormat);
+  EXPECT_EQ(platform::ClipboardFormatName(expression), "Calvora Zeziv Expression");
+  EXPECT_EQ(platform::ClipboardFormatName(app.clipboardFormat(AppClipboardFormat::kMathTypeEf)), "MathType EF");
+  EXPECT_EQ(platform::ClipboardFormatName(app.clipboardFormat(AppClipboardFormat::kAdobeAi3)), "ADOBE AI3");
+  // Registered in the order of the calls: "MathType EF" before "Encapsulated Postscript".
+  EXPECT_EQ(app.clipboardFormat(AppClipboardFormat::kMathTypeEf) + 1,
+            app.clipboardFormat(AppClipboardFormat::kEncapsulatedPostscript));
+  std::set<unsigned> distinct;
+  for (int i = 0; i < static_cast<int>(AppClipboardFormat::kCount); ++i)
+    distinct.insert(app.clipboardFormat(static_cast<AppClipboardFormat>(i)));
+  EXPECT_EQ(distinct.size(), 17u);
+  CVzApp again;
+  EXPECT_EQ(again.clipboardFormat(AppClipboardFormat::kExpression), expression) << "the same name, the same number";
+  EXPECT_EQ(platform::RegisterClipboardFormat("calvora zeziv expression"), expression);
+  EXPECT_EQ(platform::RegisterClipboardFormat(""), 0u);
 }
 
 // ---- files handed over by a later instance
