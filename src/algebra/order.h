@@ -1,0 +1,28 @@
+// The canonical order of expressions: a total order, the same everywhere. Numbers come
+// first (by value); a power is placed by its base and then by its exponent, so that x, x^2
+// and x^3 stand next to each other; names go by their text; other nodes by a rank of their
+// type and then by their operands. Terms of a sum go by falling degree and then by this
+// order of their factors (x^2, x*y, y^2, x, y, then the number).
+#pragma once
+#include "core/handle.h"
+#include "core/obj_types.h"
+
+namespace calvora {
+
+enum OrderResult : int { kOrderLess = 1, kOrderGreater = 2, kOrderEqual = 3 };
+
+// Where a stands against b in the canonical order.
+OrderResult CompareObj(ObjHandle a, ObjHandle b);
+inline bool OrderLess(ObjHandle a, ObjHandle b) { return CompareObj(a, b) == kOrderLess; }
+
+// Where term a of a sum stands against term b.
+OrderResult CompareTerms(ObjHandle a, ObjHandle b);
+
+// The per-type order table: an entry compares two nodes of its type (a's type) of the same
+// rank, after numbers, bases and exponents have been compared.
+using OrderFn = OrderResult (*)(ObjHandle a, ObjHandle b);
+// The default: leaf payload, then the operands in turn, then their count, then the tail.
+OrderResult UnOrder(ObjHandle a, ObjHandle b);
+bool InstallOrderHandler(char type, OrderFn fn);
+
+}  // namespace calvora

@@ -1,0 +1,27 @@
+// Where the engine finds the rules in force: the rules 'H' of the current theory and of the
+// theories above it, nearest first. The theory layer installs the walk; until it does there
+// is no current theory and no rule.
+#pragma once
+#include <functional>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+// Called for each rule; returns false to stop the walk.
+using RuleVisitor = std::function<bool(ObjHandle rule)>;
+// Visits every rule of the kind (1 Simplify, 2 Expand, 3 Transform) from the current theory
+// up; returns false when there is no current theory.
+using RuleWalker = bool (*)(int kind, const RuleVisitor& visit);
+
+void SetRuleWalker(RuleWalker walker);
+bool ForEachRule(int kind, const RuleVisitor& visit);
+
+// The kind of a rule (the value of its kind button), 0 for anything else.
+int RuleKindOf(ObjHandle rule);
+
+// A walk over the rules held directly in a container and then in its ancestors, for the
+// theory layer and for tests: the items from FirstProp on that are rules of the kind.
+bool WalkRulesFrom(ObjHandle theory, int kind, const RuleVisitor& visit);
+
+}  // namespace calvora

@@ -1,0 +1,40 @@
+// The simplifier's entries and builders, shared between its files.
+#pragma once
+#include <vector>
+
+#include "algebra/exact_number.h"
+#include "core/handle.h"
+
+namespace calvora {
+
+// Sets the simplifier's mark on a node it built.
+ObjHandle Mark(ObjHandle node);
+
+// A factor being collected: base ^ exponent (a number, or an expression when symExp is set).
+// base and symExp are owned.
+struct Factor {
+  ObjHandle base;
+  ExactNum numExp = ExactNum::Integer(1);
+  ObjHandle symExp;
+};
+
+// The canonical product coef * factors (consumes the factors).
+ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors);
+// The canonical form of a product, quotient, power or negated product (node consumed;
+// operands already simplified). A zero divisor leaves the node as it stands.
+ObjHandle CollectProduct(ObjHandle node);
+
+ObjHandle SimpSum(ObjHandle node);
+ObjHandle SimpProduct(ObjHandle node);
+ObjHandle SimpQuotient(ObjHandle node);
+ObjHandle SimpNegate(ObjHandle node);
+ObjHandle SimpPower(ObjHandle node);
+ObjHandle SimpSqrt(ObjHandle node);
+ObjHandle SimpRoot(ObjHandle node);
+ObjHandle SimpParens(ObjHandle node);
+ObjHandle SimpIntegral(ObjHandle node);
+
+// The arbitrary constant for an integral of zero (none when no maker is installed).
+ObjHandle NewArbitraryConstant();
+
+}  // namespace calvora

@@ -1,0 +1,187 @@
+// Negation, powers, roots, parentheses and integrals of zero.
+#include "algebra/number_form.h"
+#include "algebra/simp.h"
+#include "algebra/simp_internal.h"
+#include "algebra/switches.h"
+#include "algebra/term.h"
+#include "core/constructors.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+
+namespace calvora {
+namespace {
+
+// Replaces node by its operand i (the rest of it freed).
+ObjHandle KeepOperand(ObjHandle node, int i) {
+  ObjHandle child = TakeChild(node, i);
+  DisposeObj(node);
+  return child;
+}
+
+bool IsIntegerNumber(ObjHandle node, ExactNum* value) {
+  return NumFromNode(node, value) && value->IsInteger();
+}
+
+// (base)^n for an integer n and a base that is a product, quotient or negation: each factor
+// raised to n.
+ObjHandle DistributePower(ObjHandle base, const ExactNum& n) {
+  TermParts parts = SplitTerm(base);
+  ObjHandle product = Mark(MakeNary(kObjProduct, 0));
+  int at = 0;
+  ExactNum c;
+  if (PowerInteger(parts.coef, n.Num(), &c, kMaxExactDigits)) {
+    InsertChild(product, at++, MakeNumNode(c));
+  } else {
+    InsertChild(product, at++, Mark(MakePower(MakeNumNode(parts.coef), MakeNumNode(n))));
+  }
+  for (ObjHandle f : parts.num)
+    InsertChild(product, at++, Mark(MakePower(DupObj(f), MakeNumNode(n))));
+  for (ObjHandle f : parts.den)
+    InsertChild(product, at++, Mark(MakePower(DupObj(f), MakeNumNode(-n))));
+  return SimpNode(product);
+}
+
+}  // namespace
+
+ObjHandle SimpNegate(ObjHandle node) {
+  SimpChildren(node);
+  if (ChildCount(node) != 1) return node;
+  ObjHandle u = GetChild(node, 0);
+  ExactNum value;
+  if (NumFromNode(u, &value)) {
+    ObjHandle result = MakeNumNode(-value);
+    DisposeObj(node);
+    return result;
+  }
+  switch (TypeOf(u)) {
+    case kObjNegate:
+      return KeepOperand(KeepOperand(node, 0), 0);
+    case kObjSum: {
+      ObjHandle sum = KeepOperand(node, 0);
+      for (int i = 0; i < ChildCount(sum); ++i) {
+        ObjHandle term = TakeChild(sum, i);
+        SetChild(sum, i, Mark(MakeNegate(term)));
+      }
+      return SimpNode(sum);
+    }
+    case kObjProduct:
+    case kObjQuotient:
+      return CollectProduct(node);
+    default:
+      return node;
+  }
+}
+
+ObjHandle SimpPower(ObjHandle node) {
+  SimpChildren(node);
+  if (ChildCount(node) != 2) return node;
+  ObjHandle base = GetChild(node, 0);
+  ObjHandle exponent = GetChild(node, 1);
+  ExactNum e, b;
+  if (!NumFromNode(exponent, &e)) {
+    if (NumFromNode(base, &b) && b.IsOne() && b.IsExact()) return KeepOperand(node, 0);
+    return node;
+  }
+  if (e.IsExact() && e.IsZero()) {
+    if (NumFromNode(base, &b) && b.IsZero()) return node;  // 0^0 stays
+    DisposeObj(node);
+    return Mark(MakeOne());
+  }
+  if (e.IsExact() && e.IsOne()) return KeepOperand(node, 0);
+  if (e.IsInteger()) {
+    char t = TypeOf(base);
+    if (t == kObjPower || t == kObjSqrt) {
+      // (x^a)^n = x^(a n) for an integer n.
+      FactorParts inner = SplitFactor(base);
+      if (inner.base != base) {
+        ObjHandle newExp = inner.symExp
+                               ? SimpNode(Mark(MakeProduct(DupObj(inner.symExp), MakeNumNode(e))))
+                               : MakeNumNode(inner.numExp * e);
+        ObjHandle result = Mark(MakePower(DupObj(inner.base), newExp));
+        DisposeObj(node);
+        return SimpNode(result);
+      }
+    }
+    if (t == kObjProduct || t == kObjQuotient || t == kObjNegate) {
+      ObjHandle result = DistributePower(base, e);
+      DisposeObj(node);
+      return result;
+    }
+  }
+  return CollectProduct(node);
+}
+
+ObjHandle SimpSqrt(ObjHandle node) {
+  if (ChildCount(node) != 1) return UnSimp(node);
+  ObjHandle power = Mark(MakePower(TakeChild(node, 0), MakeNumNode(ExactNum::Rational(1, 2))));
+  DisposeObj(node);
+  return SimpPower(power);
+}
+
+// The n-th root: for a non-negative number, through the power 1/n; a negative number under
+// an odd root gives the negated root of its magnitude when that comes out exactly.
+ObjHandle SimpRoot(ObjHandle node) {
+  SimpChildren(node);
+  if (ChildCount(node) != 2) return node;
+  ExactNum b, n;
+  if (!NumFromNode(GetChild(node, 0), &b) || !IsIntegerNumber(GetChild(node, 1), &n) ||
+      n.Sign() <= 0 || !b.IsExact())
+    return node;
+  if (!b.IsNegative()) {
+    ObjHandle power = Mark(MakePower(TakeChild(node, 0), MakeNumNode(ExactNum::Rational(1, n.Num()))));
+    DisposeObj(node);
+    return SimpPower(power);
+  }
+  if (n.Num() % 2 == 0 || n.Num() > 64) return node;
+  BigInt rn, rd;
+  unsigned k = n.Num().convert_to<unsigned>();
+  if (!ExactRoot(-b.Num(), k, &rn) || !ExactRoot(b.Den(), k, &rd)) return node;
+  DisposeObj(node);
+  return MakeNumNode(-ExactNum::Rational(rn, rd));
+}
+
+ObjHandle SimpParens(ObjHandle node) {
+  if (ChildCount(node) != 1 || !GetChild(node, 0)) return UnSimp(node);
+  return SimpNode(KeepOperand(node, 0));
+}
+
+// An integral is 'j' over a product whose last two operands are the differential d and the
+// variable; only the integrand (the operands before them) is simplified. The integral of
+// zero is 0, or 0 plus a new arbitrary constant with automatic casing on.
+ObjHandle SimpIntegral(ObjHandle node) {
+  ObjHandle product = GetChild(node, 0);
+  int n = ChildCount(product);
+  if (ChildCount(node) != 1 || TypeOf(product) != kObjProduct || n < 3 ||
+      !IsDifferentialD(GetChild(product, n - 2)))
+    return UnSimp(node);
+  ObjHandle integrand;
+  if (n == 3) {
+    integrand = DupObj(GetChild(product, 0));
+  } else {
+    integrand = MakeNary(kObjProduct, n - 2);
+    for (int i = 0; i < n - 2; ++i) SetChild(integrand, i, DupObj(GetChild(product, i)));
+  }
+  integrand = SimpNode(integrand);
+  if (IsZero(integrand)) {
+    DisposeObj(node);
+    ObjHandle constant = AutoCasingFlag() ? NewArbitraryConstant() : kNoObj;
+    if (!constant) return integrand;
+    return Mark(MakeSum(integrand, constant));
+  }
+  ObjHandle rebuilt = Mark(MakeNary(kObjProduct, 0));
+  int at = 0;
+  if (TypeOf(integrand) == kObjProduct) {
+    for (int i = 0; i < ChildCount(integrand); ++i) InsertChild(rebuilt, at++, TakeChild(integrand, i));
+    DisposeObj(integrand);
+  } else {
+    InsertChild(rebuilt, at++, integrand);
+  }
+  InsertChild(rebuilt, at++, TakeChild(product, n - 2));
+  InsertChild(rebuilt, at++, TakeChild(product, n - 1));
+  SetChild(node, 0, rebuilt);
+  return node;
+}
+
+}  // namespace calvora

@@ -1,0 +1,247 @@
+// Products, quotients and powers in one canonical form: the numeric coefficient first, then
+// one factor per base in the canonical order; factors with negative exponents (and the
+// coefficient's denominator) go under a quotient; a negative coefficient goes outside as a
+// negation.
+#include <algorithm>
+#include <cmath>
+
+#include "algebra/number_form.h"
+#include "algebra/order.h"
+#include "algebra/simp.h"
+#include "algebra/simp_internal.h"
+#include "algebra/term.h"
+#include "core/constructors.h"
+#include "core/equality.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
+
+namespace calvora {
+namespace {
+
+struct Collector {
+  ExactNum coef = ExactNum::Integer(1);
+  std::vector<Factor> factors;
+  bool zeroDivisor = false;
+
+  ~Collector() {
+    for (Factor& f : factors) {
+      DisposeObj(f.base);
+      DisposeObj(f.symExp);
+    }
+  }
+
+  void AddExponent(Factor& f, const ExactNum& numExp, ObjHandle symExp) {
+    if (!f.symExp && !symExp) {
+      f.numExp = f.numExp + numExp;
+      return;
+    }
+    ObjHandle a = f.symExp ? f.symExp : MakeNumNode(f.numExp);
+    ObjHandle b = symExp ? symExp : MakeNumNode(numExp);
+    ObjHandle sum = SimpNode(Mark(MakeSum(a, b)));
+    ExactNum value;
+    if (NumFromNode(sum, &value)) {
+      f.numExp = value;
+      f.symExp = kNoObj;
+      DisposeObj(sum);
+    } else {
+      f.symExp = sum;
+    }
+  }
+
+  void AddBase(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
+    for (Factor& f : factors) {
+      if (IsEqual(f.base, base)) {
+        AddExponent(f, numExp, symExp);
+        return;
+      }
+    }
+    factors.push_back(Factor{DupObj(base), numExp, symExp});
+  }
+
+  void Add(ObjHandle h, int sign) {
+    ExactNum value;
+    if (NumFromNode(h, &value)) {
+      if (sign > 0) {
+        coef = coef * value;
+      } else if (value.IsZero()) {
+        zeroDivisor = true;
+      } else {
+        coef = coef / value;
+      }
+      return;
+    }
+    switch (TypeOf(h)) {
+      case kObjNegate:
+        if (ChildCount(h) == 1) {
+          coef = -coef;
+          Add(GetChild(h, 0), sign);
+          return;
+        }
+        break;
+      case kObjProduct:
+        for (int i = 0; i < ChildCount(h); ++i) Add(GetChild(h, i), sign);
+        return;
+      case kObjQuotient:
+        if (ChildCount(h) == 2) {
+          Add(GetChild(h, 0), sign);
+          Add(GetChild(h, 1), -sign);
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    FactorParts parts = SplitFactor(h);
+    ObjHandle symExp;
+    if (parts.symExp) {
+      symExp = DupObj(parts.symExp);
+      if (sign < 0) symExp = SimpNode(Mark(MakeNegate(symExp)));
+    }
+    AddBase(parts.base, sign > 0 ? parts.numExp : -parts.numExp, symExp);
+  }
+};
+
+// base ^ exponent of two numbers as coef * restBase ^ restExp, as exactly as possible:
+// integer powers exactly (while they stay below the digit limit), roots exactly when they
+// come out, else with their perfect powers taken out (sqrt(12) = 2 sqrt(3)). A negative base
+// under a fractional power stays as it stands.
+void NumericPower(const ExactNum& base, const ExactNum& exp, ExactNum* coef, ExactNum* restBase,
+                  ExactNum* restExp, bool* hasRest) {
+  *coef = ExactNum::Integer(1);
+  *restBase = base;
+  *restExp = exp;
+  *hasRest = true;
+  ExactNum value;
+  if (exp.IsInteger()) {
+    if (PowerInteger(base, exp.Num(), &value, kMaxExactDigits)) {
+      *coef = value;
+      *hasRest = false;
+    }
+    return;
+  }
+  if (!base.IsExact() || !exp.IsExact()) {
+    double b = base.ToDouble(), e = exp.ToDouble();
+    if (b < 0 && e != std::floor(e)) return;
+    *coef = ExactNum::Real(std::pow(b, e));
+    *hasRest = false;
+    return;
+  }
+  if (base.IsNegative() || base.IsZero()) return;
+  // exp = p / q = k + r / q with 0 < r < q.
+  BigInt p = exp.Num(), q = exp.Den();
+  BigInt k = p / q, r = p % q;
+  if (r < 0) {
+    r += q;
+    k -= 1;
+  }
+  if (q > 64 || !PowerInteger(base, k, &value, kMaxExactDigits)) return;
+  unsigned n = q.convert_to<unsigned>();
+  BigInt outNum, inNum, outDen, inDen;
+  if (ExactRoot(base.Num(), n, &outNum)) inNum = 1;
+  else ExtractRootFactor(base.Num(), n, &outNum, &inNum);
+  if (ExactRoot(base.Den(), n, &outDen)) inDen = 1;
+  else ExtractRootFactor(base.Den(), n, &outDen, &inDen);
+  ExactNum outside;
+  if (!PowerInteger(ExactNum::Rational(outNum, outDen), r, &outside, kMaxExactDigits)) return;
+  *coef = value * outside;
+  *restBase = ExactNum::Rational(inNum, inDen);
+  *restExp = ExactNum::Rational(r, q);
+  *hasRest = !restBase->IsOne();
+}
+
+// The node of base ^ exponent for a positive or symbolic exponent (consumes base, symExp).
+ObjHandle FactorNode(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
+  if (symExp) return Mark(MakePower(base, symExp));
+  if (numExp.IsOne()) return base;
+  if (numExp.IsExact() && numExp.Num() == 1 && numExp.Den() == 2) return Mark(MakeSqrt(base));
+  return Mark(MakePower(base, MakeNumNode(numExp)));
+}
+
+ObjHandle ProductOf(std::vector<ObjHandle>& nodes) {
+  if (nodes.empty()) return Mark(MakeOne());
+  if (nodes.size() == 1) return nodes[0];
+  ObjHandle p = Mark(MakeNary(kObjProduct, static_cast<int>(nodes.size())));
+  for (std::size_t i = 0; i < nodes.size(); ++i) SetChild(p, static_cast<int>(i), nodes[i]);
+  return p;
+}
+
+}  // namespace
+
+ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
+  std::vector<ObjHandle> num, den;
+  std::vector<Factor> kept;
+  for (Factor& f : factors) {
+    ExactNum baseValue;
+    bool numericExpZero = !f.symExp && f.numExp.IsExact() && f.numExp.IsZero();
+    if (numericExpZero) {  // x^0 = 1 (0^0 stays)
+      if (!(NumFromNode(f.base, &baseValue) && baseValue.IsZero())) {
+        DisposeObj(f.base);
+        continue;
+      }
+    }
+    if (!f.symExp && NumFromNode(f.base, &baseValue) && !numericExpZero) {
+      ExactNum c, restBase, restExp;
+      bool hasRest = false;
+      NumericPower(baseValue, f.numExp, &c, &restBase, &restExp, &hasRest);
+      if (!(baseValue.IsZero() && f.numExp.Sign() < 0)) coef = coef * c;
+      DisposeObj(f.base);
+      if (!hasRest) continue;
+      f.base = MakeNumNode(restBase);
+      f.numExp = restExp;
+    }
+    kept.push_back(f);
+  }
+  if (coef.IsZero()) {
+    for (Factor& f : kept) {
+      DisposeObj(f.base);
+      DisposeObj(f.symExp);
+    }
+    return MakeNumNode(coef);
+  }
+  for (Factor& f : kept) {
+    if (!f.symExp && f.numExp.Sign() < 0)
+      den.push_back(FactorNode(f.base, -f.numExp, kNoObj));
+    else
+      num.push_back(FactorNode(f.base, f.numExp, f.symExp));
+  }
+  std::sort(num.begin(), num.end(), OrderLess);
+  std::sort(den.begin(), den.end(), OrderLess);
+  bool negative = coef.IsNegative();
+  ExactNum magnitude = coef.Abs();
+  if (!magnitude.IsExact()) {
+    if (!magnitude.IsOne() || (num.empty() && den.empty()))
+      num.insert(num.begin(), MakeNumNode(magnitude));
+  } else {
+    if (magnitude.Num() != 1 || (num.empty() && magnitude.Den() == 1 && den.empty()))
+      num.insert(num.begin(), MakeNumNode(ExactNum::Integer(magnitude.Num())));
+    if (magnitude.Den() != 1) den.insert(den.begin(), MakeNumNode(ExactNum::Integer(magnitude.Den())));
+  }
+  ObjHandle result = ProductOf(num);
+  if (!den.empty()) result = Mark(MakeQuotient(result, ProductOf(den)));
+  if (negative) result = Mark(MakeNegate(result));
+  return result;
+}
+
+ObjHandle CollectProduct(ObjHandle node) {
+  Collector c;
+  c.Add(node, 1);
+  if (c.zeroDivisor) return node;
+  std::vector<Factor> factors;
+  factors.swap(c.factors);
+  ObjHandle result = BuildProduct(c.coef, std::move(factors));
+  DisposeObj(node);
+  return result;
+}
+
+ObjHandle SimpProduct(ObjHandle node) {
+  SimpChildren(node);
+  return CollectProduct(node);
+}
+
+ObjHandle SimpQuotient(ObjHandle node) {
+  SimpChildren(node);
+  return CollectProduct(node);
+}
+
+}  // namespace calvora

@@ -1,0 +1,93 @@
+// Sums: nested sums flatten, like terms (the same factors) add their coefficients, terms
+// with a zero coefficient go, and the rest stand in the canonical order of terms.
+#include <algorithm>
+
+#include "algebra/number_form.h"
+#include "algebra/order.h"
+#include "algebra/simp.h"
+#include "algebra/simp_internal.h"
+#include "algebra/term.h"
+#include "core/constructors.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
+
+namespace calvora {
+namespace {
+
+struct LikeTerms {
+  ExactNum coef;
+  std::vector<ObjHandle> num;  // borrowed from the sum's operands
+  std::vector<ObjHandle> den;
+};
+
+void AddTerm(ObjHandle term, bool negated, std::vector<LikeTerms>* groups) {
+  if (TypeOf(term) == kObjSum) {
+    for (int i = 0; i < ChildCount(term); ++i) AddTerm(GetChild(term, i), negated, groups);
+    return;
+  }
+  if (TypeOf(term) == kObjNegate && ChildCount(term) == 1 &&
+      TypeOf(GetChild(term, 0)) == kObjSum) {
+    AddTerm(GetChild(term, 0), !negated, groups);
+    return;
+  }
+  TermParts parts = SplitTerm(term);
+  if (negated) parts.coef = -parts.coef;
+  for (LikeTerms& g : *groups) {
+    if (SameFactors(g.num, parts.num) && SameFactors(g.den, parts.den)) {
+      g.coef = g.coef + parts.coef;
+      return;
+    }
+  }
+  groups->push_back(LikeTerms{parts.coef, parts.num, parts.den});
+}
+
+// The term coef * num / den in canonical form.
+ObjHandle BuildTerm(const LikeTerms& g) {
+  if (g.num.empty() && g.den.empty()) return MakeNumNode(g.coef);
+  ObjHandle product = Mark(MakeNary(kObjProduct, static_cast<int>(g.num.size()) + 1));
+  SetChild(product, 0, MakeNumNode(g.coef));
+  for (std::size_t i = 0; i < g.num.size(); ++i)
+    SetChild(product, static_cast<int>(i) + 1, DupObj(g.num[i]));
+  ObjHandle term = product;
+  if (!g.den.empty()) {
+    ObjHandle den = Mark(MakeNary(kObjProduct, static_cast<int>(g.den.size())));
+    for (std::size_t i = 0; i < g.den.size(); ++i)
+      SetChild(den, static_cast<int>(i), DupObj(g.den[i]));
+    term = Mark(MakeQuotient(product, den));
+  }
+  return CollectProduct(term);
+}
+
+}  // namespace
+
+ObjHandle SimpSum(ObjHandle node) {
+  SimpChildren(node);
+  std::vector<LikeTerms> groups;
+  AddTerm(node, false, &groups);
+  std::vector<ObjHandle> terms;
+  ExactNum constant = ExactNum::Integer(0);
+  bool hasConstant = false;
+  for (const LikeTerms& g : groups) {
+    bool isConstant = g.num.empty() && g.den.empty();
+    if (isConstant) {
+      constant = constant + g.coef;
+      hasConstant = true;
+      continue;
+    }
+    if (g.coef.IsZero()) continue;
+    terms.push_back(BuildTerm(g));
+  }
+  if (hasConstant && (!constant.IsZero() || terms.empty()))
+    terms.push_back(MakeNumNode(constant));
+  DisposeObj(node);
+  if (terms.empty()) return Mark(MakeZero());
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](ObjHandle a, ObjHandle b) { return CompareTerms(a, b) == kOrderLess; });
+  if (terms.size() == 1) return terms[0];
+  ObjHandle sum = Mark(MakeNary(kObjSum, static_cast<int>(terms.size())));
+  for (std::size_t i = 0; i < terms.size(); ++i) SetChild(sum, static_cast<int>(i), terms[i]);
+  return sum;
+}
+
+}  // namespace calvora
