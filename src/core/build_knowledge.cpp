@@ -1,0 +1,256 @@
+#include "core/build_knowledge.h"
+
+#include <cstring>
+
+#include "core/binding.h"
+#include "core/decl.h"
+#include "core/declare.h"
+#include "core/doc_context.h"
+#include "core/encode.h"
+#include "core/equality.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/knowledge.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_storage.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "core/theory.h"
+
+namespace calvora {
+namespace {
+
+// A reference that no longer names a declaration within reach of its theory.
+bool IsLostRef(ObjHandle ref) {
+  ObjHandle decl = getvardef(ref);
+  if (!decl) return true;
+  const char* name = DeclNameText(decl);
+  if (!name) return false;  // an unnamed built-in reference stays as it is
+  return VarLookupStr(FindTheory(ref), name) != decl;
+}
+
+void BindNode(ObjHandle node, bool relayout) {
+  if (TypeOf(node) == kObjVarRef && IsLostRef(node)) UnbindVarRef(node);
+  if (TypeOf(node) == kObjName) BindNameForEncode(node, true, relayout);
+}
+
+void BindItem(ObjHandle item, bool relayout) {
+  TraverseObj(
+      item, [](ObjHandle) {}, [relayout](ObjHandle n) { BindNode(n, relayout); });
+}
+
+// Binds and encodes the theory's own items (not those of the theories inside it). A
+// question may insert a declaration ahead of the item in hand, so the walk goes on from
+// the item's index afresh.
+void EncodeItems(ObjHandle theory, bool relayout) {
+  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+    ObjHandle item = GetChild(theory, i);
+    if (!item || IsTheory(item)) continue;
+    BindItem(item, relayout);
+    EncodeObj(item);
+    i = IndexInParent(item) >= 0 ? IndexInParent(item) : i;
+  }
+}
+
+KnowledgeEntry CopyEntry(const KnowledgeEntry& from) {
+  KnowledgeEntry e;
+  e.decl = from.decl;
+  e.element = from.element ? DupObj(from.element) : kNoObj;
+  e.definition = from.definition;
+  e.lowerBound = from.lowerBound;
+  e.upperBound = from.upperBound;
+  e.independence = from.independence;
+  if (from.elements) {
+    e.elements = std::make_unique<Knowledge>();
+    e.elements->theory = from.elements->theory;
+    for (const KnowledgeEntry& sub : from.elements->entries)
+      e.elements->entries.push_back(CopyEntry(sub));
+  }
+  return e;
+}
+
+bool DeclaresName(Knowledge* table, const char* name) {
+  for (const KnowledgeEntry& e : table->entries) {
+    const char* own = DeclNameText(e.decl);
+    if (own && std::strcmp(own, name) == 0) return true;
+  }
+  return false;
+}
+
+void EnterDeclarations(Knowledge* table, ObjHandle theory) {
+  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+    ObjHandle item = GetChild(theory, i);
+    if (TypeOf(item) != kObjDeclaration || !DeclNameText(item)) continue;
+    if (DeclaresName(table, DeclNameText(item))) continue;  // the first one binds
+    table->entries.emplace_back().decl = item;
+    RememberDeclName(item);
+  }
+}
+
+void InheritEntries(Knowledge* table, ObjHandle theory) {
+  Knowledge* parent = TheoryKnowledge(ParentTheory(theory));
+  if (!parent) return;
+  for (const KnowledgeEntry& e : parent->entries) {
+    const char* name = DeclNameText(e.decl);
+    if (IsLiveHandle(e.decl) && name && !DeclaresName(table, name))
+      table->entries.push_back(CopyEntry(e));
+  }
+}
+
+// The entry of a variable in the table being built (an element gets one); null otherwise.
+KnowledgeEntry* EntryFor(Knowledge* table, ObjHandle variable) {
+  if (!IsVariable(variable)) return nullptr;
+  ObjHandle base = TypeOf(variable) == kObjVarRef ? variable : GetChild(variable, 0);
+  KnowledgeEntry* entry = FindDeclEntry(table, getvardef(base));
+  if (!entry || base == variable) return entry;
+  if (!entry->elements) {
+    entry->elements = std::make_unique<Knowledge>();
+    entry->elements->theory = table->theory;
+  }
+  for (KnowledgeEntry& e : entry->elements->entries)
+    if (IsEqual(e.element, variable)) return &e;
+  KnowledgeEntry& made = entry->elements->entries.emplace_back();
+  made.decl = entry->decl;
+  made.element = DupObj(variable);
+  return &made;
+}
+
+// What the theory's own statements say; a definition of the theory itself replaces one it
+// inherited, an executable one any other.
+struct OwnDefinitions {
+  KnowledgeEntry* entry;
+  bool executable;
+};
+
+bool IsExecutable(ObjHandle statement) {
+  if (TypeOf(statement) != kObjGiven) return false;
+  StatementData* data = StatementDataOf(statement);
+  return data && (data->flags & kStatementExecutable);
+}
+
+void NoteDefinition(std::vector<OwnDefinitions>& own, KnowledgeEntry* entry, ObjHandle statement) {
+  bool executable = IsExecutable(statement);
+  for (OwnDefinitions& d : own) {
+    if (d.entry != entry) continue;
+    if (executable && !d.executable) entry->definition = statement, d.executable = true;
+    return;
+  }
+  if (!executable && !Doc().GuessDefinitions()) return;
+  entry->definition = statement;
+  own.push_back({entry, executable});
+}
+
+void NoteBounds(Knowledge* table, ObjHandle statement) {
+  ObjHandle e = GetChild(statement, 0);
+  char t = TypeOf(e);
+  if (t == kObjLess || t == kObjGreater || t == kObjLessEqual || t == kObjGreaterEqual) {
+    bool leftIsUpper = t == kObjLess || t == kObjLessEqual;  // v < b: b bounds v from above
+    if (KnowledgeEntry* v = EntryFor(table, GetChild(e, 0)))
+      (leftIsUpper ? v->upperBound : v->lowerBound) = statement;
+    if (KnowledgeEntry* v = EntryFor(table, GetChild(e, 1)))
+      (leftIsUpper ? v->lowerBound : v->upperBound) = statement;
+  }
+}
+
+void NoteStatement(Knowledge* table, ObjHandle statement, std::vector<OwnDefinitions>& own) {
+  ObjHandle e = GetChild(statement, 0);
+  if (TypeOf(e) == kObjEqual && ChildCount(e) == 2) {
+    KnowledgeEntry* entry = EntryFor(table, GetChild(e, 0));
+    if (!entry) return;
+    if (TypeOf(GetChild(e, 1)) == kObjRange) {
+      entry->lowerBound = entry->upperBound = statement;
+      return;
+    }
+    NoteDefinition(own, entry, statement);
+    return;
+  }
+  NoteBounds(table, statement);
+}
+
+void NoteIndependence(Knowledge* table, ObjHandle decl) {
+  TraverseObj(
+      GetChild(decl, 0), [](ObjHandle) {},
+      [table, decl](ObjHandle n) {
+        if (TypeOf(n) != kObjVarRef) return;
+        if (KnowledgeEntry* entry = FindDeclEntry(table, getvardef(n))) entry->independence = decl;
+      });
+}
+
+void FillTable(ObjHandle theory) {
+  Knowledge* table = ResetKnowledge(theory);
+  EnterDeclarations(table, theory);
+  InheritEntries(table, theory);
+  std::vector<OwnDefinitions> own;
+  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+    ObjHandle item = GetChild(theory, i);
+    if (IsStatement(item)) NoteStatement(table, item, own);
+    else if (TypeOf(item) == kObjIndependence) NoteIndependence(table, item);
+  }
+}
+
+// The tables of the theories above a container, outermost first, so that it inherits from
+// tables that are up to date.
+void FillAncestorTables(ObjHandle container) {
+  ObjHandle parent = ParentTheory(container);
+  if (!parent) return;
+  FillAncestorTables(parent);
+  FillTable(parent);
+}
+
+void BuildTheory(ObjHandle theory, bool relayout) {
+  SetTheory(theory);
+  EncodeItems(theory, relayout);
+  FillTable(theory);
+  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+    ObjHandle item = GetChild(theory, i);
+    if (IsTheory(item)) BuildTheory(item, relayout);
+  }
+}
+
+void Rebuild(ObjHandle container, bool quiet) {
+  if (!IsTheory(container)) {
+    CALVORA_INTERNAL_CHECK("BuildKnowledge");
+    return;
+  }
+  SetAskUndeclared(true);
+  Notebook* notebook = FindNotebook(container);
+  // Questions during the walk may mark the knowledge stale again; those marks stay.
+  if (TypeOf(container) == kObjMainTheory) Doc().ClearKnowledgeStale(notebook);
+  ObjHandle saved = CurrentTheory();
+  struct Restore {
+    ObjHandle theory;
+    ~Restore() { theory ? (void)SetTheory(theory) : ClearTheory(); }
+  } restore{saved};
+  FillAncestorTables(container);
+  BuildTheory(container, !quiet);
+  if (TypeOf(container) == kObjMainTheory) ForgetFreedDeclNames();
+  if (!quiet) Doc().InvalidateNotebook(notebook);
+}
+
+}  // namespace
+
+void BuildKnowledge(ObjHandle container) { Rebuild(container, false); }
+
+void BuildKnowledgeQuiet(ObjHandle theory) { Rebuild(theory, true); }
+
+void UpdateKnowledge() {
+  ObjHandle root = Doc().CurrentRoot();
+  if (root && Doc().KnowledgeStale(Doc().CurrentNotebook())) BuildKnowledge(root);
+}
+
+void RefreshEncoding() {
+  ObjHandle root = Doc().CurrentRoot();
+  if (root && Doc().KnowledgeStale(Doc().CurrentNotebook())) BuildKnowledgeQuiet(root);
+}
+
+int RefreshCurrentKnowledge() {
+  ObjHandle root = Doc().CurrentRoot();
+  if (!root) return 0;
+  int error = RunGuarded([root] { BuildKnowledge(root); });
+  Doc().InvalidateNotebook(Doc().CurrentNotebook());
+  return error;
+}
+
+}  // namespace calvora

@@ -1,0 +1,138 @@
+#include "core/core_commands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/build_knowledge.h"
+#include "core/constructors.h"
+#include "core/decl.h"
+#include "core/doc_context.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+
+namespace calvora {
+namespace {
+
+// The distinct items that hold the selection entries, in selection order.
+std::vector<ObjHandle> SelectedItems() {
+  std::vector<ObjHandle> items;
+  for (int i = 0; i < Doc().SelectionCount(); ++i) {
+    ObjHandle item = FindProp(Doc().SelectedNode(i));
+    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+  }
+  return items;
+}
+
+bool IsDefinitionForm(ObjHandle statement) {
+  ObjHandle e = GetChild(statement, 0);
+  return TypeOf(e) == kObjEqual && IsVariable(GetChild(e, 0));
+}
+
+// Inserts the new item at the current place, records it and selects `focus`.
+ObjHandle PlaceNew(ObjHandle item, ObjHandle after, ObjHandle focus) {
+  try {
+    InsertPropAfter(item, after);
+  } catch (...) {
+    DisposeObj(item);
+    throw;
+  }
+  Doc().UndoSavePropIns(item);
+  Doc().SelectNode(focus ? focus : item);
+  return item;
+}
+
+// Takes an item out of its container, closing the gap.
+ObjHandle RemoveItem(ObjHandle item) {
+  ObjHandle container = ParentOf(item);
+  int index = IndexInParent(item);
+  TakeChild(container, index);
+  DeleteChildRange(container, index, index + 1);
+  return item;
+}
+
+ObjHandle CaseTheoryOf(const std::vector<ObjHandle>& statements) {
+  ObjHandle container = ParentOf(statements.front());
+  for (ObjHandle s : statements)
+    if (ParentOf(s) != container) RaiseError(kMsgNotOneTheory);
+  if (!IsTheory(container)) RaiseError(kMsgNotOneTheory);
+  std::vector<ObjHandle> ordered = statements;
+  std::sort(ordered.begin(), ordered.end(),
+            [](ObjHandle a, ObjHandle b) { return IndexInParent(a) < IndexInParent(b); });
+  int at = IndexInParent(ordered.front());
+  ObjHandle theory = NewCaseTheory();
+  for (ObjHandle s : ordered) {
+    Doc().UndoSavePropDel(s);
+    AppendProp(RemoveItem(s), theory);
+  }
+  InsertChild(container, at, theory);
+  ObjPtr(theory)->level = 0;
+  Doc().MarkNotebookChanged(FindNotebook(container));
+  Doc().UndoSavePropIns(theory);
+  return theory;
+}
+
+}  // namespace
+
+bool SetDefinition(ObjHandle statement, bool on, bool check) {
+  StatementData* data = TypeOf(statement) == kObjGiven ? StatementDataOf(statement) : nullptr;
+  if (!data) return false;
+  if (on && check && !IsDefinitionForm(statement)) return false;
+  if (on) data->flags |= kStatementExecutable;
+  else data->flags &= ~static_cast<std::uint32_t>(kStatementExecutable);
+  return on;
+}
+
+void SetDefinitionCmd(int flag) {
+  for (ObjHandle item : SelectedItems())
+    if (IsStatement(item)) SetDefinition(item, flag != 0, true);
+  Doc().MarkNotebookChanged(nullptr);
+  RefreshCurrentKnowledge();
+}
+
+ObjHandle NewCaseTheoryCmd() {
+  std::vector<ObjHandle> statements;
+  for (ObjHandle item : SelectedItems())
+    if (IsStatement(item)) statements.push_back(item);
+  if (statements.empty()) {
+    ObjHandle placeholder = MakeUndefined();
+    ObjHandle statement = NewProp(placeholder);
+    ObjHandle theory = NewCaseTheory();
+    AppendProp(statement, theory);
+    return PlaceNew(theory, kNoObj, placeholder);
+  }
+  ObjHandle theory = CaseTheoryOf(statements);
+  BuildKnowledgeQuiet(FindRoot(theory) ? FindRoot(theory) : theory);
+  Doc().RelayoutNotebook(FindNotebook(theory));
+  Doc().SelectNode(theory);
+  return theory;
+}
+
+ObjHandle NewIndependenceCmd() {
+  ObjHandle placeholder = MakeUndefined();
+  return PlaceNew(NewIndependence(placeholder, 1), kNoObj, placeholder);
+}
+
+ObjHandle MakeRule() {
+  ObjHandle last;
+  for (ObjHandle item : SelectedItems()) {
+    ObjHandle e = IsStatement(item) ? GetChild(item, 0) : kNoObj;
+    if (TypeOf(e) != kObjEqual || ChildCount(e) != 2) continue;
+    ObjHandle rule = NewSimplifyRule(DupObj(GetChild(e, 0)), DupObj(GetChild(e, 1)));
+    last = PlaceNew(rule, item, rule);
+  }
+  if (last) return last;
+  ObjHandle lhs = MakeUndefined();
+  return PlaceNew(NewSimplifyRule(lhs, MakeUndefined()), kNoObj, lhs);
+}
+
+ObjHandle NewDeclarationCmd() {
+  ObjHandle placeholder = MakeUndefined();
+  return PlaceNew(MakeVarDecl(placeholder, kClassVariable), kNoObj, placeholder);
+}
+
+}  // namespace calvora

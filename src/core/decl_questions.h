@@ -1,0 +1,86 @@
+// The questions the declarations ask the user, and the dialog helpers they share with the
+// declare-name and choose-name dialogs. The dialogs layer installs the answerer; until then
+// (and in tests that script none) every question is answered with Cancel.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+inline constexpr int kDlgDeclareName0 = 4106;  // no built-in has the name; 4107-4109: 1-3
+inline constexpr int kDlgPredefinedName = 4110;
+inline constexpr int kDlgChooseName = 4111;
+
+// Results of the declare-name dialogs.
+enum DeclAnswer : int {
+  kDeclNotCreated = -1,
+  kDeclFirstBuiltin = 1,
+  kDeclUserDefined = 2,
+  kDeclCancelled = 3,
+  kDeclSecondBuiltin = 5,
+  kDeclThirdBuiltin = 6,
+};
+
+// The record a declare-name dialog edits: the class it proposes and the user's choice.
+struct DeclNameArgs {
+  std::int32_t declClass = 2;
+  int builtins[3] = {0, 0, 0};  // the built-in codes the buttons stand for (0 none)
+};
+
+// The block shared with the predefined-name and choose-name dialogs.
+struct NameProposal {
+  void* view = nullptr;            // the name view (set by the predefined-name dialog)
+  std::int32_t code = 0;           // the built-in to declare
+  char typedName[240] = {};        // the name as typed (apostrophe escapes)
+  char proposedName[32] = {};      // the name proposed, or empty
+};
+NameProposal& CurrentNameProposal();
+
+class DeclQuestions {
+ public:
+  virtual ~DeclQuestions() = default;
+  // Runs a declare-name dialog (4106-4109) about the name node (the dialog expression);
+  // returns a DeclAnswer (or 11, 12, 15: class 1, 2, 5 with user-defined behaviour).
+  virtual int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) {
+    (void)dialogId, (void)name, (void)args;
+    return kDeclCancelled;
+  }
+  // The predefined-name dialog: 1 OK, 0 Cancel, 2 choose another name.
+  virtual int AskPredefinedName(NameProposal& proposal) { (void)proposal; return 0; }
+  // The choose-name dialog: edits proposal.typedName; 1 OK, 0 Cancel.
+  virtual int AskChooseName(NameProposal& proposal) { (void)proposal; return 0; }
+  // A message box with the message (and the expression, when there is one).
+  virtual void ShowError(int message, ObjHandle expr) { (void)message, (void)expr; }
+
+  // Dialog helpers on the current dialog: an item's text, setting it, enabling it, and the
+  // text of the item of a value menu whose command identifier is given ("" when none).
+  virtual std::string DialogItemText(int itemId) { (void)itemId; return {}; }
+  virtual void SetDialogItemText(int itemId, const std::string& text) { (void)itemId, (void)text; }
+  virtual void EnableDialogItem(int itemId, bool enable) { (void)itemId, (void)enable; }
+  virtual std::string MenuItemText(int commandId) { (void)commandId; return {}; }
+};
+
+DeclQuestions& Questions();
+// Installs the answerer (the caller keeps it); null restores the default. Returns the old.
+DeclQuestions* SetDeclQuestions(DeclQuestions* questions);
+
+// The question about an undeclared name: finds the built-ins of that name, proposes a class
+// (5 before a parenthesised group in a product, 3 as the left side of an equation with a
+// matrix, else 2), runs the fitting dialog and gives back its result; the class goes to
+// *declClass and the found codes to args.
+int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found = nullptr);
+
+// Fills the label of a built-in: the item's text is a format with one "%s", filled with the
+// text of the menu item that chooses the built-in.
+void FillBuiltinLabel(int code, int itemId);
+void PrepChooseNameDialog();
+void PrepPredefinedNameDialog();
+// For the declare-name dialogs with one, two or three built-ins (codes of the last
+// QueryDecl).
+void PrepDeclNameDialog1();
+void PrepDeclNameDialog2();
+void PrepDeclNameDialog3();
+
+}  // namespace calvora

@@ -1,0 +1,134 @@
+#include "core/placement.h"
+
+#include "core/doc_context.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/theory.h"
+
+namespace calvora {
+namespace {
+
+int LevelAt(ObjHandle container, int i) { return ObjPtr(GetChild(container, i))->level; }
+
+void SetLevel(ObjHandle item, int level) {
+  ObjPtr(item)->level = static_cast<std::uint8_t>(level);
+}
+
+void PlaceAt(ObjHandle item, ObjHandle container, int index, int level) {
+  InsertChild(container, index, item);
+  SetLevel(item, level);
+  Doc().MarkNotebookChanged(FindNotebook(container));
+}
+
+// A container with nothing after its header slots.
+bool IsEmptyContainer(ObjHandle node) {
+  return IsTheory(node) && ChildCount(node) <= FirstProp(node);
+}
+
+}  // namespace
+
+ObjHandle FindProp(ObjHandle node) {
+  for (ObjHandle n = node; n; n = ParentOf(n))
+    if (IsProp(n)) return n;
+  return kNoObj;
+}
+
+ObjHandle FindTheory(ObjHandle node) {
+  ObjHandle item = FindProp(node);
+  if (item) {
+    ObjHandle parent = ParentOf(item);
+    if (IsTheory(parent)) return parent;
+    if (TypeOf(item) == kObjMainTheory && !parent) return item;
+  }
+  return TheoryOrRoot();
+}
+
+ObjHandle FindRoot(ObjHandle node) {
+  ObjHandle top = node;
+  while (ParentOf(top)) top = ParentOf(top);
+  return TypeOf(top) == kObjMainTheory ? top : kNoObj;
+}
+
+Notebook* FindNotebook(ObjHandle node) {
+  ObjHandle root = FindRoot(node);
+  return root ? TheoryNotebook(root) : nullptr;
+}
+
+int EndOfRowProp(ObjHandle container, int i) {
+  int j = i + 1;
+  while (j < ChildCount(container) && LevelAt(container, j) == kLevelContinuesRow) ++j;
+  return j;
+}
+
+int OutlineLevel(ObjHandle container, int i) {
+  int first = FirstProp(container);
+  while (i > first && LevelAt(container, i) == kLevelContinuesRow) --i;
+  int level = LevelAt(container, i);
+  return level == kLevelContinuesRow ? 0 : level;
+}
+
+int EndOfTreeProp(ObjHandle container, int i) {
+  int level = OutlineLevel(container, i);
+  int j = EndOfRowProp(container, i);
+  while (j < ChildCount(container)) {
+    int l = LevelAt(container, j);
+    if (l != kLevelContinuesRow && l <= level) break;
+    ++j;
+  }
+  return j;
+}
+
+int EndOfShownProp(ObjHandle container, int i) {
+  if (FlagsOf(GetChild(container, i)) & kFlagCollapsed) return EndOfTreeProp(container, i);
+  return EndOfRowProp(container, i);
+}
+
+void InsertDecl(ObjHandle item, ObjHandle container) {
+  int at = FirstProp(container);
+  if (at < ChildCount(container) && TypeOf(GetChild(container, at)) == kObjTextItem)
+    at = EndOfTreeProp(container, at);
+  PlaceAt(item, container, at, 0);
+}
+
+void InsertSubProp(ObjHandle item, ObjHandle after) {
+  ObjHandle head = FindProp(after);
+  ObjHandle container = ParentOf(head);
+  if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  int index = IndexInParent(head);
+  int level = OutlineLevel(container, index) + 1;
+  SetFlags(GetChild(container, index), kFlagOwnsSubtree, 0);
+  PlaceAt(item, container, EndOfRowProp(container, index), level > 254 ? 254 : level);
+}
+
+void InsertPropAfter(ObjHandle item, ObjHandle after) {
+  if (!after) after = FindProp(Doc().SelectedNode(0));
+  if (!after) {
+    ObjHandle root = Doc().CurrentRoot();
+    if (!IsTheory(root)) RaiseError(kMsgNoPlace);
+    PlaceAt(item, root, ChildCount(root), 0);
+    return;
+  }
+  ObjHandle head = FindProp(after);
+  if (IsEmptyContainer(head)) {
+    PlaceAt(item, head, FirstProp(head), 0);
+    return;
+  }
+  ObjHandle container = ParentOf(head);
+  if (!container && IsTheory(head)) {  // a whole root: its end
+    PlaceAt(item, head, ChildCount(head), 0);
+    return;
+  }
+  if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  int index = IndexInParent(head);
+  PlaceAt(item, container, EndOfTreeProp(container, index), OutlineLevel(container, index));
+}
+
+void AppendProp(ObjHandle item, ObjHandle container) {
+  if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  PlaceAt(item, container, ChildCount(container), 0);
+}
+
+}  // namespace calvora

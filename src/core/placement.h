@@ -1,0 +1,46 @@
+// Finding an item's container and notebook, and placing items into containers.
+#pragma once
+#include "core/handle.h"
+
+namespace calvora {
+
+struct Notebook;
+
+inline constexpr int kMsgNoPlace = 636;
+
+// The nearest enclosing item (an upper-case node), the node itself when it is one; none for
+// a node in no item.
+ObjHandle FindProp(ObjHandle node);
+// The container that holds the node's item; for a root theory, the root itself; for a node
+// in no container, the current theory, else the current notebook's root.
+ObjHandle FindTheory(ObjHandle node);
+// The root theory 'M' above the node (the node itself when it is one), or none.
+ObjHandle FindRoot(ObjHandle node);
+// The notebook of the root theory above the node, or null (detached, or a root of no
+// notebook).
+Notebook* FindNotebook(ObjHandle node);
+
+// Outline blocks of a container's items. Level 255 continues the row above.
+// The index after item i's row (the item and the items that continue it).
+int EndOfRowProp(ObjHandle container, int i);
+// The index after item i's outline subtree (its row and every deeper row after it).
+int EndOfTreeProp(ObjHandle container, int i);
+// The index after the block of item i that is shown: a collapsed row head skips its subtree.
+int EndOfShownProp(ObjHandle container, int i);
+// The outline level of item i, or of the item it continues when its level is 255.
+int OutlineLevel(ObjHandle container, int i);
+
+// Placements; each marks the container's notebook changed. The container owns the item.
+// At the head of the items, after a leading text item's subtree; level 0.
+void InsertDecl(ObjHandle item, ObjHandle container);
+// Right after `after`'s row, one outline level deeper than `after`.
+void InsertSubProp(ObjHandle item, ObjHandle after);
+// After the item that encloses `after`: into an empty container at its first item slot
+// (level 0); otherwise into that item's container past its outline subtree, at its level.
+// Without `after`: after the first selection entry's item, else at the end of the current
+// notebook's root. Raises 636 when there is no place (the item stays the caller's).
+void InsertPropAfter(ObjHandle item, ObjHandle after);
+// At the end of the container's items, level 0.
+void AppendProp(ObjHandle item, ObjHandle container);
+
+}  // namespace calvora

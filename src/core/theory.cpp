@@ -1,0 +1,39 @@
+#include "core/theory.h"
+
+#include "core/doc_context.h"
+#include "core/knowledge.h"
+#include "core/obj.h"
+#include "core/obj_storage.h"
+#include "core/obj_traits.h"
+
+namespace calvora {
+namespace {
+
+ObjHandle gCurrentTheory;
+
+}  // namespace
+
+Knowledge* SetTheory(ObjHandle container) {
+  gCurrentTheory = IsTheory(container) ? container : kNoObj;
+  return gCurrentTheory ? TheoryKnowledge(gCurrentTheory) : nullptr;
+}
+
+void ClearTheory() { gCurrentTheory = kNoObj; }
+
+ObjHandle CurrentTheory() {
+  if (gCurrentTheory && !IsLiveHandle(gCurrentTheory)) gCurrentTheory = kNoObj;
+  return gCurrentTheory;
+}
+
+ObjHandle TheoryOrRoot() {
+  ObjHandle theory = CurrentTheory();
+  return theory ? theory : Doc().CurrentRoot();
+}
+
+ObjHandle ParentTheory(ObjHandle theory) {
+  for (ObjHandle p = ParentOf(theory); p; p = ParentOf(p))
+    if (IsTheory(p)) return p;
+  return kNoObj;
+}
+
+}  // namespace calvora
