@@ -15,6 +15,9 @@ struct AppFlags {
   bool emergencyClose = false;
   // Set while the timer visit runs.
   bool tickRunning = false;
+  // Kept by the embedding server: objects served now, and whether a container locked it.
+  int servedObjectCount = 0;
+  bool serverLocked = false;
   // Whether the message loop has started (and so a quit must end it).
   bool loopRunning = false;
 };

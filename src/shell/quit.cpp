@@ -47,6 +47,13 @@ bool CloseAllWindowsAndQuit(bool emergency) {
   return true;
 }
 
+void OnServedObjectGone() {
+  AppFlags& flags = GetAppFlags();
+  int was = flags.servedObjectCount--;
+  CVzApp* app = GetApp();
+  if (was == 1 && !flags.serverLocked && app && app->isEmbedded()) CloseAllWindowsAndQuit(false);
+}
+
 void CloseAllWindows() {
   if (WindowSetEmpty() || CloseRound(false)) return;
   GetAppFlags().emergencyClose = true;

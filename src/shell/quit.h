@@ -15,6 +15,11 @@ bool QuitIfNoDocumentWindows();
 // Returns false (and nothing more is closed) when a window refused to close.
 bool CloseAllWindowsAndQuit(bool emergency);
 
+// Called by the embedding server when a served object is gone (or could not be made): the
+// last one gone ends a program that was started for embedding, unless a container locked
+// the server.
+void OnServedObjectGone();
+
 // Shutdown: closes every window that is left. A window that refuses is asked once more in
 // the emergency mode (which saves without asking), and one that still refuses is destroyed
 // without asking, so that shutdown always ends.

@@ -175,6 +175,26 @@ TEST(ApplicationObjectTest, RegistersTheSeventeenClipboardFormats) {
   EXPECT_EQ(platform::RegisterClipboardFormat(""), 0u);
 }
 
+TEST(ApplicationObjectTest, TheLastServedObjectGoneEndsAnEmbeddedProgram) {
+  GetAppFlags() = AppFlags{};
+  CVzApp app;
+  app.parseCommandLine({"-EMBEDDING"});
+  ASSERT_TRUE(app.isEmbedded());
+  SetApp(&app);
+  GetAppFlags().servedObjectCount = 2;
+  OnServedObjectGone();
+  EXPECT_FALSE(GetAppFlags().quitRequested);
+  GetAppFlags().serverLocked = true;
+  OnServedObjectGone();
+  EXPECT_FALSE(GetAppFlags().quitRequested) << "a locked server stays";
+  GetAppFlags().serverLocked = false;
+  GetAppFlags().servedObjectCount = 1;
+  OnServedObjectGone();
+  EXPECT_TRUE(GetAppFlags().quitRequested);
+  SetApp(nullptr);
+  GetAppFlags() = AppFlags{};
+}
+
 // ---- files handed over by a later instance
 
 TEST(HandOffReceiver, OnlyExistingFilesWithAnExtensionAreQueued) {
