@@ -115,10 +115,9 @@ ObjHandle GetErrorObj() { return g_error.obj; }
 
 ErrorContextKind ErrorContextDrawer() { return g_error.drawer; }
 
-void SetErrorContextDrawers(ErrorContextDrawFn drawFileName, ErrorContextDrawFn drawObj) {
-  g_error.drawFileName = drawFileName;
-  g_error.drawObj = drawObj;
-}
+void SetErrorFileNameDrawer(ErrorContextDrawFn draw) { g_error.drawFileName = draw; }
+
+void SetErrorObjDrawer(ErrorContextDrawFn draw) { g_error.drawObj = draw; }
 
 void DrawErrorContext(oGraphPort& port, const Zone& zone) {
   ErrorContextDrawFn draw = nullptr;

@@ -106,10 +106,11 @@ ObjHandle GetErrorObj();
 enum class ErrorContextKind { kNone, kFileName, kObj };
 ErrorContextKind ErrorContextDrawer();
 
-// The routines that draw a context into a zone of a port; the typeset display installs them
-// (a null routine draws nothing).
+// The routines that draw a context into a zone of a port (a null routine draws nothing): the
+// shell installs the file-name drawer, the typeset display the expression drawer.
 using ErrorContextDrawFn = void (*)(oGraphPort& port, const Zone& zone);
-void SetErrorContextDrawers(ErrorContextDrawFn drawFileName, ErrorContextDrawFn drawObj);
+void SetErrorFileNameDrawer(ErrorContextDrawFn draw);
+void SetErrorObjDrawer(ErrorContextDrawFn draw);
 // Draws the current context into the zone; does nothing when there is none.
 void DrawErrorContext(oGraphPort& port, const Zone& zone);
 

@@ -63,7 +63,8 @@ class ErrorContext : public ::testing::Test {
   void TearDown() override {
     SetErrorFileName(nullptr);
     ClearErrorObj();
-    SetErrorContextDrawers(nullptr, nullptr);
+    SetErrorFileNameDrawer(nullptr);
+    SetErrorObjDrawer(nullptr);
     ClearErrorFlag();
   }
 };
@@ -113,7 +114,8 @@ TEST_F(ErrorContext, ContextDrawerDrawsWhatWasSetLast) {
   int portStandIn = 0;
   oGraphPort& port = *reinterpret_cast<oGraphPort*>(&portStandIn);
   Zone zone{7, 0, 20, 10, 0, 0};
-  SetErrorContextDrawers(DrawName, DrawObj);
+  SetErrorFileNameDrawer(DrawName);
+  SetErrorObjDrawer(DrawObj);
   g_drawn.clear();
   DrawErrorContext(port, zone);
   EXPECT_EQ(g_drawn, "") << "nothing set, nothing drawn";
