@@ -1,0 +1,23 @@
+// The numeric commands as the manipulation engine applies them to each selected part, and
+// the commands that need nothing of it.
+#pragma once
+#include "core/handle.h"
+
+namespace calvora {
+
+// Calculate: the value of a detached subexpression as a new tree (a number, re + im i, or a
+// matrix of numbers). The subexpression stays the caller's. Raises like CalcReal.
+ObjHandle CalculateManip(ObjHandle expression);
+
+// UnCalculate: a new copy of the subexpression in which every number that has a small exact
+// form (FindExactForm) stands as that form; the others stay numbers. A form is kept only
+// when the tree made of it calculates back to the number.
+ObjHandle UnCalculateManip(ObjHandle expression);
+
+// Solve Numerically is not part of this version: it shows message 873 through the notice
+// that the dialogs install; without one the message is raised to the command's frame.
+using ShowNotImplementedFn = void (*)(int message);
+void SetShowNotImplemented(ShowNotImplementedFn fn);
+void DoSolveNumerically();
+
+}  // namespace calvora

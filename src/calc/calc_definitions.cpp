@@ -1,0 +1,86 @@
+#include "calc/calc_definitions.h"
+
+#include "calc/calc_bindings.h"
+#include "calc/calc_messages.h"
+#include "calc/calc_nodes.h"
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/user_abort.h"
+
+namespace calvora {
+namespace {
+
+struct DefinitionState {
+  DefinitionLookup lookup = nullptr;
+  CalcDependencyRecorder recorder = nullptr;
+  int depth = 0;
+};
+
+DefinitionState& State() {
+  static DefinitionState state;
+  return state;
+}
+
+bool RefersTo(ObjHandle node, ObjHandle decl) {
+  return TypeOf(node) == kObjVarRef && RefDecl(node) == decl;
+}
+
+bool AreParameters(ObjHandle params) {
+  if (TypeOf(params) != kObjList) return IsBindableVar(params);
+  for (int i = 0; i < ChildCount(params); ++i)
+    if (!IsBindableVar(GetChild(params, i))) return false;
+  return ChildCount(params) > 0;
+}
+
+}  // namespace
+
+void SetDefinitionLookup(DefinitionLookup lookup) { State().lookup = lookup; }
+
+bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition* out) {
+  ObjHandle eq = IsStatement(statement) ? GetChild(statement, 0) : statement;
+  if (TypeOf(eq) != kObjEqual || ChildCount(eq) != 2 || !decl) return false;
+  ObjHandle lhs = GetChild(eq, 0);
+  CalcDefinition def{statement, kNoObj, GetChild(eq, 1)};
+  if (!def.body) return false;
+  if (!RefersTo(lhs, decl)) {
+    if (TypeOf(lhs) != kObjApply || !RefersTo(GetChild(lhs, 0), decl)) return false;
+    def.parameters = WithoutParens(GetChild(lhs, 1));
+    if (!AreParameters(def.parameters)) return false;
+  }
+  *out = def;
+  return true;
+}
+
+bool FindDefinition(ObjHandle variable, CalcDefinition* out) {
+  if (!State().lookup || TypeOf(variable) != kObjVarRef) return false;
+  ObjHandle statement = State().lookup(variable);
+  if (!statement || !DefinitionFromStatement(statement, RefDecl(variable), out)) return false;
+  RecordCalcDependency(statement);
+  return true;
+}
+
+void SetCalcDependencyRecorder(CalcDependencyRecorder recorder) { State().recorder = recorder; }
+
+void RecordCalcDependency(ObjHandle statement) {
+  if (State().recorder && statement) State().recorder(statement);
+}
+
+void CalcEnterDefinition() {
+  if (State().depth >= kMaxDefinitionDepth) RaiseError(kMsgCalcTooDeep);
+  ++State().depth;
+  try {
+    CheckUserAbort();
+  } catch (...) {
+    --State().depth;
+    throw;
+  }
+}
+
+void CalcLeaveDefinition() {
+  if (State().depth > 0) --State().depth;
+}
+
+int CalcDefinitionDepth() { return State().depth; }
+
+}  // namespace calvora

@@ -1,0 +1,54 @@
+// Definitions used in calculation: a variable defined by "a = 3", a function by
+// "f(x) = x^2" or "g(x, y) = x y". The knowledge tables keep which statement is the active
+// definition of a declaration; the calculator asks for it through a lookup that the
+// knowledge layer installs, reads the statement, records it as a dependency of the
+// statement being derived, and guards the nesting of definitions within definitions.
+#pragma once
+#include "core/handle.h"
+
+namespace calvora {
+
+// The active definition statement of a variable (a reference 'v'), or none: a given or
+// conclusion holding the defining equation, or the equation itself.
+using DefinitionLookup = ObjHandle (*)(ObjHandle variable);
+// Installs the lookup (null: no declaration has a definition).
+void SetDefinitionLookup(DefinitionLookup lookup);
+
+struct CalcDefinition {
+  ObjHandle statement;   // what the lookup gave
+  ObjHandle parameters;  // a function's parameters: one variable or a list ','; none for a variable
+  ObjHandle body;        // the defining expression (the equation's right side)
+};
+
+// Reads a statement as the definition of the declaration: an equation whose left side is a
+// reference to it ("a = ...") or its application to parameters that are variables
+// ("f(x) = ...", "g(x, y) = ..."). False for anything else.
+bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition* out);
+// The definition of a variable reference through the lookup; the statement is recorded as
+// a dependency. False when it has none.
+bool FindDefinition(ObjHandle variable, CalcDefinition* out);
+
+// Whoever derives a statement (the recompute cascade) learns of every definition statement
+// an evaluation read; the algebra engine installs it along with its current conclusion.
+using CalcDependencyRecorder = void (*)(ObjHandle statement);
+void SetCalcDependencyRecorder(CalcDependencyRecorder recorder);
+void RecordCalcDependency(ObjHandle statement);
+
+// The guard around the evaluation of a definition: entering raises 676 when definitions
+// are nested kMaxDefinitionDepth deep (a definition that uses itself without end), then
+// polls for Escape; leaving undoes one entry.
+inline constexpr int kMaxDefinitionDepth = 250;
+void CalcEnterDefinition();
+void CalcLeaveDefinition();
+int CalcDefinitionDepth();
+
+// CalcEnterDefinition for as long as it lives.
+class DefinitionScope {
+ public:
+  DefinitionScope() { CalcEnterDefinition(); }
+  ~DefinitionScope() { CalcLeaveDefinition(); }
+  DefinitionScope(const DefinitionScope&) = delete;
+  DefinitionScope& operator=(const DefinitionScope&) = delete;
+};
+
+}  // namespace calvora

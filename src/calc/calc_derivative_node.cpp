@@ -1,0 +1,86 @@
+// Derivative operators 'p' evaluated numerically at the variable's current value: the
+// operator form (one operand, the variable; kinds 'd' and 'p') acts on the factors after
+// it, the fraction form (kinds 'u' and 'v') holds the variable and the function. The
+// derivative is Ridders' extrapolation of central differences; when its error estimate is
+// not small beside the result (a jump, noise), or when the one-sided slopes at the point
+// disagree with it (a kink such as |x| at 0, whose central differences are all 0), the
+// value is undefined.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/calc_bindings.h"
+#include "calc/calc_eval.h"
+#include "calc/calc_nodes.h"
+#include "calc/calc_stack.h"
+#include "core/constructors.h"
+#include "core/obj.h"
+
+namespace calvora {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kTableSize = 10;
+constexpr double kShrink = 1.4;
+constexpr double kAcceptedError = 1e-6;
+constexpr double kOneSidedStep = 1e-6;
+constexpr double kOneSidedAgreement = 1e-3;
+
+template <class F>
+double Ridders(F f, double x, double h, double* error) {
+  double a[kTableSize][kTableSize];
+  a[0][0] = (f(x + h) - f(x - h)) / (2 * h);
+  double best = a[0][0];
+  *error = std::numeric_limits<double>::infinity();
+  for (int i = 1; i < kTableSize; ++i) {
+    h /= kShrink;
+    a[0][i] = (f(x + h) - f(x - h)) / (2 * h);
+    double factor = kShrink * kShrink;
+    for (int j = 1; j <= i; ++j) {
+      a[j][i] = (a[j - 1][i] * factor - a[j - 1][i - 1]) / (factor - 1);
+      factor *= kShrink * kShrink;
+      double e = std::max(std::fabs(a[j][i] - a[j - 1][i]), std::fabs(a[j][i] - a[j - 1][i - 1]));
+      if (e <= *error) {
+        *error = e;
+        best = a[j][i];
+      }
+    }
+    if (std::fabs(a[i][i] - a[i - 1][i - 1]) >= 2 * *error) break;
+  }
+  return best;
+}
+
+// Whether the slopes just above and just below x agree with the derivative d.
+template <class F>
+bool OneSidedSlopesAgree(F f, double x, double scale, double d) {
+  double h = kOneSidedStep * scale;
+  double fx = f(x);
+  double above = (f(x + h) - fx) / h;
+  double below = (fx - f(x - h)) / h;
+  double tolerance = kOneSidedAgreement * std::fmax(1.0, std::fabs(d));
+  return std::fabs(above - d) <= tolerance && std::fabs(below - d) <= tolerance;
+}
+
+}  // namespace
+
+void CalcDerivativeOn(ObjHandle op, ObjHandle variable, const CalcBody& body) {
+  if (!IsBindableVar(variable)) UnCalc(op);
+  double x = VariableValue(variable);
+  if (!std::isfinite(x)) return PushReal(kNaN);
+  auto f = [&](double t) { return EvalRealAt(body, variable, t); };
+  double scale = std::fmax(1.0, std::fabs(x));
+  double error = 0;
+  double d = Ridders(f, x, 0.1 * scale, &error);
+  bool sound = std::isfinite(d) && error <= kAcceptedError * std::fmax(1.0, std::fabs(d)) &&
+               OneSidedSlopesAgree(f, x, scale, d);
+  PushReal(sound ? d : kNaN);
+}
+
+void CalcDerivativeNode(ObjHandle node) {
+  std::int32_t kind = TailWord(node);
+  if ((kind == 'u' || kind == 'v') && ChildCount(node) == 2 && GetChild(node, 1))
+    return CalcDerivativeOn(node, GetChild(node, 0), CalcBody{GetChild(node, 1)});
+  UnCalc(node);  // the operator form needs the factors after it
+}
+
+}  // namespace calvora

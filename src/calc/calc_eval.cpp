@@ -1,0 +1,138 @@
+#include "calc/calc_eval.h"
+
+#include "calc/calc_bindings.h"
+#include "calc/calc_messages.h"
+#include "calc/calc_nodes.h"
+#include "calc/calc_stack.h"
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/user_abort.h"
+
+namespace calvora {
+namespace {
+
+ObjTypeTable<CalcFn> gCalcTable{
+    UnCalc,
+    {
+        {kObjInteger, CalcIntegerNode},
+        {kObjReal, CalcRealNode},
+        {kObjNumber, CalcNumberNode},
+        {kObjUndefined, CalcUndefinedNode},
+        {kObjName, CalcNameNode},
+        {kObjVarRef, CalcVarRefNode},
+        {kObjSum, CalcOperatorNode},
+        {kObjProduct, CalcProductNode},
+        {kObjNegate, CalcOperatorNode},
+        {kObjQuotient, CalcOperatorNode},
+        {kObjPower, CalcOperatorNode},
+        {kObjSqrt, CalcOperatorNode},
+        {kObjRoot, CalcOperatorNode},
+        {kObjAbs, CalcOperatorNode},
+        {kObjFactorial, CalcOperatorNode},
+        {kObjAdjoint, CalcOperatorNode},
+        {kObjCross, CalcOperatorNode},
+        {kObjDot, CalcOperatorNode},
+        {kObjLess, CalcOperatorNode},
+        {kObjEqual, CalcOperatorNode},
+        {kObjGreater, CalcOperatorNode},
+        {kObjLessEqual, CalcOperatorNode},
+        {kObjNotEqual, CalcOperatorNode},
+        {kObjGreaterEqual, CalcOperatorNode},
+        {kObjParens, CalcParensNode},
+        {kObjList, CalcListNode},
+        {kObjMatrix, CalcMatrixNode},
+        {kObjConditional, CalcConditionalNode},
+        {kObjApply, CalcApplyNode},
+        {kObjSummation, CalcSummationNode},
+        {kObjRangeProduct, CalcRangeProductNode},
+        {kObjIntegral, CalcIntegralNode},
+        {kObjEvalAt, CalcEvalAtNode},
+        {kObjLimit, CalcLimitNode},
+        {kObjDerivative, CalcDerivativeNode},
+    }};
+
+struct EvalState {
+  int nesting = 0;
+  unsigned polls = 0;
+  ObjHandle lastUnresolved;
+  BuiltinValueHook builtinHook = nullptr;
+};
+
+EvalState& State() {
+  static EvalState state;
+  return state;
+}
+
+class NestingGuard {
+ public:
+  NestingGuard() {
+    if (State().nesting >= kMaxCalcNesting) RaiseError(kMsgCalcTooDeep);
+    ++State().nesting;
+  }
+  ~NestingGuard() { --State().nesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+// Escape is polled every 64 nodes: often enough for a long evaluation, rarely enough for
+// the many short ones of sampling.
+constexpr unsigned kPollMask = 63;
+
+}  // namespace
+
+void UnCalc(ObjHandle node) { RaiseErrorWithObj(kMsgCalcNoValue, node); }
+
+CalcFn CalcHandler(char type) { return gCalcTable[type]; }
+
+bool InstallCalcHandler(char type, CalcFn fn) { return fn && gCalcTable.Install(type, fn); }
+
+void CalcObj(ObjHandle node) {
+  NestingGuard guard;
+  if ((++State().polls & kPollMask) == 0) CheckUserAbort();
+  if (!node) UnCalc(node);
+  gCalcTable[TypeOf(node)](node);
+}
+
+CalcValue EvalValue(ObjHandle node) {
+  CalcObj(node);
+  return PopValue();
+}
+
+double EvalReal(ObjHandle node) {
+  CalcObj(node);
+  return PopReal();
+}
+
+CalcValue EvalBody(const CalcBody& body) {
+  if (body.from < 0) return EvalValue(body.node);
+  CalcFactors(body.node, body.from, body.to);
+  return PopValue();
+}
+
+double EvalRealAt(const CalcBody& body, ObjHandle variable, double x) {
+  ScopedVarBinding binding(variable, RealValue(x));
+  if (body.from < 0) return EvalReal(body.node);
+  CalcFactors(body.node, body.from, body.to);
+  return PopReal();
+}
+
+void SetBuiltinValueHook(BuiltinValueHook hook) { State().builtinHook = hook; }
+
+bool BuiltinValueFromHook(int code, CalcValue* out) {
+  return State().builtinHook && State().builtinHook(code, out);
+}
+
+ObjHandle LastUnresolvedVar() { return State().lastUnresolved; }
+void SetLastUnresolvedVar(ObjHandle node) { State().lastUnresolved = node; }
+
+void RaiseUnresolved(ObjHandle node) {
+  SetLastUnresolvedVar(node);
+  RaiseErrorWithObj(kMsgCalcUnresolved, node);
+}
+
+ObjHandle WithoutParens(ObjHandle node) {
+  while (TypeOf(node) == kObjParens && ChildCount(node) == 1) node = GetChild(node, 0);
+  return node;
+}
+
+}  // namespace calvora

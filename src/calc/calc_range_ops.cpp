@@ -1,0 +1,97 @@
+// Sums 's' and products 'x' over a whole-number range of their index variable. A finite
+// range takes every term; an infinite upper end sums until the terms stop changing the
+// result, and gives the undefined value when they do not within kMaxSeriesTerms.
+#include <cmath>
+
+#include "calc/calc_arith.h"
+#include "calc/calc_bindings.h"
+#include "calc/calc_eval.h"
+#include "calc/calc_nodes.h"
+#include "calc/calc_stack.h"
+#include "core/obj.h"
+#include "core/user_abort.h"
+
+namespace calvora {
+namespace {
+
+constexpr long kMaxSeriesTerms = 1000000;
+constexpr int kSettledTerms = 20;  // negligible terms in a row that end a series
+
+enum class Fold { kSum, kProduct };
+
+CalcValue Combine(Fold fold, const CalcValue& acc, const CalcValue& term) {
+  return fold == Fold::kSum ? AddValues(acc, term) : MultiplyValues(acc, term);
+}
+
+double Magnitude(const CalcValue& v) {
+  double m = 0;
+  for (const Complex& z : v.data) m = std::fmax(m, std::abs(z));
+  return m;
+}
+
+// A term that does not change the result any more: 0 for a sum, 1 for a product.
+bool Negligible(Fold fold, const CalcValue& acc, const CalcValue& term) {
+  double scale = 1e-16 * Magnitude(acc);
+  if (fold == Fold::kSum) return Magnitude(term) <= scale;
+  if (!term.isScalar()) return false;
+  return std::abs(term.data[0] - Complex(1.0, 0.0)) <= 1e-16;
+}
+
+CalcValue IndexValue(double k) {
+  return FitsInt32(k) ? IntegerValue(static_cast<std::int32_t>(k)) : RealValue(k);
+}
+
+CalcValue Series(Fold fold, ScopedVarBinding& index, double a, const CalcBody& body) {
+  CalcValue acc = IntegerValue(fold == Fold::kSum ? 0 : 1);
+  int settled = 0;
+  for (long j = 0; j < kMaxSeriesTerms; ++j) {
+    if ((j & 1023) == 1023) CheckUserAbort();
+    index.set(IndexValue(a + static_cast<double>(j)));
+    CalcValue term = EvalBody(body);
+    settled = Negligible(fold, acc, term) ? settled + 1 : 0;
+    acc = Combine(fold, acc, term);
+    if (!std::isfinite(Magnitude(acc))) return UndefinedValue();
+    if (settled >= kSettledTerms) return acc;
+  }
+  return UndefinedValue();
+}
+
+CalcValue Finite(Fold fold, ScopedVarBinding& index, double a, double b, const CalcBody& body) {
+  CalcValue acc = IntegerValue(fold == Fold::kSum ? 0 : 1);
+  double terms = std::floor(b - a + 1e-9) + 1;
+  for (double j = 0; j < terms; ++j) {
+    if (std::fmod(j, 1024.0) == 1023.0) CheckUserAbort();
+    index.set(IndexValue(a + j));
+    acc = Combine(fold, acc, EvalBody(body));
+  }
+  return acc;
+}
+
+void Iterate(Fold fold, ObjHandle variable, ObjHandle lower, ObjHandle upper,
+             const CalcBody& body, ObjHandle node) {
+  if (!IsBindableVar(variable) || !lower || !upper) UnCalc(node);
+  double a = EvalReal(lower);
+  double b = EvalReal(upper);
+  if (std::isnan(a) || std::isnan(b) || std::isinf(a)) return PushValue(UndefinedValue());
+  ScopedVarBinding index(variable, IndexValue(a));
+  if (std::isinf(b)) return PushValue(b > 0 ? Series(fold, index, a, body) : IntegerValue(fold == Fold::kSum ? 0 : 1));
+  PushValue(Finite(fold, index, a, b, body));
+}
+
+}  // namespace
+
+// A sum sign alone has nothing to sum.
+void CalcSummationNode(ObjHandle node) { UnCalc(node); }
+
+void CalcSumOn(ObjHandle sum, const CalcBody& body) {
+  if (ChildCount(sum) != 3) UnCalc(sum);
+  Iterate(Fold::kSum, GetChild(sum, 0), GetChild(sum, 1), GetChild(sum, 2), body, sum);
+}
+
+void CalcRangeProductNode(ObjHandle node) {
+  if (ChildCount(node) != 4) UnCalc(node);
+  Iterate(Fold::kProduct, GetChild(node, 1), GetChild(node, 2), GetChild(node, 3),
+          CalcBody{GetChild(node, 0)}, node);
+}
+
+}  // namespace calvora

@@ -1,0 +1,77 @@
+#include "calc/calculator.h"
+
+#include "calc/calc_bindings.h"
+#include "calc/calc_eval.h"
+#include "calc/calc_messages.h"
+#include "calc/calc_stack.h"
+#include "calc/calc_vector.h"
+#include "core/errors.h"
+#include "core/range.h"
+
+namespace calvora {
+namespace {
+
+void InstallRangeHooks() {
+  RangeHooks hooks;
+  hooks.calcReal = CalcReal;
+  hooks.bindReal = BindVarReal;
+  hooks.unbind = UnbindVar;
+  SetRangeHooks(hooks);
+}
+
+// Whoever links the calculator gets ranges that evaluate with it.
+const bool gRangeHooksInstalled = (InstallRangeHooks(), true);
+
+}  // namespace
+
+void InitCalculator() {
+  InitCalcStack();
+  InstallRangeHooks();
+}
+
+double CalcReal(ObjHandle expression) {
+  CalcScope scope;
+  CalcObj(expression);
+  return PopReal();
+}
+
+Complex CalcComplex(ObjHandle expression) {
+  CalcScope scope;
+  CalcObj(expression);
+  return PopComplex();
+}
+
+void Calc2Vector(ObjHandle expression, double out[2]) {
+  CalcScope scope;
+  CalcObj(expression);
+  PopCalc2Vector(out);
+}
+
+void Calc3Vector(ObjHandle expression, double out[3]) {
+  CalcScope scope;
+  CalcObj(expression);
+  PopCalc3Vector(out);
+}
+
+CalcValue CalcValueOf(ObjHandle expression) {
+  CalcScope scope;
+  return EvalValue(expression);
+}
+
+ObjHandle FindUnknownVar(ObjHandle expression) {
+  SetLastUnresolvedVar(kNoObj);
+  try {
+    ErrorFrame frame;
+    CalcValueOf(expression);
+    return kNoObj;
+  } catch (const CalvoraError& e) {
+    if (e.message() == kMsgUserCancelled) throw;
+    ObjHandle v = e.message() == kMsgCalcUnresolved ? LastUnresolvedVar() : kNoObj;
+    SetLastUnresolvedVar(kNoObj);
+    ClearErrorObj();
+    ClearErrorFlag();
+    return v;
+  }
+}
+
+}  // namespace calvora

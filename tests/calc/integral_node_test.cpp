@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/calc_eval.h"
+#include "calc/calculator.h"
+#include "calc/numeric_integration.h"
+#include "calc_eval_fixture.h"
+#include "core/errors.h"
+
+namespace calvora {
+namespace {
+
+using calc_test::CalcEvalTest;
+
+IntegrationSettings gSettings;
+const IntegrationSettings* Settings() { return &gSettings; }
+
+// Built-in 64 stands for a value only a graph knows; here it counts the evaluations of the
+// inner integrand it appears in and adds nothing.
+int gInnerEvaluations = 0;
+bool CountingZero(int code, CalcValue* out) {
+  if (code != 64) return false;
+  ++gInnerEvaluations;
+  *out = IntegerValue(0);
+  return true;
+}
+
+TEST_F(CalcEvalTest, IntegralOfTheSquareOverTheUnitInterval) {
+  ExpectReal("j(*(^(@x, 2), #16, @x), 0, 1)", 1.0 / 3.0, 1e-8 / 3.0);
+  ExpectReal("j(*(#16, @x), 1, 3)", 2.0, 1e-12);
+  ExpectReal("j(*(;(#291, -(@x)), *(#16, @x)), 0, #3)", 1.0, 1e-8);
+  ExpectReal("j(*(@x, #16, @x), 0, ?)", NAN, 0);
+}
+
+TEST_F(CalcEvalTest, NestedDoubleIntegralUsesTheDoubleIntegralTolerance) {
+  // The inner integral of 1/(s^2 + (y - x)^2) over y has a sharp peak at y = x.
+  const double s = 0.1;
+  const double exact =
+      2 / s * (std::atan(1 / s) - s / 2 * (std::log(1 + s * s) - std::log(s * s)));
+  const char* tree =
+      "j(*(j(*(/(1, +(0.01, ^(+(@y, -(@x)), 2), #64)), #16, @y), 0, 1), #16, @x), 0, 1)";
+  SetIntegrationSettingsProvider(Settings);
+  SetBuiltinValueHook(CountingZero);
+  int evaluations[2] = {0, 0};
+  const double tolerances[2] = {1e-3, 1e-9};
+  for (int i = 0; i < 2; ++i) {
+    gSettings = IntegrationSettings{};
+    gSettings.doubleIntegralError = tolerances[i];
+    gInnerEvaluations = 0;
+    ExpectReal(tree, exact, 2 * tolerances[i] * exact);
+    evaluations[i] = gInnerEvaluations;
+  }
+  SetBuiltinValueHook(nullptr);
+  SetIntegrationSettingsProvider(nullptr);
+  // The relative y error (1e-8) holds for single integrals only: the inner integrals were
+  // held to the double-integral error, so the looser one costs fewer evaluations.
+  EXPECT_LT(evaluations[0], evaluations[1]);
+}
+
+}  // namespace
+}  // namespace calvora
