@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/bitmap_qt.h"
+#include "platform/painter_pool_qt.h"
 #include "platform/painter_surface.h"
 
 namespace calvora::platform {
@@ -17,10 +18,10 @@ struct PoolEntry {
 };
 
 struct PainterPool {
-  std::map<const QImage*, PoolEntry> byDevice;
+  std::map<const QPaintDevice*, PoolEntry> byDevice;
   std::map<WindowId, std::unique_ptr<Bitmap>> windowImages;
   std::unique_ptr<Bitmap> screen;
-  PainterSurface nullSurface{nullptr};
+  PainterSurface nullSurface{static_cast<QImage*>(nullptr)};
   int begun = 0;
 };
 
@@ -41,6 +42,17 @@ Surface* AcquireImage(QImage* image) {
 }
 
 }  // namespace
+
+Surface* AcquireDeviceSurface(QPaintDevice* device) {
+  PainterPool& pool = Pool();
+  PoolEntry& e = pool.byDevice[device];
+  if (!e.surface) {
+    e.surface = std::make_unique<PainterSurface>(device);
+    ++pool.begun;
+  }
+  ++e.uses;
+  return e.surface.get();
+}
 
 void RegisterWindowImage(WindowId window, int width, int height) {
   if (window == 0) return;
@@ -81,7 +93,7 @@ void ReleaseSurface(Surface* surface) {
   PainterPool& pool = Pool();
   if (!surface || surface == &pool.nullSurface) return;
   auto* ps = static_cast<PainterSurface*>(surface);
-  auto it = pool.byDevice.find(ps->image());
+  auto it = pool.byDevice.find(ps->device());
   if (it == pool.byDevice.end() || it->second.surface.get() != ps) return;
   if (--it->second.uses <= 0) pool.byDevice.erase(it);
 }

@@ -41,8 +41,13 @@ double RayAngle(const QRectF& box, Point p) {
 
 }  // namespace
 
-PainterSurface::PainterSurface(QImage* image) : image_(image) {
+PainterSurface::PainterSurface(QImage* image) : image_(image), device_(image) {
   if (image_ && !image_->isNull()) active_ = painter_.begin(image_);
+  if (active_) painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {
+  if (device_) active_ = painter_.begin(device_);
   if (active_) painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -235,14 +240,24 @@ void PainterSurface::invertRect(const Zone& r) { invertRegion(Region(r)); }
 void PainterSurface::drawBitmap(const Zone& dst, const Bitmap& source, int sx, int sy, int sw,
                                 int sh, StretchQuality quality) {
   if (!active_ || !source.isValid()) return;
-  const QImage& src = QtImage(source);
-  QRect from(sx, sy, sw, sh);
+  drawImagePart(dst, QtImage(source), QRect(sx, sy, sw, sh), quality);
+}
+
+void PainterSurface::copyFromSurface(const Zone& dst, Surface& source, int sx, int sy, int sw,
+                                     int sh, StretchQuality quality) {
+  auto* from = dynamic_cast<PainterSurface*>(&source);
+  if (!active_ || !from || !from->image_) return;
+  drawImagePart(dst, *from->image_, QRect(sx, sy, sw, sh), quality);
+}
+
+void PainterSurface::drawImagePart(const Zone& dst, const QImage& src, QRect from,
+                                   StretchQuality quality) {
   QImage copy;
   const QImage* use = &src;
   if (&src == image_) {  // a copy within one image reads from a snapshot
     copy = src.copy(from);
     use = &copy;
-    from = QRect(0, 0, sw, sh);
+    from = QRect(0, 0, from.width(), from.height());
   }
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, quality == StretchQuality::kSmooth);
   painter_.drawImage(QtRect(dst), *use, from);

@@ -12,13 +12,16 @@ class PainterSurface : public Surface {
  public:
   // Begins a painter on the image (null: a surface that draws nothing).
   explicit PainterSurface(QImage* image);
+  // Begins a painter on another paint device (a printer): no pixels can be read back.
+  explicit PainterSurface(QPaintDevice* device);
   ~PainterSurface() override;
 
   QImage* image() const { return image_; }
+  QPaintDevice* device() const { return device_; }
 
   bool valid() const override { return active_; }
-  int width() const override { return image_ ? image_->width() : 0; }
-  int height() const override { return image_ ? image_->height() : 0; }
+  int width() const override { return device_ ? device_->width() : 0; }
+  int height() const override { return device_ ? device_->height() : 0; }
   void setClip(const Region* clip) override;
   void setRasterMode(RasterMode mode) override;
   void fillRect(const Zone& r, Rgba colour) override;
@@ -40,6 +43,8 @@ class PainterSurface : public Surface {
   void drawBitmap(const Zone& dst, const Bitmap& source, int sx, int sy, int sw, int sh,
                   StretchQuality quality) override;
   void readInto(Bitmap& target, int dx, int dy, int sx, int sy, int w, int h) override;
+  void copyFromSurface(const Zone& dst, Surface& source, int sx, int sy, int sw, int sh,
+                       StretchQuality quality) override;
   void drawText(const RealFont& font, std::string_view text, int x, int y, Rgba colour,
                 const Zone* clip, bool invert, int angleTenths) override;
 
@@ -47,9 +52,11 @@ class PainterSurface : public Surface {
 
  private:
   void fillRun(int x, int y, int w, int h, const QColor& c);
+  void drawImagePart(const Zone& dst, const QImage& src, QRect from, StretchQuality quality);
   void dashedEdge(int x, int y, int length, bool horizontal, FrameStyle style, const QColor& c);
 
-  QImage* image_;
+  QImage* image_ = nullptr;
+  QPaintDevice* device_ = nullptr;
   QPainter painter_;
   bool active_ = false;
   RasterMode mode_ = RasterMode::kCopy;

@@ -84,6 +84,10 @@ class Surface {
   // differ) with the current raster mode (copy or exclusive or).
   virtual void drawBitmap(const Zone& dst, const Bitmap& source, int sx, int sy, int sw, int sh,
                           StretchQuality quality) = 0;
+  // Copies the source rectangle of another surface into dst (scaled when sizes differ);
+  // nothing when the source holds no pixels.
+  virtual void copyFromSurface(const Zone& dst, Surface& source, int sx, int sy, int sw, int sh,
+                               StretchQuality quality) = 0;
   // Copies a rectangle of this surface into a bitmap at (dx, dy).
   virtual void readInto(Bitmap& target, int dx, int dy, int sx, int sy, int w, int h) = 0;
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/painter_pool.h"
+#include "ports/bezier_flatten.h"
 #include "ports/line_patterns.h"
 #include "ports/portdc.h"
 #include "ports/print_env.h"
@@ -226,11 +227,25 @@ void VirtualDc::dot(int x, int y) {
 }
 
 void VirtualDc::fillBezier(const Point* points, int count) {
-  if (platform::Surface* s = prepared()) s->fillBezier(points, count, colour);
+  platform::Surface* s = prepared();
+  if (!s) return;
+  if (kind_ == kPortMetafile) {  // the old metafile format has no curves: a polygon instead
+    std::vector<Point> flat = FlattenBezier(points, count);
+    s->fillPolygon(flat.data(), static_cast<int>(flat.size()), colour, nullptr);
+  } else {
+    s->fillBezier(points, count, colour);
+  }
 }
 
 void VirtualDc::strokeBezier(const Point* points, int count) {
-  if (platform::Surface* s = prepared()) s->strokeBezier(points, count, penWidth, colour);
+  platform::Surface* s = prepared();
+  if (!s) return;
+  if (kind_ == kPortMetafile) {
+    std::vector<Point> flat = FlattenBezier(points, count);
+    s->polyline(flat.data(), static_cast<int>(flat.size()), penWidth, colour);
+  } else {
+    s->strokeBezier(points, count, penWidth, colour);
+  }
 }
 
 Rgba VirtualDc::getPixel(int x, int y) {

@@ -59,6 +59,9 @@ void SetUseAlternativeSymbolFace(bool on);
 
 // Cache entries.
 int FontForStyle(const StyleRecord& style);
+// Called by the typeset display and the editor around style changes; nothing to do here.
+inline void PrepareFontStyle(StyleRecord*) {}
+inline void UseFontStyle(const StyleRecord*) {}
 int FontForKind(char letter);
 void GetFontStyle(int index, StyleRecord* out);
 int FindOrAddFontEntry(const FontKey& key, int size);

@@ -39,6 +39,20 @@ void GetImageSize(int id, int* width, int* height) {
   *height = r.bitmap->height();
 }
 
+void BlitFromPort(oGraphPort& target, const Zone& zone, oGraphPort& source, const Zone& from,
+                  bool smooth) {
+  DcScope to(&target), src(&source);
+  platform::Surface* t = to.surface();
+  platform::Surface* s = src.surface();
+  if (!t || !s) return;
+  t->setRasterMode(platform::RasterMode::kCopy);
+  Zone dst{zone.left + target.originX, zone.top + target.originY, zone.right + target.originX,
+           zone.bottom + target.originY, 0, 0};
+  t->copyFromSurface(dst, *s, from.left + source.originX, from.top + source.originY,
+                     from.right - from.left, from.bottom - from.top,
+                     smooth ? platform::StretchQuality::kSmooth : platform::StretchQuality::kNearest);
+}
+
 void oNativePort::savePix(int x, int y, oPixMap* pixmap) {
   if (!pixmap || !pixmap->bitmap() || !pixmap->bitmap()->isValid()) return;
   DcScope scope(this);

@@ -75,6 +75,11 @@ struct LineState {
 };
 const LineState& CurrentLine();
 
+// Copies the rectangle `from` of the source port onto the zone of the target port (scaled when
+// the sizes differ), each side through its own device; both in their ports' coordinates.
+void BlitFromPort(oGraphPort& target, const Zone& zone, oGraphPort& source, const Zone& from,
+                  bool smooth = false);
+
 // Hatched rectangle: diagonal lines in dark grey across the zone inset by `inset`, from
 // `firstOffset` every `step`.
 void HatchRect(oGraphPort& port, const Zone& zone, int inset, int lineWidth, int firstOffset,

@@ -49,6 +49,10 @@ class FakeSurface : public platform::Surface {
     log("drawBitmap", {});
   }
   void readInto(platform::Bitmap&, int, int, int, int, int, int) override { log("readInto", {}); }
+  void copyFromSurface(const Zone& r, platform::Surface&, int sx, int sy, int, int,
+                       platform::StretchQuality) override {
+    log("copyFromSurface", {{r.left, r.top}, {r.right, r.bottom}, {sx, sy}});
+  }
   void drawText(const platform::RealFont&, std::string_view, int, int, Rgba, const Zone*, bool,
                 int) override {
     log("drawText", {});

@@ -7,6 +7,7 @@
 #include "ports/fake_surface.h"
 #include "ports/line_patterns.h"
 #include "ports/portdc.h"
+#include "support/test_ports.h"
 
 namespace calvora {
 namespace {
@@ -162,6 +163,24 @@ TEST(LinePatterns, DirectionClassesAndResourceNumbers) {
       EXPECT_GT(set, 0) << style << "/" << dir;
       EXPECT_LT(set, 64) << style << "/" << dir;
     }
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST(HatchedRectangle, DiagonalLinesClippedToTheInsetBox) {
+  testing::RecordingPort port;
+  HatchRect(port, Zone{0, 0, 20, 10, 0, 0}, 2, 1, 3, 6);  // box 2..18 x 2..8: h 6, w 16
+  std::vector<std::string> want = {"startDeluxeLine 1 64,64,64,255 0 1",
+                                   "moveTo 2 5", "lineTo 5 2",     // d 3 < h: starts on the left
+                                   "moveTo 5 8", "lineTo 11 2",    // d 9
+                                   "moveTo 11 8", "lineTo 17 2",   // d 15
+                                   "moveTo 17 8", "lineTo 18 7",   // d 21 > w: ends on the right
+                                   "endLine"};
+  EXPECT_EQ(port.calls, want);
 }
 
 }  // namespace

@@ -164,3 +164,22 @@ TEST(PixMaps, CopiesOwnTheirPixelsAndTheLiveSetCounts) {
 
 }  // namespace
 }  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST(PortCopies, BlitFromOnePortToAnotherAndWithinOne) {
+  auto a = Make(10, 10);
+  auto b = Make(10, 10);
+  a->paintZone(Zone{0, 0, 2, 2, 0, 0}, kRed);
+  BlitFromPort(*b, Zone{5, 5, 9, 9, 0, 0}, *a, Zone{0, 0, 2, 2, 0, 0});  // doubled
+  EXPECT_EQ(b->bitmap()->pixel(5, 5), kRed);
+  EXPECT_EQ(b->bitmap()->pixel(8, 8), kRed);
+  EXPECT_EQ(b->bitmap()->pixel(9, 9), kOpaqueWhite);
+  BlitFromPort(*a, Zone{1, 0, 3, 2, 0, 0}, *a, Zone{0, 0, 2, 2, 0, 0});  // overlapping, one image
+  EXPECT_EQ(a->bitmap()->pixel(2, 1), kRed);
+  EXPECT_EQ(a->bitmap()->pixel(3, 1), kOpaqueWhite);
+}
+
+}  // namespace
+}  // namespace calvora
