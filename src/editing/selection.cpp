@@ -1,0 +1,204 @@
+#include "editing/selection.h"
+
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "editing/selection_hooks.h"
+
+namespace calvora {
+namespace {
+
+void EndTextFocus() {
+  if (auto fn = GetSelectionHooks().clearTextFocus) fn();
+}
+
+// The item that encloses a node: the node itself when it is one, else its nearest
+// ancestor that is one; null when none is.
+ObjHandle EnclosingItem(ObjHandle node) {
+  while (node && !IsProp(node)) node = ParentOf(node);
+  return node;
+}
+
+int OutlineEnd(ObjHandle container, int i) {
+  if (auto fn = GetSelectionHooks().endOfTree) return fn(container, i);
+  return i + 1;
+}
+
+bool IsBelowOrSame(ObjHandle a, ObjHandle b) {
+  for (ObjHandle n = b; n; n = ParentOf(n))
+    if (n == a) return true;
+  return false;
+}
+
+// Removes entry i; the entries after it and the terminator move down one slot.
+void RemoveAt(SelList& list, int i) {
+  for (; list.slots[i].obj; ++i) list.slots[i] = list.slots[i + 1];
+}
+
+// Drops the entries whose node was freed since it was selected.
+void PruneStale(SelList& list) {
+  for (int i = 0; list.slots[i].obj;) {
+    if (SelEntryLive(list.slots[i])) {
+      ++i;
+    } else {
+      CALVORA_INTERNAL_CHECK("stale selection entry");
+      RemoveAt(list, i);
+    }
+  }
+}
+
+bool Overlaps(ObjHandle a, ObjHandle b) { return ObjContains(a, b) || ObjContains(b, a); }
+
+// The index of the first entry overlapping obj, or -1.
+int FindOverlap(const SelList& list, ObjHandle obj) {
+  for (int i = 0; list.slots[i].obj; ++i)
+    if (Overlaps(list.slots[i].obj, obj)) return i;
+  return -1;
+}
+
+void Append(SelList& list, ObjHandle obj, std::int32_t range) {
+  int n = SelCount(list);
+  if (n >= kMaxSelEntries) RaiseError(kMsgSelectionFull);
+  list.slots[n] = SelRec{obj, range};
+  list.slots[n + 1] = SelRec{};
+}
+
+}  // namespace
+
+SelList* CurrentSelList() {
+  auto fn = GetSelectionHooks().currentList;
+  return fn ? fn() : nullptr;
+}
+
+bool SelEntryLive(const SelRec& entry) { return IsNode(entry.obj); }
+
+void ClearSelList(SelList& list) { list.slots[0] = SelRec{}; }
+
+int SelCount(const SelList& list) {
+  int n = 0;
+  while (n < kMaxSelEntries && list.slots[n].obj) ++n;
+  return n;
+}
+
+bool ObjContains(ObjHandle a, ObjHandle b) {
+  if (!a || !b) return false;
+  if (IsBelowOrSame(a, b)) return true;
+  if (!IsProp(a)) return false;
+  ObjHandle item = EnclosingItem(b);
+  ObjHandle container = ParentOf(a);
+  if (!item || !container || ParentOf(item) != container) return false;
+  int start = IndexInParent(a);
+  int at = IndexInParent(item);
+  return at >= start && at < OutlineEnd(container, start);
+}
+
+void Select(ObjHandle obj, std::int32_t range) {
+  if (!obj) return;
+  SelList* list = CurrentSelList();
+  if (!list) {
+    CALVORA_INTERNAL_CHECK("Select_Nowin");
+    return;
+  }
+  EndTextFocus();
+  PruneStale(*list);
+  if (FindOverlap(*list, obj) >= 0) return;
+  Append(*list, obj, range);
+}
+
+void ToggleSelect(ObjHandle obj, std::int32_t range) {
+  if (!obj) return;
+  SelList* list = CurrentSelList();
+  if (!list) {
+    CALVORA_INTERNAL_CHECK("win");
+    return;
+  }
+  EndTextFocus();
+  PruneStale(*list);
+  int i = FindOverlap(*list, obj);
+  if (i >= 0) {
+    Unselect(list->slots[i].obj);
+    return;
+  }
+  Append(*list, obj, range);
+}
+
+void ToggleSelectRange(ObjHandle obj, int start, int end) {
+  ToggleSelect(obj, RunRange(start, end));
+}
+
+void Unselect(ObjHandle obj) {
+  SelList* list = CurrentSelList();
+  if (!list) {
+    CALVORA_INTERNAL_CHECK("Unselect_nowin");
+    return;
+  }
+  PruneStale(*list);
+  for (int i = 0; list->slots[i].obj; ++i) {
+    if (IsBelowOrSame(obj, list->slots[i].obj)) {
+      RemoveAt(*list, i);
+      return;
+    }
+  }
+}
+
+void ClearSelection() {
+  EndTextFocus();
+  SelList* list = CurrentSelList();
+  if (!list) return;
+  if (auto fn = GetSelectionHooks().eraseHilite) fn();
+  ClearSelList(*list);
+}
+
+void SaveSelection(SelList& buffer) {
+  SelList* list = CurrentSelList();
+  if (!list) {
+    ClearSelList(buffer);
+    return;
+  }
+  PruneStale(*list);
+  buffer = *list;
+}
+
+void RestoreSelection(const SelList& buffer) {
+  SelList* list = CurrentSelList();
+  if (!list) return;
+  ClearSelection();
+  int n = SelCount(buffer);
+  for (int i = 0; i < n; ++i) list->slots[i] = buffer.slots[i];
+  list->slots[n] = SelRec{};
+  PruneStale(*list);
+}
+
+namespace {
+
+bool HiddenOrUnderHidden(ObjHandle node) {
+  for (ObjHandle n = node; n; n = ParentOf(n))
+    if (FlagsOf(n) & kFlagHidden) return true;
+  return false;
+}
+
+}  // namespace
+
+void RefreshSelectionAfterPaste() {
+  SelList* list = CurrentSelList();
+  if (!list) return;
+  PruneStale(*list);
+  // Each entry is visited once: removing one moves the next into its slot.
+  for (int i = 0; list->slots[i].obj;) {
+    ObjHandle node = list->slots[i].obj;
+    if (auto fn = GetSelectionHooks().invalChange) fn(node);
+    if (HiddenOrUnderHidden(node)) {
+      RemoveAt(*list, i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+ObjHandle GetSelProp(ObjHandle obj) {
+  ObjHandle item = EnclosingItem(obj);
+  if (!item) CALVORA_INTERNAL_CHECK("GetSelProp detached");
+  return item;
+}
+
+}  // namespace calvora

@@ -1,0 +1,126 @@
+#include "editing/selection_matrix.h"
+
+#include <algorithm>
+
+#include "core/constructors.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
+#include "core/obj_types.h"
+#include "editing/selection.h"
+
+namespace calvora {
+namespace {
+
+bool InByteRange(int v) { return v >= 0 && v <= kMaxMatrixSelIndex; }
+
+int Dims(ObjHandle matrix, int* columns) {
+  int rows = 0;
+  GetMatrixDims(matrix, &rows, columns);
+  return rows;
+}
+
+// The block cut to the matrix's cells.
+MatrixRange ClampToMatrix(ObjHandle matrix, MatrixRange b) {
+  int columns = 0;
+  int rows = Dims(matrix, &columns);
+  b.endRow = std::min(b.endRow, rows);
+  b.endColumn = std::min(b.endColumn, columns);
+  return b;
+}
+
+ObjHandle DefaultCopySubMatrix(ObjHandle matrix, const MatrixRange& block) {
+  int columns = 0;
+  Dims(matrix, &columns);
+  MatrixRange b = ClampToMatrix(matrix, block);
+  int rows = b.endRow - b.firstRow;
+  int cols = b.endColumn - b.firstColumn;
+  if (rows <= 0 || cols <= 0) return kNoObj;
+  ObjHandle copy = MakeMatrix(rows, cols);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      SetChild(copy, r * cols + c,
+               DupObj(GetChild(matrix, (b.firstRow + r) * columns + b.firstColumn + c)));
+  return copy;
+}
+
+void DefaultPasteIntoMatrix(ObjHandle matrix, const MatrixRange& block, ObjHandle content) {
+  int columns = 0;
+  Dims(matrix, &columns);
+  MatrixRange b = ClampToMatrix(matrix, block);
+  int srcRows = 1;
+  int srcColumns = 1;
+  if (TypeOf(content) == kObjMatrix) srcRows = Dims(content, &srcColumns);
+  if (srcRows <= 0 || srcColumns <= 0) {
+    DisposeObj(content);
+    return;
+  }
+  for (int r = b.firstRow; r < b.endRow; ++r) {
+    for (int c = b.firstColumn; c < b.endColumn; ++c) {
+      ObjHandle cell = content;
+      if (TypeOf(content) == kObjMatrix)
+        cell = GetChild(content, ((r - b.firstRow) % srcRows) * srcColumns +
+                                     (c - b.firstColumn) % srcColumns);
+      SetChild(matrix, r * columns + c, DupObj(cell));
+    }
+  }
+  DisposeObj(content);
+}
+
+CopySubMatrixFn gCopy = DefaultCopySubMatrix;
+PasteIntoMatrixFn gPaste = DefaultPasteIntoMatrix;
+
+}  // namespace
+
+bool MatrixRangePackable(const MatrixRange& b) {
+  return InByteRange(b.firstRow) && InByteRange(b.firstColumn) && InByteRange(b.endRow) &&
+         InByteRange(b.endColumn) && b.endRow >= b.firstRow && b.endColumn >= b.firstColumn;
+}
+
+bool PackMatrixRange(const MatrixRange& b, std::int32_t* code) {
+  if (!MatrixRangePackable(b)) return false;
+  *code = b.firstRow << 24 | b.firstColumn << 16 | b.endRow << 8 | b.endColumn;
+  return true;
+}
+
+bool SetSelRecMatrix(SelRec& entry, ObjHandle matrix, int firstRow, int firstColumn,
+                     int endRow, int endColumn) {
+  std::int32_t code = 0;
+  if (!PackMatrixRange(MatrixRange{firstColumn, firstRow, endColumn, endRow}, &code))
+    return false;
+  SetSelRec(entry, matrix, code);
+  return true;
+}
+
+MatrixRange SelMatrixRange(ObjHandle matrix, std::int32_t range) {
+  int columns = 0;
+  int rows = Dims(matrix, &columns);
+  switch (range) {
+    case kSelBefore: return MatrixRange{0, 0, 0, rows};
+    case kSelAfter: return MatrixRange{columns, 0, columns, rows};
+    default:
+      if (range < 0) return MatrixRange{0, 0, columns, rows};
+      auto u = static_cast<std::uint32_t>(range);
+      return MatrixRange{static_cast<int>(u >> 16 & 0xFF), static_cast<int>(u >> 24 & 0xFF),
+                         static_cast<int>(u & 0xFF), static_cast<int>(u >> 8 & 0xFF)};
+  }
+}
+
+bool IsWholeMatrix(ObjHandle matrix, const MatrixRange& b) {
+  int columns = 0;
+  int rows = Dims(matrix, &columns);
+  return b.firstRow == 0 && b.firstColumn == 0 && b.endRow == rows && b.endColumn == columns;
+}
+
+void SetMatrixBlockOps(CopySubMatrixFn copy, PasteIntoMatrixFn paste) {
+  gCopy = copy ? copy : DefaultCopySubMatrix;
+  gPaste = paste ? paste : DefaultPasteIntoMatrix;
+}
+
+ObjHandle CopySubMatrix(ObjHandle matrix, const MatrixRange& block) { return gCopy(matrix, block); }
+
+void PasteIntoMatrix(ObjHandle matrix, const MatrixRange& block, ObjHandle content) {
+  gPaste(matrix, block, content);
+}
+
+}  // namespace calvora
