@@ -36,7 +36,7 @@ std::vector<FaceInfo> ListFontFaces();
 // The installed family a face name stands for (the name itself when it is no alias).
 std::string FamilyForFace(std::string_view face);
 
-// Stock fonts by their GDI numbers (12 ANSI_VAR, 13 SYSTEM, 16 SYSTEM_FIXED, 17 DEFAULT_GUI):
+// Stock fonts by their stock-object numbers (12 ANSI_VAR, 13 SYSTEM, 16 SYSTEM_FIXED, 17 DEFAULT_GUI):
 // the face each one uses; empty for another number.
 std::string StockFontFace(int stock);
 

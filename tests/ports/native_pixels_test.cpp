@@ -145,6 +145,7 @@ TEST(NativePixels, ShapesPicture) {
   im.port.integralSign(Zone{150, 4, 162, 54, 0, 0}, 16, 2, 1, 4, 0);
   im.port.integralSign(Zone{190, 4, 202, 54, 0, 0}, 16, 2, 3, 4, 0);
   im.port.integralSign(Zone{130, 70, 180, 82, 0, 0}, 16, 2, 1, 4, -9000);
+  im.port.integralSign(Zone{130, 110, 180, 122, 0, 0}, 18, 2, 3, 4, 9000);
   // The four brace quarters, vertical and horizontal.
   for (int corner = 1; corner <= 4; ++corner) {
     im.port.paintHorn(Zone{4 + (corner - 1) * 16, 70, 14 + (corner - 1) * 16, 100, 0, 0}, 3,
