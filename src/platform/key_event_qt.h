@@ -1,0 +1,15 @@
+// The Qt side of key_event.h.
+#pragma once
+#include <QKeyEvent>
+#include <QString>
+
+#include "platform/key_event.h"
+
+namespace calvora::platform {
+
+KeyEvent ToKeyEvent(const QKeyEvent& event);
+KeyEvent ToKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+// The virtual key of a Qt key (0 when it has none); keypad says whether it is on the keypad.
+int VirtualKeyOf(int qtKey, bool keypad);
+
+}  // namespace calvora::platform
