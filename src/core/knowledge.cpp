@@ -205,9 +205,9 @@ bool GetVarBounds(ObjHandle variable, ObjHandle* lower, ObjHandle* upper) {
 }
 
 void EnterDefinition() {
-  char here = 0;
   std::uintptr_t limit = StackLimit();
-  if (limit && reinterpret_cast<std::uintptr_t>(&here) < limit) RaiseError(kMsgDefinitionTooDeep);
+  auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  if (limit && here < limit) RaiseError(kMsgDefinitionTooDeep);
   CheckUserAbort();
 }
 

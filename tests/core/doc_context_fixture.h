@@ -1,0 +1,116 @@
+// A notebook stand-in for the tests of theories, declarations and knowledge: a root theory
+// of its own, a selection the test sets, and a record of what the core asked of it; plus a
+// declaration answerer that gives scripted answers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/decl_questions.h"
+#include "core/doc_context.h"
+#include "core/handle.h"
+#include "core/items.h"
+#include "core/obj_lifetime.h"
+#include "core/theory.h"
+
+namespace calvora::test {
+
+class FakeDoc : public DocContext {
+ public:
+  FakeDoc() : root(NewMainTheory(notebook())) { previous_ = SetDocContext(this); }
+  ~FakeDoc() override {
+    SetDocContext(previous_);
+    ClearTheory();
+    DisposeObj(root);
+  }
+  Notebook* notebook() { return reinterpret_cast<Notebook*>(&notebookTag_); }
+
+  Notebook* CurrentNotebook() override { return notebook(); }
+  ObjHandle CurrentRoot() override { return root; }
+  int SelectionCount() override { return static_cast<int>(selection.size()); }
+  ObjHandle SelectedNode(int i) override {
+    return i >= 0 && i < SelectionCount() ? selection[static_cast<std::size_t>(i)] : kNoObj;
+  }
+  void SelectNode(ObjHandle node) override { selected = node; }
+  void MarkNotebookChanged(Notebook*) override { ++changes; }
+  void UndoSavePropIns(ObjHandle item) override { undoIns.push_back(item); }
+  void UndoSavePropDel(ObjHandle item) override { undoDel.push_back(item); }
+  void RelayoutNotebook(Notebook*) override { ++relayouts; }
+  void InvalidateNotebook(Notebook*) override { ++invalidations; }
+  void RebuildNamePalettes() override { ++paletteRebuilds; }
+  void MarkKnowledgeStale(Notebook*) override { stale = true; }
+  bool KnowledgeStale(Notebook*) override { return stale; }
+  void ClearKnowledgeStale(Notebook*) override { stale = false; }
+  bool GuessDefinitions() override { return guessDefinitions; }
+  std::int32_t NameCounter() override { return counter; }
+  void SetNameCounter(std::int32_t c) override { counter = c; }
+
+  ObjHandle root;
+  std::vector<ObjHandle> selection;
+  ObjHandle selected;
+  int changes = 0, relayouts = 0, invalidations = 0, paletteRebuilds = 0;
+  std::vector<ObjHandle> undoIns, undoDel;
+  bool stale = false;
+  bool guessDefinitions = true;
+  std::int32_t counter = 100;
+
+ private:
+  DocContext* previous_ = nullptr;
+  char notebookTag_ = 0;
+};
+
+// Answers from queues; an empty queue answers Cancel (0, or 3 for the declare question).
+class ScriptedQuestions : public DeclQuestions {
+ public:
+  ScriptedQuestions() { previous_ = SetDeclQuestions(this); }
+  ~ScriptedQuestions() override { SetDeclQuestions(previous_); }
+
+  struct DeclareAnswer {
+    int result;
+    int declClass;  // 0: keep the proposed class
+  };
+  int AskDeclareName(int dialogId, ObjHandle, DeclNameArgs& args) override {
+    declareDialogs.push_back(dialogId);
+    proposedClasses.push_back(args.declClass);
+    if (declare.empty()) return kDeclCancelled;
+    DeclareAnswer a = declare.front();
+    declare.pop_front();
+    if (a.declClass) args.declClass = a.declClass;
+    return a.result;
+  }
+  // Each predefined-name answer: 1 OK with `name` typed (when not empty), 0 Cancel.
+  struct NameAnswer {
+    int result;
+    std::string name;
+  };
+  int AskPredefinedName(NameProposal& p) override {
+    proposals.push_back(p.proposedName);
+    typedProposals.push_back(p.typedName);
+    if (names.empty()) return 0;
+    NameAnswer a = names.front();
+    names.pop_front();
+    if (!a.name.empty()) std::snprintf(p.typedName, sizeof p.typedName, "%s", a.name.c_str());
+    return a.result;
+  }
+  void ShowError(int message, ObjHandle) override { errors.push_back(message); }
+  std::string DialogItemText(int itemId) override { return items[itemId]; }
+  void SetDialogItemText(int itemId, const std::string& text) override { items[itemId] = text; }
+  void EnableDialogItem(int itemId, bool on) override { enabled[itemId] = on; }
+  std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
+
+  std::deque<DeclareAnswer> declare;
+  std::deque<NameAnswer> names;
+  std::vector<int> declareDialogs, proposedClasses, errors;
+  std::vector<std::string> proposals, typedProposals;
+  std::map<int, std::string> items;
+  std::map<int, bool> enabled;
+
+ private:
+  DeclQuestions* previous_ = nullptr;
+};
+
+}  // namespace calvora::test
