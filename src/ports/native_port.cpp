@@ -43,15 +43,11 @@ const LineState& CurrentLine() { return Line().state; }
 
 oNativePort::oNativePort(Portdc* d, int s, std::uint32_t f) : oGraphPort(d, s, f) {}
 
-oObject* oNativePort::clone() const {
-  auto* copy = new oNativePort(*this);
-  copy->heldUses_ = 0;
-  return copy;
-}
+oObject* oNativePort::clone() const { return new oNativePort(*this); }
 
 Zone oNativePort::toDevice(const Zone& z) const {
-  return Zone{z.left + originX, z.top + originY, z.right + originX, z.bottom + originY,
-              z.baseline, z.extra};
+  Zone d = z;
+  return OffsetZone(d, originX, originY);
 }
 
 void oNativePort::setPort() {

@@ -13,7 +13,8 @@ class oNativePort : public oGraphPort {
  public:
   // The port takes over one reference on the descriptor.
   oNativePort(Portdc* portdc, int scale, std::uint32_t flag);
-  oNativePort(const oNativePort& other) = default;
+  // A copy shares the descriptor but holds no device use of its own.
+  oNativePort(const oNativePort& other) : oGraphPort(other) {}
 
   oObject* clone() const override;
   void unsetPort() override;

@@ -47,7 +47,7 @@ Zone GlyphBoxOf(const std::vector<platform::GlyphBox>& glyphs, int resolution, i
 int MeasureStringWidth(oMeasurePort& port, std::string_view text, int font) {
   platform::RealFont* f = EnsureFontAt(font, port.scale, 0);
   if (!f) return StandInWidth(port, text);
-  return f->textWidth(text) & 0xFFFF;
+  return f->textWidth(text);
 }
 
 void MeasureStringSize(oMeasurePort& port, std::string_view text, int font, Zone* out) {
