@@ -44,8 +44,7 @@ function(calvora_link_cycles)
 endfunction()
 
 # One test executable per folder of tests/, named NAME_tests, its tests prefixed "NAME.".
-# A file named qt_*.cpp or a platform/ports/shell/dialogs/help/lessons area runs with a
-# QApplication on the offscreen platform.
+# The areas listed below run with a QApplication on the offscreen platform.
 function(calvora_area_tests)
   foreach(name ${CALVORA_AREAS})
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
@@ -53,7 +52,8 @@ function(calvora_area_tests)
       continue()
     endif()
     set(exe ${name}_tests)
-    add_executable(${exe} ${tsrcs})
+    # The sanitizer defaults (leak suppressions, options) are compiled into every test program.
+    add_executable(${exe} ${tsrcs} ${PROJECT_SOURCE_DIR}/tests/support/sanitizer_defaults.cpp)
     target_link_libraries(${exe} PRIVATE calvora_${name} calvora_testsupport GTest::gtest GTest::gmock)
     if(name MATCHES "^(platform|ports|shell|dialogs|help|lessons|graphs|display|editing|notebook)$")
       target_link_libraries(${exe} PRIVATE calvora_testmain_qt)
@@ -68,7 +68,6 @@ function(calvora_area_tests)
     gtest_discover_tests(${exe}
       TEST_PREFIX "${name}."
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_stack_use_after_return=0:strict_init_order=1;UBSAN_OPTIONS=print_stacktrace=1")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()

@@ -10,7 +10,7 @@ PACKAGES=(
   libpng-dev libgif-dev libmng-dev zlib1g-dev
   libboost-dev
   fonts-liberation2 fonts-urw-base35 fonts-nanum
-  xvfb xauth
+  xvfb xauth libxcb1-dev
 )
 
 missing=()
