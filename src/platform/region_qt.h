@@ -11,6 +11,11 @@ struct Region::Impl {
 };
 
 inline const QRegion& QtRegion(const Region& r) { return r.impl().region; }
+inline Region RegionFromQt(const QRegion& q) {
+  Region r;
+  r.impl().region = q;
+  return r;
+}
 inline QRect QtRect(const Zone& z) { return QRect(z.left, z.top, z.right - z.left, z.bottom - z.top); }
 
 }  // namespace calvora::platform
