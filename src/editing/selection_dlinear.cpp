@@ -9,7 +9,7 @@
 #include "core/obj_class.h"
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
-#include "editing/name_binding.h"
+#include "core/independence.h"
 #include "editing/selection_extract.h"
 
 namespace calvora {
@@ -28,7 +28,7 @@ ObjHandle OperatorPart(ObjHandle op) {
 
 bool IndependentOfVar(ObjHandle v, ObjHandle x) {
   if (IsDifferentialD(x)) return true;
-  if (IsVariable(x)) return SelAreIndependent(v, x);
+  if (IsVariable(x)) return AreIndependent(v, x);
   switch (TypeOf(x)) {
     case kObjName: case kObjUndefined: case kObjWildcard: return false;
     case kObjInteger: case kObjNumber: case kObjReal: case kObjDerivative: case kObjSummation:

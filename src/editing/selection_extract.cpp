@@ -12,7 +12,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/obj_types.h"
-#include "editing/name_binding.h"
+#include "core/binding.h"
 #include "editing/selection.h"
 #include "editing/selection_matrix.h"
 
@@ -48,10 +48,10 @@ ObjHandle ExtractRun(ObjHandle obj, std::int32_t range, bool forManipulation) {
       return forManipulation ? copy : TrimToRun(copy, range);
     case kObjVarRef: {
       if (forManipulation) return copy;
-      SelUnbindVarRef(copy);
+      UnbindVarRef(copy);
       if (TypeOf(copy) != kObjName) return copy;  // a declaration without a name: '?'
       copy = TrimToRun(copy, range);
-      if (copy) SelBindVarName(copy);
+      if (copy) BindVarName(copy);
       return copy;
     }
     default:

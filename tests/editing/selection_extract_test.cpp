@@ -101,7 +101,7 @@ TEST(ExtractSel, ARunMustNotCutAnOperatorOffWhatItActsOn) {
   EXPECT_EQ(TextOf(r), "*(p(@x), 2)");
   DisposeObj(r);
   // A factor the operator leaves alone may stay outside the run.
-  ObjHandle u = test::BuildTree("*(p(@x), 2, @y)");
+  ObjHandle u = test::BuildTree("*(p(@x), 2, 3)");
   r = ExtractSel(u, RunRange(0, 2), true);
   EXPECT_EQ(TextOf(r), "*(p(@x), 2)");
   DisposeObj(r);
@@ -116,10 +116,11 @@ TEST(OperatorSpares, Table) {
     const char* x;
     bool spares;
   } cases[] = {
-      {"p(@x)", "@y", true},   {"p(@x)", "@x", false},       {"p(@x)", "3", true},
-      {"p(@x)", "^(@x, 2)", false}, {"p(@x)", "+(@y, 1)", true}, {"p(x)", "@y", false},
-      {"3", "@x", true},       {"x", "@y", false},           {"@x", "@y", true},
-      {"*(2, p(@x))", "@x", false}, {"*(2, p(@x))", "@z", true},
+      // Variables count as independent only when declared so.
+      {"p(@x)", "@y", false},  {"p(@x)", "@x", false},       {"p(@x)", "3", true},
+      {"p(@x)", "^(@x, 2)", false}, {"p(@x)", "+(3, 1)", true}, {"p(x)", "@y", false},
+      {"3", "@x", true},       {"x", "@y", false},           {"@c:1", "@y", true},
+      {"*(2, p(@x))", "@x", false}, {"*(2, p(@x))", "5", true},
       {"p(@x)", "#16", true},  // the differential d
   };
   InstallClassHandler('p', DerivativeClass);
