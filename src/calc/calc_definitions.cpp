@@ -3,16 +3,43 @@
 #include "calc/calc_bindings.h"
 #include "calc/calc_messages.h"
 #include "calc/calc_nodes.h"
+#include "core/decl.h"
 #include "core/errors.h"
+#include "core/knowledge.h"
 #include "core/obj.h"
+#include "core/obj_storage.h"
 #include "core/obj_traits.h"
-#include "core/user_abort.h"
+#include "core/theory.h"
 
 namespace calvora {
 namespace {
 
+// A function definition "f(x) = ..." among the statements of the current theory and the
+// theories above it (the knowledge tables note only definitions of plain variables).
+ObjHandle FunctionDefinitionStatement(ObjHandle decl) {
+  CalcDefinition def;
+  for (ObjHandle theory = TheoryOrRoot(); theory; theory = ParentTheory(theory)) {
+    for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+      ObjHandle item = GetChild(theory, i);
+      if (IsStatement(item) && DefinitionFromStatement(item, decl, &def) && def.parameters)
+        return item;
+    }
+  }
+  return kNoObj;
+}
+
+// The knowledge tables' own answer: the definition in use in the current theory.
+ObjHandle KnowledgeDefinition(ObjHandle variable) {
+  KnowledgeEntry* entry = FindVarKnowledge(variable);
+  if (entry && IsLiveHandle(entry->definition)) return entry->definition;
+  if (!IsLiveHandle(RefDecl(variable))) return kNoObj;
+  return DeclClassOf(RefDecl(variable)) == kClassFunction
+             ? FunctionDefinitionStatement(RefDecl(variable))
+             : kNoObj;
+}
+
 struct DefinitionState {
-  DefinitionLookup lookup = nullptr;
+  DefinitionLookup lookup = KnowledgeDefinition;
   CalcDependencyRecorder recorder = nullptr;
   int depth = 0;
 };
@@ -35,7 +62,9 @@ bool AreParameters(ObjHandle params) {
 
 }  // namespace
 
-void SetDefinitionLookup(DefinitionLookup lookup) { State().lookup = lookup; }
+void SetDefinitionLookup(DefinitionLookup lookup) {
+  State().lookup = lookup ? lookup : KnowledgeDefinition;
+}
 
 bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition* out) {
   ObjHandle eq = IsStatement(statement) ? GetChild(statement, 0) : statement;
@@ -53,7 +82,7 @@ bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition
 }
 
 bool FindDefinition(ObjHandle variable, CalcDefinition* out) {
-  if (!State().lookup || TypeOf(variable) != kObjVarRef) return false;
+  if (TypeOf(variable) != kObjVarRef) return false;
   ObjHandle statement = State().lookup(variable);
   if (!statement || !DefinitionFromStatement(statement, RefDecl(variable), out)) return false;
   RecordCalcDependency(statement);
@@ -68,17 +97,13 @@ void RecordCalcDependency(ObjHandle statement) {
 
 void CalcEnterDefinition() {
   if (State().depth >= kMaxDefinitionDepth) RaiseError(kMsgCalcTooDeep);
+  EnterDefinition();  // the knowledge layer's guard: the machine stack, then Escape
   ++State().depth;
-  try {
-    CheckUserAbort();
-  } catch (...) {
-    --State().depth;
-    throw;
-  }
 }
 
 void CalcLeaveDefinition() {
   if (State().depth > 0) --State().depth;
+  LeaveDefinition();
 }
 
 int CalcDefinitionDepth() { return State().depth; }

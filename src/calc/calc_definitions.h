@@ -11,7 +11,8 @@ namespace calvora {
 // The active definition statement of a variable (a reference 'v'), or none: a given or
 // conclusion holding the defining equation, or the equation itself.
 using DefinitionLookup = ObjHandle (*)(ObjHandle variable);
-// Installs the lookup (null: no declaration has a definition).
+// Installs the lookup; null restores the knowledge tables' own: the definition in use of
+// the variable's entry in the current theory.
 void SetDefinitionLookup(DefinitionLookup lookup);
 
 struct CalcDefinition {
@@ -36,7 +37,8 @@ void RecordCalcDependency(ObjHandle statement);
 
 // The guard around the evaluation of a definition: entering raises 676 when definitions
 // are nested kMaxDefinitionDepth deep (a definition that uses itself without end), then
-// polls for Escape; leaving undoes one entry.
+// goes through the knowledge layer's EnterDefinition (676 when the machine stack runs
+// low, then the poll for Escape); leaving undoes one entry.
 inline constexpr int kMaxDefinitionDepth = 250;
 void CalcEnterDefinition();
 void CalcLeaveDefinition();

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "calc/calc_messages.h"
 #include "core/constructors.h"
-#include "core/errors.h"
+#include "core/declare.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
 
@@ -15,7 +14,7 @@ constexpr int kBuiltinPi = 1;
 constexpr int kBuiltinE = 2;
 constexpr int kBuiltinI = 4;
 
-CalcBuiltinRefMaker gRefMaker = nullptr;
+CalcBuiltinRefMaker gRefMaker = GetBuiltin;
 
 ObjHandle MakeScalarTree(Complex z, CalcValueType type) {
   if (type == CalcValueType::kInteger) return MakeInteger(static_cast<std::int32_t>(z.real()));
@@ -58,12 +57,9 @@ ObjHandle PositiveFormTree(const ExactForm& f) {
 
 }  // namespace
 
-void SetCalcBuiltinRefMaker(CalcBuiltinRefMaker maker) { gRefMaker = maker; }
+void SetCalcBuiltinRefMaker(CalcBuiltinRefMaker maker) { gRefMaker = maker ? maker : GetBuiltin; }
 
-ObjHandle MakeBuiltinRef(int code) {
-  if (!gRefMaker) RaiseError(kMsgCalcNoValue);
-  return gRefMaker(code);
-}
+ObjHandle MakeBuiltinRef(int code) { return gRefMaker(code); }
 
 ObjHandle MakeValueTree(const CalcValue& value) {
   if (value.isScalar()) return MakeScalarTree(value.data[0], value.type);

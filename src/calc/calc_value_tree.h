@@ -7,9 +7,9 @@
 
 namespace calvora {
 
-// A reference to the declaration of a built-in (pi, e, i): the knowledge layer installs its
-// lookup, which finds or declares the built-in in the current theory. Without it no
-// built-in can be named and the makers below raise kMsgCalcNoValue.
+// A reference to the declaration of a built-in (pi, e, i). By default GetBuiltin: the
+// declaration that carries the code in the current theory, or one the user is asked to name
+// (Cancel raises 613). Tests install their own; null restores GetBuiltin.
 using CalcBuiltinRefMaker = ObjHandle (*)(int code);
 void SetCalcBuiltinRefMaker(CalcBuiltinRefMaker maker);
 // A new reference to the built-in of the code.

@@ -42,8 +42,10 @@ TEST_F(CalcEvalTest, UnCalculateGivesExactFormsAsTrees) {
   }
 }
 
-TEST_F(CalcEvalTest, UnCalculateKeepsTheNumberWhenNoBuiltinCanBeNamed) {
-  SetCalcBuiltinRefMaker(nullptr);
+ObjHandle CancelledNaming(int) { RaiseError(kMsgUserCancelled); }
+
+TEST_F(CalcEvalTest, UnCalculateKeepsTheNumberWhenNoBuiltinIsNamed) {
+  SetCalcBuiltinRefMaker(CancelledNaming);
   ObjHandle t = kNoObj;
   ASSERT_EQ(RunGuarded([&] { t = UnCalculateManip(Tree("1.5707963267948966")); }), 0);
   ClearErrorFlag();

@@ -1,0 +1,89 @@
+// The calculator over a real notebook root: names bound by the knowledge build, definitions
+// read from the knowledge tables, built-ins named through the root's declarations.
+#include <gtest/gtest.h>
+
+#include "calc/calc_commands.h"
+#include "calc/calc_messages.h"
+#include "calc/calc_stack.h"
+#include "calc/calculator.h"
+#include "core/build_knowledge.h"
+#include "core/declare.h"
+#include "core/doc_context.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/placement.h"
+#include "core/theory.h"
+#include "support/tree_builder.h"
+
+namespace calvora {
+namespace {
+
+class OneRoot : public DocContext {
+ public:
+  OneRoot() : root(NewMainTheory(notebook())) { previous_ = SetDocContext(this); }
+  ~OneRoot() override {
+    SetDocContext(previous_);
+    ClearTheory();
+    DisposeObj(root);
+  }
+  Notebook* notebook() { return reinterpret_cast<Notebook*>(&tag_); }
+  Notebook* CurrentNotebook() override { return notebook(); }
+  ObjHandle CurrentRoot() override { return root; }
+
+  ObjHandle root;
+
+ private:
+  int tag_ = 0;
+  DocContext* previous_ = nullptr;
+};
+
+struct CalcWithKnowledge : ::testing::Test {
+  OneRoot doc;
+
+  ObjHandle Given(const char* text) {
+    ObjHandle g = NewProp(test::BuildTree(text));
+    AppendProp(g, doc.root);
+    return g;
+  }
+
+  void SetUp() override {
+    InitCalculator();
+    DeclareVar("f", 5, doc.root);
+    DeclareVar("x", 2, doc.root);
+    DeclareVar("a", 2, doc.root);
+    DeclareBuiltin(doc.root, 1);
+    Given("=(;(f, x), +(^(x, 2), 1))");
+    Given("=(a, 3)");
+  }
+};
+
+TEST_F(CalcWithKnowledge, UserFunctionDefinedByADeclarationAndADefinition) {
+  ObjHandle question = Given("+(;(f, 3), a)");
+  ObjHandle unknown = Given("*(x, 2)");
+  BuildKnowledge(doc.root);
+  SetTheory(doc.root);
+  double value = 0;
+  ASSERT_EQ(RunGuarded([&] { value = CalcReal(GetChild(question, 0)); }), 0);
+  EXPECT_EQ(value, 13.0);
+  EXPECT_EQ(RunGuarded([&] { CalcReal(GetChild(unknown, 0)); }), kMsgCalcUnresolved);
+  ClearErrorFlag();
+  EXPECT_EQ(FindUnknownVar(GetChild(unknown, 0)), GetChild(GetChild(unknown, 0), 0));
+  EXPECT_EQ(CalcStackCount(), 0);
+}
+
+TEST_F(CalcWithKnowledge, UnCalculateNamesPiThroughTheRootsDeclaration) {
+  BuildKnowledge(doc.root);
+  SetTheory(doc.root);
+  ObjHandle half = test::BuildTree("1.5707963267948966");
+  ObjHandle exact = kNoObj;
+  ASSERT_EQ(RunGuarded([&] { exact = UnCalculateManip(half); }), 0);
+  EXPECT_EQ(test::TreeText(exact), "/(#1, 2)");
+  EXPECT_NEAR(CalcReal(exact), 1.5707963267948966, 1e-16);
+  DisposeObj(exact);
+  DisposeObj(half);
+}
+
+}  // namespace
+}  // namespace calvora
