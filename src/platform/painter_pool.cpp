@@ -1,6 +1,8 @@
 #include "platform/painter_pool.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "platform/bitmap.h"
@@ -21,6 +23,9 @@ struct PainterPool {
   std::map<const QPaintDevice*, PoolEntry> byDevice;
   std::map<WindowId, std::unique_ptr<Bitmap>> windowImages;
   std::unique_ptr<Bitmap> screen;
+  // Backing images replaced or dropped while a painter was still on them: freed with the
+  // painter's last use.
+  std::vector<std::unique_ptr<Bitmap>> retired;
   PainterSurface nullSurface{static_cast<QImage*>(nullptr)};
   int begun = 0;
 };
@@ -28,6 +33,17 @@ struct PainterPool {
 PainterPool& Pool() {
   static PainterPool* pool = new PainterPool;  // lives to the end of the process
   return *pool;
+}
+
+bool InUse(const Bitmap& b) { return Pool().byDevice.count(&QtImage(b)) != 0; }
+
+void Retire(std::unique_ptr<Bitmap> old) {
+  if (old && InUse(*old)) Pool().retired.push_back(std::move(old));
+}
+
+void FreeRetired() {
+  auto& r = Pool().retired;
+  r.erase(std::remove_if(r.begin(), r.end(), [](const auto& b) { return !InUse(*b); }), r.end());
 }
 
 Surface* AcquireImage(QImage* image) {
@@ -59,14 +75,20 @@ void RegisterWindowImage(WindowId window, int width, int height) {
   auto& slot = Pool().windowImages[window];
   if (slot && slot->width() == width && slot->height() == height) return;
   auto fresh = std::make_unique<Bitmap>(width, height, BitmapFormat::kRgb32);
-  if (slot && slot->isValid() && fresh->isValid() && !Pool().byDevice.count(&QtImage(*slot))) {
+  if (slot && slot->isValid() && fresh->isValid()) {
     QPainter p(&QtImage(*fresh));
     p.drawImage(0, 0, QtImage(*slot));
   }
+  Retire(std::move(slot));
   slot = std::move(fresh);
 }
 
-void UnregisterWindowImage(WindowId window) { Pool().windowImages.erase(window); }
+void UnregisterWindowImage(WindowId window) {
+  auto it = Pool().windowImages.find(window);
+  if (it == Pool().windowImages.end()) return;
+  Retire(std::move(it->second));
+  Pool().windowImages.erase(it);
+}
 
 bool HasWindowImage(WindowId window) { return WindowImage(window) != nullptr; }
 
@@ -95,7 +117,10 @@ void ReleaseSurface(Surface* surface) {
   auto* ps = static_cast<PainterSurface*>(surface);
   auto it = pool.byDevice.find(ps->device());
   if (it == pool.byDevice.end() || it->second.surface.get() != ps) return;
-  if (--it->second.uses <= 0) pool.byDevice.erase(it);
+  if (--it->second.uses <= 0) {
+    pool.byDevice.erase(it);
+    FreeRetired();
+  }
 }
 
 int PainterBeginCount() { return Pool().begun; }

@@ -52,3 +52,26 @@ TEST(PainterPool, NoWindowGivesTheScreenSurfaceAndTheNullSurfaceDrawsNothing) {
 
 }  // namespace
 }  // namespace calvora::platform
+
+namespace calvora::platform {
+namespace {
+
+TEST(PainterPool, ABackingImageReplacedWhileInUseLivesUntilItsLastRelease) {
+  const WindowId window = 0x52;
+  RegisterWindowImage(window, 10, 10);
+  Surface* s = AcquireWindowSurface(window);
+  RegisterWindowImage(window, 20, 20);  // resized while drawn on
+  s->fillRect(Zone{0, 0, 10, 10, 0, 0}, Rgba{0, 0, 0, 255});  // still a live image
+  ReleaseSurface(s);
+  Surface* again = AcquireWindowSurface(window);
+  EXPECT_EQ(again->width(), 20);
+  ReleaseSurface(again);
+  Surface* held = AcquireWindowSurface(window);
+  UnregisterWindowImage(window);
+  held->fillRect(Zone{0, 0, 2, 2, 0, 0}, Rgba{0, 0, 0, 255});
+  ReleaseSurface(held);
+  EXPECT_FALSE(HasWindowImage(window));
+}
+
+}  // namespace
+}  // namespace calvora::platform
