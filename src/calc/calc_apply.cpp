@@ -63,6 +63,7 @@ void ApplyReference(ObjHandle apply, ObjHandle function) {
   }
   CalcDefinition def;
   if (!FindDefinition(function, &def)) RaiseUnresolved(function);
+  if (def.table) return CalcTableValue(GetChild(apply, 1), def.table);
   if (!def.parameters) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
   CallDefinition(apply, def);
 }

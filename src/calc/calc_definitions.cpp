@@ -3,7 +3,6 @@
 #include "calc/calc_bindings.h"
 #include "calc/calc_messages.h"
 #include "calc/calc_nodes.h"
-#include "core/decl.h"
 #include "core/errors.h"
 #include "core/knowledge.h"
 #include "core/obj.h"
@@ -14,14 +13,16 @@
 namespace calvora {
 namespace {
 
-// A function definition "f(x) = ..." among the statements of the current theory and the
-// theories above it (the knowledge tables note only definitions of plain variables).
+// A function definition "f(x) = ..." or a data table headed "y(x)" among the items of the
+// current theory and the theories above it (the knowledge tables note only definitions of
+// plain variables).
 ObjHandle FunctionDefinitionStatement(ObjHandle decl) {
   CalcDefinition def;
   for (ObjHandle theory = TheoryOrRoot(); theory; theory = ParentTheory(theory)) {
     for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
       ObjHandle item = GetChild(theory, i);
-      if (IsStatement(item) && DefinitionFromStatement(item, decl, &def) && def.parameters)
+      bool candidate = IsStatement(item) || TypeOf(item) == kObjTableFunction;
+      if (candidate && DefinitionFromStatement(item, decl, &def) && (def.parameters || def.table))
         return item;
     }
   }
@@ -33,14 +34,15 @@ ObjHandle KnowledgeDefinition(ObjHandle variable) {
   KnowledgeEntry* entry = FindVarKnowledge(variable);
   if (entry && IsLiveHandle(entry->definition)) return entry->definition;
   if (!IsLiveHandle(RefDecl(variable))) return kNoObj;
-  return DeclClassOf(RefDecl(variable)) == kClassFunction
-             ? FunctionDefinitionStatement(RefDecl(variable))
-             : kNoObj;
+  return FunctionDefinitionStatement(RefDecl(variable));
 }
+
+void NoTableCalc(ObjHandle, ObjHandle table) { RaiseErrorWithObj(kMsgCalcNoValue, table); }
 
 struct DefinitionState {
   DefinitionLookup lookup = KnowledgeDefinition;
   CalcDependencyRecorder recorder = nullptr;
+  TableFunctionCalc tableCalc = NoTableCalc;
   int depth = 0;
 };
 
@@ -66,11 +68,20 @@ void SetDefinitionLookup(DefinitionLookup lookup) {
   State().lookup = lookup ? lookup : KnowledgeDefinition;
 }
 
+// A data table whose head "y(x)" names the declaration.
+bool TableDefinition(ObjHandle table, ObjHandle decl, CalcDefinition* out) {
+  ObjHandle head = GetChild(table, 0);
+  if (TypeOf(head) != kObjApply || !RefersTo(GetChild(head, 0), decl)) return false;
+  *out = CalcDefinition{table, kNoObj, kNoObj, table};
+  return true;
+}
+
 bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition* out) {
+  if (TypeOf(statement) == kObjTableFunction) return decl && TableDefinition(statement, decl, out);
   ObjHandle eq = IsStatement(statement) ? GetChild(statement, 0) : statement;
   if (TypeOf(eq) != kObjEqual || ChildCount(eq) != 2 || !decl) return false;
   ObjHandle lhs = GetChild(eq, 0);
-  CalcDefinition def{statement, kNoObj, GetChild(eq, 1)};
+  CalcDefinition def{statement, kNoObj, GetChild(eq, 1), kNoObj};
   if (!def.body) return false;
   if (!RefersTo(lhs, decl)) {
     if (TypeOf(lhs) != kObjApply || !RefersTo(GetChild(lhs, 0), decl)) return false;
@@ -88,6 +99,12 @@ bool FindDefinition(ObjHandle variable, CalcDefinition* out) {
   RecordCalcDependency(statement);
   return true;
 }
+
+void SetTableFunctionCalc(TableFunctionCalc calc) {
+  State().tableCalc = calc ? calc : NoTableCalc;
+}
+
+void CalcTableValue(ObjHandle argument, ObjHandle table) { State().tableCalc(argument, table); }
 
 void SetCalcDependencyRecorder(CalcDependencyRecorder recorder) { State().recorder = recorder; }
 

@@ -19,15 +19,23 @@ struct CalcDefinition {
   ObjHandle statement;   // what the lookup gave
   ObjHandle parameters;  // a function's parameters: one variable or a list ','; none for a variable
   ObjHandle body;        // the defining expression (the equation's right side)
+  ObjHandle table;       // a data table 'N' whose head names the function; then no body
 };
 
 // Reads a statement as the definition of the declaration: an equation whose left side is a
 // reference to it ("a = ...") or its application to parameters that are variables
-// ("f(x) = ...", "g(x, y) = ..."). False for anything else.
+// ("f(x) = ...", "g(x, y) = ..."), or a data table whose head is such an application.
+// False for anything else.
 bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition* out);
 // The definition of a variable reference through the lookup; the statement is recorded as
 // a dependency. False when it has none.
 bool FindDefinition(ObjHandle variable, CalcDefinition* out);
+
+// The value of a data table at an argument (none: the table's name stands alone), pushed
+// onto the value stack; the tables install it. Without it a table has no value (745).
+using TableFunctionCalc = void (*)(ObjHandle argument, ObjHandle table);
+void SetTableFunctionCalc(TableFunctionCalc calc);
+void CalcTableValue(ObjHandle argument, ObjHandle table);
 
 // Whoever derives a statement (the recompute cascade) learns of every definition statement
 // an evaluation read; the algebra engine installs it along with its current conclusion.

@@ -33,6 +33,10 @@ bool PushBuiltinValue(int code) {
 bool PushDefinedValue(ObjHandle ref) {
   CalcDefinition def;
   if (!FindDefinition(ref, &def)) return false;
+  if (def.table) {
+    CalcTableValue(kNoObj, def.table);
+    return true;
+  }
   if (def.parameters) RaiseErrorWithObj(kMsgCalcWrongArguments, ref);
   DefinitionScope scope;
   CalcObj(def.body);

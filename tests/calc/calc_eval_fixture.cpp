@@ -66,9 +66,11 @@ ObjHandle CalcEvalTest::Tree(const std::string& text) {
 }
 
 ObjHandle CalcEvalTest::Define(const std::string& equation) {
-  ObjHandle given = NewProp(test::BuildTree(equation));
+  ObjHandle tree = test::BuildTree(equation);
+  ObjHandle given = TypeOf(tree) == kObjEqual ? NewProp(tree) : tree;
   trees_.push_back(given);
   ObjHandle lhs = GetChild(GetChild(given, 0), 0);
+  if (TypeOf(given) == kObjTableFunction) lhs = GetChild(given, 0);
   ObjHandle ref = TypeOf(lhs) == kObjApply ? GetChild(lhs, 0) : lhs;
   gDefinitionStore[Key(RefDecl(ref))] = given;
   return given;

@@ -18,7 +18,8 @@ class CalcEvalTest : public ::testing::Test {
 
   // A tree of the shared builder, disposed of with the fixture.
   ObjHandle Tree(const std::string& text);
-  // Adds a given "lhs = rhs" as the active definition of the declaration on its left side.
+  // Adds a given "lhs = rhs" as the active definition of the declaration on its left side,
+  // or a table "N(;(@y, @x))" as the definition of the function its head names.
   ObjHandle Define(const std::string& equation);
   // Evaluates and expects a real value (NaN matches NaN).
   void ExpectReal(const std::string& text, double expected, double tolerance);

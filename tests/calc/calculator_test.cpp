@@ -202,6 +202,28 @@ TEST_F(CalcEvalTest, BindVarRealGivesTemporaryValuesForSampling) {
   UnbindVar(x);  // nothing left to remove
 }
 
+// A table stand-in: its value is 100 plus the argument, or the head's argument when bare.
+ObjHandle gTableArgument;
+void FakeTable(ObjHandle argument, ObjHandle table) {
+  gTableArgument = argument;
+  ObjHandle x = argument ? argument : GetChild(GetChild(table, 0), 1);
+  PushReal(100 + CalcReal(x));
+}
+
+TEST_F(CalcEvalTest, DataTablesAnswerForTheFunctionTheirHeadNames) {
+  ObjHandle table = Define("N(;(@y:5, @x))");
+  EXPECT_EQ(RaisedBy(";(@y, 2)"), kMsgCalcNoValue);  // no table layer installed
+  SetTableFunctionCalc(FakeTable);
+  ObjHandle call = Tree(";(@y, +(1, 2))");
+  EXPECT_EQ(CalcReal(call), 103.0);
+  EXPECT_EQ(gTableArgument, GetChild(call, 1));
+  ObjHandle x = Tree("@x");
+  ScopedVarBinding at(x, IntegerValue(5));
+  ExpectReal("*(2, @y)", 210.0, 0);
+  EXPECT_EQ(recorded_.back(), table);
+  SetTableFunctionCalc(nullptr);
+}
+
 int gPolls = 0;
 void EscapeAfterAWhile() {
   if (++gPolls > 200) RaiseError(kMsgUserCancelled);
