@@ -133,3 +133,33 @@ TEST(SpoolerResults, PrintJobCallsRunOnThePooledPrinterDevice) {
 
 }  // namespace
 }  // namespace calvora
+
+#include "ports/printer_device.h"
+
+namespace calvora {
+namespace {
+
+TEST(PrinterKind, APrinterPortDrawsOnTheDocumentsPages) {
+  std::string path = ::testing::TempDir() + "/calvora_printer_port_test.pdf";
+  platform::PrinterTarget target(path);
+  PrinterTargetDevice device(target);
+  SetPrinterDevice(&device);
+  ASSERT_EQ(device.startDoc("page"), 1);
+  oNativePort port(NewPortdc(kPortPrinter), 16, 0);
+  port.setPort();
+  EXPECT_GT(PrintEnv::deviceCaps(kCapsLogPixelsX), 0);
+  EXPECT_EQ(RunGuarded([] { PrintEnv::startPage(); }), 0);
+  {
+    DcScope scope(&port);
+    EXPECT_NE(scope.surface(), nullptr);
+  }
+  port.paintZone(Zone{10, 10, 200, 100, 0, 0}, kOpaqueBlack);
+  EXPECT_EQ(RunGuarded([] { PrintEnv::endPage(); }), 0);
+  port.unsetPort();
+  EXPECT_EQ(RunGuarded([] { PrintEnv::endDoc(); }), 615);  // no printer device pooled now
+  EXPECT_EQ(device.endDoc(), 1);
+  SetPrinterDevice(nullptr);
+}
+
+}  // namespace
+}  // namespace calvora

@@ -1,0 +1,37 @@
+// A printer to draw on: documents and pages, and the surface of the page being printed.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace calvora::platform {
+
+class PrinterTarget {
+ public:
+  // The default printer, or a PDF file when a path is given.
+  explicit PrinterTarget(const std::string& pdfPath = std::string());
+  ~PrinterTarget();
+  PrinterTarget(const PrinterTarget&) = delete;
+  PrinterTarget& operator=(const PrinterTarget&) = delete;
+
+  // Results follow the spooler convention: above 0 success, -1 error, -2 aborted.
+  int startDoc(const std::string& documentName);  // begins the painter
+  int startPage();  // the first page is begun by startDoc
+  int endPage();
+  int endDoc();     // ends the painter
+  int abortDoc();
+  // The page's surface while a document is open (shared with the painter pool), else null.
+  Surface* surface();
+  void releaseSurface(Surface* surface);
+  // Resolution in dots per inch and the page size in device pixels.
+  int resolution() const;
+  int pageWidth() const;
+  int pageHeight() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace calvora::platform
