@@ -88,3 +88,25 @@ TEST_F(TextFixture, MeasuringAgreesWithTheFontAndTheScale) {
 
 }  // namespace
 }  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST_F(TextFixture, TextTurnedAQuarterRunsUpwards) {
+  std::unique_ptr<oPixMap> p(NewPixMap(Zone{0, 0, 60, 120, 0, 0}, 21, 912));
+  p->drawRotatedString("WWWWWW", Font("Arial", 14), 30, 110, kOpaqueBlack, 1, 9000);
+  Zone ink{1000, 1000, -1, -1, 0, 0};
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (p->bitmap()->pixel(x, y) == kOpaqueBlack) {
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      }
+  ASSERT_LE(ink.left, ink.right);
+  EXPECT_GT(ink.bottom - ink.top, 3 * (ink.right - ink.left));  // tall, not wide
+  EXPECT_LE(ink.bottom, 110);  // from the start point upwards
+  EXPECT_LE(ink.right, 30);    // the glyphs stand left of the baseline
+}
+
+}  // namespace
+}  // namespace calvora
