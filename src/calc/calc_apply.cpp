@@ -19,7 +19,7 @@ namespace {
 
 // The arguments of an application: the elements of a list, or the one argument.
 std::vector<ObjHandle> Arguments(ObjHandle argument) {
-  ObjHandle a = WithoutParens(argument);
+  ObjHandle a = CalcSkipParens(argument);
   std::vector<ObjHandle> args;
   if (TypeOf(a) == kObjList) {
     for (int i = 0; i < ChildCount(a); ++i) args.push_back(GetChild(a, i));
@@ -46,7 +46,7 @@ void CallDefinition(ObjHandle apply, const CalcDefinition& def) {
   std::vector<ObjHandle> args = Arguments(GetChild(apply, 1));
   if (params.size() != args.size()) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
   std::vector<CalcValue> values;
-  for (ObjHandle a : args) values.push_back(EvalValue(a));
+  for (ObjHandle a : args) values.push_back(CalcEvalValue(a));
   std::deque<ScopedVarBinding> bindings;
   for (std::size_t i = 0; i < params.size(); ++i) bindings.emplace_back(params[i], values[i]);
   DefinitionScope scope;
@@ -62,7 +62,7 @@ void ApplyReference(ObjHandle apply, ObjHandle function) {
     return;
   }
   CalcDefinition def;
-  if (!FindDefinition(function, &def)) RaiseUnresolved(function);
+  if (!FindDefinition(function, &def)) RaiseCalcUnresolved(function);
   if (def.table) return CalcTableValue(GetChild(apply, 1), def.table);
   if (!def.parameters) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
   CallDefinition(apply, def);
@@ -72,11 +72,11 @@ void ApplyReference(ObjHandle apply, ObjHandle function) {
 
 void CalcApplyNode(ObjHandle node) {
   if (ChildCount(node) != 2) UnCalc(node);
-  ObjHandle function = WithoutParens(GetChild(node, 0));
+  ObjHandle function = CalcSkipParens(GetChild(node, 0));
   ObjHandle argument = GetChild(node, 1);
   if (TypeOf(function) == kObjVarRef) return ApplyReference(node, function);
   if (IsOperatorFactor(function)) return CalcOperatorOn(function, CalcBody{argument});
-  if (TypeOf(function) == kObjName) RaiseUnresolved(function);
+  if (TypeOf(function) == kObjName) RaiseCalcUnresolved(function);
   UnCalc(node);
 }
 

@@ -45,12 +45,12 @@ void CalcMatrixNode(ObjHandle node) {
 // condition holds; undefined when none holds. A condition holds when it is a true relation
 // (or any non-zero real); an undefined condition does not hold.
 void CalcConditionalNode(ObjHandle node) {
-  ObjHandle cases = WithoutParens(GetChild(node, 0));
+  ObjHandle cases = CalcSkipParens(GetChild(node, 0));
   int rows = 0, cols = 0;
   if (TypeOf(cases) == kObjMatrix) GetMatrixDims(cases, &rows, &cols);
   if (cols != 2 || rows < 1 || ChildCount(cases) != rows * 2) UnCalc(node);
   for (int r = 0; r < rows; ++r) {
-    double holds = EvalReal(GetChild(cases, 2 * r + 1));
+    double holds = CalcEvalReal(GetChild(cases, 2 * r + 1));
     if (holds == holds && holds != 0) return CalcObj(GetChild(cases, 2 * r));
   }
   PushValue(UndefinedValue());

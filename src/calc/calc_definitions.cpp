@@ -85,7 +85,7 @@ bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition
   if (!def.body) return false;
   if (!RefersTo(lhs, decl)) {
     if (TypeOf(lhs) != kObjApply || !RefersTo(GetChild(lhs, 0), decl)) return false;
-    def.parameters = WithoutParens(GetChild(lhs, 1));
+    def.parameters = CalcSkipParens(GetChild(lhs, 1));
     if (!AreParameters(def.parameters)) return false;
   }
   *out = def;

@@ -65,9 +65,9 @@ bool OneSidedSlopesAgree(F f, double x, double scale, double d) {
 
 void CalcDerivativeOn(ObjHandle op, ObjHandle variable, const CalcBody& body) {
   if (!IsBindableVar(variable)) UnCalc(op);
-  double x = VariableValue(variable);
+  double x = CalcVariableValue(variable);
   if (!std::isfinite(x)) return PushReal(kNaN);
-  auto f = [&](double t) { return EvalRealAt(body, variable, t); };
+  auto f = [&](double t) { return CalcEvalRealAt(body, variable, t); };
   double scale = std::fmax(1.0, std::fabs(x));
   double error = 0;
   double d = Ridders(f, x, 0.1 * scale, &error);

@@ -93,25 +93,25 @@ void CalcObj(ObjHandle node) {
   gCalcTable[TypeOf(node)](node);
 }
 
-CalcValue EvalValue(ObjHandle node) {
+CalcValue CalcEvalValue(ObjHandle node) {
   CalcObj(node);
   return PopValue();
 }
 
-double EvalReal(ObjHandle node) {
+double CalcEvalReal(ObjHandle node) {
   CalcObj(node);
   return PopReal();
 }
 
-CalcValue EvalBody(const CalcBody& body) {
-  if (body.from < 0) return EvalValue(body.node);
+CalcValue CalcEvalBody(const CalcBody& body) {
+  if (body.from < 0) return CalcEvalValue(body.node);
   CalcFactors(body.node, body.from, body.to);
   return PopValue();
 }
 
-double EvalRealAt(const CalcBody& body, ObjHandle variable, double x) {
+double CalcEvalRealAt(const CalcBody& body, ObjHandle variable, double x) {
   ScopedVarBinding binding(variable, RealValue(x));
-  if (body.from < 0) return EvalReal(body.node);
+  if (body.from < 0) return CalcEvalReal(body.node);
   CalcFactors(body.node, body.from, body.to);
   return PopReal();
 }
@@ -125,12 +125,12 @@ bool BuiltinValueFromHook(int code, CalcValue* out) {
 ObjHandle LastUnresolvedVar() { return State().lastUnresolved; }
 void SetLastUnresolvedVar(ObjHandle node) { State().lastUnresolved = node; }
 
-void RaiseUnresolved(ObjHandle node) {
+void RaiseCalcUnresolved(ObjHandle node) {
   SetLastUnresolvedVar(node);
   RaiseErrorWithObj(kMsgCalcUnresolved, node);
 }
 
-ObjHandle WithoutParens(ObjHandle node) {
+ObjHandle CalcSkipParens(ObjHandle node) {
   while (TypeOf(node) == kObjParens && ChildCount(node) == 1) node = GetChild(node, 0);
   return node;
 }

@@ -24,9 +24,9 @@ CalcFn CalcHandler(char type);
 bool InstallCalcHandler(char type, CalcFn fn);
 
 // The value of a node, evaluated on top of the stack and popped again.
-CalcValue EvalValue(ObjHandle node);
+CalcValue CalcEvalValue(ObjHandle node);
 // The same as a real number (PopReal's rules: 738 for a matrix).
-double EvalReal(ObjHandle node);
+double CalcEvalReal(ObjHandle node);
 
 // The values of built-in codes that the calculator's own table does not know (the graph
 // bounds, 64-72, which only the graph being drawn can answer): true and the value when the

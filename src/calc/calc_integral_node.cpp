@@ -47,7 +47,7 @@ bool SplitBound(ObjHandle bound, ObjHandle* variable, ObjHandle* value) {
 
 CalcValue ValueAt(ObjHandle expr, ObjHandle variable, const CalcValue& at) {
   ScopedVarBinding binding(variable, at);
-  return EvalValue(expr);
+  return CalcEvalValue(expr);
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ void CalcIntegralNode(ObjHandle node) {
   if (ChildCount(node) != 3 || !GetChild(node, 1) || !GetChild(node, 2) ||
       !SplitIntegrand(GetChild(node, 0), &body, &variable))
     RaiseErrorWithObj(kMsgCalcNoIntegral, node);
-  double a = EvalReal(GetChild(node, 1));
-  double b = EvalReal(GetChild(node, 2));
-  auto f = [&](double t) { return EvalRealAt(body, variable, t); };
+  double a = CalcEvalReal(GetChild(node, 1));
+  double b = CalcEvalReal(GetChild(node, 2));
+  auto f = [&](double t) { return CalcEvalRealAt(body, variable, t); };
   PushReal(NumericIntegration(f, a, b));
 }
 
@@ -70,12 +70,12 @@ void CalcEvalAtNode(ObjHandle node) {
   ObjHandle variable, lower;
   if ((n != 2 && n != 3) || !SplitBound(GetChild(node, 1), &variable, &lower)) UnCalc(node);
   ObjHandle expr = GetChild(node, 0);
-  CalcValue a = EvalValue(lower);
+  CalcValue a = CalcEvalValue(lower);
   if (n == 2) return PushValue(ValueAt(expr, variable, a));
   ObjHandle upper = GetChild(node, 2), upperVar, upperValue;
   if (SplitBound(upper, &upperVar, &upperValue)) upper = upperValue;
   if (!upper) UnCalc(node);
-  CalcValue b = EvalValue(upper);
+  CalcValue b = CalcEvalValue(upper);
   PushValue(SubtractValues(ValueAt(expr, variable, b), ValueAt(expr, variable, a)));
 }
 

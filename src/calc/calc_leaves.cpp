@@ -59,7 +59,7 @@ void CalcUndefinedNode(ObjHandle) { PushReal(std::numeric_limits<double>::quiet_
 
 void CalcNameNode(ObjHandle node) {
   if (const CalcValue* v = FindVarBinding(node)) return PushValue(*v);
-  RaiseUnresolved(node);
+  RaiseCalcUnresolved(node);
 }
 
 void CalcVarRefNode(ObjHandle node) {
@@ -70,12 +70,12 @@ void CalcVarRefNode(ObjHandle node) {
   }
   if (const CalcValue* v = FindVarBinding(node)) return PushValue(*v);
   if (PushDefinedValue(node)) return;
-  RaiseUnresolved(node);
+  RaiseCalcUnresolved(node);
 }
 
-double VariableValue(ObjHandle variable) {
+double CalcVariableValue(ObjHandle variable) {
   if (!IsBindableVar(variable)) UnCalc(variable);
-  return EvalReal(variable);
+  return CalcEvalReal(variable);
 }
 
 }  // namespace calvora

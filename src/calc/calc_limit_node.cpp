@@ -46,7 +46,7 @@ double SideLimit(ObjHandle expr, ObjHandle variable, double point, double side) 
   return SettledLimit([&](double h) {
     double x = std::isinf(point) ? (point > 0 ? 1 / h : -1 / h) : point + side * h * scale;
     binding.set(x);
-    return EvalReal(expr);
+    return CalcEvalReal(expr);
   });
 }
 
@@ -56,7 +56,7 @@ void CalcLimitNode(ObjHandle node) {
   if (ChildCount(node) != 3 || !IsBindableVar(GetChild(node, 0))) UnCalc(node);
   ObjHandle variable = GetChild(node, 0), expr = GetChild(node, 2);
   if (!expr) UnCalc(node);
-  double point = EvalReal(GetChild(node, 1));
+  double point = CalcEvalReal(GetChild(node, 1));
   if (std::isnan(point)) return PushReal(kNaN);
   std::int32_t sideWord = TailWord(node);
   if (std::isinf(point)) return PushReal(SideLimit(expr, variable, point, 0));

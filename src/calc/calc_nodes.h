@@ -14,13 +14,13 @@ struct CalcBody {
   int from = -1;  // -1: the whole node
   int to = -1;    // -1: to the end of the product
 };
-CalcValue EvalBody(const CalcBody& body);
+CalcValue CalcEvalBody(const CalcBody& body);
 // Pushes the product of the factors [from, to) of a product node; a sum sign or derivative
 // operator among them acts on the factors after it.
 void CalcFactors(ObjHandle product, int from, int to);
 
 // The value of body with the variable bound to x, as a real number.
-double EvalRealAt(const CalcBody& body, ObjHandle variable, double x);
+double CalcEvalRealAt(const CalcBody& body, ObjHandle variable, double x);
 
 // Numbers and leaves.
 void CalcIntegerNode(ObjHandle node);
@@ -55,11 +55,11 @@ void CalcDerivativeOn(ObjHandle op, ObjHandle variable, const CalcBody& body);
 
 // The value of a variable (for the point of a derivative): its binding, definition or
 // constant, as a real number.
-double VariableValue(ObjHandle variable);
+double CalcVariableValue(ObjHandle variable);
 
 // Raises kMsgCalcUnresolved for the name or variable, remembering it.
-[[noreturn]] void RaiseUnresolved(ObjHandle node);
+[[noreturn]] void RaiseCalcUnresolved(ObjHandle node);
 
-ObjHandle WithoutParens(ObjHandle node);
+ObjHandle CalcSkipParens(ObjHandle node);
 
 }  // namespace calvora

@@ -47,7 +47,7 @@ CalcValue Series(Fold fold, ScopedVarBinding& index, double a, const CalcBody& b
   for (long j = 0; j < kMaxSeriesTerms; ++j) {
     if ((j & 1023) == 1023) CheckUserAbort();
     index.set(IndexValue(a + static_cast<double>(j)));
-    CalcValue term = EvalBody(body);
+    CalcValue term = CalcEvalBody(body);
     settled = Negligible(fold, acc, term) ? settled + 1 : 0;
     acc = Combine(fold, acc, term);
     if (!std::isfinite(Magnitude(acc))) return UndefinedValue();
@@ -62,7 +62,7 @@ CalcValue Finite(Fold fold, ScopedVarBinding& index, double a, double b, const C
   for (double j = 0; j < terms; ++j) {
     if (std::fmod(j, 1024.0) == 1023.0) CheckUserAbort();
     index.set(IndexValue(a + j));
-    acc = Combine(fold, acc, EvalBody(body));
+    acc = Combine(fold, acc, CalcEvalBody(body));
   }
   return acc;
 }
@@ -70,8 +70,8 @@ CalcValue Finite(Fold fold, ScopedVarBinding& index, double a, double b, const C
 void Iterate(Fold fold, ObjHandle variable, ObjHandle lower, ObjHandle upper,
              const CalcBody& body, ObjHandle node) {
   if (!IsBindableVar(variable) || !lower || !upper) UnCalc(node);
-  double a = EvalReal(lower);
-  double b = EvalReal(upper);
+  double a = CalcEvalReal(lower);
+  double b = CalcEvalReal(upper);
   if (std::isnan(a) || std::isnan(b) || std::isinf(a)) return PushValue(UndefinedValue());
   ScopedVarBinding index(variable, IndexValue(a));
   if (std::isinf(b)) return PushValue(b > 0 ? Series(fold, index, a, body) : IntegerValue(fold == Fold::kSum ? 0 : 1));

@@ -55,7 +55,7 @@ void Calc3Vector(ObjHandle expression, double out[3]) {
 
 CalcValue CalcValueOf(ObjHandle expression) {
   CalcScope scope;
-  return EvalValue(expression);
+  return CalcEvalValue(expression);
 }
 
 ObjHandle FindUnknownVar(ObjHandle expression) {
