@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/numsupport.h"
 #include "ports/dc_pool.h"
 #include "ports/fonts.h"
 #include "ports/port.h"
@@ -38,8 +39,6 @@ int PhysDpi(int pixels, int mm) {
 }
 
 }  // namespace
-
-int ScaleFromDpi(int dpi) { return std::max(16, (2 * dpi + 4) / 9); }
 
 DisplayMetrics ComputeDisplayMetrics(const platform::ScreenInfo& s) {
   DisplayMetrics m;

@@ -1,12 +1,10 @@
 // Graphics start-up and shutdown, the system colours and the display metrics.
 #pragma once
+#include "core/numsupport.h"  // ScaleFromDpi
 #include "platform/screen.h"
 #include "ports/color.h"
 
 namespace calvora {
-
-// The size of one point in sixteenths of a pixel at a resolution: max(16, (2 dpi + 4) / 9).
-int ScaleFromDpi(int dpi);
 
 struct DisplayMetrics {
   int bitsPerPixel = 32, colorPlanes = 1, colorDepthClass = 255;
