@@ -14,6 +14,7 @@ namespace {
 struct GraphicsState {
   DisplayMetrics display;
   Rgba colours[29] = {};
+  void (*startHook)() = nullptr;
   void (*shutdownHook)() = nullptr;
   bool shutDown = false;
 };
@@ -87,6 +88,7 @@ void InitGraphics() {
   for (int i = 0; i < 29; ++i) s.colours[i] = platform::SystemColour(i);
   s.display = ComputeDisplayMetrics(platform::QueryScreen());
   s.shutDown = false;
+  if (s.startHook) s.startHook();
   MakeFontTable();
   InitFontCache();
   PortGlobals& g = Ports();
@@ -105,6 +107,7 @@ void ShutdownGraphics() {
   DestroyFontTable();
 }
 
+void SetGraphicsStartHook(void (*hook)()) { State().startHook = hook; }
 void SetGraphicsShutdownHook(void (*hook)()) { State().shutdownHook = hook; }
 
 int RealizeAppPalette() { return 0; }

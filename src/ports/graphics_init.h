@@ -35,6 +35,9 @@ void InitGraphics();
 // Empties the device pool, forgets the colours and the measuring port, runs the shutdown
 // hook (the display's picture cache), destroys the font table.
 void ShutdownGraphics();
+// Run by InitGraphics once the display is measured, before the fonts are made (the window
+// layer makes its root pane here).
+void SetGraphicsStartHook(void (*hook)());
 // Run by ShutdownGraphics (the typeset display empties its picture cache here).
 void SetGraphicsShutdownHook(void (*hook)());
 // Displays are true-colour: there is no palette to realise. 0.

@@ -36,7 +36,11 @@ TEST(GraphicsStartUp, PinnedScreenGivesTheScalesColoursAndMeasuringPort) {
   pinned.widthPx = 1000, pinned.widthMm = 254;
   pinned.heightPx = 800, pinned.heightMm = 203;
   platform::PinScreenForTesting(&pinned);
+  static int screenScaleAtStart = 0, shutdowns = 0;
+  SetGraphicsStartHook([] { screenScaleAtStart = Display().screenScale; });
+  SetGraphicsShutdownHook([] { ++shutdowns; });
   InitGraphics();
+  EXPECT_EQ(screenScaleAtStart, 22);  // the display is measured before the hook runs
   EXPECT_EQ(Display().logScaleX, 21);
   EXPECT_EQ(Display().screenScale, 22);
   ASSERT_NE(Ports().measurePort, nullptr);
@@ -53,6 +57,9 @@ TEST(GraphicsStartUp, PinnedScreenGivesTheScalesColoursAndMeasuringPort) {
   EXPECT_EQ(HighlightColor(white).r, 255 - h.r);
   EXPECT_EQ(RealizeAppPalette(), 0);
   ShutdownGraphics();
+  EXPECT_EQ(shutdowns, 1);
+  SetGraphicsStartHook(nullptr);
+  SetGraphicsShutdownHook(nullptr);
   EXPECT_EQ(Ports().measurePort, nullptr);
   EXPECT_EQ(RealizeAppPalette(), 0);
   platform::PinScreenForTesting(nullptr);
