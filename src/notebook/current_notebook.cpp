@@ -1,0 +1,152 @@
+#include "notebook/current_notebook.h"
+
+#include <string>
+
+#include "core/doc_context.h"
+#include "editing/selection.h"
+#include "editing/selection_hooks.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_hooks.h"
+#include "notebook/notebook_layout.h"
+#include "notebook/outline.h"
+
+namespace calvora {
+namespace {
+
+CurrentNotebookGlobals gCur;
+
+Notebook* OrCurrent(Notebook* notebook) { return notebook ? notebook : gCur.curNotebook; }
+
+// The notebook layer's answers to the expression core.
+class NotebookDocContext : public DocContext {
+ public:
+  Notebook* CurrentNotebook() override { return gCur.curNotebook; }
+  ObjHandle CurrentRoot() override { return gCur.curRoot; }
+  int SelectionCount() override { return gCur.curSelList ? SelCount(*gCur.curSelList) : 0; }
+  ObjHandle SelectedNode(int i) override {
+    return i >= 0 && i < SelectionCount() ? gCur.curSelList->slots[i].obj : kNoObj;
+  }
+  void SelectNode(ObjHandle node) override {
+    ClearSelection();
+    ToggleSelect(node, kSelWhole);
+  }
+  void MarkNotebookChanged(Notebook* notebook) override {
+    Notebook* nb = OrCurrent(notebook);
+    if (nb == gCur.curNotebook) {
+      MarkNotebookDirty();
+    } else if (nb) {
+      nb->dirty = 1;
+      nb->editCount += 1;
+      nb->idleTicks = 0;
+    }
+  }
+  void UndoSavePropIns(ObjHandle item) override { UndoHooks().UndoSavePropIns(item); }
+  void UndoSavePropDel(ObjHandle item) override { UndoHooks().UndoSavePropDel(item); }
+  void RelayoutNotebook(Notebook* notebook) override {
+    if (Notebook* nb = OrCurrent(notebook))
+      for (int i = 0; i < nb->viewCount; ++i) LayoutNotebookForView(nb->views[i], nb);
+  }
+  void InvalidateNotebook(Notebook* notebook) override {
+    if (Notebook* nb = OrCurrent(notebook))
+      for (int i = 0; i < nb->viewCount; ++i) nb->views[i]->invalidate();
+  }
+  void RebuildNamePalettes() override { DisplayHooks().RebuildNamePalettes(); }
+  void MarkKnowledgeStale(Notebook* notebook) override {
+    if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = 1;
+  }
+  bool KnowledgeStale(Notebook* notebook) override {
+    Notebook* nb = OrCurrent(notebook);
+    return nb && nb->knowledgeStale;
+  }
+  void ClearKnowledgeStale(Notebook* notebook) override {
+    if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = 0;
+  }
+  bool GuessDefinitions() override {
+    return gCur.curSettings ? gCur.curSettings->guessDeclarations != 0 : true;
+  }
+  std::string NameBase(char kind) override {
+    if (!gCur.curSettings) return DocContext::NameBase(kind);
+    const NotebookSettings& s = *gCur.curSettings;
+    return kind == 'r' ? s.realConstBase : kind == 'i' ? s.intConstBase : s.varBase;
+  }
+  std::int32_t NameCounter() override {
+    return gCur.curSettings ? gCur.curSettings->nameCounter : DocContext::NameCounter();
+  }
+  void SetNameCounter(std::int32_t counter) override {
+    if (gCur.curSettings) gCur.curSettings->nameCounter = counter;
+  }
+};
+
+NotebookDocContext gDocContext;
+
+SelList* CurrentList() { return gCur.curSelList; }
+
+// The lower layers reach the current notebook through these from the first time one is set.
+void InstallServices() {
+  if (&Doc() != &gDocContext) SetDocContext(&gDocContext);
+  SelectionHooks hooks;
+  hooks.currentList = CurrentList;
+  hooks.clearTextFocus = [] { DisplayHooks().ClearTextFocus(); };
+  hooks.eraseHilite = [] { DisplayHooks().EraseHilite(); };
+  hooks.invalChange = [](ObjHandle node) { DisplayHooks().InvalChange(node); };
+  hooks.endOfTree = outline::EndOfTreeProp;
+  SetSelectionHooks(hooks);
+}
+
+}  // namespace
+
+const CurrentNotebookGlobals& Cur() { return gCur; }
+
+void SetCurrentNotebook(Notebook* notebook) {
+  if (!notebook) {
+    ClearCurrentNotebook();
+    return;
+  }
+  InstallServices();
+  gCur.curNotebook = notebook;
+  gCur.curSelList = &notebook->selList;
+  gCur.curRoot = notebook->root;
+  gCur.curSettings = &notebook->settings;
+  gCur.autoSimplifyNow = notebook->settings.autoSimplify != 0;
+  gCur.autoCasingNow = notebook->settings.autoCasing != 0;
+}
+
+void SetCurrentNotebook(Notebook* notebook, FileView* activeView) {
+  gCur.prevActiveView = gCur.activeView;
+  gCur.activeView = activeView;
+  SetCurrentNotebook(notebook);
+}
+
+void ClearCurrentNotebook(bool clearActiveView) {
+  gCur.curNotebook = nullptr;
+  gCur.curSelList = nullptr;
+  gCur.curRoot = kNoObj;
+  gCur.curSettings = nullptr;
+  if (clearActiveView) gCur.activeView = nullptr;
+}
+
+void SetCurrentFileView(FileView* view) { gCur.curFileView = view; }
+
+void LinkNotebook(Notebook* notebook) {
+  notebook->next = gCur.notebookList;
+  gCur.notebookList = notebook;
+}
+
+void UnlinkNotebook(Notebook* notebook) {
+  for (Notebook** p = &gCur.notebookList; *p; p = &(*p)->next) {
+    if (*p == notebook) {
+      *p = notebook->next;
+      notebook->next = nullptr;
+      return;
+    }
+  }
+}
+
+void ForgetView(FileView* view) {
+  if (gCur.activeView == view) gCur.activeView = nullptr;
+  if (gCur.prevActiveView == view) gCur.prevActiveView = nullptr;
+  if (gCur.curFileView == view) gCur.curFileView = nullptr;
+}
+
+}  // namespace calvora

@@ -1,0 +1,40 @@
+// What the notebook document needs of a view that shows it: saving itself to its path,
+// being invalidated, clipped and scrolled, and its geometry. The window-bound view class
+// derives from it; tests derive fakes. Every operation has a do-nothing default.
+#pragma once
+#include "core/zone.h"
+
+namespace calvora {
+
+class FileView {
+ public:
+  virtual ~FileView() = default;
+
+  // The view has no file name of its own yet (Save asks for one).
+  virtual bool isUntitled() const { return false; }
+  // Writes the notebook to the view's path and sets the notebook's edit count to 0; raises
+  // when the file cannot be written (the old file is then kept).
+  virtual void save() {}
+  // The whole view is to be drawn again.
+  virtual void invalidate() {}
+  // Draws the whole visible area now.
+  virtual void drawWhole() {}
+  // Drawing is clipped to the zone (null: no clip).
+  virtual void clipToZone(const Zone* /*zone*/) {}
+  // The view's window is a framed document window (style bit 0x40).
+  virtual bool isFramed() const { return true; }
+  // Device units per point, in sixteenths.
+  virtual int scale() const { return 16; }
+  // The scrollable area; with an origin, the point to show (centred when `centre`).
+  virtual void setPanorama(int /*width*/, int /*height*/, const Point* /*origin*/,
+                           bool /*centre*/) {}
+  // The part of the document the view shows now, in document coordinates.
+  virtual Zone visibleZone() const { return Zone{}; }
+
+ protected:
+  FileView() = default;
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+};
+
+}  // namespace calvora

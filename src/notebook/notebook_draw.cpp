@@ -1,0 +1,52 @@
+// Painting a notebook into one of its views.
+#include "core/build_knowledge.h"
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/theory.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_hooks.h"
+
+namespace calvora {
+namespace {
+
+// Starts what was read as animating or turning, now that the graphs have been drawn once.
+void StartPendingGraphs(Notebook& nb) {
+  if (ObjHandle graph = nb.pendingAnimation) {
+    nb.pendingAnimation = kNoObj;
+    GraphHooks().AnimateGraph(graph);
+  }
+  if (ObjHandle graph = nb.pendingTurn) {
+    nb.pendingTurn = kNoObj;
+    if (RunGuarded([&] { GraphHooks().StartTurning(graph); }) != 0) {
+      // The graph stops turning; the error goes no further.
+      RunGuarded([] { GraphHooks().StartTurning(kNoObj); });
+      ClearErrorFlag();
+    }
+  }
+}
+
+}  // namespace
+
+void Notebook::draw(const Zone& zone, FileView* view) {
+  if (!view || !GetChild(root, 0)) return;  // no knowledge table until reading has ended
+  NotebookDisplayHooks& display = DisplayHooks();
+  ObjHandle savedTheory = CurrentTheory();
+  ClearTheory();
+  if (this == Cur().curNotebook) RefreshEncoding();
+  bool active = view == Cur().activeView;
+  view->clipToZone(&zone);
+  if (active) display.HiliteAll();
+  display.SetDisplaySettings(settings);
+  display.SetDrawPort(view);
+  display.SetDrawingZone(&zone);
+  int margin = display.DisplayMargin();
+  display.LayoutAndDrawAt(root, margin, margin);
+  if (active) display.HiliteAll();
+  view->clipToZone(nullptr);
+  SetTheory(savedTheory);
+  StartPendingGraphs(*this);
+}
+
+}  // namespace calvora

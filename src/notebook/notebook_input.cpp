@@ -1,0 +1,67 @@
+// Activation, clicks and keys reaching the notebook from its views.
+#include "core/errors.h"
+#include "editing/selection.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_hooks.h"
+
+namespace calvora {
+namespace {
+
+// A press that hit nothing: with rippling deferred and nothing selected, the stale
+// conclusions are queued and the changed graphs drawn again.
+void EmptySpacePress(Notebook& nb, bool repaint) {
+  const NotebookSettings& s = nb.settings;
+  if (s.rippleImmediately || SelCount(nb.selList) != 0) return;
+  if (s.alwaysRecompute) EngineHooks().ReComputeAll();
+  if (!s.holdGraphRedraw) GraphHooks().RedrawChangedGraphs();
+  if (repaint && Cur().curFileView && Cur().activeView) Cur().activeView->drawWhole();
+}
+
+}  // namespace
+
+void Notebook::activate(FileView* view) {
+  SetCurrentNotebook(this, view);
+  NotebookDisplayHooks& display = DisplayHooks();
+  display.SetDisplaySettings(settings);
+  display.UpdateNotebookMenus();
+  display.SetDrawPort(view);
+  display.ShowHilite(true);
+}
+
+void Notebook::deactivate(FileView* view) {
+  NotebookDisplayHooks& display = DisplayHooks();
+  display.SetDisplaySettings(settings);
+  display.SetDrawPort(view);
+  GraphHooks().PauseAnimation();
+  display.ShowHilite(false);
+  display.EraseHilite();
+  display.ClearTextFocus();
+  ClearCurrentNotebook(true);
+}
+
+void Notebook::click(Point p) {
+  if (!Cur().curNotebook) SetCurrentNotebook(this, viewCount > 0 ? views[0] : nullptr);
+  DisplayHooks().SetDisplaySettings(settings);
+  if (GraphHooks().StopAnimationOnClick(p)) return;
+  EngineHooks().EndApplying();
+  if (!DisplayHooks().TrackPress(Cur().activeView, p)) EmptySpacePress(*this, true);
+}
+
+void Notebook::rightClick(Point p) {
+  DisplayHooks().SetDisplaySettings(settings);
+  if (GraphHooks().StopAnimationOnClick(p)) return;
+  EngineHooks().EndApplying();
+  if (!DisplayHooks().RightPress(p)) EmptySpacePress(*this, false);
+}
+
+void Notebook::keystroke(int code) { DisplayHooks().DoKey(code); }
+void Notebook::asianChar(int code) { DisplayHooks().AsianChar(code); }
+void Notebook::blink() { DisplayHooks().Blink(); }
+
+void Notebook::cursorHelp(Point p, int* cursor, int* help, Zone* zone) {
+  DisplayHooks().CursorHelp(p, cursor, help, zone);
+}
+
+}  // namespace calvora

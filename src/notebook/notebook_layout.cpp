@@ -1,0 +1,131 @@
+#include "notebook/notebook_layout.h"
+
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_types.h"
+#include "editing/selection.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_hooks.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kIconsShownBit = 1 << 0;
+constexpr int kIconsOnGraphsBit = 1 << 2;
+constexpr int kGraphInCaseDrop = 20;
+
+bool InCaseTheory(ObjHandle node) {
+  for (ObjHandle n = ParentOf(node); n; n = ParentOf(n))
+    if (TypeOf(n) == kObjCaseTheory) return true;
+  return false;
+}
+
+bool IsEmptyZone(const Zone& z) { return z.left >= z.right || z.top >= z.bottom; }
+
+// The rectangle of the object to bring into sight, in absolute coordinates.
+Zone TargetRect(ObjHandle object, std::int32_t range, const Zone* zone) {
+  Zone r{};
+  if (zone) {
+    r = *zone;
+    Zone box = DisplayHooks().ObjAbsBox(object);
+    OffsetZone(r, box.left, box.top);
+  } else if (!DisplayHooks().GetHiliteRect(object, range, &r)) {
+    r = Zone{};
+  }
+  return r;
+}
+
+// The point to show: the centre on an axis where the rectangle is smaller than the view,
+// else its left or top.
+Point PointToShow(const Zone& r, const Zone& view) {
+  Point p{r.left, r.top};
+  if (r.right - r.left < view.right - view.left) p.x = (r.left + r.right) / 2;
+  if (r.bottom - r.top < view.bottom - view.top) p.y = (r.top + r.bottom) / 2;
+  return p;
+}
+
+}  // namespace
+
+void LayoutNotebookForView(FileView* view, Notebook* notebook) {
+  if (!view || !notebook) return;
+  NotebookDisplayHooks& display = DisplayHooks();
+  display.SetDisplayMetrics(view);
+  display.SetDisplaySettings(notebook->settings);
+  int mode = notebook->settings.iconMode;
+  display.SetIconFlags((mode & kIconsShownBit) != 0, (mode & kIconsOnGraphsBit) != 0);
+  display.SizeObjAt(notebook->root, 0);
+  int half = view->scale() / 2;
+  OffsetZone(ObjPtr(notebook->root)->box, half, half);
+}
+
+void ScrollViewToShow(FileView* view, Notebook* notebook, ObjHandle object, std::int32_t range,
+                      const Zone* zone) {
+  if (!view || !notebook) return;
+  LayoutNotebookForView(view, notebook);
+  int half = view->scale() / 2;
+  const Zone& rootBox = ObjPtr(notebook->root)->box;
+  int width = rootBox.right + half;
+  int height = rootBox.bottom + half;
+  if (!object) {
+    view->setPanorama(width, height, nullptr, false);
+    return;
+  }
+  Zone r = TargetRect(object, range, zone);
+  Zone visible = view->visibleZone();
+  Point p = PointToShow(r, visible);
+  bool unfoldedTable = TypeOf(object) == kObjTableFunction && !(FlagsOf(object) & kFlagCollapsed);
+  if (IsGraph(object)) {
+    p = Point{r.left, InCaseTheory(object) ? r.top + kGraphInCaseDrop : r.top};
+  } else if (unfoldedTable) {
+    p.x = r.left;
+  } else if (IsEmptyZone(r) || PtInZone(visible, p)) {
+    view->setPanorama(width, height, nullptr, false);
+    return;
+  }
+  view->setPanorama(width, height, &p, true);
+}
+
+void LayoutViews(ObjHandle object, std::int32_t range, const Zone* zone) {
+  const CurrentNotebookGlobals& cur = Cur();
+  Notebook* nb = cur.curNotebook;
+  if (!nb) return;
+  if (!cur.curFileView) {
+    if (cur.activeView) {
+      CALVORA_INTERNAL_CHECK("0");
+      LayoutNotebookForView(cur.activeView, nb);
+    }
+    return;
+  }
+  for (int i = 0; i < nb->viewCount; ++i) {
+    FileView* view = nb->views[i];
+    if (!view->isFramed()) {
+      LayoutNotebookForView(view, nb);
+    } else if (view == cur.activeView) {
+      ScrollViewToShow(view, nb, object, range, zone);
+    } else {
+      ScrollViewToShow(view, nb, kNoObj, kSelWhole, nullptr);
+    }
+  }
+}
+
+void UpdateViews(ObjHandle object, std::int32_t range) {
+  LayoutViews(object, range, nullptr);
+  if (Notebook* nb = Cur().curNotebook)
+    for (int i = 0; i < nb->viewCount; ++i) nb->views[i]->invalidate();
+}
+
+void UpdateNotebook() {
+  const CurrentNotebookGlobals& cur = Cur();
+  if (!cur.curNotebook) return;
+  if (ObjHandle text = DisplayHooks().FocusedTextItem()) {
+    UpdateViews(text, kSelWhole);
+    return;
+  }
+  const SelRec& first = cur.curSelList->slots[0];
+  UpdateViews(SelEntryLive(first) ? first.obj : kNoObj, first.range);
+}
+
+}  // namespace calvora

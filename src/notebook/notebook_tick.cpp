@@ -1,0 +1,48 @@
+// The timer's one job per tick, and the automatic save.
+#include <cstdint>
+#include <limits>
+
+#include "core/errors.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_hooks.h"
+
+namespace calvora {
+namespace {
+
+// The view that an automatic save writes through: the first of the notebook's own views
+// that has a file name; none while the body is locked, since it cannot be saved.
+FileView* AutosaveView(Notebook& nb) {
+  if (nb.lockedBody) return nullptr;
+  for (int i = 0; i < nb.viewCount; ++i)
+    if (nb.views[i] && !nb.views[i]->isUntitled()) return nb.views[i];
+  return nullptr;
+}
+
+}  // namespace
+
+bool Notebook::recomputeOne() { return EngineHooks().RecomputeOne(*this); }
+
+bool Notebook::graphStep() { return GraphHooks().GraphStep(*this); }
+
+bool Notebook::tick() { return recomputeOne() || graphStep() || autosave(); }
+
+bool Notebook::autosave() {
+  if (!settings.autosave) return false;
+  if (idleTicks < std::numeric_limits<std::int32_t>::max()) ++idleTicks;
+  if (static_cast<std::int64_t>(editCount) * idleTicks <= kAutosaveThreshold) return true;
+  FileView* view = AutosaveView(*this);
+  if (!view) return true;
+  ShellHooks().SysBeep();
+  try {
+    view->save();
+  } catch (const CalvoraError&) {
+    // The failure is reported once; the next try waits for a whole idle period again.
+    idleTicks = 0;
+    throw;
+  }
+  editCount = 0;
+  return true;
+}
+
+}  // namespace calvora

@@ -1,0 +1,80 @@
+// The outline of a container's items: each item has a level (0 at the left; 255 means it
+// continues the row of the item before it), and an item with items indented below it can be
+// folded. Indexes are child indexes of the container; items start at its first item slot.
+//
+// The row of item i: i and the inline items directly after it. The subtree of i: the items
+// after i up to the first one whose level is at most i's and not inline (for an inline item:
+// the run of inline items after it). The row head of an item: itself, or the nearest item
+// before it that is not inline.
+#pragma once
+#include <cstdint>
+
+#include "core/handle.h"
+#include "core/placement.h"
+#include "core/zone.h"
+
+namespace calvora {
+
+struct SelRec;
+
+inline constexpr int kMsgNothingToShowHide = 823;
+inline constexpr int kMsgLockNeedsOneFold = 824;
+inline constexpr int kMsgLockedItemInline = 825;
+
+// The level byte of child i of the container (0 for an empty slot).
+int PropLevel(ObjHandle container, int i);
+// Whether the node is an item of its container (an item slot of a theory or graph).
+bool IsOutlineItem(ObjHandle node);
+
+// The outline walks in the exact form the outline commands and the selection need. The
+// expression core's placement has functions of the same names whose subtree of an inline
+// item is the rest of its row head's subtree (what placing a new item after it wants); these
+// take an inline item's subtree to be only the run of inline items after it, and the shown
+// block of an item to follow its row head's fold. EndOfRowProp is the core's (the same rule).
+namespace outline {
+// The index just past the subtree of item i.
+int EndOfTreeProp(ObjHandle container, int i);
+// Where the shown block of child i ends: the row head's subtree end when it is folded, else
+// its row end.
+int EndOfShownProp(ObjHandle container, int i);
+}  // namespace outline
+// The row head of the item that holds the node.
+ObjHandle StartOfRowProp(ObjHandle node);
+
+// Moves item start with its subtree next to item dest: behind dest's subtree at dest's level
+// (afterTree), after dest's row one level deeper (indent), onto dest's row (makeInline), or
+// in front of dest at dest's level. Making a locked item inline raises 825 before anything
+// moves.
+void MoveRowsProp(ObjHandle container, int start, int dest, bool afterTree, bool indent,
+                  bool makeInline);
+
+// Unfolds whatever hides the node and returns its item, or the locked folded item that still
+// hides it.
+ObjHandle RevealProp(ObjHandle node);
+// RevealProp, then the item it returns is toggled into the selection whole.
+void RevealAndSelect(ObjHandle node);
+
+// Show All (false) and Hide All (true).
+void SetAllCollapsed(bool collapse);
+// Show (false) and Hide (true) of the selected items and elided sums and products.
+void ShowHideSelected(bool hide);
+// Locks or unlocks the one selected folded item (or the text item being edited).
+void ToggleLockItem();
+// Folds or unfolds every selected item; true when one was flipped.
+bool ToggleCollapseSelected();
+// One level out / in for the item of the entry.
+void OutdentProp(const SelRec& entry);
+void IndentProp(const SelRec& entry);
+
+// Where dragged items would go: the three drop zones of a target item.
+struct DropZones {
+  Zone inlineZone;
+  Zone indentZone;
+  Zone afterZone;
+};
+DropZones PropDropZones(ObjHandle container, int target, ObjHandle firstSelected);
+// Dragging the selected items: the feedback (drop false) or the move (drop true); true when
+// the point is over a drop zone.
+bool DragProps(Point p, bool drop);
+
+}  // namespace calvora

@@ -1,0 +1,294 @@
+// The notebook document: construction and destruction, views, the current notebook, change
+// marks, and the timer's one job per tick with the automatic save.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/doc_context.h"
+#include "core/items.h"
+#include "core/obj_lifetime.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "editing/selection.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
+#include "notebook_fakes.h"
+#include "support/tree_builder.h"
+
+namespace calvora {
+namespace {
+
+int gDeleted = 0;
+
+struct CountedNotebook : Notebook {
+  ~CountedNotebook() override { ++gDeleted; }
+};
+
+TEST(Notebook, ANewNotebookCopiesTheCurrentSettings) {
+  test::NotebookFakes fakes;
+  auto* first = new Notebook;
+  EXPECT_EQ(first->settings.autosave, 0);
+  EXPECT_EQ(first->settings.mainSize, 14);
+  EXPECT_EQ(TypeOf(first->root), kObjMainTheory);
+  EXPECT_EQ(TheoryNotebook(first->root), first);
+  EXPECT_EQ(SelCount(first->selList), 0);
+  EXPECT_EQ(Cur().notebookList, first);
+  first->settings.autosave = 1;
+  first->settings.displayDigits = 6;
+  first->lockKey = 12345;
+  SetCurrentNotebook(first);
+  auto* second = new Notebook;
+  EXPECT_EQ(second->settings.autosave, 1);
+  EXPECT_EQ(second->settings.displayDigits, 6);
+  EXPECT_EQ(second->lockKey, 0);  // the lock is not a setting
+  EXPECT_EQ(second->editCount, 0);
+  EXPECT_EQ(Cur().notebookList, second);
+  EXPECT_EQ(second->next, first);
+  delete first;  // the current notebook: nothing keeps pointing into it
+  EXPECT_EQ(Cur().curNotebook, nullptr);
+  EXPECT_EQ(Cur().curSelList, nullptr);
+  EXPECT_EQ(Cur().curSettings, nullptr);
+  EXPECT_FALSE(Cur().curRoot);
+  EXPECT_EQ(Cur().notebookList, second);
+  EXPECT_EQ(second->next, nullptr);
+  delete second;
+  EXPECT_EQ(Cur().notebookList, nullptr);
+}
+
+TEST(Notebook, CurrentNotebookGlobals) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  nb.settings.autoCasing = 0;
+  test::FakeView v1(&nb), v2(&nb);
+  SetCurrentNotebook(&nb, &v1);
+  SetCurrentNotebook(&nb, &v2);
+  const CurrentNotebookGlobals& cur = Cur();
+  EXPECT_EQ(cur.curNotebook, &nb);
+  EXPECT_EQ(cur.curSelList, &nb.selList);
+  EXPECT_EQ(cur.curRoot, nb.root);
+  EXPECT_EQ(cur.curSettings, &nb.settings);
+  EXPECT_EQ(cur.activeView, &v2);
+  EXPECT_EQ(cur.prevActiveView, &v1);
+  EXPECT_TRUE(cur.autoSimplifyNow);
+  EXPECT_FALSE(cur.autoCasingNow);
+  // The lower layers reach the notebook and its selection.
+  EXPECT_EQ(Doc().CurrentNotebook(), &nb);
+  EXPECT_EQ(Doc().CurrentRoot(), nb.root);
+  ObjHandle x = test::BuildTree("x");
+  Doc().SelectNode(x);
+  EXPECT_EQ(Doc().SelectionCount(), 1);
+  EXPECT_EQ(Doc().SelectedNode(0), x);
+  EXPECT_EQ(Doc().NameBase('r'), "c");
+  Doc().SetNameCounter(7);
+  EXPECT_EQ(nb.settings.nameCounter, 7);
+  ClearCurrentNotebook();
+  EXPECT_EQ(cur.curNotebook, nullptr);
+  EXPECT_EQ(cur.curSelList, nullptr);
+  EXPECT_EQ(cur.activeView, &v2);
+  EXPECT_EQ(Doc().SelectionCount(), 0);
+  DisposeObj(x);
+}
+
+TEST(Notebook, MarkDirtyCountsAnEditAndActivityRestartsTheIdleCount) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  MarkNotebookDirty();  // no current notebook: only the command flag
+  EXPECT_EQ(nb.dirty, 0);
+  EXPECT_EQ(fakes.display.commandChanges, 1);
+  SetCurrentNotebook(&nb);
+  nb.idleTicks = 50;
+  MarkNotebookDirty();
+  EXPECT_EQ(nb.dirty, 1);
+  EXPECT_EQ(nb.editCount, 1);
+  EXPECT_EQ(nb.idleTicks, 0);
+  EXPECT_EQ(fakes.shell.staleMarks, 1);
+  EXPECT_EQ(fakes.display.commandChanges, 2);
+  nb.idleTicks = 9;
+  NoteActivity(0);
+  EXPECT_EQ(nb.editCount, 1);
+  EXPECT_EQ(nb.idleTicks, 0);
+}
+
+TEST(Notebook, FourViewsAtMost) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  test::FakeView views[5];
+  for (int i = 0; i < 4; ++i) nb.addView(&views[i]);
+  EXPECT_EQ(RunGuarded([&] { nb.addView(&views[4]); }), kMsgNotebookAlreadyOpen);
+  ClearErrorFlag();
+  EXPECT_EQ(nb.viewCount, 4);
+  nb.removeView(&views[1]);
+  EXPECT_EQ(nb.viewCount, 3);
+  EXPECT_EQ(nb.views[0], &views[0]);
+  EXPECT_EQ(nb.views[1], &views[2]);
+  EXPECT_EQ(nb.views[2], &views[3]);
+  EXPECT_EQ(nb.views[3], nullptr);
+  for (int i : {0, 2}) nb.removeView(&views[i]);
+  nb.addView(&views[4]);
+  EXPECT_EQ(nb.viewCount, 2);
+  nb.removeView(&views[3]);
+  EXPECT_EQ(nb.viewCount, 1);  // removing the last one would delete the notebook
+}
+
+TEST(Notebook, RemovingAViewItDoesNotHoldChangesNothing) {
+  test::NotebookFakes fakes;
+  gDeleted = 0;
+  auto* nb = new CountedNotebook;
+  test::FakeView own(nb), stranger;
+  nb->addView(&own);
+  nb->removeView(&stranger);
+  EXPECT_EQ(nb->viewCount, 1);
+  EXPECT_EQ(gDeleted, 0);
+  EXPECT_EQ(test::NotebookFakes::Checks(), (std::vector<std::string>{"My view haven't found..."}));
+  nb->removeView(&own);
+  EXPECT_EQ(gDeleted, 1);
+}
+
+TEST(Notebook, TheLastOfTwoViewsDeletesTheNotebookOnce) {
+  test::NotebookFakes fakes;
+  gDeleted = 0;
+  auto* nb = new CountedNotebook;
+  test::FakeView a(nb), b(nb);
+  nb->addView(&a);
+  nb->addView(&b);
+  SetCurrentNotebook(nb, &b);
+  SetCurrentFileView(&b);
+  nb->removeView(&a);
+  EXPECT_EQ(gDeleted, 0);
+  nb->removeView(&b);
+  EXPECT_EQ(gDeleted, 1);
+  EXPECT_EQ(Cur().curNotebook, nullptr);
+  EXPECT_EQ(Cur().activeView, nullptr);  // the removed view is forgotten
+  EXPECT_EQ(Cur().curFileView, nullptr);
+}
+
+TEST(Notebook, OneJobPerTick) {
+  const struct {
+    int conclusions, graphs;
+    bool autosave;
+    const char* job;
+    bool ran;
+  } cases[] = {
+      {2, 3, true, "recompute", true}, {0, 3, true, "graph", true},
+      {0, 0, true, "", true},  // counts towards the automatic save
+      {0, 0, false, "", false}, {1, 0, false, "recompute", true},
+  };
+  for (const auto& c : cases) {
+    test::NotebookFakes fakes;
+    Notebook nb;
+    nb.settings.autosave = c.autosave;
+    fakes.work.conclusions = c.conclusions;
+    fakes.work.graphs = c.graphs;
+    EXPECT_EQ(nb.tick(), c.ran);
+    std::vector<std::string> expected;
+    if (*c.job) expected.push_back(c.job);
+    EXPECT_EQ(fakes.work.log, expected);
+    EXPECT_EQ(nb.idleTicks, c.autosave && !*c.job ? 1 : 0);
+  }
+}
+
+TEST(Notebook, RecomputationGoesFirstUntilItsQueueIsEmpty) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  fakes.work.conclusions = 2;
+  fakes.work.graphs = 2;
+  for (int i = 0; i < 5; ++i) nb.tick();
+  EXPECT_EQ(fakes.work.log,
+            (std::vector<std::string>{"recompute", "recompute", "graph", "graph"}));
+}
+
+// The number of ticks until the first save with that many edits (0: none within the limit).
+int TicksUntilSave(int edits, int limit) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  test::FakeView view(&nb);
+  nb.addView(&view);
+  nb.settings.autosave = 1;
+  nb.editCount = edits;
+  int ticks = 0;
+  for (ticks = 1; ticks <= limit && view.saves == 0; ++ticks) nb.tick();
+  int result = view.saves ? ticks - 1 : 0;
+  EXPECT_EQ(fakes.shell.beeps, view.saves);
+  return result;
+}
+
+TEST(Notebook, AutosaveArithmetic) {
+  EXPECT_EQ(TicksUntilSave(0, 30000), 0);
+  EXPECT_EQ(TicksUntilSave(1, 30000), 10001);
+  EXPECT_EQ(TicksUntilSave(100, 30000), 101);
+  EXPECT_EQ(TicksUntilSave(10001, 10), 1);
+}
+
+TEST(Notebook, AutosaveWritesOnlyItsOwnNamedUnlockedViews) {
+  test::NotebookFakes fakes;
+  Notebook a, b;
+  test::FakeView untitled(&a, true), named(&a), other(&b);
+  a.addView(&untitled);
+  a.addView(&named);
+  b.addView(&other);
+  a.settings.autosave = b.settings.autosave = 1;
+  a.editCount = 20000;
+  EXPECT_TRUE(a.tick());
+  EXPECT_EQ(named.saves, 1);
+  EXPECT_EQ(untitled.saves, 0);
+  EXPECT_EQ(other.saves, 0);  // another notebook's view is not this notebook's business
+  EXPECT_EQ(a.editCount, 0);
+
+  b.editCount = 20000;
+  b.lockedBody = 1;  // cannot be saved until the password is given
+  b.tick();
+  EXPECT_EQ(other.saves, 0);
+}
+
+TEST(Notebook, AFailedAutosaveIsReportedOnceAndTriedAgainLater) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  test::FakeView view(&nb);
+  view.failSave = true;
+  nb.addView(&view);
+  nb.settings.autosave = 1;
+  nb.editCount = 100;
+  nb.dirty = 1;
+  nb.idleTicks = 100;
+  EXPECT_EQ(RunGuarded([&] { nb.tick(); }), test::FakeView::kMsgSaveFailed);
+  ClearErrorFlag();
+  EXPECT_EQ(nb.editCount, 100);
+  EXPECT_EQ(nb.dirty, 1);
+  EXPECT_EQ(nb.idleTicks, 0);
+  EXPECT_EQ(RunGuarded([&] { nb.tick(); }), 0);  // the next tick does not fail again at once
+}
+
+TEST(Notebook, LockedBodyRefusesWith855) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  EXPECT_EQ(CheckNotLocked(&nb), &nb);
+  EXPECT_EQ(CheckNotLocked(nullptr), nullptr);
+  nb.lockedBody = 1;
+  SetCurrentNotebook(&nb);
+  EXPECT_EQ(RunGuarded([] { CheckNotLocked(nullptr); }), kMsgNotebookLocked);
+  ClearErrorFlag();
+}
+
+TEST(Notebook, APressOnEmptySpaceRipplesWhenDeferred) {
+  test::NotebookFakes fakes;
+  Notebook nb;
+  test::FakeView view(&nb);
+  nb.addView(&view);
+  nb.click(Point{1, 1});  // no current notebook: this one becomes current in its first view
+  EXPECT_EQ(Cur().curNotebook, &nb);
+  EXPECT_EQ(Cur().activeView, &view);
+  EXPECT_EQ(fakes.work.log, (std::vector<std::string>{"end applying"}));
+  nb.settings.rippleImmediately = 0;
+  fakes.work.log.clear();
+  nb.click(Point{1, 1});
+  EXPECT_EQ(fakes.work.log,
+            (std::vector<std::string>{"end applying", "recompute all", "redraw graphs"}));
+  fakes.work.log.clear();
+  fakes.display.pressHits = true;
+  nb.click(Point{1, 1});
+  EXPECT_EQ(fakes.work.log, (std::vector<std::string>{"end applying"}));
+}
+
+}  // namespace
+}  // namespace calvora
