@@ -25,7 +25,9 @@ class NotebookDocContext : public DocContext {
   ObjHandle CurrentRoot() override { return gCur.curRoot; }
   int SelectionCount() override { return gCur.curSelList ? SelCount(*gCur.curSelList) : 0; }
   ObjHandle SelectedNode(int i) override {
-    return i >= 0 && i < SelectionCount() ? gCur.curSelList->slots[i].obj : kNoObj;
+    if (i < 0 || i >= SelectionCount()) return kNoObj;
+    const SelRec& entry = gCur.curSelList->slots[i];
+    return SelEntryLive(entry) ? entry.obj : kNoObj;
   }
   void SelectNode(ObjHandle node) override {
     ClearSelection();

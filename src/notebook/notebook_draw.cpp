@@ -19,9 +19,10 @@ void StartPendingGraphs(Notebook& nb) {
   }
   if (ObjHandle graph = nb.pendingTurn) {
     nb.pendingTurn = kNoObj;
-    if (RunGuarded([&] { GraphHooks().StartTurning(graph); }) != 0) {
+    GraphHooks().SetTurningGraph(graph);
+    if (RunGuarded([&] { GraphHooks().PrepareGraph(graph); }) != 0) {
       // The graph stops turning; the error goes no further.
-      RunGuarded([] { GraphHooks().StartTurning(kNoObj); });
+      GraphHooks().SetTurningGraph(kNoObj);
       ClearErrorFlag();
     }
   }

@@ -38,8 +38,10 @@ class NotebookGraphHooks {
   // A press while an animation runs or waits stops it; true when the press is consumed.
   virtual bool StopAnimationOnClick(Point /*p*/) { return false; }
   virtual void AnimateGraph(ObjHandle /*graph*/) {}
-  // Makes the graph the turning 3-D graph (null: none) and prepares it; may raise.
-  virtual void StartTurning(ObjHandle /*graph*/) {}
+  // The 3-D graph being turned (null: none).
+  virtual void SetTurningGraph(ObjHandle /*graph*/) {}
+  // Selects a graph's context, projects it and sets up its transform; may raise.
+  virtual void PrepareGraph(ObjHandle /*graph*/) {}
   virtual void PauseAnimation() {}
   virtual void RedrawChangedGraphs() {}
 };
