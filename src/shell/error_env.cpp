@@ -4,6 +4,9 @@
 
 #include "core/errors.h"
 #include "core/resstrings.h"
+#include "platform/codepage.h"
+#include "ports/fonts.h"
+#include "ports/port.h"
 #include "shell/crash_reporter.h"
 #include "shell/message_boxes.h"
 
@@ -21,8 +24,6 @@ std::string& MessageBuffer() {
   return Env() ? Env()->messageBuffer : early;
 }
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-
 std::string TextOr(int n, std::string_view fallback) {
   const char* text = GetResString(n);
   return text ? std::string(text) : std::string(fallback);
@@ -37,7 +38,7 @@ ErrorEnv* GetErrorEnv() { return Env().get(); }
 std::string CutMessageText(std::string_view text, std::size_t limit) {
   std::size_t i = 0;
   while (i < text.size()) {
-    std::size_t step = (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+    std::size_t step = (platform::IsAnsiLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
     if (i + step > limit) break;
     i += step;
   }
@@ -52,10 +53,12 @@ void InitErrorEnv() {
   env->caption = TextOr(kMsgProductName, "");
   Env() = std::move(env);
   SetNoFrameHandler(ShowErrorWithNoFrame);
+  SetErrorFileNameDrawer(DrawErrorFileName);
 }
 
 void DisposeErrorEnv() {
   SetNoFrameHandler(nullptr);
+  SetErrorFileNameDrawer(nullptr);
   Env().reset();
 }
 
@@ -65,6 +68,16 @@ const char* LoadResText(int n) {
   std::string& buffer = MessageBuffer();
   buffer = CutMessageText(text, kMessageBufferSize - 1);
   return buffer.c_str();
+}
+
+void DrawErrorFileName(oGraphPort& port, const Zone& zone) {
+  const char* name = ErrorFileNameText();
+  int font = FontForKind('d');
+  FontMetrics m = GetFontMetrics(font, port.scale);
+  int width = port.stringWidth(name, font);
+  int x = (zone.left + zone.right - width) / 2;
+  int y = (zone.top + zone.bottom - m.ascent - m.descent) / 2 + m.ascent;
+  port.drawString(name, font, x, y);
 }
 
 std::string ComposeErrorText(int n) {

@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/zone.h"
+
 namespace calvora {
+
+class oGraphPort;
 
 inline constexpr int kMsgNoteCaption = 2;     // caption of the note box
 inline constexpr int kMsgProductName = 602;   // caption of every error box
@@ -26,7 +30,8 @@ ErrorEnv* GetErrorEnv();
 
 // Once at start-up: creates the crash reporter when it does not exist yet (which routes
 // internal checks to its log), then the record; from then on a raise with no frame open shows
-// the error box before the program ends.
+// the error box before the program ends, and the error file name is drawn by
+// DrawErrorFileName.
 void InitErrorEnv();
 // At shutdown: frees the record (the crash reporter stays until the process ends).
 void DisposeErrorEnv();
@@ -38,6 +43,9 @@ const char* LoadResText(int n);
 // The error box's text for message n: message n (the crash text when it has none), a line
 // feed and the error file name; for n = 0 the crash text alone. At most 1023 bytes.
 std::string ComposeErrorText(int n);
+
+// Draws the error file name centred in the zone, in the standard font of kind 'd'.
+void DrawErrorFileName(oGraphPort& port, const Zone& zone);
 
 // The text cut to at most `limit` bytes, never in the middle of a double-byte character.
 std::string CutMessageText(std::string_view text, std::size_t limit);

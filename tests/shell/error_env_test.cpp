@@ -13,6 +13,8 @@
 #include "core/errors.h"
 #include "core/resstrings.h"
 #include "platform/codepage.h"
+#include "ports/fonts.h"
+#include "ports/port.h"
 #include "shell/crash_reporter.h"
 #include "shell/message_boxes.h"
 
@@ -206,6 +208,37 @@ TEST_F(ErrorEnvTest, LoadResTextGivesNullForAMissingNumber) {
   const char* t = LoadResText(kMsgUserCancelled);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(std::string(t), Text(kMsgUserCancelled));
+}
+
+// A port that measures every byte 7 units wide and records the strings drawn.
+class RecordingPort : public oGraphPort {
+ public:
+  RecordingPort() : oGraphPort(nullptr, 16, 0) {}
+  int stringWidth(std::string_view text, int) override { return 7 * static_cast<int>(text.size()); }
+  void drawString(std::string_view text, int font, int x, int y) override {
+    drawn.push_back({std::string(text), font, x, y});
+  }
+  struct Call {
+    std::string text;
+    int font, x, y;
+  };
+  std::vector<Call> drawn;
+};
+
+TEST_F(ErrorEnvTest, ContextDrawerCentresTheFileNameInTheZone) {
+  RecordingPort port;
+  Zone zone{10, 20, 210, 80, 0, 0};
+  SetErrorFileName("abc.wqk");
+  DrawErrorContext(port, zone);
+  ASSERT_EQ(port.drawn.size(), 1u);
+  FontMetrics m = GetFontMetrics(FontForKind('d'), 16);
+  EXPECT_EQ(port.drawn[0].text, "abc.wqk");
+  EXPECT_EQ(port.drawn[0].font, FontForKind('d'));
+  EXPECT_EQ(port.drawn[0].x, (10 + 210 - 49) / 2);
+  EXPECT_EQ(port.drawn[0].y, (20 + 80 - m.ascent - m.descent) / 2 + m.ascent);
+  SetErrorObj(ObjHandle{reinterpret_cast<ObjCell*>(64), 1});
+  DrawErrorContext(port, zone);
+  EXPECT_EQ(port.drawn.size(), 1u) << "the expression is drawn by its own drawer, not the name";
 }
 
 TEST(ErrorEnvDeathTest, RaiseWithNoFrameShowsTheErrorBoxAndEndsCleanly) {
