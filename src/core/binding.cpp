@@ -19,6 +19,7 @@ namespace {
 
 struct RememberedName {
   ObjHandle decl;
+  ObjHandle root;  // the root theory it was declared under (none when detached)
   std::string name;
 };
 std::vector<RememberedName> gNames;
@@ -142,11 +143,13 @@ void RememberDeclName(ObjHandle decl) {
     if (text) r.name = text;
     return;
   }
-  if (text) gNames.push_back({decl, text});
+  if (text) gNames.push_back({decl, FindRoot(decl), text});
 }
 
-void ForgetFreedDeclNames() {
-  std::erase_if(gNames, [](const RememberedName& r) { return !IsLiveHandle(r.decl); });
+void ForgetFreedDeclNames(ObjHandle root) {
+  std::erase_if(gNames, [root](const RememberedName& r) {
+    return !IsLiveHandle(r.decl) && (r.root == root || !IsLiveHandle(r.root));
+  });
 }
 
 }  // namespace calvora

@@ -41,7 +41,8 @@ void UnbindAllRefs(ObjHandle tree);
 // Remembers a declaration's name so that references left behind when it is freed can turn
 // back into names. The knowledge build calls it for every declaration it enters.
 void RememberDeclName(ObjHandle decl);
-// Forgets the names of freed declarations.
-void ForgetFreedDeclNames();
+// Forgets the names of the freed declarations of a root (after its references were
+// rebuilt) and of roots that were freed.
+void ForgetFreedDeclNames(ObjHandle root);
 
 }  // namespace calvora

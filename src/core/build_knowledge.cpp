@@ -22,13 +22,22 @@
 namespace calvora {
 namespace {
 
-// A reference that no longer names a declaration within reach of its theory.
+bool InReach(ObjHandle decl, ObjHandle theory) {
+  ObjHandle home = ParentOf(decl);
+  for (ObjHandle t = theory; t; t = ParentTheory(t))
+    if (t == home) return true;
+  return false;
+}
+
+// A reference that no longer names a declaration within reach of its theory, or whose name
+// now binds to another declaration (one that shadows it).
 bool IsLostRef(ObjHandle ref) {
   ObjHandle decl = getvardef(ref);
   if (!decl) return true;
+  ObjHandle theory = FindTheory(ref);
+  if (!InReach(decl, theory)) return true;
   const char* name = DeclNameText(decl);
-  if (!name) return false;  // an unnamed built-in reference stays as it is
-  return VarLookupStr(FindTheory(ref), name) != decl;
+  return name && VarLookupStr(theory, name) != decl;
 }
 
 void BindNode(ObjHandle node, bool relayout) {
@@ -199,13 +208,27 @@ void FillAncestorTables(ObjHandle container) {
   FillTable(parent);
 }
 
-void BuildTheory(ObjHandle theory, bool relayout) {
+// Binds and encodes the theory's items and those of the theories inside it. A question
+// may insert a declaration into the root ahead of the theory in hand, so the walk goes on
+// from the theory's index afresh.
+void EncodeTree(ObjHandle theory, bool relayout) {
   SetTheory(theory);
   EncodeItems(theory, relayout);
+  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+    ObjHandle item = GetChild(theory, i);
+    if (!IsTheory(item)) continue;
+    EncodeTree(item, relayout);
+    if (IndexInParent(item) >= 0) i = IndexInParent(item);
+  }
+}
+
+// Fills the tables once every name is bound (so that declarations a question added during
+// the walk are in every table), outermost theory first.
+void FillTree(ObjHandle theory) {
   FillTable(theory);
   for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
     ObjHandle item = GetChild(theory, i);
-    if (IsTheory(item)) BuildTheory(item, relayout);
+    if (IsTheory(item)) FillTree(item);
   }
 }
 
@@ -223,9 +246,10 @@ void Rebuild(ObjHandle container, bool quiet) {
     ObjHandle theory;
     ~Restore() { theory ? (void)SetTheory(theory) : ClearTheory(); }
   } restore{saved};
+  EncodeTree(container, !quiet);
   FillAncestorTables(container);
-  BuildTheory(container, !quiet);
-  if (TypeOf(container) == kObjMainTheory) ForgetFreedDeclNames();
+  FillTree(container);
+  if (TypeOf(container) == kObjMainTheory) ForgetFreedDeclNames(container);
   if (!quiet) Doc().InvalidateNotebook(notebook);
 }
 

@@ -90,6 +90,10 @@ void PrepChooseNameDialog() {
   FillBuiltinLabel(gProposal.code, 3687);
 }
 
+void DrawProposedName() {
+  if (gProposal.view) Questions().DrawNameProposal(gProposal);
+}
+
 void PrepPredefinedNameDialog() { FillBuiltinLabel(gProposal.code, 3432); }
 
 void PrepDeclNameDialog1() {

@@ -51,6 +51,9 @@ class DeclQuestions {
   virtual int AskPredefinedName(NameProposal& proposal) { (void)proposal; return 0; }
   // The choose-name dialog: edits proposal.typedName; 1 OK, 0 Cancel.
   virtual int AskChooseName(NameProposal& proposal) { (void)proposal; return 0; }
+  // Draws the proposed name centred on the proposal's view (the predefined-name dialog's
+  // name view).
+  virtual void DrawNameProposal(const NameProposal& proposal) { (void)proposal; }
   // A message box with the message (and the expression, when there is one).
   virtual void ShowError(int message, ObjHandle expr) { (void)message, (void)expr; }
 
@@ -76,6 +79,8 @@ int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found = nullptr);
 // text of the menu item that chooses the built-in.
 void FillBuiltinLabel(int code, int itemId);
 void PrepChooseNameDialog();
+// Draws the proposed name of the current proposal on its view.
+void DrawProposedName();
 void PrepPredefinedNameDialog();
 // For the declare-name dialogs with one, two or three built-ins (codes of the last
 // QueryDecl).

@@ -154,6 +154,22 @@ TEST_F(KnowledgeTables, ACaseTheoryInheritsAndOverrides) {
   DisposeObj(rv);
 }
 
+TEST_F(KnowledgeTables, ANameDeclaredOnAnswerIsInEveryTableOfTheSameRebuild) {
+  ObjHandle theory = NewCaseTheory();
+  AppendProp(theory, doc.root);
+  ObjHandle g = NewProp(BuildTree("+(q, 1)"));
+  AppendProp(g, theory);
+  questions.declare = {{2, 0}, {2, 0}, {2, 0}};  // d and o of the root's givens, then q
+  BuildKnowledge(doc.root);
+  ObjHandle q = GetChild(GetChild(g, 0), 0);
+  ASSERT_EQ(TypeOf(q), kObjVarRef);
+  EXPECT_EQ(ParentOf(RefDecl(q)), doc.root);  // declared in the root
+  SetTheory(theory);
+  EXPECT_EQ(GetVarKnowledge(q)->decl, RefDecl(q));
+  SetTheory(doc.root);
+  EXPECT_EQ(GetVarKnowledge(q)->decl, RefDecl(q));
+}
+
 void Recurse(int* depth) {
   EnterDefinition();
   volatile char frame[512] = {};
