@@ -84,9 +84,12 @@ bool ObjContains(ObjHandle a, ObjHandle b) {
   if (!a || !b) return false;
   if (IsBelowOrSame(a, b)) return true;
   if (!IsProp(a)) return false;
-  ObjHandle item = EnclosingItem(b);
   ObjHandle container = ParentOf(a);
-  if (!item || !container || ParentOf(item) != container) return false;
+  if (!container) return false;
+  // The item of a's container that holds b (through any case theories or graphs between).
+  ObjHandle item = EnclosingItem(b);
+  while (item && ParentOf(item) != container) item = EnclosingItem(ParentOf(item));
+  if (!item) return false;
   int start = IndexInParent(a);
   int at = IndexInParent(item);
   return at >= start && at < OutlineEnd(container, start);

@@ -317,9 +317,16 @@ TEST_F(OutlineTest, SelectingAStatementCoversTheStatementsIndentedUnderIt) {
   ToggleSelect(Item(0), kSelWhole);  // removes the indented one
   ASSERT_EQ(SelCount(nb_.selList), 1);
   EXPECT_EQ(nb_.selList.slots[0].obj, Item(3));
-  ToggleSelect(GetChild(Item(1), 0), kSelWhole);
   EXPECT_TRUE(ObjContains(Item(0), GetChild(Item(1), 0)));
   EXPECT_FALSE(ObjContains(Item(1), Item(3)));
+  // A statement inside a case theory indented under p0 is covered by p0 too.
+  ObjHandle cases = NewCaseTheory();
+  ObjHandle inner = NewProp(MakeName("q"));
+  InsertChild(cases, ChildCount(cases), inner);
+  InsertChild(nb_.root, At(1), cases);
+  ObjPtr(cases)->level = 1;
+  EXPECT_TRUE(ObjContains(Item(0), GetChild(inner, 0)));
+  EXPECT_FALSE(ObjContains(Item(2), GetChild(inner, 0)));
 }
 
 TEST_F(OutlineTest, DropZones) {
