@@ -18,7 +18,7 @@ namespace {
 struct MenuState {
   MenuEntry root{MenuEntry::Kind::kPopup, {}, 0, 0, true, false, {}};
   std::map<int, QAction*> actions;  // shared by every bar, owned by `owner`
-  QObject* owner = nullptr;
+  QPointer<QObject> owner;  // goes with the application object, and the actions with it
   std::vector<QPointer<QMenuBar>> bars;
   std::vector<QPointer<QMenu>> builtMenus;
   MenuCommandHandler handler = nullptr;
@@ -58,7 +58,10 @@ void ApplyEntry(QAction* action, const MenuEntry& entry) {
 
 QAction* SharedAction(const MenuEntry& entry) {
   MenuState& s = State();
-  if (!s.owner) s.owner = new QObject(QCoreApplication::instance());
+  if (!s.owner) {
+    s.actions.clear();
+    s.owner = new QObject(QCoreApplication::instance());
+  }
   QAction*& action = s.actions[entry.id];
   if (!action) {
     action = new QAction(s.owner);

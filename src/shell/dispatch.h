@@ -1,0 +1,40 @@
+// The menu command dispatcher: every command of the main menu, of the value menus and of the
+// ad hoc items arrives here with its 16-bit identifier ((menu number << 8) | item position)
+// and becomes one action, under an error frame of its own.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace calvora {
+
+// What a row of the command table does.
+enum class CommandKind : std::uint8_t {
+  kKeys,               // sends each argument as a command code to DoKey, in order
+  kCall,               // runs the named action with the arguments
+  kCallWithNotebook,   // the same, only when a notebook is current
+  kToggleSetting,      // switches the named notebook setting; `then` runs when it is now on
+  kHelpTopic,          // opens the help page of the named topic
+  kNothing,            // a heading or placeholder item: handled, does nothing
+};
+
+struct CommandRow {
+  std::uint16_t id;
+  CommandKind kind;
+  const char* name;  // action, setting or topic
+  std::int32_t args[3];
+  std::uint8_t argCount;
+  const char* then = nullptr;
+};
+
+// The command table, in identifier order.
+const CommandRow* CommandTable();
+std::size_t CommandTableSize();
+const CommandRow* FindCommandRow(int id);
+
+// Offers the command to the ad hoc items first, then runs the table's action for the low 16
+// bits of wParam. lParam is 0 for a menu; the high word of wParam is 1 for an accelerator.
+// True when the identifier is in the table (also when its action raised an error, which has
+// then been shown); false otherwise.
+bool DispatchMenuCommand(std::uint32_t wParam, long lParam = 0);
+
+}  // namespace calvora

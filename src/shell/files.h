@@ -1,0 +1,68 @@
+// The program's dealings with files and the desktop: the Open and Save dialogs with filters
+// from the file-type table, the save-changes question, checked opening, deleting and
+// replacing of files, unique names, opening documents with the desktop, the files handed
+// over by a later instance, and the language class of the user interface.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/file_dialog.h"
+
+namespace calvora {
+
+inline constexpr int kMsgSaveQuestion = 3;
+inline constexpr int kMsgUpdateQuestion = 4;
+inline constexpr int kMsgAccessDenied = 620;
+inline constexpr int kMsgNoSuchFile = 625;
+
+// ---- dialogs
+// The filters of the Open dialog: rows 0-12 whose openGroup is 0 (types null) or whose type
+// character is in types, then "All Files".
+std::vector<platform::FileFilter> OpenDialogFilters(const char* types);
+// The filters of the Save dialog for a path: the notebook kinds except the path's own type,
+// then the row of the path's own type.
+std::vector<platform::FileFilter> SaveDialogFilters(const std::string& path);
+// True when the user chose an existing file, whose path (code page) is then in out.
+bool AskOpenFileName(const char* title, std::string& out, const char* types);
+// Starts from the file-name part of path; true when the user chose a name, which replaces
+// path.
+bool AskSaveFileName(const char* title, std::string& path);
+// The save-changes question for a document name: 1 Yes, 2 No, 0 Cancel.
+int AskSaveChanges(const char* name);
+// Shows the message of a common-dialog error code (none for 0); 0 for code 0, else 1.
+int ReportCommonDialogError(unsigned code);
+
+// ---- files
+// Opens with an fopen mode; on failure the file name is set for the box and 625 is raised.
+std::FILE* OpenFileChecked(const std::string& path, const char* mode);
+// True when deleted; access denied raises 620; other failures answer false.
+bool DeleteFileChecked(const std::string& path);
+// Puts the temporary file in the target's place in one step (the target stays as it was when
+// that fails). A missing temporary raises 625, a failed replacement 620 (access) or 625, with
+// the file name shown.
+void ReplaceFileSafely(const std::string& target, const std::string& temporary);
+// out = path; while a file of that name exists, the file name's extension (the text after
+// its last '.', or a new one) becomes the digits 0, 1, 2 ... True when out differs from path.
+// Raises 620 when no free name is found.
+bool MakeUniqueName(const std::string& path, std::string& out);
+
+// Opens a document with the desktop's program; true when it was taken.
+bool ShellOpen(const std::string& file);
+// The same, only when the file exists.
+bool ShellOpenIfExists(const std::string& file);
+
+// A file handed over by a later instance (or dropped on the program): nothing when it does
+// not exist or has no extension; otherwise it is opened as a file of its extension's type,
+// under an error frame (an error is shown). True when it was opened.
+bool OnFileOpenAtom(const std::string& path);
+// The file kind the shell's start-up uses for a path: the type of its extension.
+char FileKindOfPath(const char* path);
+
+// The user interface's language class ('r', 'w', 'j', 'a' or 'x'), from the first two
+// characters of message 564; fixed for the run.
+char GetLanguageClass();
+// The class of a locale code (the rule itself).
+char LanguageClassOf(const char* code);
+
+}  // namespace calvora
