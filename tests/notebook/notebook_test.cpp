@@ -90,6 +90,23 @@ TEST(Notebook, CurrentNotebookGlobals) {
   DisposeObj(x);
 }
 
+TEST(Notebook, ActivationMakesTheNotebookCurrentAndDeactivationEndsIt) {
+  test::NotebookFakes fakes;
+  Notebook a, b;
+  test::FakeView va(&a), vb(&b);
+  a.activate(&va);
+  b.activate(&vb);
+  EXPECT_EQ(Cur().curNotebook, &b);
+  EXPECT_EQ(Cur().activeView, &vb);
+  EXPECT_EQ(Cur().prevActiveView, &va);
+  EXPECT_EQ(fakes.display.hilite, (std::vector<bool>{true, true}));
+  b.deactivate(&vb);
+  EXPECT_EQ(Cur().curNotebook, nullptr);
+  EXPECT_EQ(Cur().curSelList, nullptr);
+  EXPECT_EQ(Cur().activeView, nullptr);
+  EXPECT_EQ(fakes.display.hilite, (std::vector<bool>{true, true, false}));
+}
+
 TEST(Notebook, MarkDirtyCountsAnEditAndActivityRestartsTheIdleCount) {
   test::NotebookFakes fakes;
   Notebook nb;
