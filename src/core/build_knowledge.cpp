@@ -213,6 +213,9 @@ void FillAncestorTables(ObjHandle container) {
 // from the theory's index afresh.
 void EncodeTree(ObjHandle theory, bool relayout) {
   SetTheory(theory);
+  // A graph's own operands before its items (its ranges and animation sentence).
+  for (int i = FirstChildIndex(theory); i < FirstProp(theory) && i < ChildCount(theory); ++i)
+    if (IsOperandSlot(theory, i)) BindItem(GetChild(theory, i), relayout);
   EncodeItems(theory, relayout);
   for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
     ObjHandle item = GetChild(theory, i);

@@ -7,6 +7,7 @@
 #include "core/declare.h"
 #include "core/items.h"
 #include "core/obj.h"
+#include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/placement.h"
 #include "doc_context_fixture.h"
@@ -95,6 +96,18 @@ TEST_F(RootAndCase, UnbindGivesTheDeclaredNameOrAPlaceholder) {
   EXPECT_EQ(TypeOf(r), kObjUndefined);
   DisposeObj(r);
   DisposeObj(unnamed);
+}
+
+TEST_F(RootAndCase, AGraphsRangesAndItemsBindThroughTheGraph) {
+  ObjHandle graph = NewOperator(kObjGraph2D, kGraph2DSlots, 0);
+  SetChild(graph, 82, BuildTree("=(x, :(0, y))"));
+  AppendProp(graph, caseTheory);
+  ObjHandle curve = NewOperator(kObjCurve, 2, 0);
+  SetChild(curve, 1, BuildTree("*(x, y)"));
+  AppendProp(curve, graph);
+  BuildKnowledge(doc.root);
+  EXPECT_EQ(TreeText(GetChild(graph, 82)), "=(@x, :(0, @y))");
+  EXPECT_EQ(RefDecl(GetChild(GetChild(curve, 1), 1)), caseY);
 }
 
 TEST(Binding, BuiltinCodeOfReadsTheDeclaration) {
