@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "resource_tables.h"
+#include "shell/key_translate.h"
 
 namespace calvora {
 namespace {
@@ -98,6 +99,7 @@ bool ParseVirtualKeys(std::string_view text, std::vector<VirtualKeyEntry>& out) 
 
 void InitKeyMaps() {
   KeyMapGlobals& g = G();
+  ResetKeyTranslation();
   if (!ParseKeystrokeTable(EmbeddedText("keys/KeystrokeTable.txt"), g.table.data())) {
     CALVORA_INTERNAL_CHECK("KeystrokeTable");
     for (std::size_t i = 0; i < kKeystrokeTableSize; ++i) g.table[i] = static_cast<std::uint32_t>(i);

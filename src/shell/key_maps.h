@@ -17,7 +17,7 @@ struct VirtualKeyEntry {
   std::uint16_t keystroke;  // with kExtendedKeyBit for an extended key
 };
 
-// Start-up: loads both tables. A missing or malformed key map gives the identity table (entry
+// Start-up: loads both tables and forgets any pending dead key. A missing or malformed key map gives the identity table (entry
 // i is i); a missing named-key table an empty one.
 void InitKeyMaps();
 void FreeKeyMaps();

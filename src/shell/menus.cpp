@@ -101,7 +101,14 @@ void SyncItem(const MenuNode& item) {
 
 void SendAboutCommand(std::int32_t) { DispatchMenuCommand(kAboutCommand, 0); }
 
-void RouteMenuCommand(int id) { DispatchMenuCommand(static_cast<std::uint32_t>(id), 0); }
+// The entry from the window system's menus: nothing may escape into the event loop.
+void RouteMenuCommand(int id) {
+  try {
+    DispatchMenuCommand(static_cast<std::uint32_t>(id), 0);
+  } catch (...) {
+    CALVORA_INTERNAL_CHECK("menu command");
+  }
+}
 
 std::string AboutText() {
   const char* format = GetResString(kMsgAboutFormat);

@@ -26,6 +26,16 @@ TEST(KeyEvents, FromQtKeys) {
   EXPECT_EQ(ToKeyEvent(Qt::Key_F3, Qt::NoModifier, "").virtualKey, kVkF1 + 2);
 }
 
+TEST(KeyEvents, FromAQKeyEvent) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, "\r");
+  KeyEvent e = ToKeyEvent(press);
+  EXPECT_EQ(e.virtualKey, kVkReturn);
+  EXPECT_TRUE(e.extended);
+  EXPECT_TRUE(e.keypad);
+  EXPECT_EQ(e.modifiers, kModShift);
+  EXPECT_EQ(e.text, "\r");
+}
+
 TEST(KeyEvents, DeadKeysAndAccentedLetters) {
   KeyEvent dead = ToKeyEvent(Qt::Key_Dead_Acute, Qt::NoModifier, "");
   EXPECT_EQ(dead.deadChar, 0xB4);
