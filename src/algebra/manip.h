@@ -1,0 +1,51 @@
+// The manipulations as pure functions on detached trees, for the manipulation engine that
+// applies them to the selection and for the replay of recorded steps.
+#pragma once
+#include <vector>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+// A manipulation of one selected part: takes the detached part and returns its replacement
+// (the part itself when nothing changes). Raises its message when it cannot act.
+using ManipFn = ObjHandle (*)(ObjHandle part);
+// A manipulation of a statement's expression that acts at a selected node inside it (Move
+// Over): takes the detached expression and the node, returns the new expression.
+using ContextManipFn = ObjHandle (*)(ObjHandle expression, ObjHandle selected);
+
+// Messages of the manipulations. Neither has a text in the string table yet.
+inline constexpr int kMsgCannotMoveOver = 4322;
+inline constexpr int kMsgCannotIsolate = 4323;
+
+ObjHandle SimplifyManip(ObjHandle part);  // the simplifier, passes as the switches say
+ObjHandle ExpandManip(ObjHandle part);
+// Collect: a sum (or a relation's sides) as a polynomial in its first variable in the
+// canonical order, one term per power with the coefficients gathered; anything that is no
+// such polynomial comes back unchanged.
+ObjHandle CollectManip(ObjHandle part);
+// Commute: a relation's sides change places (a < b becomes b > a); the operands of a sum or
+// product are reversed.
+ObjHandle CommuteManip(ObjHandle part);
+
+// Move Over: the selected term of a side's sum is subtracted from both sides; the selected
+// factor of a side's product divides both sides (an inequality turns round for a negative
+// number and cannot take a factor of unknown sign); the selected denominator of a side's
+// quotient multiplies both sides; a whole side goes over, leaving 0. Raises
+// kMsgCannotMoveOver for anything else.
+ObjHandle MoveOver(ObjHandle relation, ObjHandle selected);
+
+// Isolate: the relation solved for the selected part (the variable). Linear relations give
+// one solution; quadratic equations give their two roots by the formula (one for a double
+// root); otherwise a variable that occurs once is freed by undoing the operations around it
+// (sums, products, quotients, negation, integer powers and roots; an even power gives both
+// signs). The variable stays on the side where it was. Raises kMsgCannotIsolate for
+// anything else, never giving a wrong answer. Consumes the relation; the caller owns the
+// solutions, which come unsimplified but for their coefficients.
+std::vector<ObjHandle> Isolate(ObjHandle relation, ObjHandle variable);
+
+// Substitute: every occurrence of each equation's left side in the target becomes its
+// right side (the equations stay the caller's; the target is consumed).
+ObjHandle Substitute(ObjHandle target, const std::vector<ObjHandle>& equations);
+
+}  // namespace calvora
