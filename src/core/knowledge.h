@@ -23,6 +23,8 @@ struct StatementRef {
 
 struct Knowledge;
 
+// The statement fields are handles into the theory: an item deleted since the last rebuild
+// leaves a stale handle behind, so readers check IsLiveHandle.
 struct KnowledgeEntry {
   ObjHandle decl;          // the declaration 'V'
   ObjHandle element;       // for an element of a subscripted name: its own copy; else none

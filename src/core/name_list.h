@@ -25,7 +25,8 @@ struct VarListSetup {
 class NameListHost {
  public:
   virtual ~NameListHost() = default;
-  // Makes the list box around the dialog item; returns it (null when none was made).
+  // Makes the list box around the dialog item; returns it (null when none was made). The
+  // list draws its entries by calling drawNameItem(list, index), which comes back here.
   virtual void* NewDlgListBox(const VarListSetup& setup) { (void)setup; return nullptr; }
   // Draws a prepared name as typeset mathematics centred in the list's entry, or the extra
   // entry's text with a line under it.
