@@ -94,6 +94,16 @@ TEST_F(Declarations, NamesInUseAndInvalidNamesAreAskedAgain) {
   DisposeObj(ref);
 }
 
+TEST_F(Declarations, AnotherNameCanBeChosenAndItsCancelRaises613) {
+  questions.names = {{2, ""}, {2, ""}};
+  questions.chosen = {{1, "eee"}, {0, ""}};
+  ObjHandle ref = GetBuiltin(kBuiltinE);
+  EXPECT_STREQ(DeclNameText(RefDecl(ref)), "eee");
+  DisposeObj(ref);
+  EXPECT_EQ(RunGuarded([] { GetBuiltin(kBuiltinPi); }), kMsgUserCancelled);
+  EXPECT_EQ(FindBuiltinDecl(doc.root, kBuiltinPi), kNoObj);
+}
+
 TEST_F(Declarations, TheTypedProposalEscapesSymbolLetters) {
   questions.names.push_back({1, ""});
   DisposeObj(GetBuiltin(kBuiltinPi));

@@ -96,6 +96,14 @@ class ScriptedQuestions : public DeclQuestions {
     if (!a.name.empty()) std::snprintf(p.typedName, sizeof p.typedName, "%s", a.name.c_str());
     return a.result;
   }
+  // The choose-name dialog: each answer types its name and gives its result.
+  int AskChooseName(NameProposal& p) override {
+    if (chosen.empty()) return 0;
+    NameAnswer a = chosen.front();
+    chosen.pop_front();
+    std::snprintf(p.typedName, sizeof p.typedName, "%s", a.name.c_str());
+    return a.result;
+  }
   void ShowError(int message, ObjHandle) override { errors.push_back(message); }
   std::string DialogItemText(int itemId) override { return items[itemId]; }
   void SetDialogItemText(int itemId, const std::string& text) override { items[itemId] = text; }
@@ -103,7 +111,7 @@ class ScriptedQuestions : public DeclQuestions {
   std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
 
   std::deque<DeclareAnswer> declare;
-  std::deque<NameAnswer> names;
+  std::deque<NameAnswer> names, chosen;
   std::vector<int> declareDialogs, proposedClasses, errors;
   std::vector<std::string> proposals, typedProposals;
   std::map<int, std::string> items;
