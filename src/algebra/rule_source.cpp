@@ -3,18 +3,36 @@
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
+#include "core/theory.h"
 
 namespace calvora {
 namespace {
 
-RuleWalker gWalker = nullptr;
+bool VisitTheory(ObjHandle t, int kind, const RuleVisitor& visit) {
+  for (int i = FirstProp(t); i < ChildCount(t); ++i) {
+    ObjHandle item = GetChild(t, i);
+    if (RuleKindOf(item) == kind && ChildCount(item) >= 2 && !visit(item)) return false;
+  }
+  return true;
+}
+
+// The current theory and the theories above it.
+bool WalkCurrentTheory(int kind, const RuleVisitor& visit) {
+  ObjHandle theory = CurrentTheory();
+  if (!theory) return false;
+  for (ObjHandle t = theory; t; t = ParentTheory(t))
+    if (!VisitTheory(t, kind, visit)) break;
+  return true;
+}
+
+RuleWalker gWalker = WalkCurrentTheory;
 
 }  // namespace
 
-void SetRuleWalker(RuleWalker walker) { gWalker = walker; }
+void SetRuleWalker(RuleWalker walker) { gWalker = walker ? walker : WalkCurrentTheory; }
 
 bool ForEachRule(int kind, const RuleVisitor& visit) {
-  return gWalker ? gWalker(kind, visit) : false;
+  return gWalker(kind, visit);
 }
 
 int RuleKindOf(ObjHandle rule) {
@@ -25,13 +43,8 @@ int RuleKindOf(ObjHandle rule) {
 
 bool WalkRulesFrom(ObjHandle theory, int kind, const RuleVisitor& visit) {
   if (!IsTheory(theory)) return false;
-  for (ObjHandle t = theory; t; t = ParentOf(t)) {
-    if (!IsTheory(t)) continue;
-    for (int i = FirstProp(t); i < ChildCount(t); ++i) {
-      ObjHandle item = GetChild(t, i);
-      if (RuleKindOf(item) == kind && ChildCount(item) >= 2 && !visit(item)) return true;
-    }
-  }
+  for (ObjHandle t = theory; t; t = ParentTheory(t))
+    if (!VisitTheory(t, kind, visit)) break;
   return true;
 }
 

@@ -1,6 +1,5 @@
 // Where the engine finds the rules in force: the rules 'H' of the current theory and of the
-// theories above it, nearest first. The theory layer installs the walk; until it does there
-// is no current theory and no rule.
+// theories above it, nearest first.
 #pragma once
 #include <functional>
 
@@ -14,14 +13,14 @@ using RuleVisitor = std::function<bool(ObjHandle rule)>;
 // up; returns false when there is no current theory.
 using RuleWalker = bool (*)(int kind, const RuleVisitor& visit);
 
+// Replaces the walk (null puts back the walk over the current theory and its parents).
 void SetRuleWalker(RuleWalker walker);
 bool ForEachRule(int kind, const RuleVisitor& visit);
 
 // The kind of a rule (the value of its kind button), 0 for anything else.
 int RuleKindOf(ObjHandle rule);
 
-// A walk over the rules held directly in a container and then in its ancestors, for the
-// theory layer and for tests: the items from FirstProp on that are rules of the kind.
+// The walk from a given theory up: the items from FirstProp on that are rules of the kind.
 bool WalkRulesFrom(ObjHandle theory, int kind, const RuleVisitor& visit);
 
 }  // namespace calvora

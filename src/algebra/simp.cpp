@@ -4,6 +4,7 @@
 #include "algebra/simp_internal.h"
 #include "algebra/switches.h"
 #include "core/equality.h"
+#include "core/declare.h"
 #include "core/items.h"
 #include "core/matcher.h"
 #include "core/obj.h"
@@ -21,7 +22,9 @@ constinit ObjTypeTable<SimpFn> gSimpTable{
      {kObjNegate, SimpNegate}, {kObjPower, SimpPower}, {kObjSqrt, SimpSqrt},
      {kObjRoot, SimpRoot}, {kObjParens, SimpParens}, {kObjIntegral, SimpIntegral}}};
 
-ArbitraryConstantMaker gConstantMaker = nullptr;
+ObjHandle NewRealConstant() { return GenSubscriptedName('r'); }
+
+ArbitraryConstantMaker gConstantMaker = NewRealConstant;
 
 // The first Simplify rule in force whose left side matches the node replaces it (one rule
 // per node and pass, so that rules that feed each other cannot loop).
@@ -89,8 +92,10 @@ ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
   return e;
 }
 
-void SetArbitraryConstantMaker(ArbitraryConstantMaker maker) { gConstantMaker = maker; }
+void SetArbitraryConstantMaker(ArbitraryConstantMaker maker) {
+  gConstantMaker = maker ? maker : NewRealConstant;
+}
 
-ObjHandle NewArbitraryConstant() { return gConstantMaker ? gConstantMaker() : kNoObj; }
+ObjHandle NewArbitraryConstant() { return gConstantMaker(); }
 
 }  // namespace calvora

@@ -35,7 +35,7 @@ ObjHandle SimpNode(ObjHandle node);
 void SimpChildren(ObjHandle node);
 
 // What an integral of zero gets added when automatic casing is on: a new arbitrary real
-// constant (the theory layer installs the name generator; none until then).
+// constant, GenSubscriptedName('r') unless another maker is installed (null puts it back).
 using ArbitraryConstantMaker = ObjHandle (*)();
 void SetArbitraryConstantMaker(ArbitraryConstantMaker maker);
 

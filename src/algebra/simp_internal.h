@@ -34,7 +34,7 @@ ObjHandle SimpRoot(ObjHandle node);
 ObjHandle SimpParens(ObjHandle node);
 ObjHandle SimpIntegral(ObjHandle node);
 
-// The arbitrary constant for an integral of zero (none when no maker is installed).
+// The arbitrary constant for an integral of zero (none when the maker gives none).
 ObjHandle NewArbitraryConstant();
 
 }  // namespace calvora
