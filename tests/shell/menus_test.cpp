@@ -112,6 +112,15 @@ TEST_F(MenusTest, StartUpEmptiesTheWindowListAndAddsTheAboutItemToTheHelpMenu) {
   EXPECT_EQ(aboutCalls, 1);
 }
 
+TEST_F(MenusTest, TheWindowSystemShowsTheNinePopUps) {
+  const platform::MenuEntry& bar = platform::MainMenuEntries();
+  ASSERT_EQ(bar.children.size(), 9u);
+  EXPECT_EQ(bar.children[0].text, Cp("파일(&F)"));
+  EXPECT_EQ(bar.children[7].text, Cp("Internet Support"));
+  EXPECT_EQ(bar.children[8].text, Cp("도움말"));
+  EXPECT_TRUE(g_checks.empty());
+}
+
 TEST_F(MenusTest, AdHocIdentifiersFollowTheHighestOfTheirMenu) {
   auto cb = +[](std::int32_t) {};
   EXPECT_EQ(AddAdHocMenuItem(kWindowListMenu, "a", cb, 5), 0x0B01);

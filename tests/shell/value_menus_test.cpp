@@ -182,6 +182,19 @@ TEST_F(MenuButtonTest, TheHitZoneHasThreePixelsOfSlackAbove) {
   EXPECT_EQ(at.y, 47 + 9 + 2000);
 }
 
+TEST_F(MenuButtonTest, GreyedItemsReachThePopUp) {
+  MenuButton b = Button(69, 2);
+  for (int id = 0x4501; id <= 0x4505; ++id) EnableMenuCommand(id, id == 0x4502);
+  std::vector<bool> enabled;
+  platform::SetPopupAnswerer([&](const platform::MenuEntry& popup, int, int) {
+    for (const auto& item : popup.children) enabled.push_back(item.enabled);
+    return 0;
+  });
+  EXPECT_EQ(TrackMenuButton(b, {110, 60}, {}, 0, 0), 0);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, true, false, false, false}));
+  for (int id = 0x4501; id <= 0x4505; ++id) EnableMenuCommand(id, true);
+}
+
 TEST_F(MenuButtonTest, MeasuringFollowsTheFontAndTheText) {
   testing::FixedMetricsPort port({8, 10, 3}, 32);
   MenuButton b = Button(89, 1);  // "보통": 4 bytes
