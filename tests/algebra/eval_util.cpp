@@ -3,9 +3,15 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
+#include "calc/calc_bindings.h"
+#include "calc/calculator.h"
+#include "core/errors.h"
 #include "core/number_text.h"
+#include "core/constructors.h"
 #include "core/obj.h"
+#include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "support/tree_builder.h"
@@ -86,6 +92,42 @@ std::string SameValueAtRandomPoints(ObjHandle a, ObjHandle b, int points) {
       return TreeText(a) + " = " + std::to_string(va) + " but " + TreeText(b) + " = " + std::to_string(vb);
   }
   return "";
+}
+
+std::string SameValueByCalculator(ObjHandle a, ObjHandle b, int points) {
+  Bindings names;
+  CollectNames(a, &names);
+  CollectNames(b, &names);
+  std::mt19937 rng(54321);
+  std::uniform_real_distribution<double> dist(0.3, 2.3);
+  std::string fault;
+  for (int p = 0; p < points && fault.empty(); ++p) {
+    std::vector<ObjHandle> bound;
+    for (auto& [name, value] : names) {
+      value = dist(rng);
+      ObjHandle n = MakeName(name.c_str());
+      BindVarReal(n, value);
+      bound.push_back(n);
+    }
+    double va = kNaN, vb = kNaN;
+    int ea = RunGuarded([&] { va = CalcReal(a); });
+    int eb = RunGuarded([&] { vb = CalcReal(b); });
+    ClearErrorFlag();
+    for (ObjHandle n : bound) {
+      UnbindVar(n);
+      DisposeObj(n);
+    }
+    if (ea != eb) {
+      fault = TreeText(a) + " and " + TreeText(b) + " raise " + std::to_string(ea) + " / " +
+              std::to_string(eb);
+    } else if (ea == 0 && !(std::isnan(va) && std::isnan(vb))) {
+      double tol = 1e-9 * std::max(1.0, std::fabs(va));
+      if (std::isnan(va) || std::isnan(vb) || std::fabs(va - vb) > tol)
+        fault = TreeText(a) + " = " + std::to_string(va) + " but " + TreeText(b) + " = " +
+                std::to_string(vb);
+    }
+  }
+  return fault;
 }
 
 }  // namespace calvora::test

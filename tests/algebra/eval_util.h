@@ -20,4 +20,7 @@ void CollectNames(ObjHandle tree, std::map<std::string, double>* names);
 // either side is not a number is skipped. The text of the first disagreement, else empty.
 std::string SameValueAtRandomPoints(ObjHandle a, ObjHandle b, int points = 8);
 
+// The same check through the calculator (CalcReal with the names bound by BindVarReal).
+std::string SameValueByCalculator(ObjHandle a, ObjHandle b, int points = 8);
+
 }  // namespace calvora::test

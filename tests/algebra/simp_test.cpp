@@ -102,9 +102,20 @@ TEST(Simplifier, CanonicalResultsKeepTheirValue) {
     ObjHandle result = SimpExpr(input, false);
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << c.input;
+    EXPECT_EQ(test::SameValueByCalculator(input, result), "") << c.input;
     DisposeObj(input);
     DisposeObj(result);
   }
+}
+
+// The value checks above would see a wrong result.
+TEST(Simplifier, ValueChecksSeeADifference) {
+  ObjHandle a = BuildTree("+(x, x)"), b = BuildTree("*(3, x)"), c = BuildTree("/(3, 2)");
+  ObjHandle d = BuildTree("1.5");
+  EXPECT_NE(test::SameValueAtRandomPoints(a, b), "");
+  EXPECT_NE(test::SameValueByCalculator(a, b), "");
+  EXPECT_EQ(test::SameValueByCalculator(c, d), "");
+  for (ObjHandle h : {a, b, c, d}) DisposeObj(h);
 }
 
 }  // namespace
