@@ -30,9 +30,6 @@ struct MenuGlobals {
   bool mainLoaded = false;
   std::map<int, MenuNode*> subMenuCache[2];  // [byItem]
   std::list<AdHocMenuItem> adHoc;            // in the order of addition
-  std::vector<ValueMenu> valueMenus;
-  bool valueMenusLoaded = false;
-  std::set<int> poppedUp;                    // value menus handed out by LoadPopupMenu
 };
 
 MenuGlobals& G() {
@@ -43,23 +40,6 @@ MenuGlobals& G() {
 std::string_view EmbeddedText(const char* name) {
   const resources::EmbeddedFile* f = resources::FindEmbedded(name);
   return f ? std::string_view(f->data, f->size) : std::string_view();
-}
-
-std::vector<ValueMenu>& ValueMenus() {
-  MenuGlobals& g = G();
-  if (!g.valueMenusLoaded) {
-    g.valueMenusLoaded = true;
-    std::string error;
-    if (!ParseValueMenus(EmbeddedText("menus/value_menus.txt"), g.valueMenus, &error))
-      CALVORA_INTERNAL_CHECK(("value menus: " + error).c_str());
-  }
-  return g.valueMenus;
-}
-
-ValueMenu* FindValueMenu(int number) {
-  for (ValueMenu& menu : ValueMenus())
-    if (menu.number == number) return &menu;
-  return nullptr;
 }
 
 }  // namespace
@@ -160,7 +140,7 @@ void FreeMenus() {
   g.mainLoaded = false;
   for (auto& cache : g.subMenuCache) cache.clear();
   g.adHoc.clear();
-  g.poppedUp.clear();
+  ForgetPopupMenus();
   platform::SetMainMenu(platform::MenuEntry{platform::MenuEntry::Kind::kPopup, {}, 0, 0, true, false, {}});
 }
 
@@ -194,9 +174,8 @@ void EnableMenuCommand(int id, bool on) {
     }
     return;
   }
-  if (!G().poppedUp.count(id >> 8)) return;
-  if (ValueMenu* value = FindValueMenu(id >> 8))
-    if ((item = value->resource.root.findItemDeep(id))) item->enabled = on;
+  if (MenuNode* popup = CachedPopupMenu(id >> 8))
+    if ((item = popup->findItemDeep(id))) item->enabled = on;
 }
 
 void ApplyMenuStates() {}
@@ -273,44 +252,6 @@ bool DispatchAdHocItem(std::uint32_t wParam, long lParam) {
 }
 
 int AdHocItemCount() { return static_cast<int>(G().adHoc.size()); }
-
-MenuNode* LoadPopupMenu(int number) {
-  ValueMenu* menu = FindValueMenu(number);
-  if (!menu || menu->resource.root.children.empty()) return nullptr;
-  G().poppedUp.insert(number);
-  return menu->resource.root.children.front().get();
-}
-
-const std::int32_t* MenuValues(int number) {
-  ValueMenu* menu = FindValueMenu(number);
-  return menu && !menu->values.empty() ? menu->values.data() : nullptr;
-}
-
-int MenuValueCount(int number) {
-  ValueMenu* menu = FindValueMenu(number);
-  return menu ? static_cast<int>(menu->values.size()) : 0;
-}
-
-int FindMenuItemByValue(int number, std::int32_t value) {
-  const std::int32_t* values = MenuValues(number);
-  int count = MenuValueCount(number);
-  for (int i = 0; values && i < count; ++i)
-    if (values[i] == value) return (number << 8) | (i + 1);
-  return 0;
-}
-
-std::int32_t ValueOfMenuItem(int number, int id) {
-  const std::int32_t* values = MenuValues(number);
-  int position = (id & 0xFF) - 1;
-  if (!values || position < 0 || position >= MenuValueCount(number)) return 0;
-  return values[position];
-}
-
-std::string GetMenuItemText(int id) {
-  MenuNode* popup = LoadPopupMenu(id >> 8);
-  MenuNode* item = popup ? popup->findItemDeep(id) : nullptr;
-  return item ? item->text.substr(0, 127) : std::string();
-}
 
 void CopyMenuItems(MenuNode& dest, const MenuNode& source, const std::set<int>& leaveOut) {
   int position = 0;

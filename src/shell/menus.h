@@ -67,7 +67,10 @@ int AdHocItemCount();
 
 // ---- value menus
 // The value menu's pop-up (loaded and cached on first use), or null when there is none.
+// CachedPopupMenu gives it only once LoadPopupMenu has; ForgetPopupMenus empties the cache.
 MenuNode* LoadPopupMenu(int number);
+MenuNode* CachedPopupMenu(int number);
+void ForgetPopupMenus();
 // The value table of a menu: one value per position, separators included (null and 0 when
 // the menu has none).
 const std::int32_t* MenuValues(int number);
