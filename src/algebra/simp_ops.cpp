@@ -5,6 +5,8 @@
 #include "algebra/switches.h"
 #include "algebra/term.h"
 #include "core/constructors.h"
+#include "core/decl.h"
+#include "core/obj_class.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
@@ -104,7 +106,8 @@ ObjHandle SimpPower(ObjHandle node) {
         return SimpNode(result);
       }
     }
-    if (t == kObjProduct || t == kObjQuotient || t == kObjNegate) {
+    if ((t == kObjProduct || t == kObjQuotient || t == kObjNegate) &&
+        GetClass(base) != kClassMatrix) {
       ObjHandle result = DistributePower(base, e);
       DisposeObj(node);
       return result;

@@ -11,6 +11,8 @@
 #include "algebra/simp_internal.h"
 #include "algebra/term.h"
 #include "core/constructors.h"
+#include "core/decl.h"
+#include "core/obj_class.h"
 #include "core/equality.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
@@ -18,6 +20,9 @@
 
 namespace calvora {
 namespace {
+
+// Matrices do not commute: their factors keep their order and merge only with a neighbour.
+bool IsMatrixLike(ObjHandle node) { return GetClass(node) == kClassMatrix; }
 
 struct Collector {
   ExactNum coef = ExactNum::Integer(1);
@@ -50,7 +55,15 @@ struct Collector {
   }
 
   void AddBase(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
+    if (IsMatrixLike(base)) {
+      if (!factors.empty() && IsMatrixLike(factors.back().base) && IsEqual(factors.back().base, base))
+        AddExponent(factors.back(), numExp, symExp);
+      else
+        factors.push_back(Factor{DupObj(base), numExp, symExp});
+      return;
+    }
     for (Factor& f : factors) {
+      if (IsMatrixLike(f.base)) continue;
       if (IsEqual(f.base, base)) {
         AddExponent(f, numExp, symExp);
         return;
@@ -199,14 +212,18 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
     }
     return MakeNumNode(coef);
   }
+  std::vector<ObjHandle> matrices;
   for (Factor& f : kept) {
-    if (!f.symExp && f.numExp.Sign() < 0)
+    if (IsMatrixLike(f.base))
+      matrices.push_back(FactorNode(f.base, f.numExp, f.symExp));
+    else if (!f.symExp && f.numExp.Sign() < 0)
       den.push_back(FactorNode(f.base, -f.numExp, kNoObj));
     else
       num.push_back(FactorNode(f.base, f.numExp, f.symExp));
   }
   std::sort(num.begin(), num.end(), OrderLess);
   std::sort(den.begin(), den.end(), OrderLess);
+  num.insert(num.end(), matrices.begin(), matrices.end());
   bool negative = coef.IsNegative();
   ExactNum magnitude = coef.Abs();
   if (!magnitude.IsExact()) {

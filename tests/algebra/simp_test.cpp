@@ -108,6 +108,21 @@ TEST(Simplifier, CanonicalResultsKeepTheirValue) {
   }
 }
 
+// Matrices do not commute: their factors keep their order.
+TEST(Simplifier, MatrixFactorsKeepTheirOrder) {
+  const SimpCase cases[] = {
+      {"*(@B:3, 2, @A:3, x, @B:3)", "*(2, x, @B:3, @A:3, @B:3)"},
+      {"*(@A:3, @A:3, @B:3)", "*(^(@A:3, 2), @B:3)"},
+      {"^(*(@A:3, @B:3), 2)", "^(*(@A:3, @B:3), 2)"},
+      {"+(*(@A:3, @B:3), *(@B:3, @A:3), *(@A:3, @B:3))", "+(*(2, @A:3, @B:3), *(@B:3, @A:3))"},
+  };
+  for (const SimpCase& c : cases) {
+    ObjHandle result = SimpExpr(BuildTree(c.input), true);
+    EXPECT_EQ(TreeText(result), c.expected) << c.input;
+    DisposeObj(result);
+  }
+}
+
 // The value checks above would see a wrong result.
 TEST(Simplifier, ValueChecksSeeADifference) {
   ObjHandle a = BuildTree("+(x, x)"), b = BuildTree("*(3, x)"), c = BuildTree("/(3, 2)");
