@@ -20,7 +20,8 @@ constinit ObjTypeTable<SimpFn> gSimpTable{
     UnSimp,
     {{kObjSum, SimpSum}, {kObjProduct, SimpProduct}, {kObjQuotient, SimpQuotient},
      {kObjNegate, SimpNegate}, {kObjPower, SimpPower}, {kObjSqrt, SimpSqrt},
-     {kObjRoot, SimpRoot}, {kObjParens, SimpParens}, {kObjIntegral, SimpIntegral}}};
+     {kObjRoot, SimpRoot}, {kObjParens, SimpParens}, {kObjIntegral, SimpIntegral},
+     {kObjAbs, SimpAbs}, {kObjFactorial, SimpFactorial}}};
 
 ObjHandle NewRealConstant() { return GenSubscriptedName('r'); }
 

@@ -33,6 +33,8 @@ ObjHandle SimpSqrt(ObjHandle node);
 ObjHandle SimpRoot(ObjHandle node);
 ObjHandle SimpParens(ObjHandle node);
 ObjHandle SimpIntegral(ObjHandle node);
+ObjHandle SimpAbs(ObjHandle node);
+ObjHandle SimpFactorial(ObjHandle node);
 
 // The arbitrary constant for an integral of zero (none when the maker gives none).
 ObjHandle NewArbitraryConstant();

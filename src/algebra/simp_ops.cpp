@@ -22,6 +22,9 @@ ObjHandle KeepOperand(ObjHandle node, int i) {
   return child;
 }
 
+// 144! has 250 digits, within the exact digit limit.
+constexpr std::int32_t kMaxExactFactorial = 144;
+
 bool IsIntegerNumber(ObjHandle node, ExactNum* value) {
   return NumFromNode(node, value) && value->IsInteger();
 }
@@ -143,6 +146,33 @@ ObjHandle SimpRoot(ObjHandle node) {
   if (!ExactRoot(-b.Num(), k, &rn) || !ExactRoot(b.Den(), k, &rd)) return node;
   DisposeObj(node);
   return MakeNumNode(-ExactNum::Rational(rn, rd));
+}
+
+// The absolute value of a number, and |-u| = |u|.
+ObjHandle SimpAbs(ObjHandle node) {
+  SimpChildren(node);
+  if (ChildCount(node) != 1) return node;
+  ExactNum v;
+  if (NumFromNode(GetChild(node, 0), &v)) {
+    DisposeObj(node);
+    return MakeNumNode(v.Abs());
+  }
+  if (TypeOf(GetChild(node, 0)) == kObjNegate) SetChild(node, 0, KeepOperand(TakeChild(node, 0), 0));
+  return node;
+}
+
+// n! of a small non-negative integer, exactly.
+ObjHandle SimpFactorial(ObjHandle node) {
+  SimpChildren(node);
+  ExactNum v;
+  std::int32_t n = 0;
+  if (ChildCount(node) != 1 || !NumFromNode(GetChild(node, 0), &v) || !v.FitsInt32(&n) || n < 0 ||
+      n > kMaxExactFactorial)
+    return node;
+  BigInt f = 1;
+  for (std::int32_t k = 2; k <= n; ++k) f *= k;
+  DisposeObj(node);
+  return MakeNumNode(ExactNum::Integer(f));
 }
 
 ObjHandle SimpParens(ObjHandle node) {

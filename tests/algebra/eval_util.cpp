@@ -65,6 +65,7 @@ double EvalTree(ObjHandle t, const Bindings& values) {
       return std::pow(b, 1 / k);
     }
     case kObjAbs: return std::fabs(child(0));
+    case kObjFactorial: return std::tgamma(child(0) + 1);
     default: return kNaN;
   }
 }
