@@ -26,10 +26,13 @@ bool CloseRound(bool stopAtRefusal) {
 
 }  // namespace
 
-void RequestQuit() {
+void RequestQuit() { RequestQuitWithCode(0); }
+
+void RequestQuitWithCode(int code) {
   AppFlags& flags = GetAppFlags();
+  bool already = flags.quitRequested;
   flags.quitRequested = true;
-  if (flags.loopRunning) platform::QuitEventLoop(0);
+  if (flags.loopRunning && !already) platform::QuitEventLoop(code);
 }
 
 bool QuitIfNoDocumentWindows() {

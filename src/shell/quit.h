@@ -3,8 +3,11 @@
 
 namespace calvora {
 
-// Ends the message loop (at once when it runs, else before it starts).
+// Ends the message loop (at once when it runs, else before it starts) with the exit code 0.
 void RequestQuit();
+// The same with an exit code; the first request's code stands when several come before the
+// loop has ended.
+void RequestQuitWithCode(int code);
 
 // When start-up has finished, the program is not serving embedded objects and no document
 // window is left: closes every window and requests the end; returns true then.

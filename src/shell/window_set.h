@@ -20,8 +20,8 @@ class AppWindow {
   virtual bool isFloatingWindow() const { return false; }
   // Set once the window has been shown: only shown windows get timer ticks.
   virtual bool isShown() const = 0;
-  // One slice of background work (at most one job).
-  virtual void tick() = 0;
+  // One slice of background work (at most one job); true when there was work.
+  virtual bool tick() = 0;
   // Blinks the selection highlight and the text caret.
   virtual void idle() {}
   // Asks the window to close (a changed notebook asks whether to save it). True when it

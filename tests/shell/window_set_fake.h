@@ -17,9 +17,10 @@ class FakeWindow : public AppWindow {
   bool isDocumentWindow() const override { return document_; }
   bool isFloatingWindow() const override { return floating; }
   bool isShown() const override { return shown_; }
-  void tick() override {
+  bool tick() override {
     ++ticks;
     if (onTick) onTick();
+    return true;
   }
   void idle() override { ++idles; }
   bool close() override {

@@ -1,0 +1,12 @@
+// Inside the platform layer only: the Qt cursor of a cursor shape.
+#pragma once
+#include <QCursor>
+
+#include "platform/cursor_images.h"
+
+namespace calvora::platform {
+
+// Shape 1 the I-beam, 2-8 the program's own cursors of those numbers, anything else the arrow.
+QCursor CursorForShape(int shape);
+
+}  // namespace calvora::platform

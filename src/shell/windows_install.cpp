@@ -1,0 +1,31 @@
+#include "shell/windows_install.h"
+
+#include "shell/cursors.h"
+#include "shell/hover_tips.h"
+#include "shell/shell_hooks.h"
+#include "shell/window.h"
+
+namespace calvora {
+namespace {
+
+// The idle work's cursor: a computation that ran is over, so the busy cursor ends and the
+// cursor that the pane under the mouse wants shows again.
+void SetWantedCursor() {
+  EndBusyCursor();
+  SetCursorKind(CurrentCursorKind());
+}
+
+}  // namespace
+
+void InstallWindowHooks() {
+  ShellHooks& h = GetShellHooks();
+  h.registerWindowClasses = RegisterWindowClasses;
+  h.unregisterWindowClasses = UnregisterWindowClasses;
+  h.initCursorsAndTips = InitHoverTips;
+  h.freeCursorsAndTips = FreeHoverTips;
+  h.setWantedCursor = SetWantedCursor;
+  h.showBusyCursor = BeginBusyCursor;
+  h.timeHoverTips = TimeHoverTips;
+}
+
+}  // namespace calvora
