@@ -43,6 +43,9 @@ ObjHandle MoveOver(ObjHandle relation, ObjHandle selected);
 // anything else, never giving a wrong answer. Consumes the relation; the caller owns the
 // solutions, which come unsimplified but for their coefficients.
 std::vector<ObjHandle> Isolate(ObjHandle relation, ObjHandle variable);
+// Isolate for several selected parts of one relation (every occurrence of the variable may
+// be selected): they must all be the same expression, else kMsgCannotIsolate.
+std::vector<ObjHandle> IsolateParts(ObjHandle relation, const std::vector<ObjHandle>& parts);
 
 // Substitute: every occurrence of each equation's left side in the target becomes its
 // right side (the equations stay the caller's; the target is consumed).

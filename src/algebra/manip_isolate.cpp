@@ -167,17 +167,15 @@ class Solver {
         b.varSide = Unwrap(s, at);
         return;
       case kObjSum: {
-        ObjHandle keep = TakeChild(s, at);
-        DeleteChildRange(s, at, at + 1);
-        ObjHandle rest = ChildCount(s) == 1 ? Unwrap(s, 0) : s;
+        ObjHandle keep;
+        ObjHandle rest = WithoutOperand(s, at, &keep);
         b.other = MinusTerm(b.other, rest);
         b.varSide = keep;
         return;
       }
       case kObjProduct: {
-        ObjHandle keep = TakeChild(s, at);
-        DeleteChildRange(s, at, at + 1);
-        ObjHandle rest = ChildCount(s) == 1 ? Unwrap(s, 0) : s;
+        ObjHandle keep;
+        ObjHandle rest = WithoutOperand(s, at, &keep);
         b.varSide = keep;
         Scale(b, rest, true, order);
         return;
@@ -274,6 +272,16 @@ class Solver {
 std::vector<ObjHandle> Isolate(ObjHandle relation, ObjHandle variable) {
   Solver solver(relation, variable);
   return solver.Solve(variable);
+}
+
+std::vector<ObjHandle> IsolateParts(ObjHandle relation, const std::vector<ObjHandle>& parts) {
+  bool same = !parts.empty();
+  for (ObjHandle p : parts) same = same && IsEqual(p, parts.front());
+  if (!same) {
+    DisposeObj(relation);
+    RaiseError(kMsgCannotIsolate);
+  }
+  return Isolate(relation, parts.front());
 }
 
 }  // namespace calvora

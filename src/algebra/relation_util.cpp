@@ -62,6 +62,11 @@ ObjHandle TimesBy(ObjHandle a, ObjHandle b) {
 ObjHandle WithoutOperand(ObjHandle node, int i, ObjHandle* removed) {
   *removed = TakeChild(node, i);
   DeleteChildRange(node, i, i + 1);
+  if (ChildCount(node) == 0) {  // nothing left: the neutral element
+    bool product = TypeOf(node) == kObjProduct;
+    DisposeObj(node);
+    return product ? MakeOne() : MakeZero();
+  }
   if (ChildCount(node) != 1) return node;
   ObjHandle only = TakeChild(node, 0);
   DisposeObj(node);

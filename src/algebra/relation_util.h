@@ -13,7 +13,8 @@ ObjHandle NegatedTerm(ObjHandle e);
 ObjHandle MinusTerm(ObjHandle a, ObjHandle b);
 ObjHandle DividedBy(ObjHandle a, ObjHandle b);
 ObjHandle TimesBy(ObjHandle a, ObjHandle b);
-// Takes operand i out of a sum or product; a node left with one operand is replaced by it.
+// Takes operand i out of a sum or product; a node left with one operand is replaced by it,
+// one left with none by 0 (a sum) or 1 (a product).
 // Returns the node that now stands where the sum or product stood (consumes `node`).
 ObjHandle WithoutOperand(ObjHandle node, int i, ObjHandle* removed);
 // The sign of a number expression: -1, 1, or 0 when it is not a non-zero number.

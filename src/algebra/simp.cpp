@@ -6,7 +6,9 @@
 #include "core/equality.h"
 #include "core/declare.h"
 #include "core/items.h"
+#include "core/errors.h"
 #include "core/matcher.h"
+#include "core/numsupport.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
@@ -65,6 +67,10 @@ bool InstallSimpHandler(char type, SimpFn fn) { return gSimpTable.Install(type, 
 
 ObjHandle SimpNode(ObjHandle node) {
   if (!IsNode(node)) return node;
+  if (IsStackDeep()) {
+    DisposeObj(node);
+    RaiseError(kMsgTooDeep);
+  }
   ObjHandle result = gSimpTable[TypeOf(node)](node);
   return ApplySimplifyRules(result);
 }

@@ -91,6 +91,19 @@ TEST(Isolate, LinearAndQuadratic) {
             (std::vector<std::string>{"=(x, 2)", "=(x, 3)"}));
 }
 
+TEST(Isolate, BothOccurrencesSelected) {
+  ObjHandle eq = BuildTree("=(+(^(x, 2), -(*(5, x)), 6), 0)");
+  std::vector<std::string> out;
+  for (ObjHandle s : IsolateParts(eq, {At(eq, {0, 0, 0}), At(eq, {0, 1, 0, 1})}))
+    out.push_back(Simplified(s));
+  EXPECT_EQ(out, (std::vector<std::string>{"=(x, 2)", "=(x, 3)"}));
+  std::size_t cells = LiveCellCount();
+  eq = BuildTree("=(+(x, y), 0)");
+  std::vector<ObjHandle> parts{At(eq, {0, 0}), At(eq, {0, 1})};
+  EXPECT_EQ(RunGuarded([&] { IsolateParts(eq, parts); }), kMsgCannotIsolate);
+  EXPECT_EQ(LiveCellCount(), cells);
+}
+
 TEST(Isolate, MoreCases) {
   struct Case {
     const char* relation;

@@ -106,6 +106,9 @@ TEST(Simplifier, CanonicalResultsKeepTheirValue) {
     ObjHandle input = BuildTree(c.input);
     ObjHandle result = SimpExpr(input, false);
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
+    ObjHandle again = SimpOne(DupObj(result));  // a canonical form stays as it is
+    EXPECT_EQ(TreeText(again), c.expected) << c.input;
+    DisposeObj(again);
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << c.input;
     EXPECT_EQ(test::SameValueByCalculator(input, result), "") << c.input;
     DisposeObj(input);
