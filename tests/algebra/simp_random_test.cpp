@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "algebra/expand.h"
 #include "algebra/simp.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_storage.h"
@@ -56,6 +57,18 @@ TEST(Simplifier, RandomExpressionsKeepTheirValueAndSettle) {
     DisposeObj(result);
   }
   EXPECT_EQ(LiveCellCount(), cells);
+}
+
+TEST(Expansion, RandomExpressionsKeepTheirValue) {
+  RandomExpr gen(7);
+  for (int i = 0; i < 200; ++i) {
+    std::string text = gen.Make(4);
+    ObjHandle input = BuildTree(text);
+    ObjHandle result = ExpandExpr(input, false);
+    EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << text;
+    DisposeObj(input);
+    DisposeObj(result);
+  }
 }
 
 }  // namespace
