@@ -1,0 +1,37 @@
+// The command that integrates the selected differential equations numerically and puts
+// each solution into a new table.
+#pragma once
+#include "core/handle.h"
+
+namespace calvora {
+
+inline constexpr int kMsgOdeNoEquations = 712;     // nothing selected holds an equation
+inline constexpr int kMsgOdeNotEquation = 789;     // a selected item is no equation
+inline constexpr int kMsgOdeNotDerivative = 790;   // its left side is no derivative
+inline constexpr int kMsgOdeBadVariables = 791;    // not of a variable, or variables that clash
+inline constexpr int kMsgOdeEmptyRange = 679;      // the settings give no rows
+inline constexpr int kMsgOdeZeroStep = 685;        // a step of 0 (or not a number)
+
+// Reads a left side as the derivative of a variable: d/dt y written with the derivative
+// operator (as a factor before y, applied to y, or in its two-operand form) or as the
+// quotient of the differentials d y / d t. 0 and the two variables (nodes of the left side)
+// when it is one; otherwise 790 when it is no derivative, 791 when what it differentiates,
+// or by what, is no variable.
+int ReadDerivative(ObjHandle lhs, ObjHandle* dependent, ObjHandle* independent);
+
+// Collects the selected statements as equations into the program's solver state (records
+// kept from earlier runs keep their initial values; new ones start at 0). Raises 712 when
+// nothing is selected, 789 for a selected item that is no equation, 790 or 791 (see
+// ReadDerivative; 791 also when the equations differ in their independent variable or two
+// of them are for the same variable, or one is for its own independent variable).
+void CollectOdeEquations();
+
+// The command: collects the equations, asks for the settings (AskOdeSettings) and stops when
+// they are cancelled; otherwise integrates count rows from start in steps of step (method 0
+// fourth-order Runge-Kutta, 1 Euler) with the right sides evaluated by the calculator, and
+// inserts one table y(t) per equation after the last equation. A count below 1 raises 679, a
+// step that is 0 or no number 685, a count past the largest table 626. An error while
+// integrating (Escape as 613) inserts nothing.
+void DoIntegrateODE();
+
+}  // namespace calvora

@@ -1,0 +1,46 @@
+#include "graphs/table_placing.h"
+
+#include <algorithm>
+
+#include "core/doc_context.h"
+#include "core/obj_lifetime.h"
+#include "core/placement.h"
+#include "core/theory.h"
+#include "graphs/table_node.h"
+
+namespace calvora {
+
+std::vector<ObjHandle> SelectedItems() {
+  std::vector<ObjHandle> items;
+  for (int i = 0; i < Doc().SelectionCount(); ++i) {
+    ObjHandle item = FindProp(Doc().SelectedNode(i));
+    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+  }
+  return items;
+}
+
+void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after) {
+  std::size_t placed = 0;
+  try {
+    for (; placed < tables.size(); ++placed) {
+      InsertPropAfter(tables[placed], placed == 0 ? after : tables[placed - 1]);
+      Doc().UndoSavePropIns(tables[placed]);
+    }
+  } catch (...) {
+    for (std::size_t i = placed; i < tables.size(); ++i) DisposeObj(tables[i]);
+    throw;
+  }
+  if (tables.empty()) return;
+  Doc().MarkKnowledgeStale(nullptr);
+  Doc().RelayoutNotebook(nullptr);
+  Doc().SelectNode(TableHead(tables.front()));
+}
+
+TheoryScope::TheoryScope(ObjHandle container) : saved_(CurrentTheory()) { SetTheory(container); }
+
+TheoryScope::~TheoryScope() {
+  if (saved_) SetTheory(saved_);
+  else ClearTheory();
+}
+
+}  // namespace calvora

@@ -1,0 +1,33 @@
+// What the commands that make tables from the selection share: the selected items, and
+// putting new tables into the notebook.
+#pragma once
+#include <vector>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+// The distinct notebook items that hold the selection entries, in selection order.
+std::vector<ObjHandle> SelectedItems();
+
+// Inserts the tables one after the other, the first after the item `after`, each recorded
+// for undo; marks the knowledge stale (the tables may define functions), lays the notebook
+// out again and selects the first table's head so that a name can be typed there. The
+// tables belong to the notebook from then on; when a placement fails, the tables not yet
+// placed are freed and the error passes on.
+void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after);
+
+// Makes a container the current theory for as long as it lives, then restores the one
+// that was current.
+class TheoryScope {
+ public:
+  explicit TheoryScope(ObjHandle container);
+  ~TheoryScope();
+  TheoryScope(const TheoryScope&) = delete;
+  TheoryScope& operator=(const TheoryScope&) = delete;
+
+ private:
+  ObjHandle saved_;
+};
+
+}  // namespace calvora

@@ -1,0 +1,61 @@
+// A current notebook for the table and command tests: statements and tables are put into
+// its root, the selection and the undo records are observed, and every test must leave the
+// value stack and the temporary bindings empty.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/handle.h"
+#include "notebook/notebook_hooks.h"
+
+namespace calvora {
+struct Notebook;
+}
+
+namespace calvora::graphs_test {
+
+class RecordingUndo : public NotebookUndoHooks {
+ public:
+  void UndoSavePropIns(ObjHandle item) override { inserted.push_back(item); }
+  std::vector<ObjHandle> inserted;
+};
+
+class NotebookTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A tree of the shared tree builder, disposed of with the fixture.
+  ObjHandle Tree(const std::string& text);
+  // A new item at the end of the notebook's root; the notebook owns it.
+  ObjHandle AddItem(ObjHandle item);
+  ObjHandle AddStatement(const std::string& expression);
+  // Makes the items the selection (each as a whole).
+  void SelectItems(const std::vector<ObjHandle>& items);
+  // The item at position i among the root's items.
+  ObjHandle ItemAt(int i);
+  int ItemCount();
+  // The message that running f raises (0: none).
+  template <class F>
+  int Raised(F&& f);
+
+  Notebook* notebook_ = nullptr;
+  RecordingUndo undo_;
+  std::vector<std::string> checks_;
+
+ private:
+  std::vector<ObjHandle> trees_;
+};
+
+int RaisedByFn(const std::function<void()>& f);
+
+template <class F>
+int NotebookTest::Raised(F&& f) {
+  return RaisedByFn(std::function<void()>(std::forward<F>(f)));
+}
+
+}  // namespace calvora::graphs_test
