@@ -24,6 +24,10 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors);
 // operands already simplified). A zero divisor leaves the node as it stands.
 ObjHandle CollectProduct(ObjHandle node);
 
+// The sum divided by its content (new, the caller's), or none when the sum is primitive
+// already or has a coefficient that is not an exact number.
+ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content);
+
 ObjHandle SimpSum(ObjHandle node);
 ObjHandle SimpProduct(ObjHandle node);
 ObjHandle SimpQuotient(ObjHandle node);

@@ -72,6 +72,23 @@ struct Collector {
     factors.push_back(Factor{DupObj(base), numExp, symExp});
   }
 
+  // A sum to an integer power goes in as its content times its primitive part.
+  bool AddPrimitive(const FactorParts& parts, int sign) {
+    if (TypeOf(parts.base) != kObjSum || parts.symExp || !parts.numExp.IsInteger()) return false;
+    ExactNum content, power;
+    ObjHandle primitive = PrimitiveSum(parts.base, &content);
+    if (!primitive) return false;
+    ExactNum exp = sign > 0 ? parts.numExp : -parts.numExp;
+    if (!PowerInteger(content, exp.Num(), &power, kMaxExactDigits)) {
+      DisposeObj(primitive);
+      return false;
+    }
+    coef = coef * power;
+    AddBase(primitive, exp, kNoObj);
+    DisposeObj(primitive);
+    return true;
+  }
+
   void Add(ObjHandle h, int sign) {
     ExactNum value;
     if (NumFromNode(h, &value)) {
@@ -106,6 +123,7 @@ struct Collector {
         break;
     }
     FactorParts parts = SplitFactor(h);
+    if (AddPrimitive(parts, sign)) return;
     ObjHandle symExp;
     if (parts.symExp) {
       symExp = DupObj(parts.symExp);
