@@ -59,6 +59,13 @@ ObjHandle ExpandProduct(ObjHandle node) {
   return acc;
 }
 
+// The number of distinct products in (t1 + ... + tk)^n: C(n + k - 1, k - 1).
+double ExpandedTermCount(int k, int n) {
+  double count = 1;
+  for (int i = 1; i < k; ++i) count = count * (n + i) / i;
+  return count;
+}
+
 ObjHandle ExpandPower(ObjHandle node) {
   ObjHandle base = GetChild(node, 0);
   ExactNum k;
@@ -66,7 +73,7 @@ ObjHandle ExpandPower(ObjHandle node) {
       k.Sign() <= 0 || k.Num() > 64)
     return node;
   int n = k.Num().convert_to<int>();
-  if (std::pow(static_cast<double>(ChildCount(base)), n) > kMaxExpansionTerms) return node;
+  if (ExpandedTermCount(ChildCount(base), n) > kMaxExpansionTerms) return node;
   ObjHandle acc = Mark(MakeOne());
   for (int i = 0; i < n; ++i) {
     ObjHandle next = SimpNode(MultiplyOut(acc, base));

@@ -5,8 +5,8 @@
 
 namespace calvora {
 
-// An integer power of a sum is multiplied out only while the number of products it makes
-// (terms ^ exponent) stays within this bound; a larger one stays a power.
+// An integer power of a sum is multiplied out only while the number of distinct products
+// it gives stays within this bound; a larger one stays a power.
 inline constexpr int kMaxExpansionTerms = 4096;
 
 // The expression expanded and simplified; with consumed the expression is taken (and must

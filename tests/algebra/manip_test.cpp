@@ -159,6 +159,7 @@ TEST(Manipulations, CollectCommuteSubstituteExpand) {
       {ExpandManip, "*(+(x, 1), +(x, -(1)))", "+(^(x, 2), -(1))"},
       {ExpandManip, "^(+(x, 1), 2)", "+(^(x, 2), *(2, x), 1)"},
       {ExpandManip, "*(2, +(x, y))", "+(*(2, x), *(2, y))"},
+      {ExpandManip, "^(+(x, y, z, w), 40)", "^(+(w, x, y, z), 40)"},  // too many terms
   };
   for (const Case& c : cases) {
     ObjHandle in = BuildTree(c.input);
@@ -170,6 +171,9 @@ TEST(Manipulations, CollectCommuteSubstituteExpand) {
     DisposeObj(in);
     DisposeObj(out);
   }
+  ObjHandle big = ExpandExpr(BuildTree("^(+(x, 1), 20)"), true);
+  EXPECT_EQ(ChildCount(big), 21);
+  DisposeObj(big);
   ObjHandle target = BuildTree("+(^(x, 2), y)");
   std::vector<ObjHandle> eqs{BuildTree("=(x, 3)"), BuildTree("=(y, z)")};
   ObjHandle result = Substitute(target, eqs);
