@@ -18,12 +18,16 @@
 namespace calvora {
 namespace {
 
+// Rules and declarations are patterns and names, not expressions to simplify.
+ObjHandle KeepAsItIs(ObjHandle node) { return node; }
+
 constinit ObjTypeTable<SimpFn> gSimpTable{
     UnSimp,
     {{kObjSum, SimpSum}, {kObjProduct, SimpProduct}, {kObjQuotient, SimpQuotient},
      {kObjNegate, SimpNegate}, {kObjPower, SimpPower}, {kObjSqrt, SimpSqrt},
      {kObjRoot, SimpRoot}, {kObjParens, SimpParens}, {kObjIntegral, SimpIntegral},
-     {kObjAbs, SimpAbs}, {kObjFactorial, SimpFactorial}}};
+     {kObjAbs, SimpAbs}, {kObjFactorial, SimpFactorial}, {kObjRule, KeepAsItIs},
+     {kObjDeclaration, KeepAsItIs}, {kObjIndependence, KeepAsItIs}}};
 
 ObjHandle NewRealConstant() { return GenSubscriptedName('r'); }
 

@@ -84,6 +84,14 @@ TEST(Simplifier, IntegralOfZero) {
   SetArbitraryConstantMaker(nullptr);
 }
 
+TEST(Simplifier, LeavesRulePatternsAlone) {
+  ObjHandle rule = NewTransformRule(BuildTree("+(`p, `p)"), BuildTree("*(2, `p)"));
+  ObjHandle s = SimpExpr(rule, false);
+  EXPECT_EQ(TreeText(GetChild(s, 0)), "+(`p, `p)");
+  DisposeObj(s);
+  DisposeObj(rule);
+}
+
 TEST(Simplifier, LargeNumbersStayExactOrBecomeReal) {
   ObjHandle s = SimpExpr(BuildTree("*(^(2, 100), ^(2, 100), /(1, ^(2, 199)))"), true);
   EXPECT_EQ(TreeText(s), "2");
