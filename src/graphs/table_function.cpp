@@ -73,8 +73,8 @@ double ArgumentValue(ObjHandle argument, ObjHandle table) {
 }  // namespace
 
 std::complex<double> InterpolateTable(ObjHandle table, double x) {
-  const std::complex<double> undefined(kNaN, kNaN);
-  if (!IsTable(table)) return undefined;
+  if (!IsTable(table)) return {kNaN, kNaN};
+  const std::complex<double> undefined(kNaN, IsComplexTable(table) ? kNaN : 0.0);
   std::int32_t count = TableCount(table);
   double u = (x - TableStart(table)) / TableStep(table);
   if (!std::isfinite(u)) return undefined;
