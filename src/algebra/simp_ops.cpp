@@ -126,21 +126,22 @@ ObjHandle SimpSqrt(ObjHandle node) {
   return SimpPower(power);
 }
 
-// The n-th root: for a non-negative number, through the power 1/n; a negative number under
-// an odd root gives the negated root of its magnitude when that comes out exactly.
+// The n-th root: through the power 1/n for a non-negative number and for any radicand of
+// an even root (both are real only for a non-negative radicand); an odd root of a negative
+// number gives the negated root of its magnitude when that comes out exactly; other odd
+// roots stay roots, since the power 1/n of a negative number is not real.
 ObjHandle SimpRoot(ObjHandle node) {
   SimpChildren(node);
   if (ChildCount(node) != 2) return node;
   ExactNum b, n;
-  if (!NumFromNode(GetChild(node, 0), &b) || !IsIntegerNumber(GetChild(node, 1), &n) ||
-      n.Sign() <= 0 || !b.IsExact())
-    return node;
-  if (!b.IsNegative()) {
+  if (!IsIntegerNumber(GetChild(node, 1), &n) || n.Sign() <= 0 || n.Num() > 64) return node;
+  bool number = NumFromNode(GetChild(node, 0), &b) && b.IsExact();
+  if ((number && !b.IsNegative()) || n.Num() % 2 == 0) {
     ObjHandle power = Mark(MakePower(TakeChild(node, 0), MakeNumNode(ExactNum::Rational(1, n.Num()))));
     DisposeObj(node);
     return SimpPower(power);
   }
-  if (n.Num() % 2 == 0 || n.Num() > 64) return node;
+  if (!number) return node;
   BigInt rn, rd;
   unsigned k = n.Num().convert_to<unsigned>();
   if (!ExactRoot(-b.Num(), k, &rn) || !ExactRoot(b.Den(), k, &rd)) return node;

@@ -181,11 +181,16 @@ void NumericPower(const ExactNum& base, const ExactNum& exp, ExactNum* coef, Exa
   *hasRest = !restBase->IsOne();
 }
 
-// The node of base ^ exponent for a positive or symbolic exponent (consumes base, symExp).
+// The node of base ^ exponent for a positive or symbolic exponent (consumes base, symExp):
+// the exponent 1/2 as a square root.
 ObjHandle FactorNode(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
   if (symExp) return Mark(MakePower(base, symExp));
   if (numExp.IsOne()) return base;
   if (numExp.IsExact() && numExp.Num() == 1 && numExp.Den() == 2) return Mark(MakeSqrt(base));
+  // An even root is shown as a root (an odd one stays a power: the two differ for a
+  // negative radicand).
+  if (numExp.IsExact() && numExp.Num() == 1 && numExp.Den() % 2 == 0 && numExp.Den() <= 64)
+    return Mark(MakeRoot(base, MakeNumNode(ExactNum::Integer(numExp.Den()))));
   return Mark(MakePower(base, MakeNumNode(numExp)));
 }
 

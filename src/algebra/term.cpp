@@ -81,8 +81,11 @@ FactorParts SplitFactor(ObjHandle factor) {
       break;
     case kObjRoot: {
       ExactNum b, n;
-      if (ChildCount(factor) == 2 && NumFromNode(GetChild(factor, 0), &b) && !b.IsNegative() &&
-          NumFromNode(GetChild(factor, 1), &n) && n.IsInteger() && n.Sign() > 0) {
+      if (ChildCount(factor) != 2 || !NumFromNode(GetChild(factor, 1), &n) || !n.IsInteger() ||
+          n.Sign() <= 0 || n.Num() > 64)
+        break;
+      bool number = NumFromNode(GetChild(factor, 0), &b);
+      if ((number && !b.IsNegative()) || n.Num() % 2 == 0) {
         f.base = GetChild(factor, 0);
         f.numExp = ExactNum::Rational(1, n.Num());
       }

@@ -19,8 +19,8 @@ struct TermParts {
 // product and the two sides of a quotient give the factors.
 TermParts SplitTerm(ObjHandle term);
 
-// A factor as base ^ exponent: x^e gives (x, e), a square root (x, 1/2), a root of a
-// number index n (x, 1/n) when x is a non-negative number, anything else (x, 1). The
+// A factor as base ^ exponent: x^e gives (x, e), a square root (x, 1/2), an n-th root
+// (x, 1/n) when n is even or x is a non-negative number, anything else (x, 1). The
 // exponent is a number (numExp, with symExp null) or an expression (symExp, borrowed).
 struct FactorParts {
   ObjHandle base;
