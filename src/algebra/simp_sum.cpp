@@ -42,20 +42,23 @@ void AddTerm(ObjHandle term, bool negated, std::vector<LikeTerms>* groups) {
   groups->push_back(LikeTerms{parts.coef, parts.num, parts.den});
 }
 
+ObjHandle ProductOfCopies(const std::vector<ObjHandle>& factors, ObjHandle first) {
+  std::vector<ObjHandle> all;
+  if (first) all.push_back(first);
+  for (ObjHandle f : factors) all.push_back(DupObj(f));
+  if (all.empty()) return Mark(MakeOne());
+  if (all.size() == 1) return all[0];
+  ObjHandle product = Mark(MakeNary(kObjProduct, static_cast<int>(all.size())));
+  for (std::size_t i = 0; i < all.size(); ++i) SetChild(product, static_cast<int>(i), all[i]);
+  return product;
+}
+
 // The term coef * num / den in canonical form.
 ObjHandle BuildTerm(const LikeTerms& g) {
   if (g.num.empty() && g.den.empty()) return MakeNumNode(g.coef);
-  ObjHandle product = Mark(MakeNary(kObjProduct, static_cast<int>(g.num.size()) + 1));
-  SetChild(product, 0, MakeNumNode(g.coef));
-  for (std::size_t i = 0; i < g.num.size(); ++i)
-    SetChild(product, static_cast<int>(i) + 1, DupObj(g.num[i]));
-  ObjHandle term = product;
-  if (!g.den.empty()) {
-    ObjHandle den = Mark(MakeNary(kObjProduct, static_cast<int>(g.den.size())));
-    for (std::size_t i = 0; i < g.den.size(); ++i)
-      SetChild(den, static_cast<int>(i), DupObj(g.den[i]));
-    term = Mark(MakeQuotient(product, den));
-  }
+  bool one = g.coef.IsExact() && g.coef.IsOne();
+  ObjHandle term = ProductOfCopies(g.num, one ? kNoObj : MakeNumNode(g.coef));
+  if (!g.den.empty()) term = Mark(MakeQuotient(term, ProductOfCopies(g.den, kNoObj)));
   return CollectProduct(term);
 }
 
