@@ -7,6 +7,7 @@
 #include "calc/calc_bindings.h"
 #include "calc/calculator.h"
 #include "calc/ode_solver.h"
+#include "core/binding.h"
 #include "core/build_knowledge.h"
 #include "core/constructors.h"
 #include "core/equality.h"
@@ -35,8 +36,27 @@ bool IsDerivativeOperator(ObjHandle node) {
   return kind != 'u' && kind != 'v';
 }
 
-// The variable of a differential "d v", or none.
+// Variables made for differentials typed as one name; kept until the next collection.
+std::vector<ObjHandle>& MadeVariables() {
+  static std::vector<ObjHandle> made;
+  return made;
+}
+
+// A differential typed as one undeclared name such as "dy": the variable y, as a reference
+// to its declaration when one is within reach, else as the name y.
+ObjHandle VariableOfDifferentialName(ObjHandle node) {
+  if (TypeOf(node) != kObjName) return kNoObj;
+  const char* text = LeafText(node);
+  if (text[0] != 'd' || text[1] == 0) return kNoObj;
+  ObjHandle decl = VarLookupStr(FindTheory(node), text + 1);
+  ObjHandle variable = decl ? MakeVarRef(decl) : MakeName(text + 1);
+  MadeVariables().push_back(variable);
+  return variable;
+}
+
+// The variable of a differential "d v" (or "dv"), or none.
 ObjHandle DifferentialOf(ObjHandle node) {
+  if (TypeOf(node) == kObjName) return VariableOfDifferentialName(node);
   if (TypeOf(node) != kObjProduct || ChildCount(node) != 2 || !IsDifferentialD(GetChild(node, 0)))
     return kNoObj;
   return GetChild(node, 1);
@@ -165,6 +185,8 @@ std::vector<ObjHandle> MakeTables(OdeSolverState& state, const std::vector<std::
 }  // namespace
 
 void CollectOdeEquations() {
+  for (ObjHandle v : MadeVariables()) DisposeObj(v);
+  MadeVariables().clear();
   std::vector<ObjHandle> items = SelectedItems();
   if (items.empty()) RaiseError(kMsgOdeNoEquations);
   std::vector<OdeEquation> equations;

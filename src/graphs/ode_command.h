@@ -14,9 +14,11 @@ inline constexpr int kMsgOdeZeroStep = 685;        // a step of 0 (or not a numb
 
 // Reads a left side as the derivative of a variable: d/dt y written with the derivative
 // operator (as a factor before y, applied to y, or in its two-operand form) or as the
-// quotient of the differentials d y / d t. 0 and the two variables (nodes of the left side)
-// when it is one; otherwise 790 when it is no derivative, 791 when what it differentiates,
-// or by what, is no variable.
+// quotient of the differentials d y / d t (each "d y" a product with the differential, or
+// one undeclared name "dy"). 0 and the two variables when it is one: nodes of the left side,
+// or for a name "dy" a variable y made for it, which lives until the next collection;
+// otherwise 790 when it is no derivative, 791 when what it differentiates, or by what, is no
+// variable.
 int ReadDerivative(ObjHandle lhs, ObjHandle* dependent, ObjHandle* independent);
 
 // Collects the selected statements as equations into the program's solver state (records

@@ -145,6 +145,16 @@ TEST_F(OdeCommand, OtherDerivativeFormsAndTheIndependentVariable) {
   }
 }
 
+TEST_F(OdeCommand, DifferentialsTypedAsOneName) {
+  // dy/dt = y with the undeclared names dy, dt and y.
+  ObjHandle eq = AddStatement("=(/(dy, dt), y)");
+  ASSERT_EQ(Run({eq}), 0);
+  ObjHandle table = ItemAt(1);
+  ASSERT_TRUE(IsTable(table));
+  EXPECT_EQ(test::TreeText(TableHead(table)), ";(y, t)");
+  EXPECT_NEAR(TableValue(table, 10), std::exp(1.0), 2.2e-6);
+}
+
 TEST_F(OdeCommand, InitialValuesAreRememberedPerEquation) {
   ObjHandle eq = AddStatement("=(*(p[d](@t), @y), 0)");
   dialogs_.initial = {"3.5"};
