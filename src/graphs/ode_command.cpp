@@ -146,8 +146,8 @@ class RightSides {
 void CheckSettings(const OdeSolverState& state) {
   if (state.count < 1) RaiseError(kMsgOdeEmptyRange);
   if (state.count > kMaxTableValues) RaiseError(kMsgTableTooLarge);
-  if (!std::isfinite(state.start) || !std::isfinite(state.step) || state.step == 0)
-    RaiseError(kMsgOdeZeroStep);
+  if (state.step == 0) RaiseError(kMsgOdeZeroStep);
+  if (!std::isfinite(state.start) || !std::isfinite(state.step)) RaiseError(kMsgOdeNotFinite);
 }
 
 // The solution of each equation, row by row.

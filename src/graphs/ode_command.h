@@ -10,7 +10,8 @@ inline constexpr int kMsgOdeNotEquation = 789;     // a selected item is no equa
 inline constexpr int kMsgOdeNotDerivative = 790;   // its left side is no derivative
 inline constexpr int kMsgOdeBadVariables = 791;    // not of a variable, or variables that clash
 inline constexpr int kMsgOdeEmptyRange = 679;      // the settings give no rows
-inline constexpr int kMsgOdeZeroStep = 685;        // a step of 0 (or not a number)
+inline constexpr int kMsgOdeZeroStep = 685;        // a step of 0
+inline constexpr int kMsgOdeNotFinite = 684;       // a start or step that is no finite number
 
 // Reads a left side as the derivative of a variable: d/dt y written with the derivative
 // operator (as a factor before y, applied to y, or in its two-operand form) or as the
@@ -32,8 +33,8 @@ void CollectOdeEquations();
 // they are cancelled; otherwise integrates count rows from start in steps of step (method 0
 // fourth-order Runge-Kutta, 1 Euler) with the right sides evaluated by the calculator, and
 // inserts one table y(t) per equation after the last equation. A count below 1 raises 679, a
-// step that is 0 or no number 685, a count past the largest table 626. An error while
-// integrating (Escape as 613) inserts nothing.
+// step of 0 685, a start or step that is no finite number 684, a count past the largest
+// table 626. An error while integrating (Escape as 613) inserts nothing.
 void DoIntegrateODE();
 
 }  // namespace calvora

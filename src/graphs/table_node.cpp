@@ -189,7 +189,6 @@ void SetTableCount(ObjHandle table, std::int32_t n, bool fill) {
     d = TableDataOf(table);
   }
   if (fill) ClearSlots(table, old, n);
-  if (n < old) ClearSlots(table, n, old);
   d->count = n;
 }
 

@@ -3,8 +3,8 @@
 // until it is named), child 1 the cell editor (a typed number holding the text of the cell
 // being edited). After the two children come the table's record (TableData) and then its
 // value slots: `capacity` doubles, or `capacity` pairs of doubles (real, imaginary) in a
-// complex table. Value k belongs to the argument start + k * step; slots at and past the
-// count hold the undefined value (NaN).
+// complex table. Value k belongs to the argument start + k * step. Slots that were never
+// written hold the undefined value (NaN); slots past the count are not values of the table.
 #pragma once
 #include <complex>
 #include <cstdint>
@@ -94,9 +94,9 @@ void SetTableComplexValue(ObjHandle table, std::int32_t k, double re, double im)
 
 // Sets the count to n. Past the capacity the node grows to n + count / 2 + 8 values, the
 // new slots undefined; with `fill` the slots from the old count to n are set undefined.
-// Slots given up by a smaller count become undefined too, so slots past the count always
-// hold the undefined value. A negative n reports the internal check "SetTableCount" and is
-// taken as 0.
+// Without it, slots given up by a smaller count keep their contents, so a count made
+// smaller and then larger again gets its values back. A negative n reports the internal
+// check "SetTableCount" and is taken as 0.
 void SetTableCount(ObjHandle table, std::int32_t n, bool fill);
 // Count + 1, then the value in the new last slot.
 void AppendTableValue(ObjHandle table, double x);

@@ -206,6 +206,8 @@ TEST_F(OdeCommand, SettingsThatGiveNoRows) {
   dialogs_.count = "11";
   dialogs_.step = "0";
   EXPECT_EQ(Run({eq}), kMsgOdeZeroStep);
+  dialogs_.step = "?";
+  EXPECT_EQ(Run({eq}), kMsgOdeNotFinite);
   dialogs_.step = "0.1";
   dialogs_.count = "99999999999";
   EXPECT_EQ(Run({eq}), kMsgTableTooLarge);

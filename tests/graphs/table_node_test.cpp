@@ -84,14 +84,20 @@ TEST_F(TableNode, CountPastTheCapacityGrowsWithSlack) {
   DisposeObj(t);
 }
 
-TEST_F(TableNode, SlotsGivenUpByASmallerCountBecomeUndefined) {
+TEST_F(TableNode, SlotsGivenUpByASmallerCountComeBackUnlessFilled) {
   const double values[] = {1, 2, 3, 4};
   ObjHandle t = NewRealTable(0, 1, 4, values);
   SetTableCount(t, 2, false);
+  EXPECT_TRUE(std::isnan(TableValue(t, 2)));  // past the count: no value
   SetTableCount(t, 4, false);
-  EXPECT_DOUBLE_EQ(TableValue(t, 1), 2);
+  EXPECT_DOUBLE_EQ(TableValue(t, 2), 3);
+  EXPECT_DOUBLE_EQ(TableValue(t, 3), 4);
+  SetTableCount(t, 1, false);
+  SetTableCount(t, 3, true);
+  EXPECT_DOUBLE_EQ(TableValue(t, 0), 1);
+  EXPECT_TRUE(std::isnan(TableValue(t, 1)));
   EXPECT_TRUE(std::isnan(TableValue(t, 2)));
-  EXPECT_TRUE(std::isnan(TableValue(t, 3)));
+  EXPECT_DOUBLE_EQ(TableSlots(t)[3], 4);  // past the filled range: kept as it was
   DisposeObj(t);
 }
 
