@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -78,6 +80,15 @@ ScrollAction ActionOf(int action) {
 
 QScrollBar* BarOf(ContentArea* c, bool vertical) {
   return vertical ? c->verticalScrollBar() : c->horizontalScrollBar();
+}
+
+// A window that is not on screen gets no resize events: its layout is brought up to date by
+// hand so that the content's size can be read and set before it shows.
+void SyncLayout(Window::Impl& impl) {
+  if (!impl.top || !impl.content || impl.top->isVisible()) return;
+  if (QLayout* layout = impl.top->layout()) layout->activate();
+  QResizeEvent e(impl.content->size(), impl.content->size());
+  QApplication::sendEvent(impl.content, &e);
 }
 
 }  // namespace
@@ -351,15 +362,22 @@ void Window::setFrameZone(const Zone& z) {
 
 void Window::setContentSize(int width, int height) {
   if (!impl_->top || !impl_->content) return;
-  QSize now = impl_->content->viewport()->size();
-  QSize top = impl_->top->size();
-  impl_->top->resize(top.width() + width - now.width(), top.height() + height - now.height());
+  for (int pass = 0; pass < 2; ++pass) {
+    SyncLayout(*impl_);
+    QSize now = impl_->content->viewport()->size();
+    if (now == QSize(width, height)) break;
+    QSize top = impl_->top->size();
+    impl_->top->resize(top.width() + width - now.width(), top.height() + height - now.height());
+  }
+  SyncLayout(*impl_);
 }
 
 int Window::contentWidth() const {
+  SyncLayout(*impl_);
   return impl_->content ? impl_->content->viewport()->width() : 0;
 }
 int Window::contentHeight() const {
+  SyncLayout(*impl_);
   return impl_->content ? impl_->content->viewport()->height() : 0;
 }
 
@@ -467,6 +485,7 @@ int Window::scrollBarPosition(bool vertical) const {
 }
 
 void Window::setCursorShape(int shape) {
+  if (shape == cursorShape_) return;
   cursorShape_ = shape;
   if (impl_->content) impl_->content->viewport()->setCursor(CursorForShape(shape));
 }

@@ -137,12 +137,18 @@ void SimulateResize(Window& window, int width, int height) {
   window.setContentSize(width, height);
   ContentArea* c = window.impl().content;
   if (!c) return;
-  if (c->viewport()->size() != QSize(width, height)) {
-    // Not shown yet: lay the content out as showing it would.
-    c->resize(width + (c->width() - c->viewport()->width()),
-              height + (c->height() - c->viewport()->height()));
-  }
   QApplication::sendPostedEvents();
+  if (c->isVisible()) return;
+  // Not on screen: lay the content out and deliver the resize as showing it would.
+  if (c->viewport()->size() != QSize(width, height)) {
+    QSize old = c->size();
+    QSize fresh(width + (c->width() - c->viewport()->width()),
+                height + (c->height() - c->viewport()->height()));
+    c->resize(fresh);
+    QResizeEvent e(fresh, old);
+    QApplication::sendEvent(c, &e);
+  }
+  if (window.handler()) window.handler()->resized(window, c->viewport()->width(), c->viewport()->height());
 }
 
 void SimulateCloseButton(Window& window) {

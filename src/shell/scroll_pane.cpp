@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "platform/window.h"
-#include "ports/graphics_init.h"
+#include "platform/screen.h"
 #include "shell/event_routing.h"
 #include "shell/window.h"
 
@@ -54,7 +54,8 @@ void oScrollPane::makeWindow(const char* title, const Zone* zone, int kind) {
   inherited = w->inherited;
   w->setContent(this);
   attach(w, w->frame, Point{0, 0});
-  Rgba text = Opaque(SysColor(kColorWindowText)), back = Opaque(SysColor(kColorWindow));
+  Rgba text = Opaque(platform::SystemColour(kColorWindowText));
+  Rgba back = Opaque(platform::SystemColour(kColorWindow));
   setColors(&text, &back);
   horizontalBar = std::make_unique<pScrollBar>(this, false);
   verticalBar = std::make_unique<pScrollBar>(this, true);

@@ -7,7 +7,6 @@
 #include "ports/portdc.h"
 #include "shell/app.h"
 #include "shell/app_flags.h"
-#include "shell/app_timer.h"
 #include "shell/event_routing.h"
 #include "shell/hover_tips.h"
 #include "shell/message_boxes.h"
@@ -78,7 +77,6 @@ void oWindow::create(const char* title, const Zone* zone, int k) {
   shown = false;
   kind = k;
   native_ = std::make_unique<platform::Window>(NativeKind(k), title ? title : "", &PaneEventRouter());
-  native_->setUserData(this);
   if (zone) {
     native_->setContentSize(std::max(1, zone->right - zone->left), std::max(1, zone->bottom - zone->top));
     Zone f = native_->frameZone();
@@ -106,6 +104,7 @@ void oWindow::create(const char* title, const Zone* zone, int k) {
     RaiseError(kMsgNoMemory);
   }
   ById()[native_->id()] = this;
+  native_->setUserData(this);
   if (k & kWindowScrollBars) {
     native_->setScrollBar(false, 0, 0, 0);
     native_->setScrollBar(true, 0, 0, 0);
@@ -378,13 +377,9 @@ void OnActivateApp(bool active) {
 
 bool RegisterWindowClasses() {
   platform::SetAppActivationHook(OnActivateApp);
-  AcquireAppTimer();
   return true;
 }
 
-void UnregisterWindowClasses() {
-  platform::SetAppActivationHook(nullptr);
-  ReleaseAppTimer();
-}
+void UnregisterWindowClasses() { platform::SetAppActivationHook(nullptr); }
 
 }  // namespace calvora

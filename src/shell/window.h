@@ -120,7 +120,7 @@ void OnFloatingActivate(oWindow* floating, bool active, bool toProgram);
 // The application as a whole became active or inactive.
 void OnActivateApp(bool active);
 
-// Start-up and shutdown: the window-system side, the timer and the hand-off message.
+// Start-up and shutdown: the window system's application activation reaches the windows.
 bool RegisterWindowClasses();
 void UnregisterWindowClasses();
 
