@@ -8,7 +8,9 @@
 
 #include "calc/calculator.h"
 #include "calc/ode_solver.h"
+#include "core/errors.h"
 #include "core/obj.h"
+#include "core/user_abort.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "graphs/ode_command.h"
@@ -218,6 +220,12 @@ TEST_F(OdeCommand, AnErrorWhileIntegratingInsertsNothing) {
   ObjHandle eq = AddStatement("=(*(p[d](@t), @y), @w)");  // w has no value
   EXPECT_EQ(Run({eq}), 684);
   EXPECT_EQ(ItemCount(), 1);
+  ObjHandle good = AddStatement("=(*(p[d](@t), @y), @y)");
+  SetUserAbortPoll([] { RaiseError(kMsgUserCancelled); });  // Escape held
+  EXPECT_EQ(Run({good}), kMsgUserCancelled);
+  SetUserAbortPoll(nullptr);
+  EXPECT_EQ(ItemCount(), 2);
+  EXPECT_TRUE(undo_.inserted.empty());
 }
 
 }  // namespace
