@@ -278,6 +278,13 @@ oWindow* FirstNonFloatingWindow() {
   return nullptr;
 }
 
+bool AnyDocumentWindowOpen() {
+  for (oWindow* w : SetWindows())
+    if ((w->kind & kWindowDocument) && w->native() && w->native()->isVisible() && !w->native()->isMinimised())
+      return true;
+  return false;
+}
+
 bool AnyDocumentWindowVisible() {
   for (oWindow* w : SetWindows())
     if ((w->kind & kWindowDocument) && w->native() && w->native()->isVisible()) return true;
@@ -355,7 +362,7 @@ void OnFloatingActivate(oWindow* floating, bool active, bool toProgram) {
   if (active) {
     s.floating = floating;
     if (s.lastDocument && !toProgram && s.lastDocument->native()) s.lastDocument->native()->activate();
-    else if (s.floatingPending) ShowFloatingWindow(floating);
+    else if (s.floatingPending && AnyDocumentWindowOpen()) ShowFloatingWindow(floating);
     return;
   }
   if (!toProgram) HideTip(kTipDelayAfterHide);

@@ -100,6 +100,8 @@ void ShowFloatingWindow(oWindow* floating);
 oWindow* FirstFloatingWindow();
 oWindow* FirstNonFloatingWindow();
 bool AnyDocumentWindowVisible();
+// True when a document window is on the screen and not minimised.
+bool AnyDocumentWindowOpen();
 void EnableOtherWindows(const oWindow* except, bool enable);
 // Places the frame (screen coordinates) on the screen clear of the floating window.
 void FitWindowOnScreen(oWindow* window, const Zone& zone);

@@ -13,6 +13,7 @@
 #include "shell/app_flags.h"
 #include "shell/event_routing.h"
 #include "shell/message_boxes.h"
+#include "shell/menus.h"
 #include "shell/message_loop.h"
 #include "shell/pane_fixture.h"
 
@@ -270,7 +271,44 @@ TEST_F(TopWindows, ADragCallsOnMoveForEachNewPointInTheWidgetsCoordinates) {
   EXPECT_TRUE(suspended) << "the abort poll stands still during the drag";
 }
 
+TEST_F(TopWindows, MinimisingTheOnlyDocumentWindowHidesThePaletteAndRestoringShowsIt) {
+  oWindow* doc = Make("doc", kWindowDocument)->windowPane();
+  oWindow* palette = Make("palette", kWindowFloating)->windowPane();
+  doc->show();
+  palette->show();
+  ASSERT_TRUE(palette->native()->isVisible());
+  doc->native()->minimise();
+  platform::ProcessPendingEvents();
+  EXPECT_FALSE(palette->native()->isVisible());
+  EXPECT_TRUE(Windows().windowsHidden);
+  doc->native()->restore();
+  platform::ProcessPendingEvents();
+  EXPECT_TRUE(palette->native()->isVisible());
+}
+
+TEST_F(TopWindows, AnAreaIsVisibleOnlyWhenItIsOnTheScreenInTheWindowAndNotUnderThePalette) {
+  Zone screen = platform::ScreenAvailableZone();
+  Zone z{screen.left + 200, screen.top + 100, screen.left + 600, screen.top + 400, 0, 0};
+  RecordingPane* pane = Make("doc", kWindowDocument, &z);
+  oWindow* w = pane->windowPane();
+  w->show();
+  platform::ProcessPendingEvents();
+  EXPECT_TRUE(pane->isAreaVisible(10, 10, 50, 50));
+  EXPECT_FALSE(pane->isAreaVisible(pane->width - 20, 10, 50, 50)) << "beyond the pane";
+  EXPECT_FALSE(pane->isAreaVisible(-10, 10, 50, 50));
+  Point corner = w->native()->contentToScreen(Point{0, 0});
+  Zone under{corner.x + 100, corner.y + 100, corner.x + 200, corner.y + 200, 0, 0};
+  oWindow* palette = Make("palette", kWindowFloating, &under)->windowPane();
+  palette->show();
+  platform::ProcessPendingEvents();
+  Point at = w->native()->screenToContent(Point{palette->native()->frameZone().left + 5,
+                                                palette->native()->frameZone().top + 5});
+  EXPECT_FALSE(pane->isAreaVisible(at.x, at.y, 20, 20)) << "under the palette";
+  EXPECT_TRUE(pane->isAreaVisible(10, 10, 20, 20));
+}
+
 TEST_F(TopWindows, TheMainFrameWithAScrollPaneOnScreen) {
+  InitMainMenu();
   Zone z{40, 40, 640, 440, 0, 0};
   auto* pane = new testing::PanoramaPane;
   pane->makeWindow("Calvora", &z, kWindowDocument);
@@ -283,6 +321,8 @@ TEST_F(TopWindows, TheMainFrameWithAScrollPaneOnScreen) {
   EXPECT_TRUE(w->native()->grabToPng("/tmp/calvora_main_frame.png"));
   EXPECT_TRUE(w->native()->scrollBarShown(true));
   EXPECT_FALSE(pane->drawn.empty());
+  delete w;
+  FreeMenus();
 }
 
 }  // namespace
