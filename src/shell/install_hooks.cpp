@@ -2,7 +2,10 @@
 
 #include "calc/calculator.h"
 #include "core/decl_init.h"
+#include "graphs/table_commands.h"
+#include "graphs/table_function.h"
 #include "ports/graphics_init.h"
+#include "shell/command_actions.h"
 #include "shell/commands_install.h"
 #include "shell/module_init.h"
 #include "shell/shell_hooks.h"
@@ -17,10 +20,19 @@ void InitAlgebraModule() {
   InitDeclarations();
 }
 
+// Commands of the areas below the shell that take no arguments from the menu table.
+void RegisterPlainCommands() {
+  RegisterTableCommands([](std::string_view name, void (*action)()) {
+    RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
+  });
+}
+
 }  // namespace
 
 void InstallSubsystemHooks() {
   InstallMenuKeyAndFileHooks();
+  RegisterPlainCommands();
+  InstallTableFunctions();
 
   ShellHooks& hooks = GetShellHooks();
   hooks.initColoursAndMetrics = InitGraphics;
