@@ -1,9 +1,11 @@
 #include "shell/windows_install.h"
 
+#include "shell/command_actions.h"
 #include "shell/cursors.h"
 #include "shell/hover_tips.h"
 #include "shell/shell_hooks.h"
 #include "shell/window.h"
+#include "shell/window_page_break.h"
 
 namespace calvora {
 namespace {
@@ -26,6 +28,7 @@ void InstallWindowHooks() {
   h.setWantedCursor = SetWantedCursor;
   h.showBusyCursor = BeginBusyCursor;
   h.timeHoverTips = TimeHoverTips;
+  RegisterCommandAction("InsertPageBreak", [](const CommandArgs&) { InsertPageBreak(); });
 }
 
 }  // namespace calvora
