@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "algebra/algebra_commands.h"
+#include "algebra/conclusion.h"
+#include "algebra/conclusions.h"
+#include "algebra/manip.h"
+#include "algebra/recompute.h"
+#include "algebra/step.h"
+#include "calc/calc_definitions.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
+#include "core/placement.h"
+#include "manip_engine_fixture.h"
+#include "support/tree_builder.h"
+
+namespace calvora {
+namespace {
+
+using engine_test::EngineTest;
+
+
+class RecomputeTest : public EngineTest {
+ protected:
+  // A given and the conclusion Simplify derives from it.
+  ObjHandle Derive(ObjHandle given, void (*command)(), std::initializer_list<int> path) {
+    SelectOnly(At(given, path));
+    command();
+    ObjHandle conclusion = Items(ParentOf(given))[static_cast<std::size_t>(IndexInParent(given) - FirstProp(ParentOf(given)) + 1)];
+    EXPECT_EQ(TypeOf(conclusion), kObjConclusion);
+    return conclusion;
+  }
+  bool Tick() { return RecomputeOne(*reinterpret_cast<Notebook*>(&dummy_)); }
+  int dummy_ = 0;
+};
+
+TEST_F(RecomputeTest, AnEditedGivenQueuesItsConclusionAndOneTickDerivesItAgain) {
+  ObjHandle given = AddGiven("=(+(x, x), y)");
+  ObjHandle conclusion = Derive(given, DoSimplify, {0});
+  EXPECT_EQ(ItemText(conclusion), "C:=(*(2, x), y)");
+
+  Edit(given, "=(+(x, x, x), y)");
+  PropChanged(GetChild(given, 0));
+  EXPECT_EQ(env_.queue, std::deque<ObjHandle>{conclusion});
+  EXPECT_TRUE(IsStale(conclusion));
+
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(ItemText(conclusion), "C:=(*(3, x), y)");
+  EXPECT_FALSE(IsStale(conclusion));
+  EXPECT_EQ(GetSteps(conclusion).size(), 1u) << "replay records no new step";
+  EXPECT_TRUE(env_.queue.empty());
+  EXPECT_EQ(env_.emptied, 1);
+  EXPECT_FALSE(Tick()) << "nothing queued";
+}
+
+TEST_F(RecomputeTest, TheCascadeRunsOneConclusionPerTick) {
+  ObjHandle given = AddGiven("=(+(x, 2), +(5, 5))");
+  ObjHandle simplified = Derive(given, DoSimplify, {0, 1});
+  EXPECT_EQ(ItemText(simplified), "C:=(+(x, 2), 10)");
+  ObjHandle moved = Derive(simplified, DoMoveOver, {0, 0, 1});
+  EXPECT_EQ(ItemText(moved), "C:=(x, 8)");
+
+  Edit(given, "=(+(x, 2), +(5, 6))");
+  PropChanged(given);
+  EXPECT_EQ(env_.queue, std::deque<ObjHandle>{simplified});
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(env_.queue, std::deque<ObjHandle>{moved}) << "its own dependant comes next";
+  EXPECT_TRUE(IsStale(moved));
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(ItemText(moved), "C:=(x, 9)");
+}
+
+TEST_F(RecomputeTest, WithoutImmediateRippleStaleConclusionsWaitForReComputeAll) {
+  env_.ripple = false;
+  ObjHandle given = AddGiven("=(+(x, x), y)");
+  ObjHandle conclusion = Derive(given, DoSimplify, {0});
+  Edit(given, "=(+(x, x, x), y)");
+  PropChanged(given);
+  EXPECT_TRUE(IsStale(conclusion));
+  EXPECT_TRUE(env_.queue.empty());
+  ReComputeAll();
+  EXPECT_EQ(env_.queue, std::deque<ObjHandle>{conclusion});
+}
+
+TEST_F(RecomputeTest, AStepThatNoLongerAppliesLeavesTheResultStaleWithItsMessage) {
+  ObjHandle given = AddGiven("=(+(x, 2), 5)");
+  ObjHandle moved = Derive(given, DoMoveOver, {0, 0, 1});
+  Edit(given, "=(x, 5)");
+  PropChanged(given);
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(ItemText(moved), "C:=(x, 3)") << "the old result stays";
+  EXPECT_TRUE(IsStale(moved));
+  EXPECT_NE(ConclusionError(moved), 0);
+
+  Edit(given, "=(+(x, 4), 5)");
+  PropChanged(given);
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(ItemText(moved), "C:=(x, 1)");
+  EXPECT_EQ(ConclusionError(moved), 0);
+}
+
+TEST_F(RecomputeTest, CascadeStopsHoldTheChangeBack) {
+  ObjHandle given = AddGiven("=(+(x, x), y)");
+  ObjHandle conclusion = Derive(given, DoSimplify, {0});
+  SelectOnly(conclusion);
+  DoStopCascadeAbove();
+  PropChanged(given);
+  EXPECT_FALSE(IsStale(conclusion));
+  DoSwitchCascade();  // one of the two stops is on: both go off
+  PropChanged(given);
+  EXPECT_TRUE(IsStale(conclusion));
+
+  env_.queue.clear();
+  SelectOnly(given);
+  DoStopCascadeBelow();
+  SetStatementFlags(conclusion, 0, kStatementStale);
+  PropChanged(given);
+  EXPECT_FALSE(IsStale(conclusion));
+  EXPECT_TRUE(env_.queue.empty());
+}
+
+TEST_F(RecomputeTest, GraphsThatReadAStatementAreInvalidated) {
+  ObjHandle given = AddGiven("=(a, 2)");
+  ObjHandle graph = NewOperator(kObjGraph2D, kGraph2DSlots, 0);
+  PutSlot(graph, kContingSlot, ContingList(given));
+  AppendProp(graph, root_);
+  PropChanged(given);
+  EXPECT_EQ(graphs_.invalidated, std::vector<ObjHandle>{graph});
+}
+
+TEST_F(RecomputeTest, TheCurrentConclusionRecordsWhatTheCalculatorRead) {
+  ObjHandle definition = AddGiven("=(a, 2)");
+  ObjHandle given = AddGiven("+(a, a)");
+  ObjHandle conclusion = Derive(given, DoSimplify, {0});
+  SetCurConc(conclusion);
+  RecordCalcDependency(definition);
+  RecordCalcDependency(definition);
+  SetCurConc(kNoObj);
+  RecordCalcDependency(given);
+  EXPECT_EQ(GetContings(conclusion), (std::vector<ObjHandle>{given, definition}));
+}
+
+TEST_F(RecomputeTest, ADeletedItemLeavesTheQueueAndTheListsThatNameIt) {
+  ObjHandle given = AddGiven("=(+(x, x), y)");
+  ObjHandle conclusion = Derive(given, DoSimplify, {0});
+  ObjHandle second = Derive(conclusion, DoCommute, {0});
+  QueueReCompute(conclusion);
+  QueueReCompute(conclusion);
+  EXPECT_EQ(env_.queue.size(), 1u) << "queued once";
+  PropDeleted(conclusion);
+  EXPECT_TRUE(env_.queue.empty());
+  EXPECT_TRUE(GetContings(second).empty());
+  EXPECT_FALSE(ReplayConclusion(second)) << "nothing to derive it from";
+}
+
+}  // namespace
+}  // namespace calvora
