@@ -64,26 +64,36 @@ int EndOfRowProp(ObjHandle container, int i) {
 }
 
 int OutlineLevel(ObjHandle container, int i) {
-  int first = FirstProp(container);
-  while (i > first && LevelAt(container, i) == kLevelContinuesRow) --i;
-  int level = LevelAt(container, i);
+  int level = LevelAt(container, RowHeadIndex(container, i));
   return level == kLevelContinuesRow ? 0 : level;
 }
 
+// The index of the row head of item i (the item itself unless it continues a row).
+int RowHeadIndex(ObjHandle container, int i) {
+  int first = FirstProp(container);
+  while (i > first && LevelAt(container, i) == kLevelContinuesRow) --i;
+  return i;
+}
+
 int EndOfTreeProp(ObjHandle container, int i) {
-  int level = OutlineLevel(container, i);
-  int j = EndOfRowProp(container, i);
-  while (j < ChildCount(container)) {
-    int l = LevelAt(container, j);
-    if (l != kLevelContinuesRow && l <= level) break;
-    ++j;
+  int n = ChildCount(container);
+  int level = LevelAt(container, i);
+  int j = i + 1;
+  for (; j < n; ++j) {
+    int lj = LevelAt(container, j);
+    bool inside = level == kLevelContinuesRow ? lj == kLevelContinuesRow
+                                              : (lj > level || lj == kLevelContinuesRow);
+    if (!inside) break;
   }
   return j;
 }
 
 int EndOfShownProp(ObjHandle container, int i) {
-  if (FlagsOf(GetChild(container, i)) & kFlagCollapsed) return EndOfTreeProp(container, i);
-  return EndOfRowProp(container, i);
+  int n = ChildCount(container);
+  if (i >= n) return n;
+  int head = RowHeadIndex(container, i);
+  if (FlagsOf(GetChild(container, head)) & kFlagCollapsed) return EndOfTreeProp(container, head);
+  return EndOfRowProp(container, head);
 }
 
 void InsertDecl(ObjHandle item, ObjHandle container) {
@@ -122,8 +132,10 @@ void InsertPropAfter(ObjHandle item, ObjHandle after) {
     return;
   }
   if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  // After the whole subtree of the row the item stands in, at that row's level.
   int index = IndexInParent(head);
-  PlaceAt(item, container, EndOfTreeProp(container, index), OutlineLevel(container, index));
+  int rowHead = RowHeadIndex(container, index);
+  PlaceAt(item, container, EndOfTreeProp(container, rowHead), OutlineLevel(container, index));
 }
 
 void AppendProp(ObjHandle item, ObjHandle container) {

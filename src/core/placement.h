@@ -23,10 +23,14 @@ Notebook* FindNotebook(ObjHandle node);
 // Outline blocks of a container's items. Level 255 continues the row above.
 // The index after item i's row (the item and the items that continue it).
 int EndOfRowProp(ObjHandle container, int i);
-// The index after item i's outline subtree (its row and every deeper row after it).
+// The index after item i's outline subtree: its row and every deeper row after it; for an
+// item that continues a row, only the items after it that continue the row too.
 int EndOfTreeProp(ObjHandle container, int i);
-// The index after the block of item i that is shown: a collapsed row head skips its subtree.
+// The index after the shown block of item i: the end of its row head's subtree when that
+// row head is collapsed, else the end of the row.
 int EndOfShownProp(ObjHandle container, int i);
+// The index of the row head of item i (i itself unless it continues a row).
+int RowHeadIndex(ObjHandle container, int i);
 // The outline level of item i, or of the item it continues when its level is 255.
 int OutlineLevel(ObjHandle container, int i);
 

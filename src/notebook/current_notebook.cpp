@@ -92,7 +92,7 @@ void InstallServices() {
   hooks.clearTextFocus = [] { DisplayHooks().ClearTextFocus(); };
   hooks.eraseHilite = [] { DisplayHooks().EraseHilite(); };
   hooks.invalChange = [](ObjHandle node) { DisplayHooks().InvalChange(node); };
-  hooks.endOfTree = outline::EndOfTreeProp;
+  hooks.endOfTree = EndOfTreeProp;
   SetSelectionHooks(hooks);
 }
 

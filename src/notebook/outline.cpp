@@ -1,5 +1,7 @@
 #include "notebook/outline.h"
 
+#include "core/placement.h"
+
 #include <algorithm>
 
 #include "core/errors.h"
@@ -40,28 +42,6 @@ bool IsOutlineItem(ObjHandle node) {
   return IsProp(node) && IsTheory(container) && IndexInParent(node) >= FirstProp(container);
 }
 
-namespace outline {
-
-int EndOfTreeProp(ObjHandle container, int i) {
-  int n = ChildCount(container);
-  int l = PropLevel(container, i);
-  int j = i + 1;
-  for (; j < n; ++j) {
-    int lj = PropLevel(container, j);
-    if (l == kInline ? lj != kInline : (lj <= l && lj != kInline)) break;
-  }
-  return j;
-}
-
-int EndOfShownProp(ObjHandle container, int i) {
-  int n = ChildCount(container);
-  if (i >= n) return n;
-  ObjHandle head = StartOfRowProp(GetChild(container, i));
-  int h = IndexInParent(head);
-  return HasFlag(head, kFlagCollapsed) ? outline::EndOfTreeProp(container, h) : EndOfRowProp(container, h);
-}
-
-}  // namespace outline
 
 ObjHandle StartOfRowProp(ObjHandle node) {
   ObjHandle item = ItemOf(node);
@@ -77,8 +57,8 @@ ObjHandle StartOfRowProp(ObjHandle node) {
 void MoveRowsProp(ObjHandle container, int start, int dest, bool afterTree, bool indent,
                   bool makeInline) {
   ObjHandle destItem = GetChild(container, dest);
-  int end = outline::EndOfTreeProp(container, start);
-  int p = afterTree                 ? outline::EndOfTreeProp(container, dest)
+  int end = EndOfTreeProp(container, start);
+  int p = afterTree                 ? EndOfTreeProp(container, dest)
           : (indent || makeInline) ? EndOfRowProp(container, dest)
                                    : dest;
   if (!destItem || (dest >= start && dest < end) || (p > start && p < end)) {

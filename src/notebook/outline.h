@@ -26,18 +26,7 @@ int PropLevel(ObjHandle container, int i);
 // Whether the node is an item of its container (an item slot of a theory or graph).
 bool IsOutlineItem(ObjHandle node);
 
-// The outline walks in the exact form the outline commands and the selection need. The
-// expression core's placement has functions of the same names whose subtree of an inline
-// item is the rest of its row head's subtree (what placing a new item after it wants); these
-// take an inline item's subtree to be only the run of inline items after it, and the shown
-// block of an item to follow its row head's fold. EndOfRowProp is the core's (the same rule).
-namespace outline {
-// The index just past the subtree of item i.
-int EndOfTreeProp(ObjHandle container, int i);
-// Where the shown block of child i ends: the row head's subtree end when it is folded, else
-// its row end.
-int EndOfShownProp(ObjHandle container, int i);
-}  // namespace outline
+// The subtree, row and shown-block walks are the expression core's (core/placement.h).
 // The row head of the item that holds the node.
 ObjHandle StartOfRowProp(ObjHandle node);
 

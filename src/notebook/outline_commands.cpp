@@ -30,7 +30,7 @@ void SetCollapsed(ObjHandle node, bool collapsed) {
 bool HasSubtree(ObjHandle item) {
   ObjHandle container = ParentOf(item);
   int i = IndexInParent(item);
-  return EndOfRowProp(container, i) < outline::EndOfTreeProp(container, i);
+  return EndOfRowProp(container, i) < EndOfTreeProp(container, i);
 }
 
 // The fold rule of Show All and Hide All for an item: locked items stay, items without a

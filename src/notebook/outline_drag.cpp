@@ -60,7 +60,7 @@ int FindTarget(ObjHandle container, const SelList& list, Point p, DropZones* zon
   for (int i = FirstProp(container); i < n;) {
     ObjHandle item = GetChild(container, i);
     if (!item || IsSelected(list, item) || (FlagsOf(item) & kFlagHidden)) {
-      i = item ? outline::EndOfTreeProp(container, i) : i + 1;
+      i = item ? EndOfTreeProp(container, i) : i + 1;
       continue;
     }
     *zones = PropDropZones(container, i, first);
@@ -117,7 +117,7 @@ DropZones PropDropZones(ObjHandle container, int target, ObjHandle firstSelected
   if (!isFirst(EndOfRowProp(container, target), level + 1))
     z.indentZone = MakeZone(box.left + k, box.bottom - g, box.left + kIndentZoneRight,
                             box.bottom + g);
-  int after = outline::EndOfTreeProp(container, target);
+  int after = EndOfTreeProp(container, target);
   int y = after < n ? display.ObjAbsBox(GetChild(container, after)).top
                     : display.ObjAbsBox(Cur().curRoot ? Cur().curRoot : container).bottom;
   if (!isFirst(after, level))

@@ -93,11 +93,11 @@ TEST_F(OutlineTest, RowAndSubtreeEnds) {
     DeleteChildRange(nb_.root, FirstProp(nb_.root), ChildCount(nb_.root));
     Build(c.levels);
     std::string where = Describe() + " item " + std::to_string(c.item);
-    EXPECT_EQ(Rel(outline::EndOfTreeProp(nb_.root, At(c.item))), c.treeEnd) << where;
+    EXPECT_EQ(Rel(EndOfTreeProp(nb_.root, At(c.item))), c.treeEnd) << where;
     EXPECT_EQ(Rel(EndOfRowProp(nb_.root, At(c.item))), c.rowEnd) << where;
-    EXPECT_EQ(Rel(outline::EndOfShownProp(nb_.root, At(c.item))), c.shownEnd) << where;
+    EXPECT_EQ(Rel(EndOfShownProp(nb_.root, At(c.item))), c.shownEnd) << where;
   }
-  EXPECT_EQ(outline::EndOfShownProp(nb_.root, ChildCount(nb_.root) + 3), ChildCount(nb_.root));
+  EXPECT_EQ(EndOfShownProp(nb_.root, ChildCount(nb_.root) + 3), ChildCount(nb_.root));
 }
 
 TEST_F(OutlineTest, RowHeads) {
