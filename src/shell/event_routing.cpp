@@ -124,7 +124,7 @@ class Router : public platform::WindowHandler {
     if (oWindow* pane = PaneOf(w)) OnMinimised(pane, minimised);
   }
   void cursorWanted(platform::Window& w) override {
-    if (PaneOf(w) && !IsBusyCursor()) w.setCursorShape(CursorShapeOfKind(Hover().cursorKind));
+    if (PaneOf(w)) w.setCursorShape(CursorShapeOfKind(Hover().cursorKind));
   }
 };
 
@@ -174,11 +174,12 @@ void DispatchClick(oWindow* pane, int x, int y) {
     pane->click(p);
     if (InWindowSet(pane)) pane->unsetPort();
   });
+  // The pane is only compared from here on: the click may have closed its window.
+  if (held && InWindowSet(pane)) HoldTips(pane, false);
   if (raised) {
     ClearErrorFlag();
     ShowError(raised);
   }
-  if (held) HoldTips(pane, false);
   r.mouseBusy = false;
 }
 
@@ -192,11 +193,11 @@ int DispatchRightClick(oWindow* pane, int x, int y) {
   Point p{x - pane->originX, y - pane->originY};
   int result = 0;
   int raised = RunGuarded([pane, p, &result] { result = pane->rightClick(p); });
+  if (held && InWindowSet(pane)) HoldTips(pane, false);
   if (raised) {
     ClearErrorFlag();
     ShowError(raised);
   }
-  if (held) HoldTips(pane, false);
   r.mouseBusy = false;
   return result;
 }

@@ -223,6 +223,20 @@ TEST_F(TopWindows, ClicksReachTheChildUnderThePointAndASecondMouseDownMeanwhileI
   EXPECT_EQ(pane->heldUses(), 0) << "the click's device use is given back";
 }
 
+TEST_F(TopWindows, AClickThatClosesItsWindowAndAnErrorOfAClickAreHandled) {
+  RecordingPane* pane = Make("doc", kWindowDocument);
+  oWindow* w = pane->windowPane();
+  SetFocusWindow(w);
+  Make("other", kWindowDocument);
+  pane->onClick = [](Point) { RaiseError(613); };
+  platform::SimulateMouse(*w->native(), platform::SimulatedMouse::kLeftDown, 10, 10);
+  EXPECT_EQ(boxes.size(), 1u) << "a click's error is shown";
+  pane->onClick = [w](Point) { w->close(); };
+  platform::SimulateMouse(*w->native(), platform::SimulatedMouse::kLeftDown, 10, 10);
+  EXPECT_FALSE(InWindowSet(w));
+  EXPECT_FALSE(Routing().mouseBusy);
+}
+
 TEST_F(TopWindows, AnchoredChildrenFollowAResizeOfTheWindow) {
   Zone z{0, 0, 300, 200, 0, 0};
   RecordingPane* pane = Make("doc", kWindowDocument, &z);
