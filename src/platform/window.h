@@ -173,6 +173,9 @@ bool MouseDragRunning();
 // Sends a mouse event to the content area as the window system would (tests).
 enum class SimulatedMouse { kMove, kLeftDown, kLeftUp, kLeftDouble, kRightDown, kWheel };
 void SimulateMouse(Window& window, SimulatedMouse what, int x, int y, int wheelDelta = 0);
+// Sends a key press and release to the content area (tests): a letter or digit key (its
+// virtual key is its character) with the text it types (UTF-8).
+void SimulateKey(Window& window, int virtualKey, const std::string& text);
 // Runs a scroll bar action as the user would (tests).
 void SimulateScrollBar(Window& window, bool vertical, ScrollAction action, int thumbPosition = 0);
 // Resizes the content area and delivers the resize at once (tests).

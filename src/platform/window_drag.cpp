@@ -1,6 +1,7 @@
 // The mouse-drag loop and the simulated input of tests.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -110,6 +111,17 @@ void SimulateMouse(Window& window, SimulatedMouse what, int x, int y, int wheelD
   }
   QMouseEvent e(type, local, global, button, buttons, Qt::NoModifier);
   QApplication::sendEvent(viewport, &e);
+}
+
+void SimulateKey(Window& window, int virtualKey, const std::string& text) {
+  QWidget* viewport = ViewportOf(window);
+  ContentArea* c = window.impl().content;
+  if (!viewport || !c) return;
+  QString typed = QString::fromStdString(text);
+  QKeyEvent down(QEvent::KeyPress, virtualKey, Qt::NoModifier, typed);
+  QApplication::sendEvent(c, &down);
+  QKeyEvent up(QEvent::KeyRelease, virtualKey, Qt::NoModifier, typed);
+  QApplication::sendEvent(c, &up);
 }
 
 void SimulateScrollBar(Window& window, bool vertical, ScrollAction action, int thumbPosition) {

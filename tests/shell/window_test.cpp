@@ -13,6 +13,7 @@
 #include "shell/app_flags.h"
 #include "shell/event_routing.h"
 #include "shell/message_boxes.h"
+#include "shell/key_translate.h"
 #include "shell/menus.h"
 #include "shell/message_loop.h"
 #include "shell/pane_fixture.h"
@@ -167,6 +168,21 @@ TEST_F(TopWindows, KeysAndIdleGoToTheContentAndTicksStopAtTheFirstChildWithWork)
   EXPECT_FALSE(w->keystroke(66));
   EXPECT_TRUE(w->tick());
   EXPECT_EQ(pane->ticks, 1);
+}
+
+TEST_F(TopWindows, TypingInThePaletteReachesTheFocusWindowsContent) {
+  struct Typist : RecordingPane {
+    using RecordingPane::RecordingPane;
+    bool keystroke(int code) override { codes.push_back(code); return true; }
+    std::vector<int> codes;
+  };
+  auto* doc = new Typist("doc");
+  doc->makeWindow("doc", nullptr, kWindowDocument);
+  oWindow* palette = Make("palette", kWindowFloating)->windowPane();
+  OnActivate(doc->windowPane(), true, true);
+  ResetKeyTranslation();
+  platform::SimulateKey(*palette->native(), 'A', "a");
+  EXPECT_EQ(doc->codes, (std::vector<int>{'a'}));
 }
 
 // ---- painting
