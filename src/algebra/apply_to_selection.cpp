@@ -189,8 +189,15 @@ class ManipRun {
     jobs_.clear();
   }
 
+  // An item that finds no place is freed; the first such message is raised once every
+  // other result is in.
   void Insert(ObjHandle item, ObjHandle after) {
-    InsertPropAfter(item, after);
+    int message = RunGuarded([&] { InsertPropAfter(item, after); });
+    if (message) {
+      DisposeObj(item);
+      if (!insertError_) insertError_ = message;
+      return;
+    }
     ManipUndoBuffer().SavePropIns(item);
     ManipEnv().InvalChange(item);
   }
@@ -234,11 +241,13 @@ class ManipRun {
       if (work_.changed[i] && IsLiveHandle(work_.placed[i]) && IsNode(work_.placed[i]))
         env.Select(work_.placed[i], -1);
     Doc().MarkNotebookChanged(nullptr);
+    RaiseIfError(insertError_);
   }
 
   const ManipOp& op_;
   ManipWorkArrays& work_;
   bool inPlace_ = false;
+  int insertError_ = 0;
   std::vector<StatementJob> jobs_;
   std::vector<ObjHandle> equations_;
   std::vector<ObjHandle> equationSources_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "algebra/algebra_commands.h"
 #include "algebra/conclusion.h"
 #include "algebra/conclusions.h"
@@ -153,6 +155,38 @@ TEST_F(RecomputeTest, ADeletedItemLeavesTheQueueAndTheListsThatNameIt) {
   EXPECT_TRUE(env_.queue.empty());
   EXPECT_TRUE(GetContings(second).empty());
   EXPECT_FALSE(ReplayConclusion(second)) << "nothing to derive it from";
+}
+
+
+TEST_F(RecomputeTest, EachCaseTheoryKeepsItsOwnRootWhenReplayed) {
+  ObjHandle given = AddGiven("=(+(^(x, 2), -(*(5, x)), 6), 0)");
+  SelectOnly(At(given, {0, 0, 0, 0}));
+  DoIsolate();
+  std::vector<ObjHandle> items = Items(root_);
+  ASSERT_EQ(items.size(), 3u);
+  std::string first = ItemText(items[1]);
+  Edit(given, "=(+(^(x, 2), -(*(7, x)), 12), 0)");
+  PropChanged(given);
+  EXPECT_EQ(env_.queue.size(), 2u);
+  EXPECT_TRUE(Tick());
+  EXPECT_TRUE(Tick());
+  std::vector<std::string> roots{ItemText(items[1]), ItemText(items[2])};
+  std::sort(roots.begin(), roots.end());
+  EXPECT_EQ(roots, (std::vector<std::string>{"T[C:=(x, 3)]", "T[C:=(x, 4)]"}));
+  EXPECT_EQ(first == "T[C:=(x, 2)]", ItemText(items[1]) == "T[C:=(x, 3)]") << "the smaller root stays first";
+}
+
+TEST_F(RecomputeTest, ASubstitutionFollowsItsEquation) {
+  ObjHandle eq = AddGiven("=(a, 2)");
+  ObjHandle target = AddGiven("=(y, +(a, a, 1))");
+  env_.selection = {{eq, -1}, {GetChild(target, 0), -1}};
+  DoSubstitute();
+  ObjHandle conclusion = Items(root_)[2];
+  EXPECT_EQ(ItemText(conclusion), "C:=(y, 5)");
+  Edit(eq, "=(a, 3)");
+  PropChanged(eq);
+  EXPECT_TRUE(Tick());
+  EXPECT_EQ(ItemText(conclusion), "C:=(y, 7)");
 }
 
 }  // namespace
