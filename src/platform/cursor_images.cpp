@@ -45,6 +45,19 @@ bool OwnCursorAvailable(int number, int* hotX, int* hotY) {
   return !c.picture.isNull();
 }
 
+QPixmap OwnIcon(int number) {
+  static std::map<int, QPixmap> cache;
+  auto it = cache.find(number);
+  if (it != cache.end()) return it->second;
+  QPixmap picture;
+  std::string name = "cursors/icon" + std::to_string(number) + ".xpm";
+  if (const resources::EmbeddedFile* f = resources::FindEmbedded(name.c_str()))
+    picture.loadFromData(QByteArray(f->data, static_cast<qsizetype>(f->size)), "XPM");
+  return cache.emplace(number, picture).first->second;
+}
+
+bool OwnIconAvailable(int number) { return !OwnIcon(number).isNull(); }
+
 QCursor CursorForShape(int shape) {
   if (shape == kCursorShapeIBeam) return QCursor(Qt::IBeamCursor);
   if (shape >= kFirstOwnCursor && shape <= kLastOwnCursor) {

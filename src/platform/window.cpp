@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QMenuBar>
@@ -284,6 +285,7 @@ Window::Window(WindowKind kind, const std::string& title, WindowHandler* handler
   }
   id_ = reinterpret_cast<WindowId>(impl_->content->viewport());
   impl_->top->setWindowTitle(AnsiToQString(title));
+  impl_->top->setWindowIcon(QIcon(OwnIcon(kProgramIcon)));
   impl_->top->resize(400, 300);
   RegisterWindowImage(id_, impl_->content->viewport()->width(),
                       impl_->content->viewport()->height());

@@ -101,7 +101,7 @@ TEST(PlatformWindow, TheCloseButtonOnlyAsksTheProgram) {
   EXPECT_TRUE(w.isVisible()) << "the window stays until the program destroys it";
 }
 
-TEST(PlatformWindow, EveryOwnCursorHasAPictureAndAHotSpotInsideIt) {
+TEST(PlatformWindow, EveryOwnCursorHasAPictureAndAHotSpotInsideItAndTheIconsHavePictures) {
   for (int n = kFirstOwnCursor; n <= kLastOwnCursor; ++n) {
     int x = -1, y = -1;
     EXPECT_TRUE(OwnCursorAvailable(n, &x, &y)) << n;
@@ -111,6 +111,8 @@ TEST(PlatformWindow, EveryOwnCursorHasAPictureAndAHotSpotInsideIt) {
     EXPECT_LT(y, 16);
   }
   EXPECT_FALSE(OwnCursorAvailable(9));
+  EXPECT_TRUE(OwnIconAvailable(kProgramIcon));
+  EXPECT_TRUE(OwnIconAvailable(kDocumentIcon));
 }
 
 TEST(TipWindow, TheTextWrapsAtWordsAndThePictureIsPaleYellowInABlackFrame) {
