@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QMenuBar>
@@ -104,6 +106,7 @@ ContentArea::ContentArea(Window* owner) : owner_(owner) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
   for (bool vertical : {false, true}) {
     QScrollBar* bar = BarOf(this, vertical);
     bar->setRange(0, 0);
@@ -222,6 +225,20 @@ void ContentArea::resizeEvent(QResizeEvent* event) {
   if (!w->handler()) return;
   Dispatch d;
   w->handler()->resized(*w, width, height);
+}
+
+void ContentArea::inputMethodEvent(QInputMethodEvent* event) {
+  Window* w = owner_;
+  if (!w || !w->handler() || event->commitString().isEmpty()) return;
+  KeyEvent typed;
+  typed.text = QStringToAnsi(event->commitString());
+  Dispatch d;
+  w->handler()->keyDown(*w, typed);
+}
+
+QVariant ContentArea::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImCursorRectangle) return QRect(imeCaret, QSize(1, 16));
+  return QAbstractScrollArea::inputMethodQuery(query);
 }
 
 // ---- the top-level widget
@@ -490,6 +507,12 @@ void Window::setCursorShape(int shape) {
   if (shape == cursorShape_) return;
   cursorShape_ = shape;
   if (impl_->content) impl_->content->viewport()->setCursor(CursorForShape(shape));
+}
+
+void Window::setImeCaret(Point p) {
+  if (!impl_->content) return;
+  impl_->content->imeCaret = QPoint(p.x, p.y);
+  if (QGuiApplication::inputMethod()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 void* Window::statusBarSlot() const { return impl_->status.data(); }

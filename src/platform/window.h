@@ -123,6 +123,10 @@ class Window {
   void setCursorShape(int shape);
   int cursorShape() const { return cursorShape_; }
 
+  // Where the input method shows what is being composed (content coordinates). Text the
+  // input method commits arrives as a key event without a key, carrying the text.
+  void setImeCaret(Point p);
+
   // The status bar slot of a frame (null elsewhere): an opaque widget pointer for the status
   // bar code, and the menu bar for the menu code, both as void* to keep Qt out of sight.
   void* statusBarSlot() const;
@@ -176,6 +180,8 @@ void SimulateMouse(Window& window, SimulatedMouse what, int x, int y, int wheelD
 // Sends a key press and release to the content area (tests): a letter or digit key (its
 // virtual key is its character) with the text it types (UTF-8).
 void SimulateKey(Window& window, int virtualKey, const std::string& text);
+// Commits text (UTF-8) through the input method to the content area (tests).
+void SimulateInputMethodCommit(Window& window, const std::string& text);
 // Runs a scroll bar action as the user would (tests).
 void SimulateScrollBar(Window& window, bool vertical, ScrollAction action, int thumbPosition = 0);
 // Resizes the content area and delivers the resize at once (tests).

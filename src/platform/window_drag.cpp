@@ -1,6 +1,7 @@
 // The mouse-drag loop and the simulated input of tests.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -122,6 +123,14 @@ void SimulateKey(Window& window, int virtualKey, const std::string& text) {
   QApplication::sendEvent(c, &down);
   QKeyEvent up(QEvent::KeyRelease, virtualKey, Qt::NoModifier, typed);
   QApplication::sendEvent(c, &up);
+}
+
+void SimulateInputMethodCommit(Window& window, const std::string& text) {
+  ContentArea* c = window.impl().content;
+  if (!c) return;
+  QInputMethodEvent e;
+  e.setCommitString(QString::fromStdString(text));
+  QApplication::sendEvent(c, &e);
 }
 
 void SimulateScrollBar(Window& window, bool vertical, ScrollAction action, int thumbPosition) {

@@ -20,6 +20,7 @@ class ContentArea : public QAbstractScrollArea {
   Window* owner() const { return owner_; }
   void forget() { owner_ = nullptr; }
   QRegion invalid;  // still to be drawn by the program
+  QPoint imeCaret;  // where the input method places its composition
 
  protected:
   bool viewportEvent(QEvent* event) override;
@@ -32,6 +33,8 @@ class ContentArea : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void scrollContentsBy(int, int) override {}
   bool focusNextPrevChild(bool) override { return false; }
 

@@ -31,7 +31,8 @@ struct PaintRecorder : WindowHandler {
   void mouseMove(Window&, int, int) override {}
   void wheel(Window&, int) override {}
   void scroll(Window&, bool, ScrollAction, int) override {}
-  void keyDown(Window&, const KeyEvent&) override {}
+  void keyDown(Window&, const KeyEvent& e) override { typed.push_back(e.text); }
+  std::vector<std::string> typed;
   void keyUp(Window&, const KeyEvent&) override {}
   void resized(Window&, int w, int h) override { sizes.emplace_back(w, h); }
   void closeRequested(Window&) override { ++closes; }
@@ -90,6 +91,14 @@ TEST(PlatformWindow, AScrollBarShowsOnlyWhenThereIsSomethingToScroll) {
   w.setScrollBar(true, 40, 300, 3000);
   EXPECT_TRUE(w.scrollBarShown(true));
   EXPECT_EQ(w.scrollBarPosition(true), 40);
+}
+
+TEST(PlatformWindow, TextTheInputMethodCommitsArrivesInTheCodePage) {
+  PaintRecorder rec;
+  Window w(WindowKind::kFrame, "test", &rec);
+  SimulateInputMethodCommit(w, "\xED\x95\x9C");  // U+D55C in UTF-8
+  ASSERT_EQ(rec.typed.size(), 1u);
+  EXPECT_EQ(rec.typed[0], "\xC7\xD1") << "the same syllable in CP949";
 }
 
 TEST(PlatformWindow, TheCloseButtonOnlyAsksTheProgram) {
