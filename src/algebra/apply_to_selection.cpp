@@ -268,7 +268,14 @@ void ApplyToSelection(ManipFn fn, int kind) {
   ManipOp op;
   op.kind = kind;
   op.part = fn;
-  if (const ManipOp* known = FindManipOp(kind)) op.autoSimplify = known->autoSimplify;
+  const ManipOp* known = FindManipOp(kind);
+  if (known && known->part == fn) {
+    op = *known;
+  } else if (!known || known->part) {
+    // The replay of the kind's steps runs the same callback.
+    RegisterManipOp(op);
+    if (const ManipOp* now = FindManipOp(kind); now && now->part == fn) op = *now;
+  }
   ApplyOpToSelection(op);
 }
 

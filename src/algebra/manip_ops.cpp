@@ -1,9 +1,14 @@
 #include "algebra/manip_ops.h"
 
+#include <vector>
+
+#include "algebra/conclusion.h"
+#include "algebra/recompute.h"
 #include "algebra/rule_choice.h"
 #include "algebra/simp.h"
 #include "algebra/switches.h"
 #include "calc/calc_commands.h"
+#include "core/binding.h"
 #include "core/declare.h"
 #include "core/errors.h"
 #include "core/matcher.h"
@@ -11,6 +16,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
+#include "core/theory.h"
 
 namespace calvora {
 namespace {
@@ -34,7 +40,13 @@ ObjHandle SimplifyPart(ObjHandle part) {
   return result;
 }
 
+// The built-in applied to the part and calculated. A replay does not ask for a name under
+// which to declare a built-in that is no longer declared: it fails instead.
 ObjHandle AroundBuiltin(int code, ObjHandle part) {
+  if (Replaying() && !FindBuiltinDecl(TheoryOrRoot(), code)) {
+    DisposeObj(part);
+    RaiseError(kMsgResultNotStored);
+  }
   return CalculatePart(MakeBuiltinApply(code, part));
 }
 
@@ -57,12 +69,31 @@ const ManipOp kOps[] = {
     {kStepConjugate, ManipShape::kPart, ConjugatePart, nullptr, true},
 };
 
+std::vector<ManipOp>& Registered() {
+  static std::vector<ManipOp> ops;
+  return ops;
+}
+
 }  // namespace
 
 const ManipOp* FindManipOp(std::int32_t kind) {
   for (const ManipOp& op : kOps)
     if (op.kind == kind) return &op;
+  for (const ManipOp& op : Registered())
+    if (op.kind == kind) return &op;
   return nullptr;
+}
+
+void RegisterManipOp(const ManipOp& op) {
+  for (const ManipOp& known : kOps)
+    if (known.kind == op.kind) return;
+  for (ManipOp& known : Registered()) {
+    if (known.kind == op.kind) {
+      known = op;
+      return;
+    }
+  }
+  Registered().push_back(op);
 }
 
 ObjHandle EnclosingRelation(ObjHandle node) {

@@ -50,6 +50,9 @@ struct ManipOp {
 
 // The operation of a step kind (null for a kind that has none, such as kStepFromGiven).
 const ManipOp* FindManipOp(std::int32_t kind);
+// Makes the operation the one of its kind for commands and replay (a kind of the built-in
+// table keeps its own). Commands of other areas register theirs through ApplyToSelection.
+void RegisterManipOp(const ManipOp& op);
 
 // The relation that holds the node, searched from the node up to (not past) its item; none
 // when there is none.

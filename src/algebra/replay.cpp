@@ -7,8 +7,10 @@
 #include "algebra/manip_env.h"
 #include "algebra/manip_site.h"
 #include "algebra/recompute.h"
+#include "algebra/rule_choice.h"
 #include "algebra/step.h"
 #include "algebra/switches.h"
+#include "core/declare.h"
 #include "core/doc_context.h"
 #include "core/errors.h"
 #include "core/obj.h"
@@ -30,7 +32,8 @@ ObjHandle OriginOf(ObjHandle conclusion, const std::vector<ObjHandle>& contings)
   return kNoObj;
 }
 
-bool Replayable(const Step& step) { return step.kind == kStepApply || FindManipOp(step.kind); }
+// Every step but the mark of a given turned conclusion derives something.
+bool Replayable(const Step& step) { return step.kind != kStepFromGiven; }
 
 // Apply: the path names the wrapped node (its length in the flags), then the typed codes.
 void ReplayApply(ObjHandle scratch, const Step& step) {
@@ -50,8 +53,10 @@ void ReplayApply(ObjHandle scratch, const Step& step) {
 
 void ReplayStep(ObjHandle scratch, const Step& step, const std::vector<ObjHandle>& equations) {
   if (step.kind == kStepApply) return ReplayApply(scratch, step);
+  if (step.kind == kStepFromGiven) return;
   const ManipOp* op = FindManipOp(step.kind);
-  if (!op) return;
+  // A step this engine cannot run again would leave a wrong result: the replay fails.
+  if (!op) RaiseError(kMsgResultNotStored);
   std::vector<std::int32_t> path = step.path;
   std::int32_t range = -1;
   if ((step.flags & kStepFlagRangeInPath) && !path.empty()) {
@@ -89,6 +94,10 @@ int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>
   gReplaying = true;
   SetCurConc(conclusion);
   SetTheory(FindTheory(conclusion));
+  // Nothing is asked while steps are replayed: no name question, no choice of rules.
+  bool savedAsk = AskUndeclared();
+  SetAskUndeclared(false);
+  RuleChoiceDialogs* savedDialogs = SetRuleChoiceDialogs(nullptr);
   int message = -1;
   try {
     ErrorFrame frame;
@@ -98,8 +107,12 @@ int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>
   } catch (...) {
     gReplaying = savedReplaying;
     SetCurConc(savedConc);
+    SetAskUndeclared(savedAsk);
+    SetRuleChoiceDialogs(savedDialogs);
     throw;
   }
+  SetAskUndeclared(savedAsk);
+  SetRuleChoiceDialogs(savedDialogs);
   gReplaying = savedReplaying;
   SetCurConc(savedConc);
   if (savedTheory) SetTheory(savedTheory);

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "algebra/algebra_commands.h"
+#include "algebra/apply_to_selection.h"
 #include "algebra/conclusion.h"
 #include "algebra/conclusions.h"
 #include "algebra/manip.h"
 #include "algebra/recompute.h"
 #include "algebra/step.h"
 #include "calc/calc_definitions.h"
+#include "core/constructors.h"
 #include "core/errors.h"
 #include "core/items.h"
 #include "core/obj.h"
@@ -187,6 +189,26 @@ TEST_F(RecomputeTest, ASubstitutionFollowsItsEquation) {
   PropChanged(eq);
   EXPECT_TRUE(Tick());
   EXPECT_EQ(ItemText(conclusion), "C:=(y, 7)");
+}
+
+ObjHandle TimesTwo(ObjHandle part) { return MakeProduct(MakeTwo(), part); }
+
+TEST_F(RecomputeTest, AnotherAreasCallbackIsReplayedAndAnUnknownStepFails) {
+  ObjHandle given = AddGiven("+(x, 1)");
+  SelectOnly(GetChild(given, 0));
+  ApplyToSelection(TimesTwo, kStepFactor);
+  ObjHandle conclusion = Items(root_)[1];
+  EXPECT_EQ(ItemText(conclusion), "C:*(2, +(x, 1))");
+  Edit(given, "+(y, 1)");
+  EXPECT_TRUE(ReplayConclusion(conclusion));
+  EXPECT_EQ(ItemText(conclusion), "C:*(2, +(y, 1))");
+
+  std::vector<Step> steps = GetSteps(conclusion);
+  steps[0].kind = 50;  // no operation has this kind
+  SetSteps(conclusion, steps);
+  EXPECT_FALSE(ReplayConclusion(conclusion));
+  EXPECT_EQ(ConclusionError(conclusion), kMsgResultNotStored);
+  EXPECT_EQ(ItemText(conclusion), "C:*(2, +(y, 1))");
 }
 
 }  // namespace
