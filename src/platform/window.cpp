@@ -41,6 +41,7 @@ std::set<Window*>& Live() {
 int g_dispatchDepth = 0;  // handler calls under way (a window deleted meanwhile goes later)
 int g_lastPainterCount = -1;
 AppActivationHook g_appHook = nullptr;
+Window* g_lastActive = nullptr;  // the window that was activated last
 bool g_pointerSeam = false;
 Window* g_pointerWindow = nullptr;
 Point g_pointerPoint;
@@ -273,14 +274,27 @@ void TopLevel::changeEvent(QEvent* event) {
 
 bool TopLevel::event(QEvent* event) {
   bool result = QMainWindow::event(event);
-  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+  if (event->type() == QEvent::WindowActivate) {
+    // Whether the activation came from another window of the program.
+    bool fromProgram = g_lastActive && Live().count(g_lastActive) != 0;
     Window* w = owner_;
+    g_lastActive = w;
     if (w && w->handler()) {
-      bool active = event->type() == QEvent::WindowActivate;
-      bool toProgram = active || QApplication::activeWindow() != nullptr;
       Dispatch d;
-      w->handler()->activated(*w, active, toProgram);
+      w->handler()->activated(*w, true, fromProgram);
     }
+  } else if (event->type() == QEvent::WindowDeactivate) {
+    // Where the activation goes is known once the window system has activated the next window.
+    QPointer<TopLevel> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (!self || !self->owner_ || !self->owner_->handler()) return;
+      Window* w = self->owner_;
+      if (w->impl().top && w->impl().top->isActiveWindow()) return;  // active again meanwhile
+      bool toProgram = QApplication::activeWindow() != nullptr;
+      if (!toProgram) g_lastActive = nullptr;
+      Dispatch d;
+      w->handler()->activated(*w, false, toProgram);
+    });
   }
   return result;
 }
@@ -312,6 +326,7 @@ Window::Window(WindowKind kind, const std::string& title, WindowHandler* handler
 Window::~Window() {
   Live().erase(this);
   if (g_pointerWindow == this) g_pointerWindow = nullptr;
+  if (g_lastActive == this) g_lastActive = nullptr;
   UnregisterWindowImage(id_);
   if (!impl_->top) return;
   impl_->top->forget();

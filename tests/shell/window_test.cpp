@@ -85,6 +85,21 @@ TEST_F(TopWindows, ActivatingASecondDocumentWindowDeactivatesTheFirstBeforeActiv
   EXPECT_EQ(Windows().commandTarget, second);
 }
 
+TEST_F(TopWindows, TheWindowSystemsActivationMakesTheFocusWindow) {
+  oWindow* first = Make("one", kWindowDocument)->windowPane();
+  oWindow* second = Make("two", kWindowDocument)->windowPane();
+  first->show();
+  second->show();
+  first->native()->activate();
+  platform::ProcessPendingEvents();
+  second->native()->activate();
+  platform::ProcessPendingEvents();
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(FocusPane(), second);
+  EXPECT_EQ(Windows().lastDocument, second);
+  EXPECT_EQ(Windows().mainFrame, second);
+}
+
 TEST_F(TopWindows, ClosingTheLastDocumentWindowEndsTheProgramAndAFloaterNeverDoes) {
   oWindow* doc = Make("doc", kWindowDocument)->windowPane();
   oWindow* palette = Make("palette", kWindowFloating)->windowPane();
