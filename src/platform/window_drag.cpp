@@ -68,6 +68,11 @@ Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)
   QWidget* viewport = ViewportOf(window);
   if (!viewport) return Point{};
   QPoint start = viewport->mapFromGlobal(QCursor::pos());
+  // A button that is already up (its release was handled before the drag began) ends the drag
+  // at once. The offscreen platform keeps no button state: its tests send the release.
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+      QGuiApplication::platformName() != QLatin1String("offscreen"))
+    return Point{start.x(), start.y()};
   QEventLoop loop;
   DragFilter filter(viewport, loop, onPass);
   filter.last = Point{start.x(), start.y()};
