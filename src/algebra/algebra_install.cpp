@@ -1,10 +1,14 @@
 #include "algebra/algebra_install.h"
 
+#include <string>
+#include <vector>
+
 #include "algebra/algebra_commands.h"
 #include "algebra/apply_mode.h"
 #include "algebra/numeric_commands.h"
 #include "algebra/recompute.h"
 #include "calc/calc_commands.h"
+#include "core/errors.h"
 
 namespace calvora {
 namespace {
@@ -43,7 +47,43 @@ constexpr NamedCommand kCommands[] = {
     {"DoDeleteMatrixColumn", DoDeleteMatrixColumn},
 };
 
+struct ScriptedName {
+  std::string name;
+  void (*action)();
+};
+
+std::vector<ScriptedName>& ScriptedNames() {
+  static std::vector<ScriptedName> names{
+      {"Simplify", DoSimplify},     {"Calculate", DoCalculate},   {"Expand", DoExpand},
+      {"Collect", DoCollect},       {"Isolate", DoIsolate},       {"Apply", StartApplying},
+      {"Transform", DoTransform},   {"UnCalculate", DoUnCalculate}, {"Substitute", DoSubstitute},
+      {"Commute", DoCommute},       {"MoveOver", DoMoveOver},
+  };
+  return names;
+}
+
 }  // namespace
+
+void RegisterScriptedManipulation(const char* name, void (*action)()) {
+  if (!name) return;
+  for (ScriptedName& known : ScriptedNames()) {
+    if (known.name == name) {
+      known.action = action;
+      return;
+    }
+  }
+  ScriptedNames().push_back({name, action});
+}
+
+void RunScriptedManipulation(const char* name) {
+  for (const ScriptedName& known : ScriptedNames()) {
+    if (name && known.name == name && known.action) {
+      known.action();
+      return;
+    }
+  }
+  RaiseError(kMsgUnknownManipulation);
+}
 
 void InstallAlgebraCommands(CommandRegistrar registrar) {
   if (!registrar) return;

@@ -9,4 +9,11 @@ using CommandRegistrar = void (*)(const char* name, void (*action)());
 // "DoCalculate", "StartApplying", "ReComputeAll", the cascade commands ...).
 void InstallAlgebraCommands(CommandRegistrar registrar);
 
+// The manipulations of a scripted run by their script names ("Simplify", "Calculate",
+// "MoveOver" ...). Commands that other areas own (Factor, Taylor, the integrations ...) are
+// registered by them; a name nobody registered raises 4321.
+inline constexpr int kMsgUnknownManipulation = 4321;
+void RegisterScriptedManipulation(const char* name, void (*action)());
+void RunScriptedManipulation(const char* name);
+
 }  // namespace calvora

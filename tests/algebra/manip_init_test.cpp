@@ -5,6 +5,7 @@
 
 #include "algebra/algebra_install.h"
 #include "algebra/manip_init.h"
+#include "core/errors.h"
 
 namespace calvora {
 namespace {
@@ -37,6 +38,18 @@ TEST(ManipInit, TheShellGetsTheModuleRoutinesAndEveryCommand) {
                            "DoSwitchCascade", "DoRoundNearest", "DoRoundDown", "DoRoundUp",
                            "DoRealPart", "DoImagPart", "DoConjugate", "DoSolveNumerically"})
     EXPECT_TRUE(names.count(name)) << name;
+}
+
+int gRuns = 0;
+
+TEST(ManipInit, ScriptedRunsFindTheirManipulationsByName) {
+  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("Factor"); }), kMsgUnknownManipulation);
+  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("NoSuchThing"); }), kMsgUnknownManipulation);
+  RegisterScriptedManipulation("Factor", [] { ++gRuns; });
+  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("Factor"); }), 0);
+  EXPECT_EQ(gRuns, 1);
+  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("Simplify"); }), 0) << "nothing selected: nothing done";
+  ClearErrorFlag();
 }
 
 }  // namespace
