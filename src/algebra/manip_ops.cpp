@@ -8,12 +8,14 @@
 #include "algebra/simp.h"
 #include "algebra/switches.h"
 #include "calc/calc_commands.h"
+#include "calc/calc_messages.h"
 #include "core/binding.h"
 #include "core/declare.h"
 #include "core/errors.h"
 #include "core/matcher.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
 #include "core/theory.h"
@@ -118,7 +120,40 @@ std::vector<ObjHandle> SolveFor(ObjHandle relation, ObjHandle variable) {
   return Isolate(copy, var);
 }
 
+namespace {
+
+// A relation is calculated side by side: a side with a name that has no value stays as it
+// is ("y = 2 sin(pi/6)" gives "y = 1"); when neither side has a value the first message is
+// raised.
+ObjHandle CalculateRelation(ObjHandle relation) {
+  int firstError = 0;
+  bool any = false;
+  for (int i = 0; i < 2; ++i) {
+    ObjHandle value;
+    int message = RunGuarded([&] { value = CalculateManip(GetChild(relation, i)); });
+    if (message == kMsgUserCancelled || (message && message != kMsgCalcUnresolved)) {
+      DisposeObj(relation);
+      RaiseError(message);
+    }
+    if (message) {
+      if (!firstError) firstError = message;
+      continue;
+    }
+    SetChild(relation, i, value);
+    any = true;
+  }
+  if (!any) {
+    DisposeObj(relation);
+    RaiseError(firstError);
+  }
+  ClearErrorFlag();
+  return relation;
+}
+
+}  // namespace
+
 ObjHandle CalculatePart(ObjHandle part) {
+  if (IsRelation(part) && ChildCount(part) == 2) return CalculateRelation(part);
   ObjHandle value;
   try {
     value = CalculateManip(part);

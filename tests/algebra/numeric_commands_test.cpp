@@ -4,6 +4,8 @@
 #include "algebra/recompute.h"
 #include "algebra/step.h"
 #include "calc/calc_bindings.h"
+#include "calc/calc_messages.h"
+#include "core/errors.h"
 #include "core/declare.h"
 #include "core/obj.h"
 #include "core/theory.h"
@@ -28,6 +30,7 @@ TEST_F(EngineTest, NumericCommandsRecordTheirStepKinds) {
   const NumericCase cases[] = {
       {DoCalculate, "*(2, ;(#256, /(#1, 6)))", "C:1", kStepCalculate},
       {DoCalculate, "+(/(1, 3), 1)", "C:1.3333333333333333", kStepCalculate},
+      {DoCalculate, "=(y, *(2, ;(#256, /(#1, 6))))", "C:=(y, 1)", kStepCalculate},
       {DoUnCalculate, "0.75", "C:/(3, 4)", kStepUnCalculate},
       {DoRoundNearest, "2.6", "C:3", 15},
       {DoRoundDown, "2.6", "C:2", 16},
@@ -48,6 +51,13 @@ TEST_F(EngineTest, NumericCommandsRecordTheirStepKinds) {
     EXPECT_EQ(ItemText(conclusion), c.result) << "replayed: " << c.given;
   }
   EXPECT_EQ(VarBindingCount(), 0);
+}
+
+TEST_F(EngineTest, CalculateOfWhatHasNoValueRaisesAndAddsNothing) {
+  ObjHandle given = AddGiven("=(y, +(z, 1))");
+  SelectOnly(GetChild(given, 0));
+  EXPECT_EQ(RunGuarded([] { DoCalculate(); }), kMsgCalcUnresolved);
+  EXPECT_EQ(Items(root_).size(), 1u);
 }
 
 }  // namespace
