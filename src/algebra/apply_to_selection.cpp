@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "algebra/apply_mode.h"
 #include "algebra/conclusion.h"
 #include "algebra/conclusions.h"
 #include "algebra/manip_env.h"
@@ -75,6 +76,7 @@ class ManipRun {
   explicit ManipRun(const ManipOp& op) : op_(op), work_(ManipWork()) {}
 
   void Run() {
+    EndApplying();
     int n = Gather();
     if (n == 0) return;
     ManipUndoBuffer().Reset();
@@ -156,6 +158,18 @@ class ManipRun {
     ObjHandle rule = op_.kind == kStepTransform ? RememberedRule() : kNoObj;
 
     std::vector<std::int32_t> sitePath = PathFrom(job.target, r.site);
+    if (!job.detached && r.results.size() > 1) {
+      // Several roots never replace the statement: each goes into a conclusion of its own.
+      for (std::size_t k = 0; k < r.results.size(); ++k) {
+        ObjHandle more = NewDerived(source);
+        job.more.push_back(more);
+        PlaceResult(NodeAt(more, sitePath), r.range, r.results[k]);
+        r.results[k] = kNoObj;
+        RecordStep(more, op_.kind, path, range, static_cast<int>(k), rule);
+      }
+      job.changed = true;
+      return;
+    }
     for (std::size_t k = 1; k < r.results.size(); ++k) {
       ObjHandle more = job.detached ? DupObj(job.target) : NewDerived(source);
       job.more.push_back(more);

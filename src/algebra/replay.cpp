@@ -12,6 +12,7 @@
 #include "algebra/switches.h"
 #include "core/declare.h"
 #include "core/doc_context.h"
+#include "core/equality.h"
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
@@ -150,13 +151,20 @@ bool ReplayConclusion(ObjHandle conclusion) {
     env.InvalChange(conclusion);
     return false;
   }
-  SetChild(conclusion, 0, TakeChild(scratch, 0));
+  ObjHandle result = TakeChild(scratch, 0);
   DisposeObj(scratch);
+  bool changed = !IsEqual(result, GetChild(conclusion, 0));
+  if (changed) SetChild(conclusion, 0, result);
+  else DisposeObj(result);
   SetConclusionError(conclusion, 0);
   SetStatementFlags(conclusion, 0, kStatementStale);
   env.InvalChange(conclusion);
-  Doc().MarkNotebookChanged(FindNotebook(conclusion));
-  PropChanged(conclusion);
+  // Only a new result goes on down the cascade, so that statements that read each other
+  // settle instead of recomputing each other for ever.
+  if (changed) {
+    Doc().MarkNotebookChanged(FindNotebook(conclusion));
+    PropChanged(conclusion);
+  }
   return true;
 }
 
