@@ -1,0 +1,52 @@
+#include "platform/arrow_control.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace calvora::platform {
+namespace {
+
+constexpr DialogHandle kDialog = 0x4e00;
+
+struct Recorder : ArrowControlClass {
+  Recorder() { old = SetArrowControlClass(this); }
+  ~Recorder() override { SetArrowControlClass(old); }
+  void created(ArrowControl& c) override { log.push_back("create " + std::to_string(c.itemId())); }
+  void destroyed(ArrowControl& c) override { log.push_back("destroy " + std::to_string(c.itemId())); }
+  void paint(ArrowControl&, Surface& s, const Zone& client) override {
+    log.push_back("paint " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
+    s.fillRect(client, Rgba{0, 0, 255, 255});
+  }
+  void mouseDown(ArrowControl& c) override {
+    log.push_back("down");
+    c.sendCommand();
+  }
+  void mouseUp(ArrowControl&) override { log.push_back("up"); }
+  std::vector<std::string> log;
+  ArrowControlClass* old = nullptr;
+};
+
+void Command(void* log, int itemId, ArrowControl*) {
+  static_cast<std::vector<std::string>*>(log)->push_back("command " + std::to_string(itemId));
+}
+
+TEST(ArrowControl, TheClassHearsOfLifePaintsAndPressesAndCommandsGoToTheDialog) {
+  Recorder r;
+  {
+    ArrowControl button(kDialog, 77, 20, 16);
+    EXPECT_EQ(FindArrowControl(kDialog, 77), &button);
+    button.setCommandTarget(&Command, &r.log);
+    EXPECT_TRUE(button.grabToPng(::testing::TempDir() + "arrow_control.png"));
+    button.pressMouse();
+    button.releaseMouse();
+  }
+  EXPECT_EQ(FindArrowControl(kDialog, 77), nullptr);
+  std::vector<std::string> want{"create 77", "paint 20x16", "down", "command 77", "up",
+                                "destroy 77"};
+  EXPECT_EQ(r.log, want);
+}
+
+}  // namespace
+}  // namespace calvora::platform
