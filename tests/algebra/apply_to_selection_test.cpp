@@ -202,5 +202,18 @@ TEST_F(EngineTest, CommuteAndTransformRecordTheirKinds) {
   EXPECT_EQ(GetSteps(Items(root_)[2])[0].kind, kStepCommute);
 }
 
+TEST_F(EngineTest, InPlaceRootsOfAQuadraticLeaveTheStatement) {
+  ObjHandle given = AddGiven("=(+(^(x, 2), -(*(5, x)), 6), 0)");
+  env_.inPlace = true;
+  SelectOnly(At(given, {0, 0, 0, 0}));
+  DoIsolate();
+  std::vector<std::string> texts = ItemTexts(root_);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "A:=(+(^(x, 2), -(*(5, x)), 6), 0)");
+  std::sort(texts.begin() + 1, texts.end());
+  EXPECT_EQ(texts[1], "T[C:=(x, 2)]");
+  EXPECT_EQ(texts[2], "T[C:=(x, 3)]");
+}
+
 }  // namespace
 }  // namespace calvora

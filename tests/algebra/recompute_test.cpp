@@ -211,5 +211,16 @@ TEST_F(RecomputeTest, AnotherAreasCallbackIsReplayedAndAnUnknownStepFails) {
   EXPECT_EQ(ItemText(conclusion), "C:*(2, +(y, 1))");
 }
 
+TEST_F(RecomputeTest, AReplayWithTheSameResultGoesNoFurther) {
+  ObjHandle given = AddGiven("=(+(x, x), y)");
+  ObjHandle simplified = Derive(given, DoSimplify, {0});
+  ObjHandle commuted = Derive(simplified, DoCommute, {0});
+  Edit(given, "=(*(2, x), y)");
+  PropChanged(given);
+  EXPECT_TRUE(Tick());
+  EXPECT_TRUE(env_.queue.empty());
+  EXPECT_FALSE(IsStale(commuted));
+}
+
 }  // namespace
 }  // namespace calvora
