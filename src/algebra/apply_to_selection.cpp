@@ -11,6 +11,7 @@
 #include "algebra/manip_site.h"
 #include "algebra/recompute.h"
 #include "algebra/rule_choice.h"
+#include "algebra/step_context.h"
 #include "algebra/switches.h"
 #include "core/doc_context.h"
 #include "core/errors.h"
@@ -45,11 +46,11 @@ ObjHandle NewDerived(ObjHandle source) {
   return conclusion;
 }
 
-void RecordStep(ObjHandle target, std::int32_t kind, std::vector<std::int32_t> path,
+// The step as the operation left it (its answers, Taylor's terms), with where it acted.
+void RecordStep(ObjHandle target, const Step& built, std::vector<std::int32_t> path,
                 std::int32_t range, int solution, ObjHandle rule) {
   if (TypeOf(target) != kObjConclusion) return;
-  Step step;
-  step.kind = kind;
+  Step step = built;
   step.path = std::move(path);
   if (range != -1) {
     step.path.push_back(range);
@@ -58,7 +59,7 @@ void RecordStep(ObjHandle target, std::int32_t kind, std::vector<std::int32_t> p
   step.flags |= solution & kStepFlagSolutionMask;
   step.autoSimplify = AutoSimplifyFlag();
   step.autoCasing = AutoCasingFlag();
-  step.rule = rule;
+  if (rule) step.rule = rule;
   AppendStep(target, step);
   if (rule) AddConting(target, rule);
 }
@@ -153,7 +154,13 @@ class ManipRun {
     SiteContext ctx;
     ctx.autoSimplify = AutoSimplifyFlag() != 0;
     ctx.equations = equations_;
-    SiteResult r = ComputeAt(op_, node, range, ctx);
+    Step built;
+    built.kind = op_.kind;
+    SiteResult r;
+    {
+      StepScope scope(&built, false);
+      r = ComputeAt(op_, node, range, ctx);
+    }
     if (r.results.empty()) return;
     ObjHandle rule = op_.kind == kStepTransform ? RememberedRule() : kNoObj;
 
@@ -165,7 +172,7 @@ class ManipRun {
         job.more.push_back(more);
         PlaceResult(NodeAt(more, sitePath), r.range, r.results[k]);
         r.results[k] = kNoObj;
-        RecordStep(more, op_.kind, path, range, static_cast<int>(k), rule);
+        RecordStep(more, built, path, range, static_cast<int>(k), rule);
       }
       job.changed = true;
       return;
@@ -175,12 +182,12 @@ class ManipRun {
       job.more.push_back(more);
       PlaceResult(NodeAt(more, sitePath), r.range, r.results[k]);
       r.results[k] = kNoObj;
-      RecordStep(more, op_.kind, path, range, static_cast<int>(k), rule);
+      RecordStep(more, built, path, range, static_cast<int>(k), rule);
     }
     if (!job.detached) ManipUndoBuffer().SaveReplace(r.site);
     work_.placed[i] = PlaceResult(r.site, r.range, r.results[0]);
     r.results.clear();
-    RecordStep(job.target, op_.kind, path, range, 0, rule);
+    RecordStep(job.target, built, path, range, 0, rule);
     for (ObjHandle s : equationSources_) AddConting(job.target, s);
     work_.changed[i] = 1;
     job.changed = true;

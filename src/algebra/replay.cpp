@@ -9,6 +9,7 @@
 #include "algebra/recompute.h"
 #include "algebra/rule_choice.h"
 #include "algebra/step.h"
+#include "algebra/step_context.h"
 #include "algebra/switches.h"
 #include "core/declare.h"
 #include "core/doc_context.h"
@@ -73,7 +74,12 @@ void ReplayStep(ObjHandle scratch, const Step& step, const std::vector<ObjHandle
   ctx.autoSimplify = step.autoSimplify != 0;
   ctx.rule = step.rule;
   ctx.equations = equations;
-  SiteResult r = ComputeAt(*op, node, range, ctx);
+  Step recorded = step;
+  SiteResult r;
+  {
+    StepScope scope(&recorded, true);
+    r = ComputeAt(*op, node, range, ctx);
+  }
   if (r.results.empty()) return;
   std::size_t pick = op->shape == ManipShape::kSolve ? static_cast<std::size_t>(step.flags & kStepFlagSolutionMask) : 0;
   if (pick >= r.results.size()) {

@@ -9,6 +9,7 @@
 #include "algebra/manip.h"
 #include "algebra/recompute.h"
 #include "algebra/step.h"
+#include "algebra/step_context.h"
 #include "calc/calc_definitions.h"
 #include "core/constructors.h"
 #include "core/errors.h"
@@ -220,6 +221,35 @@ TEST_F(RecomputeTest, AReplayWithTheSameResultGoesNoFurther) {
   EXPECT_TRUE(Tick());
   EXPECT_TRUE(env_.queue.empty());
   EXPECT_FALSE(IsStale(commuted));
+}
+
+int gAsked = 0;
+
+// Asks one question (answered 2 when asked) and wraps the part when the answer is 2.
+ObjHandle AskingManip(ObjHandle part) {
+  int answer = RecordedAnswer();
+  if (answer < 0) {
+    ++gAsked;
+    answer = 2;
+    RecordAnswer(answer);
+  }
+  return answer == 2 ? MakeNegate(part) : part;
+}
+
+TEST_F(RecomputeTest, AQuestionIsAskedOnceAndAnsweredFromTheStepWhenReplayed) {
+  ObjHandle given = AddGiven("+(x, 1)");
+  SelectOnly(GetChild(given, 0));
+  gAsked = 0;
+  ApplyToSelection(AskingManip, 51);
+  ObjHandle conclusion = Items(root_)[1];
+  EXPECT_EQ(gAsked, 1);
+  ASSERT_EQ(GetSteps(conclusion).size(), 1u);
+  EXPECT_EQ(StepAnswer(GetSteps(conclusion)[0], 0), 2);
+  Edit(given, "+(y, 1)");
+  EXPECT_TRUE(ReplayConclusion(conclusion));
+  EXPECT_EQ(gAsked, 1) << "the replay asked nothing";
+  EXPECT_EQ(ItemText(conclusion), "C:-(+(y, 1))");
+  EXPECT_EQ(CurrentManipStep(), nullptr);
 }
 
 }  // namespace
