@@ -17,6 +17,7 @@
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
+#include "core/obj_tree.h"
 #include "core/placement.h"
 #include "manip_engine_fixture.h"
 #include "support/tree_builder.h"
@@ -133,6 +134,12 @@ TEST_F(RecomputeTest, GraphsThatReadAStatementAreInvalidated) {
   AppendProp(graph, root_);
   PropChanged(given);
   EXPECT_EQ(graphs_.invalidated, std::vector<ObjHandle>{graph});
+  EXPECT_TRUE(graphs_.synced.empty());
+
+  // An edit in the graph's own header (its animation sentence) synchronises its range.
+  SetChild(graph, FirstProp(graph) - 1, test::BuildTree("=(t, :(0, 1))"));
+  PropChanged(At(graph, {FirstProp(graph) - 1, 1, 1}));
+  EXPECT_EQ(graphs_.synced, std::vector<ObjHandle>{graph});
 }
 
 TEST_F(RecomputeTest, TheCurrentConclusionRecordsWhatTheCalculatorRead) {
