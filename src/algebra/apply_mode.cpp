@@ -78,6 +78,18 @@ ObjHandle Combine(int op, ObjHandle side, ObjHandle operand) {
   }
 }
 
+// The copy that Apply made goes again.
+void RemoveCopy(ObjHandle conclusion) {
+  ManipUndoBuffer().SavePropDel(conclusion);
+  PropDeleted(conclusion);
+  ObjHandle container = ParentOf(conclusion);
+  int index = IndexInParent(conclusion);
+  TakeFromParent(conclusion);
+  if (container) DeleteChildRange(container, index, index + 1);
+  DisposeObj(conclusion);
+  Doc().MarkNotebookChanged(nullptr);
+}
+
 void EndQuietly() {
   delete gPending;
   gPending = nullptr;
@@ -158,19 +170,17 @@ void EndApplying() {
   if (!IsLiveHandle(conclusion) || TypeOf(conclusion) != kObjConclusion) return;
   ObjHandle node = NodeAt(conclusion, pending.relationPath);
   if (!node || pending.codes.size() < 2) {
-    // Nothing was applied: the copy goes again.
-    ManipUndoBuffer().SavePropDel(conclusion);
-    PropDeleted(conclusion);
-    ObjHandle container = ParentOf(conclusion);
-    int index = IndexInParent(conclusion);
-    TakeFromParent(conclusion);
-    if (container) DeleteChildRange(container, index, index + 1);
-    DisposeObj(conclusion);
-    Doc().MarkNotebookChanged(nullptr);
+    RemoveCopy(conclusion);  // nothing was applied
     return;
   }
-  ObjHandle result = ApplyKeys(DupObj(node), pending.codes);
-  if (AutoSimplifyFlag()) result = SimpExpr(result, true);
+  ObjHandle result;
+  try {
+    result = ApplyKeys(DupObj(node), pending.codes);
+    if (AutoSimplifyFlag()) result = SimpExpr(result, true);
+  } catch (...) {
+    RemoveCopy(conclusion);
+    throw;
+  }
   ObjHandle placed = PlaceResult(node, -1, result);
   Step step;
   step.kind = kStepApply;

@@ -67,6 +67,13 @@ TEST_F(EngineTest, ApplyNeedsOneRelationOrArithmeticNode) {
   EXPECT_EQ(RunGuarded([] { StartApplying(); }), kMsgApplyNeedsRelation);
   EXPECT_FALSE(ApplyPending());
   EXPECT_EQ(Items(root_).size(), 1u);
+
+  // An operand that is no number and no name: the copy goes and the message is raised.
+  SelectOnly(GetChild(given, 0));
+  StartApplying();
+  Type("+2a");
+  EXPECT_EQ(RunGuarded([] { EndApplying(); }), kMsgApplyNeedsRelation);
+  EXPECT_EQ(ItemTexts(root_), (Texts{"A:=(x, 3)"}));
 }
 
 }  // namespace
