@@ -64,6 +64,12 @@ void RecordStep(ObjHandle target, const Step& built, std::vector<std::int32_t> p
   if (rule) AddConting(target, rule);
 }
 
+bool Within(ObjHandle node, ObjHandle ancestor) {
+  for (ObjHandle n = node; n; n = ParentOf(n))
+    if (n == ancestor) return true;
+  return false;
+}
+
 // The equation a selection entry stands for: the entry's node, else its statement's.
 ObjHandle EntryEquation(const ManipSel& e) {
   if (TypeOf(e.obj) == kObjEqual) return e.obj;
@@ -124,7 +130,14 @@ class ManipRun {
       }
     }
     inPlace_ = env.InPlaceModifier();
-    for (int i = 0; i < n; ++i) work_.targets[i] = work_.sources[i] ? JobFor(work_.sources[i]).target : kNoObj;
+    // Every entry is mapped to its node in the target before anything changes, so that a
+    // change made for one entry can never send a later one to another node.
+    for (int i = 0; i < n; ++i) {
+      if (!work_.sources[i]) continue;
+      StatementJob& job = JobFor(work_.sources[i]);
+      work_.targets[i] = job.target;
+      if (job.detached) work_.entries[i].obj = NodeAt(job.target, PathFrom(job.source, work_.entries[i].obj));
+    }
     return jobs_.empty() ? 0 : n;
   }
 
@@ -141,11 +154,12 @@ class ManipRun {
 
   void RunEntry(int i) {
     ObjHandle source = work_.sources[i];
-    if (!source || !IsLiveHandle(work_.entries[i].obj)) return;
+    ObjHandle node = work_.entries[i].obj;
+    if (!source || !IsLiveHandle(node) || !IsNode(node)) return;
     StatementJob& job = JobFor(source);
-    std::vector<std::int32_t> path = PathFrom(source, work_.entries[i].obj);
-    ObjHandle node = job.detached ? NodeAt(job.target, path) : work_.entries[i].obj;
-    if (!node) return;
+    // A part that an earlier entry's change took away is not there any more.
+    if (!Within(node, job.target)) return;
+    std::vector<std::int32_t> path = PathFrom(job.target, node);
     std::int32_t range = work_.entries[i].range;
 
     SetTheory(FindTheory(source));

@@ -215,5 +215,28 @@ TEST_F(EngineTest, InPlaceRootsOfAQuadraticLeaveTheStatement) {
   EXPECT_EQ(texts[2], "T[C:=(x, 3)]");
 }
 
+TEST_F(EngineTest, APartTakenAwayByAnEarlierEntryIsLeftAlone) {
+  ObjHandle given = AddGiven("=(+(x, 2, 3), 9)");
+  env_.selection = {{At(given, {0, 0, 1}), -1}, {At(given, {0, 0, 2}), -1}};
+  {
+    SwitchScope off(AutoSimplifyFlag(), 0);
+    DoMoveOver();
+  }
+  // The first term went over; the relation holding the second was replaced, so the second
+  // entry does nothing rather than act on whatever now stands at its old place.
+  ASSERT_EQ(Items(root_).size(), 2u);
+  EXPECT_EQ(ItemText(Items(root_)[1]), "C:=(+(x, 3), +(9, -(2)))");
+  EXPECT_EQ(GetSteps(Items(root_)[1]).size(), 1u);
+
+  // Two parts in different places of one statement both change, each in its own step.
+  ObjHandle two = AddGiven("=(+(a, a), +(b, b))");
+  env_.selection = {{At(two, {0, 0}), -1}, {At(two, {0, 1}), -1}};
+  DoSimplify();
+  ObjHandle both = Items(root_)[3];
+  EXPECT_EQ(ItemText(both), "C:=(*(2, a), *(2, b))");
+  EXPECT_EQ(GetSteps(both).size(), 2u);
+  EXPECT_EQ(env_.selection.size(), 2u);
+}
+
 }  // namespace
 }  // namespace calvora
