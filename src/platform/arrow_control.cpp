@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <utility>
@@ -66,7 +67,7 @@ class ArrowWidget : public QWidget {
 }  // namespace
 
 struct ArrowControl::Impl {
-  ArrowWidget* widget = nullptr;
+  QPointer<ArrowWidget> widget;  // gone early when the dialog's window was deleted first
   Command command = nullptr;
   void* context = nullptr;
 };
@@ -89,7 +90,7 @@ ArrowControl::~ArrowControl() {
   if (g_class) g_class->destroyed(*this);
   auto it = Registry().find({dialog_, itemId_});
   if (it != Registry().end() && it->second == this) Registry().erase(it);
-  delete impl_->widget;
+  delete impl_->widget.data();
   delete impl_;
 }
 
@@ -103,17 +104,20 @@ void ArrowControl::sendCommand() {
 }
 
 void ArrowControl::invalidate(bool erase) {
+  if (!impl_->widget) return;
   if (erase) impl_->widget->eraseNext = true;
   impl_->widget->update();
 }
 
 void ArrowControl::updateNow() {
-  if (impl_->widget->isVisible()) impl_->widget->repaint();
+  if (impl_->widget && impl_->widget->isVisible()) impl_->widget->repaint();
 }
 
-void ArrowControl::show() { impl_->widget->show(); }
-int ArrowControl::width() const { return impl_->widget->width(); }
-int ArrowControl::height() const { return impl_->widget->height(); }
+void ArrowControl::show() {
+  if (impl_->widget) impl_->widget->show();
+}
+int ArrowControl::width() const { return impl_->widget ? impl_->widget->width() : 0; }
+int ArrowControl::height() const { return impl_->widget ? impl_->widget->height() : 0; }
 
 void ArrowControl::pressMouse() {
   if (g_class) g_class->mouseDown(*this);
@@ -124,6 +128,7 @@ void ArrowControl::releaseMouse() {
 }
 
 bool ArrowControl::grabToPng(const std::string& path) {
+  if (!impl_->widget) return false;
   return impl_->widget->grab().save(QString::fromStdString(path), "PNG");
 }
 

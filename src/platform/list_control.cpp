@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <map>
@@ -43,7 +44,7 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 }  // namespace
 
 struct ListControl::Impl {
-  QListWidget* widget = nullptr;
+  QPointer<QListWidget> widget;  // gone early when the dialog's window was deleted first
   OwnerDrawDelegate* delegate = nullptr;
   QImage image;  // the control's area, drawn into item by item
   ListControlClient* client = nullptr;
@@ -91,8 +92,8 @@ QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 ListControl::ListControl(DialogHandle dialog, int itemId, int width, int height)
     : dialog_(dialog), itemId_(itemId), impl_(new Impl) {
   impl_->itemId = itemId;
-  impl_->widget = new QListWidget(DialogWidget(dialog));
-  QListWidget* w = impl_->widget;
+  auto* w = new QListWidget(DialogWidget(dialog));
+  impl_->widget = w;
   impl_->delegate = new OwnerDrawDelegate(impl_);
   w->setItemDelegate(impl_->delegate);
   w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,7 +118,7 @@ ListControl::ListControl(DialogHandle dialog, int itemId, int width, int height)
 ListControl::~ListControl() {
   auto it = Registry().find({dialog_, itemId_});
   if (it != Registry().end() && it->second == this) Registry().erase(it);
-  delete impl_->widget;
+  delete impl_->widget.data();
   delete impl_->delegate;
   delete impl_;
 }
@@ -133,25 +134,29 @@ void ListControl::setNotify(Notify notify, void* context) {
 }
 
 void ListControl::resetContent() {
+  if (!impl_->widget) return;
   impl_->settingSelection = true;
   impl_->widget->clear();
   impl_->settingSelection = false;
 }
 
 void ListControl::insertEmpty(int at) {
+  if (!impl_->widget) return;
   int n = impl_->widget->count();
   impl_->widget->insertItem(at >= 0 && at <= n ? at : n, QString());
 }
 
-int ListControl::count() const { return impl_->widget->count(); }
+int ListControl::count() const { return impl_->widget ? impl_->widget->count() : 0; }
 
 int ListControl::currentSelection() const {
+  if (!impl_->widget) return -1;
   QList<QListWidgetItem*> chosen = impl_->widget->selectedItems();
   return chosen.isEmpty() ? -1 : impl_->widget->row(chosen.front());
 }
 
 void ListControl::setCurrentSelection(int index) {
   QListWidget* w = impl_->widget;
+  if (!w) return;
   impl_->settingSelection = true;
   if (index >= 0 && index < w->count()) {
     w->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
@@ -162,23 +167,36 @@ void ListControl::setCurrentSelection(int index) {
   impl_->settingSelection = false;
 }
 
-void ListControl::itemHeightChanged() { impl_->widget->doItemsLayout(); }
+void ListControl::itemHeightChanged() {
+  if (impl_->widget) impl_->widget->doItemsLayout();
+}
 
-int ListControl::clientWidth() const { return impl_->widget->viewport()->width(); }
-int ListControl::clientHeight() const { return impl_->widget->viewport()->height(); }
-void ListControl::setEnabled(bool enabled) { impl_->widget->setEnabled(enabled); }
-void ListControl::invalidate() { impl_->widget->viewport()->update(); }
-void ListControl::show() { impl_->widget->show(); }
+int ListControl::clientWidth() const {
+  return impl_->widget ? impl_->widget->viewport()->width() : 0;
+}
+int ListControl::clientHeight() const {
+  return impl_->widget ? impl_->widget->viewport()->height() : 0;
+}
+void ListControl::setEnabled(bool enabled) {
+  if (impl_->widget) impl_->widget->setEnabled(enabled);
+}
+void ListControl::invalidate() {
+  if (impl_->widget) impl_->widget->viewport()->update();
+}
+void ListControl::show() {
+  if (impl_->widget) impl_->widget->show();
+}
 
 void ListControl::clickEntry(int index, bool doubleClick) {
   QListWidget* w = impl_->widget;
-  if (index < 0 || index >= w->count()) return;
+  if (!w || index < 0 || index >= w->count()) return;
   w->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   if (doubleClick) impl_->report(kListDoubleClick);
 }
 
 bool ListControl::grabToPng(const std::string& path) {
   QWidget* w = impl_->widget;
+  if (!w) return false;
   return w->grab().save(QString::fromStdString(path), "PNG");
 }
 

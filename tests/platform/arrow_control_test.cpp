@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box_qt.h"
+
 namespace calvora::platform {
 namespace {
 
@@ -46,6 +48,19 @@ TEST(ArrowControl, TheClassHearsOfLifePaintsAndPressesAndCommandsGoToTheDialog) 
   std::vector<std::string> want{"create 77", "paint 20x16", "down", "command 77", "up",
                                 "destroy 77"};
   EXPECT_EQ(r.log, want);
+}
+
+TEST(ArrowControl, SurvivesTheDeletionOfItsDialogsWindow) {
+  Recorder r;
+  auto* dialog = new QWidget;
+  {
+    ArrowControl button(HandleOfWidget(dialog), 8, 20, 16);
+    delete dialog;
+    button.invalidate(true);
+    button.updateNow();
+    EXPECT_EQ(button.width(), 0);
+  }
+  EXPECT_EQ(r.log, (std::vector<std::string>{"create 8", "destroy 8"}));
 }
 
 }  // namespace

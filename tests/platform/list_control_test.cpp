@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/message_box_qt.h"
 
 namespace calvora::platform {
 namespace {
@@ -118,6 +119,21 @@ TEST_F(ListControlTest, ControlsAreFoundByTheirDialogItemUntilDestroyed) {
   EXPECT_EQ(FindListControl(kDialog + 1, 901), nullptr);
   list.reset();
   EXPECT_EQ(FindListControl(kDialog, 901), nullptr);
+}
+
+TEST(ListControlInADialog, LivesInTheDialogsWindowAndSurvivesItsDeletion) {
+  auto* dialog = new QWidget;
+  DialogHandle handle = HandleOfWidget(dialog);
+  ListControl list(handle, 3, 100, 80);
+  list.insertEmpty(0);
+  EXPECT_EQ(FindListControl(handle, 3), &list);
+  EXPECT_EQ(list.count(), 1);
+  delete dialog;  // the control's window goes with its dialog
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.currentSelection(), -1);
+  list.setCurrentSelection(0);
+  list.invalidate();
+  EXPECT_FALSE(list.grabToPng(::testing::TempDir() + "gone.png"));
 }
 
 }  // namespace
