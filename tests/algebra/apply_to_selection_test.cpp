@@ -238,5 +238,40 @@ TEST_F(EngineTest, APartTakenAwayByAnEarlierEntryIsLeftAlone) {
   EXPECT_EQ(env_.selection.size(), 2u);
 }
 
+// Answers the rule choice with the second candidate.
+class SecondChoice : public RuleChoiceDialogs {
+ public:
+  SecondChoice() : old_(SetRuleChoiceDialogs(this)) {}
+  ~SecondChoice() override { SetRuleChoiceDialogs(old_); }
+  int RunResultChoice(ObjHandle) override { ++runs; return 2; }
+  int RunChooseOneOfTwo(ObjHandle) override { return 0; }
+  void EnableItem(int, bool) override {}
+  void DrawCandidate(void*, ObjHandle) override {}
+  int runs = 0;
+
+ private:
+  RuleChoiceDialogs* old_;
+};
+
+TEST_F(EngineTest, TheChosenOfTwoRulesIsTheStepsSourceAndReplayAsksNothing) {
+  AppendProp(NewTransformRule(BuildTree("y"), BuildTree("+(a, b)")), root_);
+  ObjHandle second = NewTransformRule(BuildTree("y"), BuildTree("*(a, b)"));
+  AppendProp(second, root_);
+  ObjHandle given = AddGiven("=(y, 1)");
+  SecondChoice dialogs;
+  SelectOnly(At(given, {0, 0}));
+  DoTransform();
+  EXPECT_EQ(dialogs.runs, 1);
+  ObjHandle conclusion = Items(root_).back();
+  EXPECT_EQ(ItemText(conclusion), "C:=(*(a, b), 1)");
+  EXPECT_EQ(GetSteps(conclusion)[0].rule, second);
+  EXPECT_TRUE(DependsOn(conclusion, second));
+
+  Edit(given, "=(y, 2)");
+  EXPECT_TRUE(ReplayConclusion(conclusion));
+  EXPECT_EQ(dialogs.runs, 1) << "the replay uses the recorded rule";
+  EXPECT_EQ(ItemText(conclusion), "C:=(*(a, b), 2)");
+}
+
 }  // namespace
 }  // namespace calvora
