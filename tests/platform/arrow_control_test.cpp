@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "platform/message_box_qt.h"
 
 namespace calvora::platform {
@@ -48,6 +52,25 @@ TEST(ArrowControl, TheClassHearsOfLifePaintsAndPressesAndCommandsGoToTheDialog) 
   std::vector<std::string> want{"create 77", "paint 20x16", "down", "command 77", "up",
                                 "destroy 77"};
   EXPECT_EQ(r.log, want);
+}
+
+TEST(ArrowControl, TheWindowSystemsPressIsReportedBeforeTheRelease) {
+  Recorder r;
+  auto* dialog = new QWidget;
+  ArrowControl button(HandleOfWidget(dialog), 9, 20, 16);
+  button.setCommandTarget(&Command, &r.log);
+  QWidget* w = dialog->findChild<QWidget*>();
+  ASSERT_NE(w, nullptr);
+  QPointF at(5, 5);
+  QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  EXPECT_EQ(r.log.back(), "command 9");
+  QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+  EXPECT_EQ(r.log.back(), "up");
+  delete dialog;
 }
 
 TEST(ArrowControl, SurvivesTheDeletionOfItsDialogsWindow) {

@@ -8,6 +8,10 @@
 #include "platform/bitmap.h"
 #include "platform/message_box_qt.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace calvora::platform {
 namespace {
 
@@ -119,6 +123,28 @@ TEST_F(ListControlTest, ControlsAreFoundByTheirDialogItemUntilDestroyed) {
   EXPECT_EQ(FindListControl(kDialog + 1, 901), nullptr);
   list.reset();
   EXPECT_EQ(FindListControl(kDialog, 901), nullptr);
+}
+
+TEST_F(ListControlTest, AClickOfTheWindowSystemSelectsAndReports) {
+  auto* dialog = new QWidget;
+  ListControl inDialog(HandleOfWidget(dialog), 5, 120, 100);
+  inDialog.setClient(&painter);
+  inDialog.setNotify(&Notes::Take, &notes);
+  for (int i = 0; i < 3; ++i) inDialog.insertEmpty(i);
+  auto* area = dialog->findChild<QAbstractScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  QWidget* viewport = area->viewport();
+  QPointF at(10, 18 + 9);  // inside entry 1
+  QMouseEvent down(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &up);
+  EXPECT_EQ(inDialog.currentSelection(), 1);
+  ASSERT_FALSE(notes.got.empty());
+  EXPECT_EQ(notes.got.front(), (std::pair<int, int>{5, kListSelChange}));
+  delete dialog;
 }
 
 TEST(ListControlInADialog, LivesInTheDialogsWindowAndSurvivesItsDeletion) {
