@@ -1,23 +1,37 @@
 #include "shell/install_hooks.h"
 
-#include "calc/calculator.h"
-#include "core/decl_init.h"
+#include "algebra/algebra_install.h"
+#include "algebra/manip_init.h"
 #include "graphs/table_commands.h"
 #include "graphs/table_function.h"
+#include "notebook/engine_hooks.h"
 #include "ports/graphics_init.h"
+#include "shell/arrow_button.h"
 #include "shell/command_actions.h"
 #include "shell/commands_install.h"
+#include "shell/key_translate.h"
+#include "shell/menus.h"
 #include "shell/module_init.h"
+#include "shell/name_list_box.h"
 #include "shell/shell_hooks.h"
+#include "shell/splash.h"
+#include "shell/windows_install.h"
 
 namespace calvora {
 namespace {
 
-// The algebra step of the module initialisers: the calculator's stack and hooks, then the
-// predefined names and the built-in references.
-void InitAlgebraModule() {
-  InitCalculator();
-  InitDeclarations();
+// Item 8716 "적용" is checked while an Apply is pending.
+constexpr int kApplyCommand = 8716;
+
+void InstallSymbolicEngine() {
+  InstallAlgebraModule([](ModuleRoutine r) { SetModuleInitialiser(ModuleStep::kAlgebra, r); },
+                       [](ModuleRoutine r) { SetModuleFinaliser(ModuleFinaliser::kAlgebra, r); });
+  InstallNotebookEngineHooks();
+  SetInPlaceModifierQuery([] {
+    ReadModifierKeys();
+    return Modifiers().alt;
+  });
+  SetApplyMenuCheck([](bool on) { CheckMenuCommand(kApplyCommand, on); });
 }
 
 // Commands of the areas below the shell that take no arguments from the menu table.
@@ -25,20 +39,26 @@ void RegisterPlainCommands() {
   RegisterTableCommands([](std::string_view name, void (*action)()) {
     RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
   });
+  InstallAlgebraCommands([](const char* name, void (*action)()) {
+    RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
+  });
 }
 
 }  // namespace
 
 void InstallSubsystemHooks() {
+  InstallWindowHooks();
+  InstallArrowButtonClass();
+  InstallNameListBoxHost();
   InstallMenuKeyAndFileHooks();
+  InstallSymbolicEngine();
   RegisterPlainCommands();
   InstallTableFunctions();
+  InstallSplashAndStatusBar();
 
   ShellHooks& hooks = GetShellHooks();
   hooks.initColoursAndMetrics = InitGraphics;
   hooks.releaseGraphicsObjects = ShutdownGraphics;
-
-  SetModuleInitialiser(ModuleStep::kAlgebra, InitAlgebraModule);
 }
 
 }  // namespace calvora
