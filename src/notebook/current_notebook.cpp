@@ -5,6 +5,7 @@
 #include "core/doc_context.h"
 #include "editing/selection.h"
 #include "editing/selection_hooks.h"
+#include "notebook/engine_hooks.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_hooks.h"
@@ -110,8 +111,7 @@ void SetCurrentNotebook(Notebook* notebook) {
   gCur.curSelList = &notebook->selList;
   gCur.curRoot = notebook->root;
   gCur.curSettings = &notebook->settings;
-  gCur.autoSimplifyNow = notebook->settings.autoSimplify != 0;
-  gCur.autoCasingNow = notebook->settings.autoCasing != 0;
+  CopyEngineSwitches(notebook->settings);
 }
 
 void SetCurrentNotebook(Notebook* notebook, FileView* activeView) {

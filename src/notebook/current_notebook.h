@@ -20,8 +20,6 @@ struct CurrentNotebookGlobals {
   FileView* prevActiveView = nullptr;  // the active view before the last activation
   FileView* curFileView = nullptr;     // target of file commands
   Notebook* notebookList = nullptr;    // every open notebook, newest first
-  bool autoSimplifyNow = false;        // copies of the current settings' switches
-  bool autoCasingNow = false;
 };
 
 const CurrentNotebookGlobals& Cur();

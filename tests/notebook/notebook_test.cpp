@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "algebra/switches.h"
 #include "core/doc_context.h"
 #include "core/items.h"
 #include "core/obj_lifetime.h"
@@ -70,8 +71,9 @@ TEST(Notebook, CurrentNotebookGlobals) {
   EXPECT_EQ(cur.curSettings, &nb.settings);
   EXPECT_EQ(cur.activeView, &v2);
   EXPECT_EQ(cur.prevActiveView, &v1);
-  EXPECT_TRUE(cur.autoSimplifyNow);
-  EXPECT_FALSE(cur.autoCasingNow);
+  // The engine's switches follow the current notebook's settings.
+  EXPECT_EQ(AutoSimplifyFlag(), 1);
+  EXPECT_EQ(AutoCasingFlag(), 0);
   // The lower layers reach the notebook and its selection.
   EXPECT_EQ(Doc().CurrentNotebook(), &nb);
   EXPECT_EQ(Doc().CurrentRoot(), nb.root);
