@@ -117,7 +117,6 @@ void SplashWindow::show() {
     d->move(area.center() - QPoint(d->width() / 2, d->height() / 2));
   }
   d->show();
-  d->raise();
   d->activateWindow();
   d->setFocus();
   d->repaint();

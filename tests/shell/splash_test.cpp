@@ -7,6 +7,7 @@
 
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/status_bar.h"
 #include "platform/timer.h"
 #include "shell/app.h"
 #include "shell/app_flags.h"
@@ -157,6 +158,7 @@ TEST_F(SplashTest, InstallerFillsTheStartUpSlots) {
   EXPECT_EQ(GetShellHooks().showSplash, &ShowSplash);
   EXPECT_EQ(GetShellHooks().waitForSplash, &WaitForSplash);
   GetShellHooks() = saved;
+  platform::SetStatusBarHandlers(nullptr, nullptr);
 }
 
 }  // namespace
