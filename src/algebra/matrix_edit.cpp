@@ -17,8 +17,8 @@ bool Dims(ObjHandle m, int* rows, int* columns) {
 bool Inside(ObjHandle m, const MatrixBlock& b, int* columns) {
   int rows = 0;
   if (!Dims(m, &rows, columns)) return false;
-  return b.firstRow >= 0 && b.firstColumn >= 0 && b.firstRow <= b.lastRow &&
-         b.firstColumn <= b.lastColumn && b.lastRow < rows && b.lastColumn < *columns;
+  return b.firstRow >= 0 && b.firstColumn >= 0 && b.firstRow < b.endRow &&
+         b.firstColumn < b.endColumn && b.endRow <= rows && b.endColumn <= *columns;
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ MatrixBlock BlockFromRange(std::int32_t range) {
 std::int32_t RangeFromBlock(const MatrixBlock& b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(b.firstRow) << 24 |
                                    static_cast<std::uint32_t>(b.firstColumn) << 16 |
-                                   static_cast<std::uint32_t>(b.lastRow) << 8 |
-                                   static_cast<std::uint32_t>(b.lastColumn));
+                                   static_cast<std::uint32_t>(b.endRow) << 8 |
+                                   static_cast<std::uint32_t>(b.endColumn));
 }
 
 bool AppendMatrixRow(ObjHandle matrix) {
@@ -74,7 +74,7 @@ ObjHandle CopySubMatrix(ObjHandle matrix, std::int32_t range) {
   MatrixBlock b = BlockFromRange(range);
   int columns = 0;
   if (!Inside(matrix, b, &columns)) return kNoObj;
-  int rows = b.lastRow - b.firstRow + 1, cols = b.lastColumn - b.firstColumn + 1;
+  int rows = b.endRow - b.firstRow, cols = b.endColumn - b.firstColumn;
   ObjHandle copy = MakeMatrix(rows, cols);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
@@ -90,8 +90,8 @@ bool PasteIntoMatrix(ObjHandle matrix, std::int32_t range, ObjHandle content) {
   ObjHandle source = DupObj(content);  // the content may be a part of the matrix itself
   int cr = 1, cc = 1;
   bool isMatrix = Dims(source, &cr, &cc);
-  for (int r = b.firstRow; r <= b.lastRow; ++r) {
-    for (int c = b.firstColumn; c <= b.lastColumn; ++c) {
+  for (int r = b.firstRow; r < b.endRow; ++r) {
+    for (int c = b.firstColumn; c < b.endColumn; ++c) {
       int at = ((r - b.firstRow) % cr) * cc + (c - b.firstColumn) % cc;
       ObjHandle cell = isMatrix ? GetChild(source, at) : source;
       SetChild(matrix, r * columns + c, DupObj(cell));

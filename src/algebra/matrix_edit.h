@@ -8,9 +8,9 @@
 namespace calvora {
 
 // A block of cells in the matrix form of a selection's range code:
-// first row << 24 | first column << 16 | last row << 8 | last column (0-based, inclusive).
+// first row << 24 | first column << 16 | end row << 8 | end column (0-based, ends exclusive).
 struct MatrixBlock {
-  int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
+  int firstRow = 0, firstColumn = 0, endRow = 0, endColumn = 0;
 };
 MatrixBlock BlockFromRange(std::int32_t range);
 std::int32_t RangeFromBlock(const MatrixBlock& block);
@@ -21,10 +21,11 @@ bool AppendMatrixRow(ObjHandle matrix);
 bool AppendMatrixColumn(ObjHandle matrix);
 bool DeleteMatrixRow(ObjHandle matrix, int row);
 bool DeleteMatrixColumn(ObjHandle matrix, int column);
-// A new matrix of copies of the block's cells (none when the block is not inside it).
+// A new matrix of copies of the block's cells (none when the block is empty or not inside it).
 ObjHandle CopySubMatrix(ObjHandle matrix, std::int32_t range);
 // Fills the block with copies of the content's cells, tiled (a content that is no matrix
-// counts as 1 x 1); the content stays the caller's. False when the block is not inside it.
+// counts as 1 x 1); the content stays the caller's. False when the block is empty or not
+// inside it.
 bool PasteIntoMatrix(ObjHandle matrix, std::int32_t range, ObjHandle content);
 
 }  // namespace calvora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "algebra/matrix_edit.h"
 #include "core/constructors.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
@@ -28,47 +29,6 @@ MatrixRange ClampToMatrix(ObjHandle matrix, MatrixRange b) {
   b.endColumn = std::min(b.endColumn, columns);
   return b;
 }
-
-ObjHandle DefaultCopySubMatrix(ObjHandle matrix, const MatrixRange& block) {
-  int columns = 0;
-  Dims(matrix, &columns);
-  MatrixRange b = ClampToMatrix(matrix, block);
-  int rows = b.endRow - b.firstRow;
-  int cols = b.endColumn - b.firstColumn;
-  if (rows <= 0 || cols <= 0) return kNoObj;
-  ObjHandle copy = MakeMatrix(rows, cols);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      SetChild(copy, r * cols + c,
-               DupObj(GetChild(matrix, (b.firstRow + r) * columns + b.firstColumn + c)));
-  return copy;
-}
-
-void DefaultPasteIntoMatrix(ObjHandle matrix, const MatrixRange& block, ObjHandle content) {
-  int columns = 0;
-  Dims(matrix, &columns);
-  MatrixRange b = ClampToMatrix(matrix, block);
-  int srcRows = 1;
-  int srcColumns = 1;
-  if (TypeOf(content) == kObjMatrix) srcRows = Dims(content, &srcColumns);
-  if (srcRows <= 0 || srcColumns <= 0) {
-    DisposeObj(content);
-    return;
-  }
-  for (int r = b.firstRow; r < b.endRow; ++r) {
-    for (int c = b.firstColumn; c < b.endColumn; ++c) {
-      ObjHandle cell = content;
-      if (TypeOf(content) == kObjMatrix)
-        cell = GetChild(content, ((r - b.firstRow) % srcRows) * srcColumns +
-                                     (c - b.firstColumn) % srcColumns);
-      SetChild(matrix, r * columns + c, DupObj(cell));
-    }
-  }
-  DisposeObj(content);
-}
-
-CopySubMatrixFn gCopy = DefaultCopySubMatrix;
-PasteIntoMatrixFn gPaste = DefaultPasteIntoMatrix;
 
 }  // namespace
 
@@ -112,15 +72,16 @@ bool IsWholeMatrix(ObjHandle matrix, const MatrixRange& b) {
   return b.firstRow == 0 && b.firstColumn == 0 && b.endRow == rows && b.endColumn == columns;
 }
 
-void SetMatrixBlockOps(CopySubMatrixFn copy, PasteIntoMatrixFn paste) {
-  gCopy = copy ? copy : DefaultCopySubMatrix;
-  gPaste = paste ? paste : DefaultPasteIntoMatrix;
+ObjHandle CopySubMatrix(ObjHandle matrix, const MatrixRange& block) {
+  std::int32_t code = 0;
+  if (!PackMatrixRange(ClampToMatrix(matrix, block), &code)) return kNoObj;
+  return CopySubMatrix(matrix, code);
 }
 
-ObjHandle CopySubMatrix(ObjHandle matrix, const MatrixRange& block) { return gCopy(matrix, block); }
-
 void PasteIntoMatrix(ObjHandle matrix, const MatrixRange& block, ObjHandle content) {
-  gPaste(matrix, block, content);
+  std::int32_t code = 0;
+  if (PackMatrixRange(ClampToMatrix(matrix, block), &code)) PasteIntoMatrix(matrix, code, content);
+  DisposeObj(content);
 }
 
 }  // namespace calvora

@@ -36,12 +36,8 @@ MatrixRange SelMatrixRange(ObjHandle matrix, std::int32_t range);
 // Whether the block covers the whole matrix.
 bool IsWholeMatrix(ObjHandle matrix, const MatrixRange& block);
 
-// The algebra engine's block operations; the defaults below serve until it installs its own.
-using CopySubMatrixFn = ObjHandle (*)(ObjHandle matrix, const MatrixRange& block);
-using PasteIntoMatrixFn = void (*)(ObjHandle matrix, const MatrixRange& block,
-                                   ObjHandle content);
-void SetMatrixBlockOps(CopySubMatrixFn copy, PasteIntoMatrixFn paste);
-// A new matrix holding copies of the block's cells.
+// The algebra engine's block operations on a selected block, cut to the matrix first.
+// A new matrix holding copies of the block's cells (none for an empty block).
 ObjHandle CopySubMatrix(ObjHandle matrix, const MatrixRange& block);
 // Copies of the content (a matrix, or a scalar taken as 1 x 1) tiled over the block; the
 // content is the callee's.

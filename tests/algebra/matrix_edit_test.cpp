@@ -44,21 +44,22 @@ TEST(MatrixEdit, RowsAndColumnsKeepTheDimensionWord) {
 
 TEST(MatrixEdit, CopyAndPasteBlocks) {
   ObjHandle m = BuildTree("m(a, b, c; d, e, f; g, h, i)");
-  ObjHandle block = CopySubMatrix(m, RangeFromBlock({1, 1, 2, 2}));
+  ObjHandle block = CopySubMatrix(m, RangeFromBlock({1, 1, 3, 3}));
   EXPECT_EQ(TreeText(block), "m(e, f; h, i)");
   EXPECT_EQ(Dims(block), "2x2:4");
-  EXPECT_FALSE(CopySubMatrix(m, RangeFromBlock({1, 1, 3, 2})));
+  EXPECT_FALSE(CopySubMatrix(m, RangeFromBlock({1, 1, 4, 3})));
+  EXPECT_FALSE(CopySubMatrix(m, RangeFromBlock({1, 1, 1, 3})));  // an insertion line
   // A 1 x 2 content tiles a 3 x 3 block; a scalar fills one.
   ObjHandle row = BuildTree("m(1, 2)");
-  ASSERT_TRUE(PasteIntoMatrix(m, RangeFromBlock({0, 0, 2, 2}), row));
+  ASSERT_TRUE(PasteIntoMatrix(m, RangeFromBlock({0, 0, 3, 3}), row));
   EXPECT_EQ(TreeText(m), "m(1, 2, 1; 1, 2, 1; 1, 2, 1)");
   ObjHandle scalar = BuildTree("z");
-  ASSERT_TRUE(PasteIntoMatrix(m, RangeFromBlock({2, 2, 2, 2}), scalar));
+  ASSERT_TRUE(PasteIntoMatrix(m, RangeFromBlock({2, 2, 3, 3}), scalar));
   EXPECT_EQ(TreeText(m), "m(1, 2, 1; 1, 2, 1; 1, 2, z)");
   // Pasting a matrix into itself reads the content as it was.
-  ASSERT_TRUE(PasteIntoMatrix(m, RangeFromBlock({0, 0, 2, 2}), m));
+  ASSERT_TRUE(PasteIntoMatrix(m, RangeFromBlock({0, 0, 3, 3}), m));
   EXPECT_EQ(TreeText(m), "m(1, 2, 1; 1, 2, 1; 1, 2, z)");
-  EXPECT_FALSE(PasteIntoMatrix(m, RangeFromBlock({0, 0, 0, 3}), scalar));
+  EXPECT_FALSE(PasteIntoMatrix(m, RangeFromBlock({0, 0, 1, 4}), scalar));
   for (ObjHandle h : {m, block, row, scalar}) DisposeObj(h);
 }
 
