@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/message_box_qt.h"
 #include "platform/painter_surface.h"
 
 namespace calvora::platform {
@@ -20,13 +21,6 @@ ArrowControlClass* g_class = nullptr;
 std::map<std::pair<DialogHandle, int>, ArrowControl*>& Registry() {
   static std::map<std::pair<DialogHandle, int>, ArrowControl*> controls;
   return controls;
-}
-
-QWidget* DialogWidget(DialogHandle dialog) {
-  if (dialog == kNoDialog || dialog == kBoxIsUp) return nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (reinterpret_cast<DialogHandle>(w) == dialog) return w;
-  return nullptr;
 }
 
 // The control's window: paints through an image the class handler draws into.
@@ -80,7 +74,7 @@ ArrowControlClass* SetArrowControlClass(ArrowControlClass* handler) {
 
 ArrowControl::ArrowControl(DialogHandle dialog, int itemId, int width, int height)
     : dialog_(dialog), itemId_(itemId), impl_(new Impl) {
-  impl_->widget = new ArrowWidget(this, DialogWidget(dialog));
+  impl_->widget = new ArrowWidget(this, WidgetOf(dialog));
   impl_->widget->resize(width, height);
   Registry()[{dialog, itemId}] = this;
   if (g_class) g_class->created(*this);

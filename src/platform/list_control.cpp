@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/message_box_qt.h"
 #include "platform/painter_surface.h"
 
 namespace calvora::platform {
@@ -19,14 +20,6 @@ namespace {
 std::map<std::pair<DialogHandle, int>, ListControl*>& Registry() {
   static std::map<std::pair<DialogHandle, int>, ListControl*> controls;
   return controls;
-}
-
-// The dialog's window (shown or not), or null.
-QWidget* DialogWidget(DialogHandle dialog) {
-  if (dialog == kNoDialog || dialog == kBoxIsUp) return nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (reinterpret_cast<DialogHandle>(w) == dialog) return w;
-  return nullptr;
 }
 
 // Each entry is drawn by the client into an image of the control's area, then shown.
@@ -92,7 +85,7 @@ QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex
 ListControl::ListControl(DialogHandle dialog, int itemId, int width, int height)
     : dialog_(dialog), itemId_(itemId), impl_(new Impl) {
   impl_->itemId = itemId;
-  auto* w = new QListWidget(DialogWidget(dialog));
+  auto* w = new QListWidget(WidgetOf(dialog));
   impl_->widget = w;
   impl_->delegate = new OwnerDrawDelegate(impl_);
   w->setItemDelegate(impl_->delegate);

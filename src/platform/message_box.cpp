@@ -116,11 +116,16 @@ int RunBox(const BoxRequest& request) {
 
 }  // namespace
 
-QWidget* LiveWidgetOf(DialogHandle handle) {
+QWidget* WidgetOf(DialogHandle handle) {
   if (handle == kNoDialog || handle == kBoxIsUp) return nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (HandleOfWidget(w) == handle && w->isVisible()) return w;
+    if (HandleOfWidget(w) == handle) return w;
   return nullptr;
+}
+
+QWidget* LiveWidgetOf(DialogHandle handle) {
+  QWidget* w = WidgetOf(handle);
+  return w && w->isVisible() ? w : nullptr;
 }
 
 bool IsLiveWindow(DialogHandle handle) { return LiveWidgetOf(handle) != nullptr; }

@@ -10,6 +10,8 @@ inline DialogHandle HandleOfWidget(const QWidget* widget) {
   return reinterpret_cast<DialogHandle>(widget);
 }
 
+// The top-level widget with that handle, shown or not, or null.
+QWidget* WidgetOf(DialogHandle handle);
 // The shown top-level widget with that handle, or null.
 QWidget* LiveWidgetOf(DialogHandle handle);
 
