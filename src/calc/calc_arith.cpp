@@ -140,14 +140,6 @@ bool IsUndefinedAny(const CalcValue& v) {
   return false;
 }
 
-// Pops two operands (b on top), applies op and pushes the result.
-template <class Op>
-void Binary(Op op) {
-  CalcValue b = PopValue();
-  CalcValue a = PopValue();
-  PushValue(op(a, b));
-}
-
 }  // namespace
 
 bool IsFiniteComplex(Complex z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
@@ -238,14 +230,15 @@ CalcValue CompareValues(char relation, const CalcValue& a, const CalcValue& b) {
   return IntegerValue(holds ? 1 : 0);
 }
 
-void CalcAdd() { Binary(AddValues); }
-void CalcSubtract() { Binary(SubtractValues); }
-void CalcMultiply() { Binary(MultiplyValues); }
-void CalcDivide() { Binary(DivideValues); }
-void CalcPower() { Binary(PowerValues); }
+void CalcAdd() { ApplyToTopTwo(AddValues); }
+void CalcSubtract() { ApplyToTopTwo(SubtractValues); }
+void CalcMultiply() { ApplyToTopTwo(MultiplyValues); }
+void CalcDivide() { ApplyToTopTwo(DivideValues); }
+void CalcPower() { ApplyToTopTwo(PowerValues); }
 void CalcNegate() { PushValue(NegateValue(PopValue())); }
 void CalcCompare(char relation) {
-  Binary([relation](const CalcValue& a, const CalcValue& b) { return CompareValues(relation, a, b); });
+  ApplyToTopTwo(
+      [relation](const CalcValue& a, const CalcValue& b) { return CompareValues(relation, a, b); });
 }
 
 }  // namespace calvora

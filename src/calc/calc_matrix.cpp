@@ -94,13 +94,6 @@ Complex ComplexDeterminant(const CalcValue& m) {
   return det;
 }
 
-template <class Op>
-void Binary(Op op) {
-  CalcValue b = PopValue();
-  CalcValue a = PopValue();
-  PushValue(op(a, b));
-}
-
 }  // namespace
 
 CalcValue ElementOf(const CalcValue& m, std::size_t i) {
@@ -265,11 +258,11 @@ CalcValue AbsValue(const CalcValue& v) {
   RaiseError(kMsgCalcShapeMismatch);
 }
 
-void CalcMatrixProduct() { Binary(MatrixProduct); }
+void CalcMatrixProduct() { ApplyToTopTwo(MatrixProduct); }
 void CalcInverse() { PushValue(MatrixInverse(PopValue())); }
 void CalcDeterminant() { PushValue(Determinant(PopValue())); }
-void CalcDot() { Binary(DotProduct); }
-void CalcCross() { Binary(CrossProduct); }
+void CalcDot() { ApplyToTopTwo(DotProduct); }
+void CalcCross() { ApplyToTopTwo(CrossProduct); }
 void CalcAdjoint() { PushValue(Adjoint(PopValue())); }
 void CalcAbs() { PushValue(AbsValue(PopValue())); }
 

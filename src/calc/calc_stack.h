@@ -78,6 +78,14 @@ void PushRealVector(std::int32_t n, const double* elements);
 // Popping. An empty stack reports the internal check "empty calculator stack" and gives an
 // undefined value.
 CalcValue PopValue();
+
+// Pops two operands (b on top), applies op(a, b) and pushes the result.
+template <class Op>
+void ApplyToTopTwo(Op op) {
+  CalcValue b = PopValue();
+  CalcValue a = PopValue();
+  PushValue(op(a, b));
+}
 // The top entry as a double: an integer converted; a complex value by the complex-to-real
 // rule (ComplexToReal); a matrix raises 738, an entry of any other kind 745. The entry is
 // popped also when it raises.
