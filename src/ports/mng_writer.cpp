@@ -221,6 +221,7 @@ int oMNGManager::addFrame(oPixMap& frame) {
 int oMNGManager::setDelay(int) { return 1; }
 
 bool oMNGManager::setSize(int width, int height) {
+  if (width < 1 || height < 1) return false;  // the header takes them as unsigned numbers
   mngWidth = width;
   mngHeight = height;
   return true;

@@ -67,7 +67,7 @@ class oMNGManager : public oPNGManager, public oAnimator {
   int width() const override { return mngWidth; }
   int height() const override { return mngHeight; }
   float frameRate() const override { return rate_; }
-  bool setSize(int width, int height) override;
+  bool setSize(int width, int height) override;      // refused (false) below 1 x 1
   bool setFrameRate(float framesPerSecond) override;  // refused (false) unless above 0
   bool setFileName(std::string_view path) override;
 

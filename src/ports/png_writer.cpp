@@ -110,8 +110,15 @@ void OnPngFlush(png_structp) {}
 // After each row: the Escape poll. Its raise is caught here (it must not unwind through
 // libpng) and turned into a library error; the message is raised again once libpng is left.
 void OnPngRow(png_structp png, png_uint_32, int) {
-  const int message = RunGuarded([] { CheckUserAbort(); });
-  if (!message) return;
+  int message = 0;
+  try {
+    CheckUserAbort();
+    return;
+  } catch (const CalvoraError& e) {
+    message = e.message();
+  } catch (...) {
+    message = kMsgPngError;
+  }
   JobOf(png)->abortMessage = message;
   png_error(png, "cancelled");
 }

@@ -211,6 +211,15 @@ TEST(MngWriter, FrameRatesAndTheirTiming) {
   }
 }
 
+TEST(MngWriter, SizeBelowOnePixelIsRefused) {
+  oMNGManager mng;
+  EXPECT_TRUE(mng.setSize(7, 5));
+  EXPECT_FALSE(mng.setSize(0, 5));
+  EXPECT_FALSE(mng.setSize(7, -1));
+  EXPECT_EQ(mng.width(), 7);
+  EXPECT_EQ(mng.height(), 5);
+}
+
 Bytes ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
