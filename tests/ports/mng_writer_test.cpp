@@ -211,6 +211,26 @@ TEST(MngWriter, FrameRatesAndTheirTiming) {
   }
 }
 
+TEST(MngWriter, FrameAwayFromTheOriginIsCopiedWhole) {
+  std::unique_ptr<oPixMap> frame(NewPixMap(Zone{10, 20, 13, 22, 0, 0}, 16, 912));
+  frame->paintZone(Zone{10, 20, 13, 22, 0, 0}, Background(1));
+  frame->paintZone(Zone{12, 21, 13, 22, 0, 0}, kMark);  // the bottom-right pixel
+  oMNGManager mng;
+  mng.setSize(3, 2);
+  mng.begin();
+  mng.addFrame(*frame);
+  mng.finish();
+  const auto frames = FramePngs(MngChunks(mng.joinBlocks()));
+  ASSERT_EQ(frames.size(), 1u);
+  int w = 0, h = 0;
+  Bytes rgba;
+  ASSERT_TRUE(Decode(frames[0], &w, &h, &rgba));
+  ASSERT_EQ(w * h, 6);
+  EXPECT_EQ(rgba[0], Background(1).r);
+  EXPECT_EQ(rgba[5 * 4 + 2], kMark.b);
+  EXPECT_EQ(rgba[5 * 4 + 0], kMark.r);
+}
+
 TEST(MngWriter, SizeBelowOnePixelIsRefused) {
   oMNGManager mng;
   EXPECT_TRUE(mng.setSize(7, 5));
