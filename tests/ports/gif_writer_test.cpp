@@ -216,12 +216,17 @@ TEST(GifWriter, FrameOfAnotherSizeIsCutOrFilledWithWhite) {
   auto large = Frame(9, 9, [](int, int) { return kBlue; });
   ASSERT_EQ(w.gif.addFrame(*small), 1);
   ASSERT_EQ(w.gif.addFrame(*large), 1);
+  auto placed = Frame(4, 3, Stripes);  // an image whose frame does not start at the origin
+  placed->placeAt(100, 50);
+  ASSERT_EQ(w.gif.addFrame(*placed), 1);
   ASSERT_EQ(w.gif.finish(), 1);
   ReadGif gif = Slurp(path);
   ASSERT_TRUE(gif);
   EXPECT_EQ(PixelOf(gif.get(), 0, 1, 1), kRed);
   EXPECT_EQ(PixelOf(gif.get(), 0, 3, 2), kOpaqueWhite);
   EXPECT_EQ(PixelOf(gif.get(), 1, 3, 2), kBlue);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelOf(gif.get(), 2, x, y), Stripes(x, y)) << x << "," << y;
   std::remove(path.c_str());
 }
 
