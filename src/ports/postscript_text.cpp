@@ -89,15 +89,17 @@ void oPostScriptPort::drawStringAsImage(std::string_view text, int font, int x, 
   // A one-bit pixmap, so that the picture is written as a mask in the colour.
   std::unique_ptr<oPixMap> pixmap(NewPixMap(z, scale, kFormatMono));
   pixmap->paintZone(z, kOpaqueWhite);
-  pixmap->drawAsianString(text, font, 0, z.baseline, kOpaqueBlack, 1, 0);
+  // The measured box reaches from the top of the ascent: the text's baseline is at the
+  // ascent (the zone's extra), not at the centre line the zone's baseline gives.
+  const int ascent = z.extra;
+  pixmap->drawAsianString(text, font, 0, ascent, kOpaqueBlack, 1, 0);
   Point at{x, y};
   if (turn != 0) {
     pixmap.reset(RotatePixMap(*pixmap, turn));
     z = RotateZone(turn, z);
     at = RotatePoint(turn, x, y);
   }
-  const int baseline = z.baseline;
-  OffsetZone(z, at.x - z.left, at.y - baseline - z.top);
+  OffsetZone(z, at.x - z.left, at.y - ascent - z.top);
   emitImage(*pixmap, z, c, nullptr);
 }
 

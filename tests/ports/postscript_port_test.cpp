@@ -302,6 +302,29 @@ TEST(PostScriptPort, OneBitAndColourImagesAsHexRows) {
                          "c86432ffffffffffff\nffffff000000ffffff\n>}  false 3 colorimage\n");
 }
 
+TEST(PostScriptPort, TextAsAPictureIsAMaskAtTheBaseline) {
+  const int times = FontOf("Times New Roman");
+  Doc doc(Zone{0, 0, 200, 100, 0, 0}, false);
+  oPostScriptPort& p = *doc.port;
+  Zone size;
+  p.stringSize("ab", times, &size);
+  ASSERT_GT(size.right - size.left, 0);
+  doc.fresh();
+  p.drawStringAsImage("ab", times, 10, 60, Rgba{255, 0, 0, 255}, 0);
+  const std::string out = doc.fresh();
+  const int w = size.right - size.left, h = size.bottom - size.top;
+  const std::string head = std::to_string(w) + " " + std::to_string(h) + "\nfalse [" +
+                           std::to_string(w) + " " + std::to_string(w) + " div 0 0 " +
+                           std::to_string(h) + " " + std::to_string(h) + " div 10 " +
+                           std::to_string(60 - size.extra) + "] 6 array invertmatrix\n";
+  EXPECT_NE(out.find("Cz " + head), std::string::npos) << out;
+  EXPECT_EQ(out.find("closepath fill"), std::string::npos);  // no background is painted
+  EXPECT_NE(out.find(">}  imagemask\n"), std::string::npos);
+  // Some ink: a 0 bit somewhere in the rows.
+  const std::size_t rows = out.find("{<\n");
+  EXPECT_NE(out.substr(rows, out.find(">}") - rows).find('0'), std::string::npos);
+}
+
 TEST(PostScriptPort, UnsupportedCallsReportAndWriteNothing) {
   Doc doc;
   doc.fresh();
