@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "core/errors.h"
+#include "core/user_abort.h"
 #include "ports/check_log.h"
 #include "ports/fonts.h"
 #include "ports/pixel_format.h"
@@ -340,37 +343,115 @@ TEST(PostScriptPort, UnsupportedCallsReportAndWriteNothing) {
   EXPECT_EQ(doc.fresh(), "");
 }
 
-TEST(PostScriptPort, GhostscriptAcceptsTheDocument) {
-  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "gs is not installed";
+// A document that uses every kind of output the port has.
+std::string SampleDocument() {
   const int times = FontOf("Times New Roman");
   const int symbol = FontOf("Symbol");
-  const std::string path = ::testing::TempDir() + "calvora_ps_test.eps";
-  {
-    Doc doc(Zone{0, 0, 400, 300, 0, 0}, true, 16);
-    oPostScriptPort& p = *doc.port;
-    p.frameZone(Zone{5, 5, 100, 60, 0, 0}, 2, Rgba{0, 128, 0, 255}, 2, 1);
-    p.paintZone(Zone{10, 10, 50, 40, 0, 0}, Rgba{30, 30, 30, 255});
-    Point poly[4] = {{100, 100}, {150, 110}, {130, 160}, {90, 140}};
-    const Rgba fill{10, 200, 10, 255};
-    p.paintPolygon(4, poly, &fill, 1, 1, 0);
-    p.paintCircle(Zone{200, 200, 220, 220, 0, 0});
-    p.startLine(1);
-    p.moveTo(0, 0);
-    p.dotAt(20, 20);
-    p.arct(40, 40, 60, 20, 5);
-    p.endLine();
-    p.paintHorn(Zone{300, 10, 320, 60, 0, 0}, 3, 2, false);
-    p.integralSign(Zone{250, 100, 270, 150, 0, 0}, 25, 2, 3, 4, 0);
-    p.drawString("a(b)\\\xB0\xA1", times, 10, 200);
-    p.drawString("ab\xF0\x01" "c", symbol, 10, 250);
-    auto mono = Pixels(21, 3, kFormatMono);
-    p.restoreColorize(300, 200, mono.get(), Rgba{255, 0, 0, 255}, kOpaqueWhite);
-    auto colour = Pixels(5, 4, kFormatXrgb32);
-    p.restorePix(320, 250, colour.get());
-    p.clipToZone(nullptr);
-    doc.port.reset();
-    std::ofstream(path, std::ios::binary) << doc.out();
+  FreePSFonts();
+  AddPSFont(times);
+  AddPSFont(symbol);
+  Doc doc(Zone{0, 0, 400, 300, 0, 0}, true, 16);
+  oPostScriptPort& p = *doc.port;
+  p.frameZone(Zone{5, 5, 100, 60, 0, 0}, 2, Rgba{0, 128, 0, 255}, 2, 1);
+  p.paintZone(Zone{10, 10, 50, 40, 0, 0}, Rgba{30, 30, 30, 255});
+  Point poly[4] = {{100, 100}, {150, 110}, {130, 160}, {90, 140}};
+  const Rgba fill{10, 200, 10, 255};
+  p.paintPolygon(4, poly, &fill, 1, 1, 0);
+  p.paintCircle(Zone{200, 200, 220, 220, 0, 0});
+  p.startLine(1);
+  p.moveTo(0, 0);
+  p.lineTo(10, 10);
+  p.dotAt(20, 20);
+  p.moveTo(30, 30);
+  p.arct(40, 40, 60, 20, 5);
+  p.endLine();
+  p.paintHorn(Zone{300, 10, 320, 60, 0, 0}, 3, 2, false);
+  p.integralSign(Zone{250, 100, 270, 150, 0, 0}, 25, 2, 3, 4, 0);
+  p.drawString("a(b)\\\xB0\xA1 ) show (", times, 10, 200);
+  p.drawString("ab\xF0\x01" "c", symbol, 10, 250);
+  p.drawStringAsImage("xy", times, 100, 250, Rgba{0, 0, 255, 255}, 9000);
+  auto mono = Pixels(21, 3, kFormatMono);
+  mono->bitmap()->setPixel(4, 1, kOpaqueBlack);
+  p.restoreColorize(300, 200, mono.get(), Rgba{255, 0, 0, 255}, kOpaqueWhite);
+  auto colour = Pixels(5, 4, kFormatXrgb32);
+  p.restorePix(320, 250, colour.get());
+  const Zone inner{0, 0, 200, 150, 0, 0};
+  p.clipToZone(&inner);
+  p.paintZone(Zone{0, 0, 400, 300, 0, 0}, Rgba{1, 2, 3, 255});
+  doc.port.reset();
+  FreePSFonts();
+  return doc.out();
+}
+
+// Strings closed, brackets and braces balanced, gsave and grestore paired.
+TEST(PostScriptPort, SampleDocumentIsWellFormed) {
+  const std::string text = SampleDocument();
+  int strings = 0, braces = 0, brackets = 0, hex = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%') {  // a comment runs to the line end
+      i = text.find('\n', i);
+      ASSERT_NE(i, std::string::npos);
+      continue;
+    }
+    if (c == '(') {
+      ++strings;
+      for (++i; i < text.size() && text[i] != ')'; ++i) {
+        ASSERT_NE(text[i], '(') << "unescaped ( at " << i;
+        ASSERT_NE(text[i], '\n') << "line end inside a string at " << i;
+        if (text[i] == '\\') ++i;
+      }
+      ASSERT_LT(i, text.size());
+      continue;
+    }
+    ASSERT_NE(c, ')') << "stray ) at " << i;
+    if (c == '<') {
+      ++hex;
+      for (++i; i < text.size() && text[i] != '>'; ++i)
+        ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(text[i])) || text[i] == '\n') << i;
+      continue;
+    }
+    braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+    brackets += c == '[' ? 1 : c == ']' ? -1 : 0;
+    ASSERT_GE(braces, 0) << i;
+    ASSERT_GE(brackets, 0) << i;
   }
+  EXPECT_EQ(braces, 0);
+  EXPECT_EQ(brackets, 0);
+  EXPECT_GE(strings, 1);
+  EXPECT_EQ(hex, 3);
+  auto count = [&](const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("gsave"), count("grestore"));
+  EXPECT_NE(text.find("%%DocumentFonts:  Symbol Times-Roman\n"), std::string::npos);
+}
+
+TEST(PostScriptPort, EscapeDuringTheHeaderLeavesNothingBehind) {
+  static int polls = 0;
+  polls = 0;
+  SetUserAbortPoll([] {
+    if (++polls == 1) RaiseError(613);  // the first poll comes at the end of the header
+  });
+  PostScriptStringSink sink;
+  oPostScriptPort* port = nullptr;
+  const int raised = RunGuarded([&] {
+    port = NewPostScriptPort(&sink, Zone{0, 0, 10, 10, 0, 0}, nullptr, nullptr, 16, 0, false, 0,
+                             true);
+  });
+  SetUserAbortPoll(nullptr);
+  EXPECT_EQ(raised, 613);
+  EXPECT_EQ(port, nullptr);  // the port was deleted again (the sanitizer sees no leak)
+  EXPECT_EQ(sink.text.substr(sink.text.size() - 27), "grestore\n%%Trailer\nrestore\n");
+}
+
+TEST(PostScriptPort, GhostscriptAcceptsTheDocument) {
+  if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "gs is not installed";
+  const std::string path = ::testing::TempDir() + "calvora_ps_test.eps";
+  std::ofstream(path, std::ios::binary) << SampleDocument();
   const std::string command =
       "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + path + "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
