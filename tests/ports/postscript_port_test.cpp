@@ -328,6 +328,41 @@ TEST(PostScriptPort, TextAsAPictureIsAMaskAtTheBaseline) {
   EXPECT_NE(out.substr(rows, out.find(">}") - rows).find('0'), std::string::npos);
 }
 
+ImageResource TwoImages(int id) {
+  ImageResource r;
+  if (id == 9000) {
+    r.bitmap = std::make_unique<platform::Bitmap>(2, 1, platform::BitmapFormat::kRgb32);
+    r.bitmap->setPixel(0, 0, Rgba{255, 0, 0, 255});
+    r.bitmap->setPixel(1, 0, Rgba{0, 0, 255, 255});
+  } else if (id == 600) {
+    r.bitmap = std::make_unique<platform::Bitmap>(9, 1, platform::BitmapFormat::kMono);
+    r.bitmap->setPixel(0, 0, kOpaqueBlack);
+    r.monochrome = true;
+  }
+  return r;
+}
+
+TEST(PostScriptPort, BitmapResourcesAsImages) {
+  SetImageLoader(TwoImages);
+  Doc doc;
+  doc.fresh();
+  doc.port->drawImage(9000, Zone{0, 0, 20, 10, 0, 0}, kOpaqueBlack, kOpaqueWhite, 0);
+  std::string out = doc.fresh();
+  EXPECT_NE(out.find("2 1\n8 [20 2 div 0 0 10 -1 div 0 50] 6 array invertmatrix\n{<\n"
+                     "ff00000000ff\n>}  false 3 colorimage\n"),
+            std::string::npos)
+      << out;
+  doc.port->strImage(600, Zone{0, 0, 9, 1, 0, 0});  // below 8192: one bit
+  out = doc.fresh();
+  EXPECT_NE(out.find("9 1\nfalse [9 9 div 0 0 1 -1 div 0 50] 6 array invertmatrix\n{<\n7f80\n>}"
+                     "  imagemask\n"),
+            std::string::npos)
+      << out;
+  doc.port->drawImage(1234, Zone{0, 0, 9, 1, 0, 0}, kOpaqueBlack, kOpaqueWhite, 0);  // no such
+  EXPECT_EQ(doc.fresh(), "");
+  SetImageLoader(nullptr);
+}
+
 TEST(PostScriptPort, UnsupportedCallsReportAndWriteNothing) {
   Doc doc;
   doc.fresh();
