@@ -141,6 +141,8 @@ void EmfSurface::drawText(const platform::RealFont& font, std::string_view text,
 void EmfSurface::drawBitmap(const Zone& dst, const platform::Bitmap& source, int sx, int sy,
                             int sw, int sh, platform::StretchQuality) {
   if (closed() || sw <= 0 || sh <= 0) return;
+  // A record's size is a 32-bit number: a picture too big for one is left out.
+  if (static_cast<std::uint64_t>(sw) * static_cast<std::uint64_t>(sh) * 4 > 0x7FFF0000u) return;
   const auto cbBits = static_cast<std::uint32_t>(sw) * static_cast<std::uint32_t>(sh) * 4;
   builder_.begin(kEmrStretchDiBits);
   builder_.putRect(Zone{dst.left, dst.top, dst.right - 1, dst.bottom - 1, 0, 0});

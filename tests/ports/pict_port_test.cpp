@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -15,6 +16,7 @@
 #include "ports/fonts.h"
 #include "ports/graphics_init.h"
 #include "ports/pixmap.h"
+#include "ports/postscript_port.h"
 
 namespace calvora {
 namespace {
@@ -257,6 +259,29 @@ TEST_F(PictFixture, AnOpenRecordingIsDroppedWithItsPort) {
   port->lineTo(10, 10);
   port.reset();  // no endLine, no closeRecording, a device still held: nothing may leak
   SUCCEED();
+}
+
+TEST_F(PictFixture, CurvedShapesAreFilledPaths) {
+  std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 60, 60, 0, 0}, 0x8000, 0, 0, 96));
+  port->paintHorn(Zone{10, 10, 20, 30, 0, 0}, 2, 1, true);
+  const Bytes& emf = port->closeRecording();
+  std::vector<std::uint32_t> types;
+  for (const EmfRecord& r : WalkEmfRecords(emf)) types.push_back(r.type);
+  const std::vector<std::uint32_t> path = {kEmrBeginPath, kEmrMoveToEx, kEmrPolyBezierTo16,
+                                           kEmrCloseFigure, kEmrEndPath, kEmrFillPath};
+  EXPECT_NE(std::search(types.begin(), types.end(), path.begin(), path.end()), types.end());
+  std::vector<EmfRecord> curves = OfType(emf, kEmrPolyBezierTo16);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_EQ(EmfU32(emf, curves[0].offset + 24) % 3, 0u);  // whole cubic segments
+}
+
+TEST_F(PictFixture, AnOutputPortSwitchesToEmbeddedPostScript) {
+  std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 100, 50, 0, 0}, 0x8000, 0, 0, 96));
+  EXPECT_TRUE(port->embeddedPostScript().empty());
+  oPostScriptPort* ps = port->beginPostScript(Zone{0, 0, 100, 50, 0, 0}, nullptr, 16, 0);
+  ASSERT_NE(ps, nullptr);
+  EXPECT_EQ(port->embeddedPort(), ps);
+  EXPECT_EQ(port->embeddedPostScript().rfind("%!PS", 0), 0u);
 }
 
 TEST(WalkEmfRecords, RejectsDamagedPictures) {
