@@ -79,6 +79,17 @@ std::string MatrixLine(int r, int rotation, int width, int height) {
   return line + "] concat";
 }
 
+// The line-drawing procedures. A port pen hangs below and to the right of its path, so
+// Mz and Lz move the point by half the line width right and down in port terms.
+std::string LineGroup(bool flip) {
+  const std::string shift = flip ? " sub " : " add ";
+  return "/bdef {bind def} bind def\n/gs {{glyphshow} forall} bdef\n/Sz /stroke load def \n"
+         "/Mz {currentlinewidth .5 mul " + shift +
+         "exch currentlinewidth .5 mul add exch moveto} bind def \n"
+         "/Lz {currentlinewidth .5 mul " + shift +
+         "exch currentlinewidth .5 mul add exch lineto} bind def ";
+}
+
 void PutFontNames(oPostScriptPort& port, const char* label) {
   port.put(label);
   for (const PSFontEntry& e : PSFontList()) port.put(" " + e.name);
@@ -111,13 +122,7 @@ void WriteHeader(oPostScriptPort& port, const std::string& title, const Point* t
     port.putLine(" translate");
   }
   port.putLine("gsave");
-  const char* shift = port.flip ? " sub " : " add ";
-  port.defineOnce(kPsLine, std::string("/bdef {bind def} bind def\n/gs {{glyphshow} forall} bdef\n"
-                                       "/Sz /stroke load def \n/Mz {currentlinewidth .5 mul ") +
-                               shift +
-                               "exch currentlinewidth .5 mul add exch moveto} bind def \n"
-                               "/Lz {currentlinewidth .5 mul " +
-                               shift + "exch currentlinewidth .5 mul add exch lineto} bind def ");
+  port.defineOnce(kPsLine, LineGroup(port.flip));
 }
 
 }  // namespace
@@ -246,6 +251,7 @@ void oPostScriptPort::startDeluxeLine(int w, const Rgba& c, int style, int) {
 
 void oPostScriptPort::moveTo(int x, int y) {
   if (PsDocument().segments == 0) CALVORA_INTERNAL_CHECK("PS moveTo");
+  if (!PsDocument().defined[kPsLine]) defineOnce(kPsLine, LineGroup(flip));
   putPoint(x, y);
   putLine("Mz");
   penX = x, penY = y;

@@ -166,7 +166,11 @@ void oPostScriptPort::integralSign(const Zone& zone, int step, int count, int ma
 void oPostScriptPort::clipToZone(const Zone* zone) {
   if (PostScriptGraphExport()) return;
   clip = frame;
-  if (zone) IntersectZones(*zone, frame, clip);
+  if (zone && !IntersectZones(*zone, frame, clip)) {
+    // Nothing in common: a clip of no area (edges crossed over would enclose an area).
+    clip.right = clip.left;
+    clip.bottom = clip.top;
+  }
   put(" grestore gsave ");
   putPoint(clip.left, clip.top);
   put(" moveto ");

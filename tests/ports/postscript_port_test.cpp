@@ -132,6 +132,10 @@ TEST(PostScriptPort, StateIsWrittenOnlyWhenItChanges) {
   const Zone inner{10, 10, 200, 20, 0, 0};
   p.clipToZone(&inner);
   EXPECT_NE(doc.fresh().find("10 40  moveto 100 40  lineto 100 30  lineto"), std::string::npos);
+  const Zone outside{150, 60, 170, 70, 0, 0};
+  p.clipToZone(&outside);
+  EXPECT_NE(doc.fresh().find("150 -10  moveto 150 -10  lineto 150 -10  lineto 150 -10  lineto"),
+            std::string::npos);  // no area at all
   SetPostScriptGraphExport(true);
   p.clipToZone(&inner);
   SetPostScriptGraphExport(false);
