@@ -49,6 +49,7 @@ enum EmfRecordType : std::uint32_t {
   kEmrPolyline16 = 87,
   kEmrPolyBezierTo16 = 88,
   kEmrCreateDibPatternBrushPt = 94,
+  kEmrExtCreatePen = 95,
 };
 
 // Stock objects are selected by their number with the top bit set.

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint32_t kPsSolid = 0, kPsDash = 1, kPsDot = 2, kPsInsideFrame = 6;
 constexpr std::uint32_t kR2Not = 6, kR2Xor = 7, kR2Mask = 9, kR2Copy = 13, kR2Merge = 15;
+// Wide lines and curves: a geometric pen with square ends and mitred joins, as on the screen.
+constexpr std::uint32_t kPsSquareGeometric = 0x10000 | 0x100 | 0x2000;
 constexpr std::uint32_t kPatternKey = 0xFFFFFFFFu;  // a pattern brush is never reused
 
 Zone BoundsOf(const Point* p, int n) {
@@ -112,16 +114,33 @@ void EmfSurface::selectStock(Selected& current, std::uint32_t stock) {
   current = Selected{false, stock, {}};
 }
 
+EmfSurface::PenKey EmfSurface::WidePen(int width, platform::Rgba colour) {
+  if (width <= 1) return PenKey{kPsSolid, 1, EmfColour(colour)};
+  return PenKey{kPsSquareGeometric | kPsSolid, width, EmfColour(colour)};
+}
+
 void EmfSurface::selectPen(std::optional<PenKey> pen) {
   if (!pen) return selectStock(pen_, kEmfNullPen);
   if (pen_.made && pen_.key == *pen) return;
   std::uint32_t slot = freeSlot();
-  builder_.begin(kEmrCreatePen);
-  builder_.putU32(slot);
-  builder_.putU32(pen->style);
-  builder_.putI32(pen->width);
-  builder_.putI32(0);
-  builder_.putU32(pen->colour);
+  if (pen->style & kPsSquareGeometric) {
+    builder_.begin(kEmrExtCreatePen);
+    builder_.putU32(slot);
+    for (int i = 0; i < 4; ++i) builder_.putU32(0);  // no brush bitmap
+    builder_.putU32(pen->style);
+    builder_.putI32(pen->width);
+    builder_.putU32(0);  // BS_SOLID
+    builder_.putU32(pen->colour);
+    builder_.putU32(0);
+    builder_.putU32(0);  // no dash entries
+  } else {
+    builder_.begin(kEmrCreatePen);
+    builder_.putU32(slot);
+    builder_.putU32(pen->style);
+    builder_.putI32(pen->width);
+    builder_.putI32(0);
+    builder_.putU32(pen->colour);
+  }
   builder_.end();
   replace(pen_, slot, *pen);
 }
@@ -276,7 +295,7 @@ void EmfSurface::fillPatternPolygon(const Point* points, int count,
 void EmfSurface::polyline(const Point* points, int count, int width, platform::Rgba colour) {
   if (closed() || count <= 0) return;
   setRop2(rop2());
-  selectPen(PenKey{kPsSolid, std::max(width, 1), EmfColour(colour)});
+  selectPen(WidePen(width, colour));
   if (count == 2) {
     simpleRecord(kEmrMoveToEx, {points[0].x, points[0].y});
     simpleRecord(kEmrLineTo, {points[1].x, points[1].y});
@@ -335,7 +354,7 @@ void EmfSurface::fillBezier(const Point* points, int count, platform::Rgba colou
 void EmfSurface::strokeBezier(const Point* points, int count, int width, platform::Rgba colour) {
   if (closed() || count < 4) return;
   setRop2(rop2());
-  selectPen(PenKey{kPsSolid, std::max(width, 1), EmfColour(colour)});
+  selectPen(WidePen(width, colour));
   simpleRecord(kEmrMoveToEx, {points[0].x, points[0].y});
   points16or32(kEmrPolyBezierTo16, kEmrPolyBezierTo, points + 1, (count - 1) / 3 * 3);
 }
@@ -343,7 +362,7 @@ void EmfSurface::strokeBezier(const Point* points, int count, int width, platfor
 void EmfSurface::arc(const Zone& r, Point start, Point end, int width, platform::Rgba colour) {
   if (closed()) return;
   setRop2(rop2());
-  selectPen(PenKey{kPsSolid, std::max(width, 1), EmfColour(colour)});
+  selectPen(WidePen(width, colour));
   builder_.begin(kEmrArc);
   builder_.putRect(r);
   for (Point p : {start, end}) {

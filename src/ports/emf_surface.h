@@ -73,6 +73,7 @@ class EmfSurface : public platform::Surface {
     std::uint32_t slot = 0;
     PenKey key;
   };
+  static PenKey WidePen(int width, platform::Rgba colour);
   void selectPen(std::optional<PenKey> pen);
   void selectSolidBrush(std::optional<platform::Rgba> colour);
   void selectPatternBrush(const platform::Pattern8& pattern, std::uint32_t set,

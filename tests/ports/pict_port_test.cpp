@@ -50,6 +50,7 @@ void ExpectObjectsConsistent(const Bytes& emf) {
     const std::uint32_t slot = EmfU32(emf, r.offset + 8);
     switch (r.type) {
       case kEmrCreatePen:
+      case kEmrExtCreatePen:
       case kEmrCreateBrushIndirect:
       case kEmrCreateDibPatternBrushPt:
       case kEmrExtCreateFontIndirectW:
@@ -273,6 +274,27 @@ TEST_F(PictFixture, CurvedShapesAreFilledPaths) {
   std::vector<EmfRecord> curves = OfType(emf, kEmrPolyBezierTo16);
   ASSERT_EQ(curves.size(), 1u);
   EXPECT_EQ(EmfU32(emf, curves[0].offset + 24) % 3, 0u);  // whole cubic segments
+  EXPECT_TRUE(OfType(emf, kEmrCreatePen).empty());  // filled without a pen
+}
+
+TEST_F(PictFixture, WideStrokesUseSquareEndedGeometricPens) {
+  std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 60, 60, 0, 0}, 0x8000, 0, 0, 96));
+  ASSERT_TRUE(port);
+  Point start{40, 20}, end{20, 20};
+  DcScope scope(port.get());
+  platform::Surface* s = scope.surface();
+  ASSERT_NE(s, nullptr);
+  s->arc(Zone{10, 10, 50, 30, 0, 0}, start, end, 3, Rgba{0, 128, 0, 255});
+  s->arc(Zone{10, 10, 50, 30, 0, 0}, start, end, 1, Rgba{0, 128, 0, 255});
+  const Bytes& emf = port->closeRecording();
+  ExpectObjectsConsistent(emf);
+  std::vector<EmfRecord> ext = OfType(emf, kEmrExtCreatePen);
+  ASSERT_EQ(ext.size(), 1u);
+  EXPECT_EQ(EmfU32(emf, ext[0].offset + 28), 0x12100u);  // geometric, square ends, mitred
+  EXPECT_EQ(EmfI32(emf, ext[0].offset + 32), 3);
+  EXPECT_EQ(EmfU32(emf, ext[0].offset + 40), 0x008000u);
+  EXPECT_EQ(OfType(emf, kEmrCreatePen).size(), 1u);
+  EXPECT_EQ(OfType(emf, kEmrArc).size(), 2u);
 }
 
 TEST_F(PictFixture, AnOutputPortSwitchesToEmbeddedPostScript) {
