@@ -17,7 +17,7 @@ int Himetric(int edge, int dpi) { return edge * 2540 / dpi; }
 
 // Recording resolution: the display's when none is asked for or when it is within 4 of it.
 int RecordingDpi(int asked) {
-  const int phys = Display().physDpiAvg;
+  const int phys = Display().physDpiAvg > 0 ? Display().physDpiAvg : 96;
   if (asked <= 0 || std::abs(asked - phys) <= 4) return phys;
   return asked;
 }
@@ -90,7 +90,7 @@ oPictPort* NewPictPort(const Zone& zone, std::uint32_t pixelFormat, int /*spare*
 
   // One port unit is 1/dpi inch; the viewport is scaled only when the display's resolution
   // differs from the recording's by a factor of 2 or more.
-  const double s = static_cast<double>(Display().physDpiAvg) / dpi;
+  const double s = static_cast<double>(Display().physDpiAvg > 0 ? Display().physDpiAvg : dpi) / dpi;
   port->windowExtX = port->width;
   port->windowExtY = port->height;
   port->viewportExtX = port->width;
