@@ -90,7 +90,8 @@ oPictPort* NewPictPort(const Zone& zone, std::uint32_t pixelFormat, int /*spare*
 
   // One port unit is 1/dpi inch; the viewport is scaled only when the display's resolution
   // differs from the recording's by a factor of 2 or more.
-  const double s = static_cast<double>(Display().physDpiAvg > 0 ? Display().physDpiAvg : dpi) / dpi;
+  const int phys = Display().physDpiAvg > 0 ? Display().physDpiAvg : dpi;
+  const double s = static_cast<double>(phys) / dpi;
   port->windowExtX = port->width;
   port->windowExtY = port->height;
   port->viewportExtX = port->width;
