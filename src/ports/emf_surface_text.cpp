@@ -47,7 +47,8 @@ std::vector<std::string_view> Characters(std::string_view text, bool symbol) {
 std::u16string Units(std::string_view ansiChar, bool symbol) {
   std::u16string u;
   if (symbol) {
-    for (char c : ansiChar) u.push_back(static_cast<char16_t>(0xF000 | static_cast<unsigned char>(c)));
+    for (char c : ansiChar)
+      u.push_back(static_cast<char16_t>(0xF000 | static_cast<unsigned char>(c)));
   } else {
     AppendUtf16(platform::AnsiToUtf8(ansiChar), &u);
   }
@@ -127,7 +128,8 @@ void EmfSurface::drawText(const platform::RealFont& font, std::string_view text,
   builder_.putI32(y);
   builder_.putU32(static_cast<std::uint32_t>(units.size()));
   const std::uint32_t offString = 76;
-  const std::uint32_t offDx = offString + ((2 * static_cast<std::uint32_t>(units.size()) + 3) & ~3u);
+  const auto stringBytes = 2 * static_cast<std::uint32_t>(units.size());
+  const std::uint32_t offDx = offString + ((stringBytes + 3) & ~3u);
   builder_.putU32(offString);
   builder_.putU32(clip ? 4 : 0);  // ETO_CLIPPED
   builder_.putRect(clip ? *clip : Zone{});
