@@ -11,6 +11,7 @@ PACKAGES=(
   libboost-dev
   fonts-liberation2 fonts-urw-base35 fonts-nanum
   xvfb xauth libxcb1-dev
+  ghostscript
 )
 
 missing=()
