@@ -6,7 +6,9 @@
 #include "calc/calc_value_tree.h"
 #include "core/builtin_table.h"
 #include "core/constructors.h"
+#include "core/errors.h"
 #include "core/obj.h"
+#include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/obj_types.h"
@@ -37,6 +39,15 @@ void PutDefaultAnimation(ObjHandle graph, int first) {
   SetChild(graph, first + kAnimFrames, MakeInteger(10));
 }
 
+// The default animation of a graph whose ranges are in place; a raise while the built-in pi
+// is looked up (the user may be asked to name it) frees the unfinished graph.
+void FinishGraph(ObjHandle graph, int animationSlot) {
+  int error = RunGuarded([&] { PutDefaultAnimation(graph, animationSlot); });
+  if (error == 0) return;
+  DisposeObj(graph);
+  RaiseIfError(error);
+}
+
 // Contingency list, flags, exponent and the buttons both kinds share.
 ObjHandle NewGraphNode(char type, int slots) {
   ObjHandle g = NewOperator(type, slots, 0);
@@ -59,7 +70,7 @@ ObjHandle NewGraph2D(ObjHandle horizontal, ObjHandle vertical) {
   ObjHandle g = NewGraphNode(kObjGraph2D, kGraph2DSlots);
   SetChild(g, kGraph2DHorizontalSlot, horizontal);
   SetChild(g, kGraph2DVerticalSlot, vertical);
-  PutDefaultAnimation(g, kGraph2DAnimationSlot);
+  FinishGraph(g, kGraph2DAnimationSlot);
   int s = GraphMeasureScale();
   int unit = (s + 8) / 16;
   SetGraphFrame(g, Zone{unit, unit, 22 * s, 10 * s, 0, 0});
@@ -71,7 +82,7 @@ ObjHandle NewGraph3D(ObjHandle x, ObjHandle y, ObjHandle z) {
   SetChild(g, kGraph3DXSlot, x);
   SetChild(g, kGraph3DXSlot + 1, y);
   SetChild(g, kGraph3DXSlot + 2, z);
-  PutDefaultAnimation(g, kGraph3DAnimationSlot);
+  FinishGraph(g, kGraph3DAnimationSlot);
   SetGraphFrame(g, Zone{1, 1, 208, 208, 0, 0});
   SetGraphButtonByCommand(g, kGraphPerspectiveSlot, MenuCommand(kMenuPerspective, 4));
   SetGraphRotation(g, kDefaultViewRotation);

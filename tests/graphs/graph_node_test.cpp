@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "algebra/conclusions.h"
+#include "calc/calc_value_tree.h"
 #include "calc/calculator.h"
+#include "core/errors.h"
 #include "core/constructors.h"
 #include "core/items.h"
 #include "core/obj.h"
@@ -167,6 +169,17 @@ TEST_F(GraphNode, TwoDGraphIsFreedWhole) {
   ObjHandle g = NewGraph2D(Range(0, 1), Range(0, 2));
   DisposeObj(DupObj(g));
   DisposeObj(g);
+  EXPECT_EQ(LiveCellCount(), before);
+}
+
+TEST_F(GraphNode, CancelledPiLeavesNothingBehind) {
+  std::size_t before = LiveCellCount();
+  SetCalcBuiltinRefMaker([](int) -> ObjHandle { RaiseError(kMsgUserCancelled); });
+  int raised2D = Raised([&] { NewGraph2D(Range(0, 1), Range(0, 2)); });
+  int raised3D = Raised([&] { NewGraph3D(Range(0, 1), Range(0, 2), Range(0, 3)); });
+  SetCalcBuiltinRefMaker(nullptr);
+  EXPECT_EQ(raised2D, kMsgUserCancelled);
+  EXPECT_EQ(raised3D, kMsgUserCancelled);
   EXPECT_EQ(LiveCellCount(), before);
 }
 

@@ -187,6 +187,19 @@ TEST_F(Transform, NarrowRangesAreWidenedThenReported) {
   EXPECT_EQ(Screen(1, 0).x, 600);
 }
 
+TEST_F(Transform, RangeBoundsAreCalculated) {
+  ObjHandle g = Graph2D(0, 1, 0, 1);
+  ObjHandle animated = GetChild(GraphAnimation(g, kAnimSentence), 1);  // 0...2 pi
+  ObjHandle other = Square2D(0, 1, -1, 1);
+  ObjHandle old = TakeChild(other, kGraph2DHorizontalSlot);
+  DisposeObj(old);
+  SetChild(other, kGraph2DHorizontalSlot, DupObj(animated));
+  PrepareGraph(other);
+  EXPECT_DOUBLE_EQ(T().xmax, 2 * M_PI);
+  EXPECT_DOUBLE_EQ(T().sx, 2 * M_PI / 600);
+  EXPECT_EQ(Screen(M_PI, 0).x, 300);
+}
+
 TEST_F(Transform, RangesThatAreNoRangeOrNotFiniteRaise) {
   ObjHandle notRange = AddItem(NewGraph2D(MakeInteger(3), Range(0, 1)));
   EXPECT_EQ(Raised([&] { PrepareGraph(notRange); }), kMsgRangeNotRange);
