@@ -305,6 +305,22 @@ TEST_F(Transform, PointsAtOrBehindTheEyeAreRejected) {
   EXPECT_GT(spread(-1), spread(1));
 }
 
+TEST_F(Transform, EyeLimitIsExact) {
+  ObjHandle g = Graph3D(-1, 1, -1, 1, -1, 1);
+  const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  SetGraphRotation(g, identity);
+  SetGraphButtonByCommand(g, kGraphPerspectiveSlot, MenuCommand(kMenuPerspective, 1));
+  PrepareGraph(g);
+  ProjectedPoint p;
+  p.state = kPointProjected;
+  p.z = 1024 - 2 * 4096;  // D = 1024
+  Point s;
+  EXPECT_FALSE(FixedToScreen(p, 0, &s));
+  p.z += 1;
+  EXPECT_TRUE(FixedToScreen(p, 0, &s));
+  EXPECT_EQ(T().lastD, 1025);
+}
+
 TEST_F(Transform, DepthGrowsAwayFromTheViewer) {
   ObjHandle g = Graph3D(-1, 1, -1, 1, -1, 1);
   PrepareGraph(g);
