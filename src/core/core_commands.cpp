@@ -18,16 +18,6 @@
 namespace calvora {
 namespace {
 
-// The distinct items that hold the selection entries, in selection order.
-std::vector<ObjHandle> SelectedItems() {
-  std::vector<ObjHandle> items;
-  for (int i = 0; i < Doc().SelectionCount(); ++i) {
-    ObjHandle item = FindProp(Doc().SelectedNode(i));
-    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
-  }
-  return items;
-}
-
 bool IsDefinitionForm(ObjHandle statement) {
   ObjHandle e = GetChild(statement, 0);
   return TypeOf(e) == kObjEqual && IsVariable(GetChild(e, 0));

@@ -1,5 +1,7 @@
 #include "core/placement.h"
 
+#include <algorithm>
+
 #include "core/doc_context.h"
 #include "core/errors.h"
 #include "core/items.h"
@@ -50,6 +52,15 @@ ObjHandle FindRoot(ObjHandle node) {
   ObjHandle top = node;
   while (ParentOf(top)) top = ParentOf(top);
   return TypeOf(top) == kObjMainTheory ? top : kNoObj;
+}
+
+std::vector<ObjHandle> SelectedItems() {
+  std::vector<ObjHandle> items;
+  for (int i = 0; i < Doc().SelectionCount(); ++i) {
+    ObjHandle item = FindProp(Doc().SelectedNode(i));
+    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+  }
+  return items;
 }
 
 Notebook* FindNotebook(ObjHandle node) {

@@ -1,5 +1,7 @@
 // Finding an item's container and notebook, and placing items into containers.
 #pragma once
+#include <vector>
+
 #include "core/handle.h"
 
 namespace calvora {
@@ -16,6 +18,8 @@ ObjHandle FindProp(ObjHandle node);
 ObjHandle FindTheory(ObjHandle node);
 // The root theory 'M' above the node (the node itself when it is one), or none.
 ObjHandle FindRoot(ObjHandle node);
+// The distinct items that hold the current selection's entries, in selection order.
+std::vector<ObjHandle> SelectedItems();
 // The notebook of the root theory above the node, or null (detached, or a root of no
 // notebook).
 Notebook* FindNotebook(ObjHandle node);

@@ -10,15 +10,6 @@
 
 namespace calvora {
 
-std::vector<ObjHandle> SelectedItems() {
-  std::vector<ObjHandle> items;
-  for (int i = 0; i < Doc().SelectionCount(); ++i) {
-    ObjHandle item = FindProp(Doc().SelectedNode(i));
-    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
-  }
-  return items;
-}
-
 void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after) {
   std::size_t placed = 0;
   try {

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "core/placement.h"  // SelectedItems
 
 namespace calvora {
-
-// The distinct notebook items that hold the selection entries, in selection order.
-std::vector<ObjHandle> SelectedItems();
 
 // Inserts the tables one after the other, the first after the item `after`, each recorded
 // for undo; marks the knowledge stale (the tables may define functions), lays the notebook
