@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "ports/check_log.h"
 #include "ports/pixmap.h"
+#include "support/png_decode.h"
 
 namespace calvora {
 namespace {
@@ -74,18 +75,6 @@ std::vector<Bytes> FramePngs(const std::vector<Chunk>& chunks) {
     if (c.type == "IEND") open = nullptr;
   }
   return frames;
-}
-
-bool Decode(const Bytes& png, int* w, int* h, Bytes* rgba) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  rgba->assign(PNG_IMAGE_SIZE(image), 0);
-  if (!png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr)) return false;
-  *w = static_cast<int>(image.width);
-  *h = static_cast<int>(image.height);
-  return true;
 }
 
 constexpr int kW = 6, kH = 4;
@@ -149,7 +138,7 @@ TEST(MngWriter, ThreeFramesInOrderAndEachFrameDecodes) {
     SCOPED_TRACE(f);
     int w = 0, h = 0;
     Bytes rgba;
-    ASSERT_TRUE(Decode(frames[f], &w, &h, &rgba));
+    ASSERT_TRUE(test::DecodePng(frames[f], &w, &h, &rgba));
     ASSERT_EQ(w, kW);
     ASSERT_EQ(h, kH);
     for (int y = 0; y < kH; ++y)
@@ -224,7 +213,7 @@ TEST(MngWriter, FrameAwayFromTheOriginIsCopiedWhole) {
   ASSERT_EQ(frames.size(), 1u);
   int w = 0, h = 0;
   Bytes rgba;
-  ASSERT_TRUE(Decode(frames[0], &w, &h, &rgba));
+  ASSERT_TRUE(test::DecodePng(frames[0], &w, &h, &rgba));
   ASSERT_EQ(w * h, 6);
   EXPECT_EQ(rgba[0], Background(1).r);
   EXPECT_EQ(rgba[5 * 4 + 2], kMark.b);

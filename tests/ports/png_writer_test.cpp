@@ -11,6 +11,7 @@
 
 #include "core/errors.h"
 #include "core/user_abort.h"
+#include "support/png_decode.h"
 
 namespace calvora {
 namespace {
@@ -69,19 +70,6 @@ bool ExprText(const Bytes& png, std::string* text, std::string* kind) {
   return false;
 }
 
-// Decodes with libpng's reader into RGBA bytes.
-bool Decode(const Bytes& png, int* w, int* h, Bytes* rgba) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  rgba->assign(PNG_IMAGE_SIZE(image), 0);
-  if (!png_image_finish_read(&image, nullptr, rgba->data(), 0, nullptr)) return false;
-  *w = static_cast<int>(image.width);
-  *h = static_cast<int>(image.height);
-  return true;
-}
-
 // Pixels of the picture: filler (or red), then three more bytes, all from a pattern.
 Bytes Pattern(int w, int h, std::uint32_t seed) {
   Bytes px(static_cast<std::size_t>(w) * h * 4);
@@ -97,7 +85,7 @@ TEST(PngWriter, RgbPictureReadsBackWithPixelsAndCompressedText) {
   const Bytes png = WritePngWithExpr(px.data(), w, h, w * 4, expr, false);
   int rw = 0, rh = 0;
   Bytes rgba;
-  ASSERT_TRUE(Decode(png, &rw, &rh, &rgba));
+  ASSERT_TRUE(test::DecodePng(png, &rw, &rh, &rgba));
   ASSERT_EQ(rw, w);
   ASSERT_EQ(rh, h);
   for (int i = 0; i < w * h; ++i) {
@@ -121,7 +109,7 @@ TEST(PngWriter, AlphaPictureKeepsAllFourBytes) {
   const Bytes png = WritePngWithExpr(px.data(), w, h, w * 4, "a", true);
   int rw = 0, rh = 0;
   Bytes rgba;
-  ASSERT_TRUE(Decode(png, &rw, &rh, &rgba));
+  ASSERT_TRUE(test::DecodePng(png, &rw, &rh, &rgba));
   EXPECT_EQ(Chunks(png).front().data[9], PNG_COLOR_TYPE_RGB_ALPHA);
   // The simplified reader hands back straight (not premultiplied) RGBA for an 8-bit file.
   EXPECT_EQ(rgba, px);
@@ -141,7 +129,7 @@ TEST(PngWriter, NegativeStrideWritesRowsFromTheBaseUpwards) {
   const Bytes png = WritePngWithExpr(&buffer[(h - 1) * row], w, h, -row, "", false);
   int rw = 0, rh = 0;
   Bytes rgba;
-  ASSERT_TRUE(Decode(png, &rw, &rh, &rgba));
+  ASSERT_TRUE(test::DecodePng(png, &rw, &rh, &rgba));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       EXPECT_EQ(rgba[(y * w + x) * 4 + 0], 10 * (h - 1 - y));
@@ -166,7 +154,7 @@ TEST(PngWriter, LargePictureComesBackInOneBlock) {
   EXPECT_GT(png.size(), 3u * w * h);
   int rw = 0, rh = 0;
   Bytes rgba;
-  ASSERT_TRUE(Decode(png, &rw, &rh, &rgba));
+  ASSERT_TRUE(test::DecodePng(png, &rw, &rh, &rgba));
   for (int i = 0; i < w * h; ++i) ASSERT_EQ(rgba[i * 4 + 2], px[i * 4 + 3]) << i;
   std::string text, kind;
   ASSERT_TRUE(ExprText(png, &text, &kind));
