@@ -1,5 +1,6 @@
 #include "notebook/notebook_settings.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/resstrings.h"
@@ -13,8 +14,10 @@ constexpr int kFaceBytes = sizeof(NotebookSettings::mathFamily);
 // Copies a text into a fixed buffer, cut to fit with its terminator.
 template <std::size_t N>
 void CopyText(char (&out)[N], const char* text) {
-  std::strncpy(out, text ? text : "", N - 1);
-  out[N - 1] = 0;
+  const char* from = text ? text : "";
+  std::size_t n = std::min(std::strlen(from), N - 1);
+  std::memset(out, 0, N);
+  std::memcpy(out, from, n);
 }
 
 void FontsOfStyle(const NotebookSettings& s, const char* face, bool bold, bool italic,
