@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,6 +30,21 @@ int CountPdfPages(const std::string& path) {
   for (std::size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + 1))
     if (at + key.size() < s.size() && s[at + key.size()] != 's') ++pages;
   return pages;
+}
+
+// The bounding boxes of the marks on each page, as Ghostscript's bbox device reports them
+// (empty when gs is not installed).
+std::vector<std::string> PageMarks(const std::string& path) {
+  std::vector<std::string> boxes;
+  if (std::system("command -v gs >/dev/null 2>&1") != 0) return boxes;
+  std::string command = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox '" + path + "' 2>&1";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return boxes;
+  char line[256];
+  while (std::fgets(line, sizeof line, out))
+    if (std::string(line).rfind("%%BoundingBox:", 0) == 0) boxes.emplace_back(line);
+  pclose(out);
+  return boxes;
 }
 
 class PrintJobTest : public ::testing::Test {
@@ -81,6 +97,12 @@ TEST_F(PrintJobTest, TwoPagesMakeATwoPagePdf) {
   EXPECT_EQ(printed_, (std::vector<int>{1, 2}));
   EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(CountPdfPages(path_), 2);
+  // What the callback painted reached both pages.
+  std::vector<std::string> marks = PageMarks(path_);
+  if (!marks.empty()) {
+    ASSERT_EQ(marks.size(), 2u);
+    for (const std::string& box : marks) EXPECT_EQ(box.find("0 0 0 0"), std::string::npos) << box;
+  }
   // The job ends with the device deleted and the state cleared.
   EXPECT_FALSE(GetPrintState().printing);
   EXPECT_FALSE(GetPrintState().dcFromDialog);
