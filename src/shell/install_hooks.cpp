@@ -13,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/module_init.h"
 #include "shell/name_list_box.h"
+#include "shell/printer_setup.h"
 #include "shell/shell_hooks.h"
 #include "shell/splash.h"
 #include "shell/windows_install.h"
@@ -59,6 +60,8 @@ void InstallSubsystemHooks() {
   ShellHooks& hooks = GetShellHooks();
   hooks.initColoursAndMetrics = InitGraphics;
   hooks.releaseGraphicsObjects = ShutdownGraphics;
+  hooks.initPrinterRecord = NewPrinterSetup;
+  hooks.freePrinterRecord = FreePrinterSetup;
 }
 
 }  // namespace calvora
