@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "graphs/depth_drawing.h"
+#include "graphs/depth_elements.h"
 #include "graphs/depth_key.h"
 #include "graphs/depth_sort.h"
 #include "graphs/depth_surface.h"
@@ -281,6 +282,42 @@ TEST(DepthSurface, AGridWithoutCellsAddsNothing) {
   DepthKeyCollector keys(10);
   CollectSurfaceKeys(Item(1), 1, 4, grid, keys);
   EXPECT_TRUE(keys.keys().empty());
+}
+
+TEST(DepthElements, SegmentAndPointKeys) {
+  const std::int32_t depths[] = {100, 300, -100};
+  DepthKeyCollector keys(10);
+  CollectSegmentKeys(Item(1), depths, 2, keys);
+  CollectPointKeys(Item(2), depths, keys);
+  ASSERT_EQ(keys.keys().size(), 5u);
+  EXPECT_EQ(keys.keys()[0].part, PackPart(2, 0));
+  EXPECT_EQ(keys.keys()[0].depth, 200);
+  EXPECT_EQ(keys.keys()[1].part, PackPart(2, 1));
+  EXPECT_EQ(keys.keys()[1].depth, 100);
+  EXPECT_EQ(keys.keys()[4].part, 2u);
+  EXPECT_EQ(keys.keys()[4].depth, -100);
+}
+
+TEST(DepthElements, TagLeaderSpreadsEvenlyOrIsAllInvalid) {
+  const ProjectedPoint anchor{kPointProjected, 0, 4096, -400};
+  const ProjectedPoint text{kPointProjected, 300, 0, 800};
+  ProjectedPoint points[4];
+  SampleTagLeader(anchor, text, points);
+  const Fixed xs[] = {0, 100, 200, 300}, ys[] = {4096, 2731, 1365, 0}, zs[] = {-400, 0, 400, 800};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(points[i].state, kPointProjected);
+    EXPECT_EQ(points[i].x, xs[i]);
+    EXPECT_EQ(points[i].y, ys[i]);
+    EXPECT_EQ(points[i].z, zs[i]);
+  }
+  const ProjectedPoint hidden{kPointProjected | kPointOutside, 0, 0, 0};
+  for (const auto& [a, b] : {std::pair{anchor, hidden}, std::pair{hidden, text}}) {
+    SampleTagLeader(a, b, points);
+    for (const auto& p : points) {
+      EXPECT_TRUE(p.state & kPointOutside);
+      EXPECT_EQ(p.x, kFixedInvalid);
+    }
+  }
 }
 
 }  // namespace
