@@ -1,0 +1,39 @@
+// The numbers at axis ticks (and on contour lines): "%-1.*g" with the digits grouped in
+// threes around the decimal point, and an exponent shown as "x10" with the exponent raised.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace calvora {
+
+class oGraphPort;
+
+// Groups the digits on both sides of the decimal point in threes counted from the point,
+// separated by a space; the sign and an exponent part stay. A text without any digit is
+// returned as it is after the internal check "firstDigit != NULL".
+std::string GroupDigits(std::string_view text);
+
+struct TickLabelText {
+  std::string mantissa;  // with "x10" appended when there is an exponent
+  std::string exponent;  // what followed the 'e' (drawn raised); empty for none
+  bool hasExponent() const { return !exponent.empty(); }
+};
+
+// The label of a value: the infinity sign for infinities (after '-' when negative), "?"
+// for NaN, "0" below the smallest normal double, else the grouped "%-1.*g" text (precision
+// limited to 1..17).
+TickLabelText TickLabelFor(double value, int precision);
+
+// Where and in which font labels are drawn: the graph label font and its size in points.
+struct TickLabelFont {
+  int font = 0;
+  int size = 10;
+};
+
+// Draws the label of value at (x, y): ax and ay (-1, 0, 1) put the left or top edge of the
+// label's box at the point, centre it, or put the right or bottom edge there. The box is
+// erased first.
+void DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
+                   int ax, int ay, int precision);
+
+}  // namespace calvora
