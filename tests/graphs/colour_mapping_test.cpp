@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "graphs/colour_ramps.h"
+#include "graphs_fixture.h"
 #include "graphs/surface_cell_colour.h"
 
 namespace calvora {
@@ -216,6 +217,22 @@ TEST(SurfaceCellColour, DirectNormalisesEachComponent) {
   v.vec[2] = 10;
   EXPECT_EQ(Colour({kMappingDirect, kModelRgb, kBlack, kWhite}, v, ColourRange{true, 10, 20}).colour,
             (Rgba{127, 255, 0, 255}));
+}
+
+Rgba NoPhase(double, double) { return kBlack; }
+
+class ExprColourTest : public graphs_test::NotebookTest {};
+
+TEST_F(ExprColourTest, ExpressionsAreEvaluatedByTheCalculator) {
+  ExprColourValues real(Tree("*(2, 0.25)"), NoPhase);
+  CellColour cell;
+  SurfaceCellColor({kMappingScheme, 3, kBlack, kWhite}, real, &cell, {});
+  EXPECT_EQ(cell.colour, (Rgba{0, 255, 0, 255}));
+  ExprColourValues vector(Tree("m(0.5, 1, 0)"), NoPhase);
+  cell = CellColour{};
+  SurfaceCellColor({kMappingDirect, kModelRgb, kBlack, kWhite}, vector, &cell, {});
+  EXPECT_EQ(cell.colour, (Rgba{127, 255, 0, 255}));
+  EXPECT_FALSE(cell.flags & kCellColourUndefined);
 }
 
 }  // namespace
