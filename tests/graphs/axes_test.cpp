@@ -91,11 +91,16 @@ TEST_F(Ticks, RangesToTicks) {
       {"=(;(#32, @x), :(0, 1))", 0, kTicksMantissa1, {1, 1.5, 2, 3, 4, 5, 6, 8}},
       {"=(;(#32, @x), :(0.5, 1.5))", 0, kTicksMantissa1, {4, 5, 6, 8, 10, 15, 20, 30}},
       {"=(;(#32, @x), :(0, 0.5))", 0, kTicksMantissa2, {1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3}},
+      {"=(;(#32, @x), :(-(1.5), -(0.5)))", 0, kTicksMantissa1,
+       {0.04, 0.05, 0.06, 0.08, 0.1, 0.15, 0.2, 0.3}},
       // By whole decades.
       {"=(;(#32, @x), :(0, 6))", 0, kTicksLogDecades, {100, 10000}},
       {"=(;(#32, @x), :(-(6), 0))", 0, kTicksLogDecades, {1e-4, 1e-2}},
       // Narrower than a tenth of a decade: plain values.
       {"=(;(#32, @x), :(0, 0.05))", 0, kTicksLogNarrow, {1.02, 1.04, 1.06, 1.08, 1.10, 1.12}},
+      {"=(;(#32, @x), :(0.05, 0))", 0, kTicksLogNarrow, {1.12, 1.10, 1.08, 1.06, 1.04, 1.02}},
+      // Exponents beyond the double range give no ticks.
+      {"=(;(#32, @x), :(0, 1e9))", 0, kTicksLogDecades, {}},
   };
   for (const Case& c : cases) {
     int kind = 99;
