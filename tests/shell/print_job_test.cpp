@@ -1,6 +1,7 @@
 #include "shell/print_job.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,10 @@ class PrintJobTest : public ::testing::Test {
   void SetUp() override {
     InitErrorEnv();
     NewPrinterSetup();
-    path_ = ::testing::TempDir() + "/calvora_print_job_test.pdf";
+    // One file per test and process: ctest runs the tests of this fixture side by side.
+    path_ = ::testing::TempDir() + "/calvora_print_job_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+            std::to_string(getpid()) + ".pdf";
     std::remove(path_.c_str());
     platform::SetPrintDialogAnswerer([this](const platform::PrintDialogRequest& r) {
       requests_.push_back(r);
@@ -71,6 +75,7 @@ class PrintJobTest : public ::testing::Test {
     platform::SetBoxAnswerer(nullptr);
     platform::SetPrintDialogAnswerer(nullptr);
     FreePrinterSetup();
+    std::remove(path_.c_str());
   }
   // Each page paints a box so that it has something on it.
   int Print(int pages) {
