@@ -69,6 +69,9 @@ ObjHandle CaseTheoryOf(const std::vector<ObjHandle>& statements) {
 }  // namespace
 
 bool SetDefinition(ObjHandle statement, bool on, bool check) {
+  // A table is always a definition of the function its head names: the calculator finds it
+  // wherever it stands, and it has no switch of its own.
+  if (TypeOf(statement) == kObjTableFunction) return true;
   StatementData* data = TypeOf(statement) == kObjGiven ? StatementDataOf(statement) : nullptr;
   if (!data) return false;
   if (on && check && !IsDefinitionForm(statement)) return false;

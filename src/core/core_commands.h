@@ -9,7 +9,7 @@ inline constexpr int kMsgNotOneTheory = 698;
 
 // Makes a given "variable = expression" an active definition (bit 0 of its flags) or stops
 // it. With `check`, turning on a statement that is no such definition changes nothing.
-// Returns whether the statement is a definition now.
+// Returns whether the statement is a definition now. A table 'N' is always one.
 bool SetDefinition(ObjHandle statement, bool on, bool check);
 // Applies the setting to every selected statement, then rebuilds the knowledge.
 void SetDefinitionCmd(int flag);

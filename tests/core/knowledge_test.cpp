@@ -136,6 +136,13 @@ TEST_F(KnowledgeTables, AnExecutableStatementWinsAndGuessingCanBeOff) {
   DisposeObj(rx);
 }
 
+TEST(SetDefinitionOfATable, ATableStaysADefinition) {
+  ObjHandle table = NewOperator(kObjTableFunction, 0, 0);
+  EXPECT_TRUE(SetDefinition(table, true, true));
+  EXPECT_TRUE(SetDefinition(table, false, true));
+  DisposeObj(table);
+}
+
 TEST_F(KnowledgeTables, ACaseTheoryInheritsAndOverrides) {
   ObjHandle theory = NewCaseTheory();
   AppendProp(theory, doc.root);
