@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
-  qt6-base-dev
+  qt6-base-dev qt6-qpa-plugins
   libpng-dev libgif-dev libmng-dev zlib1g-dev
   libboost-dev
   fonts-liberation2 fonts-urw-base35 fonts-nanum
