@@ -13,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/module_init.h"
 #include "shell/name_list_box.h"
+#include "shell/notebook_hooks_install.h"
 #include "shell/printer_setup.h"
 #include "shell/shell_hooks.h"
 #include "shell/splash.h"
@@ -53,6 +54,7 @@ void InstallSubsystemHooks() {
   InstallNameListBoxHost();
   InstallMenuKeyAndFileHooks();
   InstallSymbolicEngine();
+  InstallNotebookFontAndGraphHooks();
   RegisterPlainCommands();
   InstallTableFunctions();
   InstallSplashAndStatusBar();
