@@ -1,5 +1,6 @@
 #include "shell/dispatch.h"
 
+#include "algebra/apply_mode.h"
 #include "core/errors.h"
 #include "shell/command_actions.h"
 #include "shell/help_topics.h"
@@ -60,6 +61,11 @@ bool DispatchMenuCommand(std::uint32_t wParam, long lParam) {
   if (raised == 0) return handled;
   ShowError(raised);
   ClearErrorFlag();
+  // An Apply that was waiting for its keys ends with the failed command.
+  if (ApplyPending()) {
+    RunGuarded([] { EndApplying(); });
+    ClearErrorFlag();
+  }
   return true;
 }
 
