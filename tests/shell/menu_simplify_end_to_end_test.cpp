@@ -1,0 +1,63 @@
+// The road of one menu command on a selection, with the program's own start-up wiring: the
+// menu identifier of Simplify reaches the engine through the dispatcher, and the result is a
+// new conclusion with one recorded step.
+#include <gtest/gtest.h>
+
+#include "algebra/manip_env.h"
+#include "algebra/step.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "editing/selection.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook_fakes.h"
+#include "notebook/notebook_hooks.h"
+#include "ports/graphics_init.h"
+#include "shell/dispatch.h"
+#include "shell/install_hooks.h"
+#include "support/tree_builder.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kSimplifyCommand = 8711;  // "간략화"
+
+class MenuCommandOnNotebook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGraphics();
+    InstallSubsystemHooks();
+    SetCurrentNotebook(&nb_, &view_);
+  }
+  void TearDown() override {
+    ClearCurrentNotebook();
+    SetEngineHooks(nullptr);
+    SetFontHooks(nullptr);
+    SetGraphHooks(nullptr);
+    SetManipEnvironment(nullptr);
+    SetManipUndo(nullptr);
+    ShutdownGraphics();
+  }
+
+  test::NotebookFakes fakes_;
+  Notebook nb_;
+  test::FakeView view_{&nb_};
+};
+
+TEST_F(MenuCommandOnNotebook, SimplifyFromTheMenuMakesAConclusion) {
+  ObjHandle given = NewProp(test::BuildTree("=(+(x, x), y)"));
+  AppendProp(given, nb_.root);
+  Select(GetChild(given, 0), kSelWhole);
+  EXPECT_TRUE(DispatchMenuCommand(kSimplifyCommand));
+  ASSERT_EQ(ChildCount(nb_.root), FirstProp(nb_.root) + 2);
+  ObjHandle conclusion = GetChild(nb_.root, FirstProp(nb_.root) + 1);
+  ASSERT_EQ(TypeOf(conclusion), kObjConclusion);
+  EXPECT_EQ(test::TreeText(GetChild(conclusion, 0)), "=(*(2, x), y)");
+  ASSERT_EQ(GetSteps(conclusion).size(), 1u);
+  EXPECT_EQ(GetSteps(conclusion)[0].kind, kStepSimplify);
+}
+
+}  // namespace
+}  // namespace calvora
