@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/text_compare.h"
+
 namespace calvora {
 namespace {
 
@@ -9,20 +11,11 @@ constexpr std::size_t kMaxWord = 1027;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 SwitchKind SwitchNamed(std::string_view name) {
-  if (SameNoCase(name, "nosplash")) return SwitchKind::kNoSplash;
-  if (SameNoCase(name, "EMBEDDING")) return SwitchKind::kEmbedding;
-  if (SameNoCase(name, "register")) return SwitchKind::kRegister;
-  if (SameNoCase(name, "unregister")) return SwitchKind::kUnregister;
+  if (EqualNoCase(name, "nosplash")) return SwitchKind::kNoSplash;
+  if (EqualNoCase(name, "EMBEDDING")) return SwitchKind::kEmbedding;
+  if (EqualNoCase(name, "register")) return SwitchKind::kRegister;
+  if (EqualNoCase(name, "unregister")) return SwitchKind::kUnregister;
   return SwitchKind::kUnknown;
 }
 

@@ -170,14 +170,6 @@ std::vector<std::string> ScanFolder(const std::string& folder, char type) {
   return std::vector<std::string>(stack.rbegin(), stack.rend());
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 bool FileExists(const std::string& path) { return S_ISREG(StatMode(path)); }
 bool FolderExists(const std::string& path) { return S_ISDIR(StatMode(path)); }
 

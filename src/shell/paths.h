@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_compare.h"  // EqualNoCase
+
 namespace calvora {
 
 struct PathsRecord {
@@ -50,7 +52,6 @@ bool FindDataFile(const std::string& name, std::string& out);
 // files with that type's extensions.
 std::vector<std::string> ScanFolder(const std::string& folder, char type);
 
-bool EqualNoCase(const std::string& a, const std::string& b);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
