@@ -205,13 +205,22 @@ bool ToggleCollapseSelected() {
   return flipped;
 }
 
+// The selected item that an indent or outdent moves, with its container and index; false
+// for a part that is no outline item and for the first item, which stays where it is.
+static bool ItemToShift(const SelRec& entry, ObjHandle* p, ObjHandle* s, int* i) {
+  *p = GetSelProp(entry.obj);
+  if (!IsOutlineItem(*p)) return false;
+  *s = ParentOf(*p);
+  *i = IndexInParent(*p);
+  if (*i == FirstProp(*s)) return false;
+  DisplayHooks().InvalSizeUp(*p);
+  return true;
+}
+
 void OutdentProp(const SelRec& entry) {
-  ObjHandle p = GetSelProp(entry.obj);
-  if (!IsOutlineItem(p)) return;
-  ObjHandle s = ParentOf(p);
-  int i = IndexInParent(p);
-  if (i == FirstProp(s)) return;
-  DisplayHooks().InvalSizeUp(p);
+  ObjHandle p, s;
+  int i = 0;
+  if (!ItemToShift(entry, &p, &s, &i)) return;
   int l = PropLevel(s, i);
   if (l == kInline) {
     ObjHandle head = StartOfRowProp(p);
@@ -226,12 +235,9 @@ void OutdentProp(const SelRec& entry) {
 }
 
 void IndentProp(const SelRec& entry) {
-  ObjHandle p = GetSelProp(entry.obj);
-  if (!IsOutlineItem(p)) return;
-  ObjHandle s = ParentOf(p);
-  int i = IndexInParent(p);
-  if (i == FirstProp(s)) return;
-  DisplayHooks().InvalSizeUp(p);
+  ObjHandle p, s;
+  int i = 0;
+  if (!ItemToShift(entry, &p, &s, &i)) return;
   int l = PropLevel(s, i);
   int h = IndexInParent(StartOfRowProp(GetChild(s, i - 1)));
   int b = PropLevel(s, h);
