@@ -1,6 +1,7 @@
-// The question asked before a power of a sum is multiplied out into a very large sum: expand,
-// do not expand, or (where allowed) work numerically. The answer is recorded in the step
-// being built and replayed from it, and may be remembered for the rest of the command.
+// The question asked before an expansion that may grow very large: expand, do not expand,
+// or (where the caller allows it) work numerically. The answer is recorded in the step being
+// built, so that replaying the step gives the same answer without asking, and a "don't ask
+// again" answer is kept in the caller's remembered-answer byte for the rest of the run.
 #pragma once
 #include <cstdint>
 
@@ -8,19 +9,47 @@
 
 namespace calvora {
 
-// What the question answered.
+// The answers.
 inline constexpr int kBigExpansionNo = 0;
 inline constexpr int kBigExpansionYes = 1;
 inline constexpr int kBigExpansionNumeric = 2;
 
+inline constexpr int kDialogBigExpansion = 4112;
+inline constexpr int kItemBigExpansionNumeric = 3943;
+
+// Dialog 4112, installed by the dialog layer (tests script it).
+class BigExpansionDialogs {
+ public:
+  virtual ~BigExpansionDialogs() = default;
+  // Runs the dialog over the expression (BigExpansionExpression() while it runs). The check
+  // box "don't ask again" starts as *dontAskAgain and is written back on results 1 and 2.
+  // Returns 1 expand, 2 numerically, 0 no, or -1 when the dialog cannot be shown.
+  virtual int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) = 0;
+  // Enables or disables an item of the dialog being shown.
+  virtual void EnableItem(int item, bool enabled) = 0;
+};
+// Installs the dialog (null: none; every question then counts as "no"). Returns the old.
+BigExpansionDialogs* SetBigExpansionDialogs(BigExpansionDialogs* dialogs);
+
 // Asks whether the expression should be expanded: 0 do not expand, 1 expand, 2 numerically
-// (only offered when numericAllowed). *remembered (when not null) holds the answer for the
-// rest of the command: 0xFF means not yet asked; once asked it holds the answer and later
-// calls return it without asking again.
+// (only when numericAllowed; otherwise a 2 counts as 0). While a recorded step is replayed
+// the step's recorded answer is returned and nothing is asked. Otherwise a remembered byte
+// (may be null) holding 1 or 2 gives that answer without a dialog; else the dialog asks, and
+// when its "don't ask again" box came back checked the answer is stored in the byte. Every
+// answer given while a step is being built is recorded in it, in the order asked.
 int ConfirmBigExpansion(ObjHandle expression, std::uint8_t* remembered, bool numericAllowed);
 
-// Prepares the expansion dialog being shown: draws the expression and enables or hides the
-// numeric button.
+// For the dialog being shown: enables its numerically button (3943) when the question
+// allows a numeric answer, else disables it.
 void PrepBigExpansionDialog();
+// The expression the dialog shows (none outside a question).
+ObjHandle BigExpansionExpression();
+
+// The rule for an integer power of an expression: asked when the operand's child count
+// (squared when the operand is a sum) times the exponent is 76 or more.
+inline constexpr long kBigPowerThreshold = 76;
+bool IsBigPowerExpansion(ObjHandle operand, long exponent);
+// The remembered-answer byte of the power expansion: 0 at start, kept for the whole run.
+std::uint8_t* PowerExpansionRemembered();
 
 }  // namespace calvora
