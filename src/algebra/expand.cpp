@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "algebra/big_expansion.h"
 #include "algebra/number_form.h"
 #include "algebra/simp.h"
 #include "algebra/simp_internal.h"
@@ -74,6 +75,10 @@ ObjHandle ExpandPower(ObjHandle node) {
     return node;
   int n = k.Num().convert_to<int>();
   if (ExpandedTermCount(ChildCount(base), n) > kMaxExpansionTerms) return node;
+  // A large expansion goes ahead only when the user says so.
+  if (IsBigPowerExpansion(base, n) &&
+      ConfirmBigExpansion(node, PowerExpansionRemembered(), false) != kBigExpansionYes)
+    return node;
   ObjHandle acc = Mark(MakeOne());
   for (int i = 0; i < n; ++i) {
     ObjHandle next = SimpNode(MultiplyOut(acc, base));
