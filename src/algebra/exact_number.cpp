@@ -112,6 +112,7 @@ std::size_t DecimalDigits(const BigInt& value) {
 bool PowerInteger(const ExactNum& base, const BigInt& exponent, ExactNum* out,
                   std::size_t maxDigits) {
   if (!base.IsExact()) {
+    if (base.IsZero() && exponent < 0) return false;
     *out = ExactNum::Real(std::pow(base.ToDouble(), exponent.convert_to<double>()));
     return true;
   }

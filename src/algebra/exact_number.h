@@ -54,7 +54,7 @@ class ExactNum {
 std::size_t DecimalDigits(const BigInt& value);
 
 // base ^ exponent for an integer exponent: exact for an exact base (false when the exact
-// result would pass maxDigits digits, or for 0 to a negative power), real otherwise.
+// result would pass maxDigits digits), real otherwise; false for 0 to a negative power.
 bool PowerInteger(const ExactNum& base, const BigInt& exponent, ExactNum* out,
                   std::size_t maxDigits);
 // The exact n-th root of a non-negative integer when it is a perfect n-th power.

@@ -85,6 +85,7 @@ ObjHandle MakeNumNode(const ExactNum& value) {
   if (!value.IsExact()) {
     double x = value.ToDouble();
     if (std::isnan(x)) return Marked(MakeUndefined());
+    if (x == 0) x = 0.0;  // never a negative zero
     if (x < 0) return Marked(MakeNegate(Marked(MakeRealLeaf(-x))));
     return Marked(MakeRealLeaf(x));
   }

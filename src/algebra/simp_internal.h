@@ -18,6 +18,10 @@ struct Factor {
   ObjHandle symExp;
 };
 
+// Whether the node is a quotient by a numeric zero (x/0, 1/0.0): it has no value, stays as
+// it is written and never combines with anything.
+bool IsZeroDivision(ObjHandle node);
+
 // The canonical product coef * factors (consumes the factors).
 ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors);
 // The canonical form of a product, quotient, power or negated product (node consumed;

@@ -55,6 +55,10 @@ struct Collector {
   }
 
   void AddBase(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
+    if (IsZeroDivision(base)) {
+      factors.push_back(Factor{DupObj(base), numExp, symExp});
+      return;
+    }
     if (IsMatrixLike(base)) {
       if (!factors.empty() && IsMatrixLike(factors.back().base) && IsEqual(factors.back().base, base))
         AddExponent(factors.back(), numExp, symExp);
@@ -113,7 +117,7 @@ struct Collector {
         for (int i = 0; i < ChildCount(h); ++i) Add(GetChild(h, i), sign);
         return;
       case kObjQuotient:
-        if (ChildCount(h) == 2) {
+        if (ChildCount(h) == 2 && !IsZeroDivision(h)) {
           Add(GetChild(h, 0), sign);
           Add(GetChild(h, 1), -sign);
           return;
@@ -121,6 +125,10 @@ struct Collector {
         break;
       default:
         break;
+    }
+    if (IsZeroDivision(h)) {
+      AddBase(h, ExactNum::Integer(sign), kNoObj);
+      return;
     }
     FactorParts parts = SplitFactor(h);
     if (AddPrimitive(parts, sign)) return;
@@ -155,6 +163,11 @@ void NumericPower(const ExactNum& base, const ExactNum& exp, ExactNum* coef, Exa
     double b = base.ToDouble(), e = exp.ToDouble();
     if (b < 0 && e != std::floor(e)) return;
     *coef = ExactNum::Real(std::pow(b, e));
+    *hasRest = false;
+    return;
+  }
+  if (base.IsZero() && exp.Sign() > 0) {  // 0^(p/q) = 0
+    *coef = base;
     *hasRest = false;
     return;
   }
@@ -207,20 +220,30 @@ ObjHandle ProductOf(std::vector<ObjHandle>& nodes) {
 ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
   std::vector<ObjHandle> num, den;
   std::vector<Factor> kept;
+  bool undefined = false;  // a factor divides by zero: the product has no value
   for (Factor& f : factors) {
     ExactNum baseValue;
-    bool numericExpZero = !f.symExp && f.numExp.IsExact() && f.numExp.IsZero();
-    if (numericExpZero) {  // x^0 = 1 (0^0 stays)
-      if (!(NumFromNode(f.base, &baseValue) && baseValue.IsZero())) {
+    bool numericBase = !f.symExp && NumFromNode(f.base, &baseValue);
+    bool numericExpZero = !f.symExp && f.numExp.IsZero();
+    if (numericExpZero) {  // x^0 = 1 and x^0.0 = 1.0 (0^0 stays)
+      if (!(numericBase && baseValue.IsZero())) {
+        if (!f.numExp.IsExact()) coef = coef * ExactNum::Real(1);
         DisposeObj(f.base);
         continue;
       }
     }
-    if (!f.symExp && NumFromNode(f.base, &baseValue) && !numericExpZero) {
+    if (IsZeroDivision(f.base) || (numericBase && baseValue.IsZero() && f.numExp.Sign() < 0)) {
+      // 0 to a negative power is a division by 0, which stays.
+      if (numericBase) f.numExp = ExactNum::Integer(-1);
+      undefined = true;
+      kept.push_back(f);
+      continue;
+    }
+    if (numericBase && !numericExpZero) {
       ExactNum c, restBase, restExp;
       bool hasRest = false;
       NumericPower(baseValue, f.numExp, &c, &restBase, &restExp, &hasRest);
-      if (!(baseValue.IsZero() && f.numExp.Sign() < 0)) coef = coef * c;
+      coef = coef * c;
       DisposeObj(f.base);
       if (!hasRest) continue;
       f.base = MakeNumNode(restBase);
@@ -228,7 +251,7 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
     }
     kept.push_back(f);
   }
-  if (coef.IsZero()) {
+  if (coef.IsZero() && !undefined) {
     for (Factor& f : kept) {
       DisposeObj(f.base);
       DisposeObj(f.symExp);
@@ -261,6 +284,12 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
   if (!den.empty()) result = Mark(MakeQuotient(result, ProductOf(den)));
   if (negative) result = Mark(MakeNegate(result));
   return result;
+}
+
+bool IsZeroDivision(ObjHandle node) {
+  ExactNum d;
+  return TypeOf(node) == kObjQuotient && ChildCount(node) == 2 &&
+         NumFromNode(GetChild(node, 1), &d) && d.IsZero();
 }
 
 ObjHandle CollectProduct(ObjHandle node) {

@@ -19,7 +19,20 @@ struct LikeTerms {
   ExactNum coef;
   std::vector<ObjHandle> num;  // borrowed from the sum's operands
   std::vector<ObjHandle> den;
+  ObjHandle undefined;  // a term that divides by zero, kept as it is (borrowed)
 };
+
+// A term with a division by zero has no value: x/0 - x/0 is not 0.
+bool DividesByZero(const TermParts& parts) {
+  for (ObjHandle f : parts.den) {
+    ExactNum value;
+    if (NumFromNode(f, &value) && value.IsZero()) return true;
+  }
+  for (const auto* list : {&parts.num, &parts.den})
+    for (ObjHandle f : *list)
+      if (IsZeroDivision(f)) return true;
+  return false;
+}
 
 void AddTerm(ObjHandle term, bool negated, std::vector<LikeTerms>* groups) {
   if (TypeOf(term) == kObjSum) {
@@ -32,14 +45,19 @@ void AddTerm(ObjHandle term, bool negated, std::vector<LikeTerms>* groups) {
     return;
   }
   TermParts parts = SplitTerm(term);
+  if (DividesByZero(parts)) {
+    groups->push_back(LikeTerms{ExactNum::Integer(negated ? -1 : 1), {}, {}, term});
+    return;
+  }
   if (negated) parts.coef = -parts.coef;
   for (LikeTerms& g : *groups) {
+    if (g.undefined) continue;
     if (SameFactors(g.num, parts.num) && SameFactors(g.den, parts.den)) {
       g.coef = g.coef + parts.coef;
       return;
     }
   }
-  groups->push_back(LikeTerms{parts.coef, parts.num, parts.den});
+  groups->push_back(LikeTerms{parts.coef, parts.num, parts.den, kNoObj});
 }
 
 ObjHandle ProductOfCopies(const std::vector<ObjHandle>& factors, ObjHandle first) {
@@ -55,6 +73,10 @@ ObjHandle ProductOfCopies(const std::vector<ObjHandle>& factors, ObjHandle first
 
 // The term coef * num / den in canonical form.
 ObjHandle BuildTerm(const LikeTerms& g) {
+  if (g.undefined) {
+    ObjHandle term = DupObj(g.undefined);
+    return g.coef.IsNegative() ? CollectProduct(Mark(MakeNegate(term))) : term;
+  }
   if (g.num.empty() && g.den.empty()) return MakeNumNode(g.coef);
   bool one = g.coef.IsExact() && g.coef.IsOne();
   ObjHandle term = ProductOfCopies(g.num, one ? kNoObj : MakeNumNode(g.coef));
@@ -72,7 +94,7 @@ ObjHandle SimpSum(ObjHandle node) {
   ExactNum constant = ExactNum::Integer(0);
   bool hasConstant = false;
   for (const LikeTerms& g : groups) {
-    bool isConstant = g.num.empty() && g.den.empty();
+    bool isConstant = !g.undefined && g.num.empty() && g.den.empty();
     if (isConstant) {
       constant = constant + g.coef;
       hasConstant = true;
