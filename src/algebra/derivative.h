@@ -1,4 +1,11 @@
 // Symbolic differentiation: a per-type table of derivative rules.
+//
+// A name other than the variable counts as depending on it unless the knowledge says
+// otherwise (a constant, or a variable declared independent of it): its derivative then
+// stays an unevaluated derivative operator 'p'. The partial derivative holds every other
+// name fixed. Whatever no rule covers (a user function of an expression, factorials,
+// limits ...) stays unevaluated in the same way, so a result is never wrong, only
+// sometimes unfinished.
 #pragma once
 #include "core/handle.h"
 
@@ -9,5 +16,21 @@ namespace calvora {
 // variable; occurrences are recognised with IsEqual. What no rule covers stays as an
 // unevaluated derivative operator node.
 ObjHandle DerivativeOf(ObjHandle expression, ObjHandle variable);
+// The same with every name other than the variable held fixed.
+ObjHandle PartialDerivativeOf(ObjHandle expression, ObjHandle variable);
+
+// The unevaluated derivative: 'p' of notation 'u' (total) or 'v' (partial) over copies of
+// the variable and the expression (both stay the caller's).
+ObjHandle MakeDerivativeNode(ObjHandle expression, ObjHandle variable, bool partial);
+
+// Whether the expression stays constant as the variable changes: it does not hold the
+// variable, and each name in it is a constant or declared independent of the variable (or,
+// with `partial`, any name other than the variable).
+bool ConstantIn(ObjHandle expression, ObjHandle variable, bool partial);
+
+// The simplifier's entry for 'p': a derivative in the fraction form (notation 'u' or 'v',
+// the variable and the function) is carried out where the rules can; the operator form and
+// what stays unevaluated keep their shape. Consumes the node.
+ObjHandle SimpDerivative(ObjHandle node);
 
 }  // namespace calvora

@@ -1,5 +1,6 @@
 #include "algebra/simp.h"
 
+#include "algebra/derivative.h"
 #include "algebra/rule_source.h"
 #include "algebra/simp_internal.h"
 #include "algebra/switches.h"
@@ -27,7 +28,8 @@ constinit ObjTypeTable<SimpFn> gSimpTable{
      {kObjNegate, SimpNegate}, {kObjPower, SimpPower}, {kObjSqrt, SimpSqrt},
      {kObjRoot, SimpRoot}, {kObjParens, SimpParens}, {kObjIntegral, SimpIntegral},
      {kObjAbs, SimpAbs}, {kObjFactorial, SimpFactorial}, {kObjRule, KeepAsItIs},
-     {kObjDeclaration, KeepAsItIs}, {kObjIndependence, KeepAsItIs}}};
+     {kObjDeclaration, KeepAsItIs}, {kObjIndependence, KeepAsItIs},
+     {kObjDerivative, SimpDerivative}}};
 
 ObjHandle NewRealConstant() { return GenSubscriptedName('r'); }
 
