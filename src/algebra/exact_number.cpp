@@ -177,4 +177,32 @@ void ExtractRootFactor(const BigInt& value, unsigned n, BigInt* outside, BigInt*
   }
 }
 
+bool NormalRadical(const ExactNum& radicand, unsigned n, ExactNum* outside, BigInt* inside,
+                   unsigned* index) {
+  if (!radicand.IsExact() || radicand.Sign() <= 0 || n < 2 || n > 64) return false;
+  // (a/b)^(1/n) = (a b^(n-1))^(1/n) / b.
+  BigInt value = radicand.Num() * boost::multiprecision::pow(radicand.Den(), n - 1);
+  if (value > BigInt("1000000000000000000")) return false;
+  BigInt out;
+  if (ExactRoot(value, n, &out)) {
+    *inside = 1;
+  } else {
+    ExtractRootFactor(value, n, &out, inside);
+  }
+  *outside = ExactNum::Rational(out, radicand.Den());
+  for (unsigned d = n; d >= 2 && *inside > 1; --d) {
+    BigInt root;
+    if (n % d != 0 || !ExactRoot(*inside, d, &root)) continue;
+    *inside = root;
+    n /= d;
+    d = n + 1;
+  }
+  if (n == 1) {  // a perfect power with a factor too large for the extraction
+    *outside = *outside * ExactNum::Integer(*inside);
+    *inside = 1;
+  }
+  *index = n;
+  return true;
+}
+
 }  // namespace calvora

@@ -63,4 +63,11 @@ bool ExactRoot(const BigInt& value, unsigned n, BigInt* root);
 // (for values below 10^18; larger ones come back with outside 1).
 void ExtractRootFactor(const BigInt& value, unsigned n, BigInt* outside, BigInt* inside);
 
+// radicand^(1/n) of a positive rational in its normal form outside * inside^(1/index): the
+// denominator taken out (sqrt(1/2) = sqrt(2)/2), the perfect powers taken out, and the index
+// made as small as it goes (4^(1/6) = 2^(1/3)); inside 1 when the root comes out. False when
+// the radicand is too large to factor (past 10^18 once its denominator is taken out).
+bool NormalRadical(const ExactNum& radicand, unsigned n, ExactNum* outside, BigInt* inside,
+                   unsigned* index);
+
 }  // namespace calvora

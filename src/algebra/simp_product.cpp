@@ -194,6 +194,56 @@ void NumericPower(const ExactNum& base, const ExactNum& exp, ExactNum* coef, Exa
   *hasRest = !restBase->IsOne();
 }
 
+// A number to an exact power between 0 and 1 (what NumericPower leaves of a root): its
+// positive exact base.
+bool IsNumericRadical(const Factor& f, ExactNum* base) {
+  if (f.symExp || !f.numExp.IsExact() || f.numExp.Sign() <= 0 || f.numExp.Den() == 1 ||
+      f.numExp.Den() > 64 || f.numExp.Num() >= f.numExp.Den())
+    return false;
+  return NumFromNode(f.base, base) && base->IsExact() && base->Sign() > 0;
+}
+
+// The numeric radicals of one index join under one radical in its normal form, so that each
+// number has one form: sqrt(2) sqrt(3) = sqrt(6), 2^(1/3) 4^(1/3) = 2, sqrt(1/2) = sqrt(2)/2,
+// 2^(2/3) = 4^(1/3). (Only positive bases: the principal roots of negative numbers do not
+// multiply so.) A radicand too large to factor leaves its radicals as they are.
+void JoinNumericRadicals(ExactNum* coef, std::vector<Factor>* factors) {
+  std::vector<Factor> rest;
+  std::vector<std::pair<unsigned, ExactNum>> radicands;  // index, product of base^numerator
+  std::vector<std::vector<Factor>> members;
+  for (Factor& f : *factors) {
+    ExactNum base, power;
+    if (!IsNumericRadical(f, &base) ||
+        !PowerInteger(base, f.numExp.Num(), &power, kMaxExactDigits)) {
+      rest.push_back(f);
+      continue;
+    }
+    unsigned q = f.numExp.Den().convert_to<unsigned>();
+    std::size_t i = 0;
+    while (i < radicands.size() && radicands[i].first != q) ++i;
+    if (i == radicands.size()) {
+      radicands.push_back({q, ExactNum::Integer(1)});
+      members.emplace_back();
+    }
+    radicands[i].second = radicands[i].second * power;
+    members[i].push_back(f);
+  }
+  for (std::size_t i = 0; i < radicands.size(); ++i) {
+    ExactNum outside;
+    BigInt inside;
+    unsigned index = 0;
+    if (!NormalRadical(radicands[i].second, radicands[i].first, &outside, &inside, &index)) {
+      rest.insert(rest.end(), members[i].begin(), members[i].end());
+      continue;
+    }
+    for (Factor& f : members[i]) DisposeObj(f.base);
+    *coef = *coef * outside;
+    if (inside != 1)
+      rest.push_back(Factor{MakeNumNode(ExactNum::Integer(inside)), ExactNum::Rational(1, index), kNoObj});
+  }
+  factors->swap(rest);
+}
+
 // The node of base ^ exponent for a positive or symbolic exponent (consumes base, symExp):
 // the exponent 1/2 as a square root.
 ObjHandle FactorNode(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
@@ -251,6 +301,7 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
     }
     kept.push_back(f);
   }
+  JoinNumericRadicals(&coef, &kept);
   if (coef.IsZero() && !undefined) {
     for (Factor& f : kept) {
       DisposeObj(f.base);

@@ -273,6 +273,52 @@ std::string CheckProperties(const Expr& e, std::mt19937* rng) {
   return faults.empty() ? "" : text + "\n" + faults;
 }
 
+OrderResult Inverse(OrderResult r) {
+  return r == kOrderLess ? kOrderGreater : r == kOrderGreater ? kOrderLess : kOrderEqual;
+}
+
+// The canonical order (of expressions, and of terms) is antisymmetric and transitive over
+// the given trees, and equal only for equal trees. The first fault found, else empty.
+std::string OrderFault(const std::vector<ObjHandle>& e) {
+  using Compare = OrderResult (*)(ObjHandle, ObjHandle);
+  for (Compare cmp : {static_cast<Compare>(CompareObj), static_cast<Compare>(CompareTerms)}) {
+    for (ObjHandle a : e) {
+      for (ObjHandle b : e) {
+        OrderResult r = cmp(a, b);
+        if (cmp(b, a) != Inverse(r)) return "not antisymmetric: " + TreeText(a) + " / " + TreeText(b);
+        if ((r == kOrderEqual) != IsEqual(a, b))
+          return "equal in order only: " + TreeText(a) + " / " + TreeText(b);
+        if (r != kOrderLess) continue;
+        for (ObjHandle c : e)
+          if (cmp(b, c) == kOrderLess && cmp(a, c) != kOrderLess)
+            return "not transitive: " + TreeText(a) + " < " + TreeText(b) + " < " + TreeText(c);
+      }
+    }
+  }
+  return "";
+}
+
+// Adds copies of the tree and of the operands of its sums and products to the pool.
+void AddToPool(ObjHandle tree, std::vector<ObjHandle>* pool) {
+  pool->push_back(DupObj(tree));
+  if (TypeOf(tree) != kObjSum && TypeOf(tree) != kObjProduct) return;
+  for (int i = 0; i < ChildCount(tree); ++i) pool->push_back(DupObj(GetChild(tree, i)));
+}
+
+TEST(SimpProperty, CanonicalOrderOfResultsIsTotal) {
+  ExprGen gen(99);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<ObjHandle> pool;
+    for (int i = 0; i < 20; ++i) {
+      ObjHandle s = SimpExpr(BuildTree(gen.MakeWithShared(2 + i % 2).Text()), true);
+      AddToPool(s, &pool);
+      DisposeObj(s);
+    }
+    EXPECT_EQ(OrderFault(pool), "");
+    for (ObjHandle h : pool) DisposeObj(h);
+  }
+}
+
 class SimpProperty : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(SimpProperty, RandomExpressions) {
@@ -340,6 +386,17 @@ const FoundCase kFoundCases[] = {
     // A real zero exponent.
     {"^(x, 0.0)", "1.0"},
     {"/(^(x, 0.5), ^(x, 0.5))", "1.0"},
+    // Numeric radicals of one index join in one normal form.
+    {"*(%(2), %(3))", "%(6)"},
+    {"+(*(%(2), %(3)), -(%(6)))", "0"},
+    {"*(%(/(1, 2)), %(2))", "1"},
+    {"%(/(9, 2))", "/(*(3, %(2)), 2)"},
+    {"*(^(2, /(1, 3)), ^(4, /(1, 3)))", "2"},
+    {"/(%(6), %(3))", "%(2)"},
+    {"^(4, /(1, 6))", "^(2, /(1, 3))"},
+    {"^(2, /(2, 3))", "^(4, /(1, 3))"},
+    {"+(%(8), %(18), -(%(50)))", "0"},
+    {"*(%(-(2)), %(-(3)))", "*(%(-(3)), %(-(2)))"},  // principal roots: not sqrt(6)
     // No negative real zero.
     {"*(-(1), 0.0)", "0.0"},
     {"/(*(-(0.5), y, 0), x)", "0.0"},
