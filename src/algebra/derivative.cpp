@@ -82,8 +82,10 @@ bool ConstantIn(ObjHandle e, ObjHandle var, bool partial) {
   switch (TypeOf(e)) {
     case kObjInteger: case kObjReal: case kObjNumber:
       return true;
-    case kObjVarRef: case kObjName:
+    case kObjVarRef:
       return NameConstantIn(e, var, partial);
+    case kObjName:
+      return true;  // an undeclared name is a parameter: nothing says it depends on anything
     case kObjUndefined: case kObjWildcard:
       return false;
     case kObjSubscript:

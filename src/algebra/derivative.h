@@ -1,8 +1,9 @@
 // Symbolic differentiation: a per-type table of derivative rules.
 //
-// A name other than the variable counts as depending on it unless the knowledge says
-// otherwise (a constant, or a variable declared independent of it): its derivative then
-// stays an unevaluated derivative operator 'p'. The partial derivative holds every other
+// A declared variable other than the variable counts as depending on it unless the
+// knowledge says otherwise (a constant, or a variable declared independent of it): its
+// derivative then stays an unevaluated derivative operator 'p'. An undeclared name is a
+// parameter (derivative 0). The partial derivative holds every other
 // name fixed. Whatever no rule covers (a user function of an expression, factorials,
 // limits ...) stays unevaluated in the same way, so a result is never wrong, only
 // sometimes unfinished.
@@ -24,8 +25,8 @@ ObjHandle PartialDerivativeOf(ObjHandle expression, ObjHandle variable);
 ObjHandle MakeDerivativeNode(ObjHandle expression, ObjHandle variable, bool partial);
 
 // Whether the expression stays constant as the variable changes: it does not hold the
-// variable, and each name in it is a constant or declared independent of the variable (or,
-// with `partial`, any name other than the variable).
+// variable, and each declared name in it is a constant or declared independent of the
+// variable (or, with `partial`, any name other than the variable).
 bool ConstantIn(ObjHandle expression, ObjHandle variable, bool partial);
 
 // The simplifier's entry for 'p': a derivative in the fraction form (notation 'u' or 'v',

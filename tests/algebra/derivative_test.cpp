@@ -124,6 +124,14 @@ TEST_F(DerivativeTest, ADependentVariableStaysAnUnevaluatedDerivative) {
   for (ObjHandle h : {d, dy, p}) DisposeObj(h);
 }
 
+TEST_F(DerivativeTest, AnUndeclaredNameIsAParameter) {
+  ObjHandle e = test::BuildTree("+(*(b, ^(x, 2)), c)");
+  ObjHandle x = test::BuildTree("x");
+  ObjHandle d = DerivativeOf(e, x);
+  EXPECT_EQ(TreeText(d), "*(2, b, x)");
+  for (ObjHandle h : {e, x, d}) DisposeObj(h);
+}
+
 TEST_F(DerivativeTest, DeclaredIndependenceMakesTheDerivativeZero) {
   AppendProp(NewIndependence(test::BuildTree(",(x, z)"), 1), root_);
   Rebind();
