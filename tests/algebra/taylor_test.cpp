@@ -195,6 +195,17 @@ TEST_F(TaylorTest, TheDialogLoop) {
   SetTaylorDialogs(&dialogs_);
 }
 
+TEST_F(TaylorTest, TheCommandRaisesWhereThereIsNoSeries) {
+  dialogs_.answers.push_back({1, "3", "x", ""});
+  ObjHandle given = ParentOf(Expr(";(ln, x)"));
+  std::size_t before = Items(root_).size();
+  SelectOnly(GetChild(given, 0));
+  EXPECT_EQ(RunGuarded([] { DoTaylor(); }), kMsgTaylorNoSeries);
+  EXPECT_EQ(Items(root_).size(), before);
+  EXPECT_FALSE(TaylorVariable());
+  ClearErrorFlag();
+}
+
 TEST_F(TaylorTest, ARelationIsRefused) {
   ObjHandle given = ParentOf(Expr("=(y, ;(sin, x))"));
   SelectOnly(GetChild(given, 0));
