@@ -1,4 +1,5 @@
 // Negation, powers, roots, parentheses and integrals of zero.
+#include "algebra/integrate.h"
 #include "algebra/number_form.h"
 #include "algebra/simp.h"
 #include "algebra/simp_internal.h"
@@ -181,41 +182,7 @@ ObjHandle SimpParens(ObjHandle node) {
   return SimpNode(KeepOperand(node, 0));
 }
 
-// An integral is 'j' over a product whose last two operands are the differential d and the
-// variable; only the integrand (the operands before them) is simplified. The integral of
-// zero is 0, or 0 plus a new arbitrary constant with automatic casing on.
-ObjHandle SimpIntegral(ObjHandle node) {
-  ObjHandle product = GetChild(node, 0);
-  int n = ChildCount(product);
-  if (ChildCount(node) != 1 || TypeOf(product) != kObjProduct || n < 3 ||
-      !IsDifferentialD(GetChild(product, n - 2)))
-    return UnSimp(node);
-  ObjHandle integrand;
-  if (n == 3) {
-    integrand = DupObj(GetChild(product, 0));
-  } else {
-    integrand = MakeNary(kObjProduct, n - 2);
-    for (int i = 0; i < n - 2; ++i) SetChild(integrand, i, DupObj(GetChild(product, i)));
-  }
-  integrand = SimpNode(integrand);
-  if (IsZero(integrand)) {
-    DisposeObj(node);
-    ObjHandle constant = AutoCasingFlag() ? NewArbitraryConstant() : kNoObj;
-    if (!constant) return integrand;
-    return Mark(MakeSum(integrand, constant));
-  }
-  ObjHandle rebuilt = Mark(MakeNary(kObjProduct, 0));
-  int at = 0;
-  if (TypeOf(integrand) == kObjProduct) {
-    for (int i = 0; i < ChildCount(integrand); ++i) InsertChild(rebuilt, at++, TakeChild(integrand, i));
-    DisposeObj(integrand);
-  } else {
-    InsertChild(rebuilt, at++, integrand);
-  }
-  InsertChild(rebuilt, at++, TakeChild(product, n - 2));
-  InsertChild(rebuilt, at++, TakeChild(product, n - 1));
-  SetChild(node, 0, rebuilt);
-  return node;
-}
+// Integrals are simplified by integrating them (integrate.h).
+ObjHandle SimpIntegral(ObjHandle node) { return SimplifyIntegral(node); }
 
 }  // namespace calvora

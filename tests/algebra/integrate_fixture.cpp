@@ -1,0 +1,107 @@
+#include "integrate_fixture.h"
+
+#include <cmath>
+#include <vector>
+
+#include "algebra/integrate.h"
+#include "algebra/simp.h"
+#include "algebra/switches.h"
+#include "calc/calc_bindings.h"
+#include "calc/calculator.h"
+#include "core/builtin_table.h"
+#include "core/declare.h"
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
+#include "core/theory.h"
+#include "support/tree_builder.h"
+
+namespace calvora::integrate_test {
+namespace {
+
+constexpr int kCodes[] = {1,   2,   3,   4,   16,  32,  307, 256, 257, 258, 260, 261, 262, 272, 273, 274,
+                          276, 277, 278, 288, 289, 290, 292, 293, 294, 304, 305, 306, 308, 309, 310, 291};
+
+// The value at x (NaN when the calculator has none).
+double ValueAt(ObjHandle tree, ObjHandle x, double at) {
+  double v = std::nan("");
+  BindVarReal(x, at);
+  RunGuarded([&] { v = CalcReal(tree); });
+  UnbindVar(x);
+  ClearErrorFlag();
+  return v;
+}
+
+}  // namespace
+
+void DeclareBuiltins(ObjHandle root) {
+  for (int code : kCodes) DeclareBuiltin(root, code);
+  SetTheory(root);
+}
+
+ObjHandle Expr(const std::string& text) { return ResolvePlaceholders(test::BuildTree(text), false); }
+
+ObjHandle X() { return test::BuildTree("@x"); }
+
+ObjHandle IntegralOf(const std::string& integrand) {
+  ObjHandle d = Expr("`E"), x = X();
+  ObjHandle integral = MakeIntegralOf(Expr(integrand), d, x);
+  DisposeObj(d);
+  DisposeObj(x);
+  return integral;
+}
+
+std::string DerivativeMismatch(ObjHandle F, ObjHandle f, double lo, double hi) {
+  InitCalculator();
+  ObjHandle x = X();
+  std::vector<ObjHandle> params;
+  const char* names[] = {"@a", "@b", "@c"};
+  double values[] = {1.3, 1.7, 0.6};
+  for (int i = 0; i < 3; ++i) {
+    params.push_back(test::BuildTree(names[i]));
+    BindVarReal(params.back(), values[i]);
+  }
+  std::string fault;
+  int checked = 0;
+  const double h = 1e-5;
+  for (int k = 0; k <= 10 && fault.empty(); ++k) {
+    double at = lo + (hi - lo) * (0.05 + 0.09 * k);
+    double slope = (ValueAt(F, x, at + h) - ValueAt(F, x, at - h)) / (2 * h);
+    double want = ValueAt(f, x, at);
+    if (!std::isfinite(slope) || !std::isfinite(want)) continue;
+    ++checked;
+    if (std::fabs(slope - want) > 1e-5 * std::max(1.0, std::fabs(want)))
+      fault = "at x = " + std::to_string(at) + ": F' = " + std::to_string(slope) + ", f = " +
+              std::to_string(want) + "; F = " + test::TreeText(F);
+  }
+  for (ObjHandle p : params) {
+    UnbindVar(p);
+    DisposeObj(p);
+  }
+  DisposeObj(x);
+  if (fault.empty() && checked < 3) fault = "too few points with values; F = " + test::TreeText(F);
+  return fault;
+}
+
+ObjHandle Integrated(ObjHandle integral) {
+  SwitchScope casing(AutoCasingFlag(), 0);
+  SwitchScope simplify(AutoSimplifyFlag(), 1);
+  return SimpExpr(integral, true);
+}
+
+void IntegrateTest::SetUp() {
+  UnloadIntegralTable();
+  DeclareBuiltins(doc_.root);
+  AutoCasingFlag() = 1;
+  AutoSimplifyFlag() = 1;
+}
+
+void IntegrateTest::TearDown() {
+  UnloadIntegralTable();
+  ClearTheory();
+  AutoCasingFlag() = 1;
+  AutoSimplifyFlag() = 1;
+}
+
+}  // namespace calvora::integrate_test

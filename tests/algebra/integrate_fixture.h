@@ -1,0 +1,65 @@
+// A setting for the integration tests: a notebook root that declares every built-in the
+// integral table names (plus exp), trees written with the table's placeholder letters for
+// those built-ins, and a numeric check that an antiderivative differentiates back to its
+// integrand.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "algebra/integrate_table.h"
+#include "core/doc_context_fixture.h"
+#include "core/handle.h"
+
+namespace calvora::integrate_test {
+
+// Declares the built-ins in the root and makes it the current theory.
+void DeclareBuiltins(ObjHandle root);
+
+// A tree of the builder's notation whose placeholder wildcards (`B for e, `H for sin, `E for
+// d ...) become references to the current theory's declarations.
+ObjHandle Expr(const std::string& text);
+// The integral of the integrand's tree over d and x (the builder's variable @x).
+ObjHandle IntegralOf(const std::string& integrand);
+// The builder's variable @x (a new reference).
+ObjHandle X();
+
+// Whether F' = f at points spread over [lo, hi], by central differences through the
+// calculator (the builder's names @a, @b ... take 1.3, 1.7 ...); empty, or the first
+// disagreement. Points where either side has no real value are skipped, but at least three
+// must be checked.
+std::string DerivativeMismatch(ObjHandle F, ObjHandle f, double lo, double hi);
+
+// The integral integrated and simplified with automatic casing off (consumed).
+ObjHandle Integrated(ObjHandle integral);
+
+// Dialog 4119 with scripted answers (an empty script answers -1: cannot be shown).
+class ScriptedLoadDialog : public IntegralTableDialogs {
+ public:
+  ScriptedLoadDialog() { previous_ = SetIntegralTableDialogs(this); }
+  ~ScriptedLoadDialog() override { SetIntegralTableDialogs(previous_); }
+  int RunLoadIntegralTable() override {
+    ++calls;
+    if (answers.empty()) return -1;
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::deque<int> answers;
+  int calls = 0;
+
+ private:
+  IntegralTableDialogs* previous_ = nullptr;
+};
+
+// A notebook root with the built-ins declared, the table unloaded and the declined mark
+// clear before and after.
+class IntegrateTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  test::FakeDoc doc_;
+};
+
+}  // namespace calvora::integrate_test
