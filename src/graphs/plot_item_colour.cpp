@@ -1,0 +1,25 @@
+#include "graphs/plot_item_colour.h"
+
+#include <iterator>
+
+namespace calvora {
+namespace {
+
+constexpr std::int32_t kColourValues[] = {0xFFFFFF, 0xAAAAAA, 0x555555, 0x000000,
+                                          0,        0xFF0000, 0xFF8000, 0xFFFF00,
+                                          0x00FF00, 0x005500, 0x00FFFF, 0x0000FF};
+
+}  // namespace
+
+std::int32_t ColourItemValue(int item) {
+  if (item < 1 || item > static_cast<int>(std::size(kColourValues))) return 0;
+  return kColourValues[item - 1];
+}
+
+Rgba UnpackButtonColour(std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  return Rgba{static_cast<std::uint8_t>(v >> 16 & 0xFF), static_cast<std::uint8_t>(v >> 8 & 0xFF),
+              static_cast<std::uint8_t>(v & 0xFF), 255};
+}
+
+}  // namespace calvora
