@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "algebra/simp.h"
@@ -77,6 +78,35 @@ TEST_F(DerivativeTest, TableOfDerivativesAgreesWithFiniteDifferences) {
     ObjHandle d = DerivativeOf(e, x_);
     EXPECT_EQ(AgreesWithDifferences(*this, e, d), "") << text;
     EXPECT_EQ(test::TreeLinkFault(d), "") << text;
+    DisposeObj(d);
+  }
+}
+
+// A random expression in x of the given depth, in the builder's notation.
+std::string RandomExpr(std::mt19937& rng, int depth) {
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  if (depth == 0) return pick(3) == 0 ? std::to_string(pick(5) + 1) : "x";
+  std::string a = RandomExpr(rng, depth - 1), b = RandomExpr(rng, depth - 1);
+  switch (pick(9)) {
+    case 0: return "+(" + a + ", " + b + ")";
+    case 1: return "*(" + a + ", " + b + ")";
+    case 2: return "/(" + a + ", +(2, ^(" + b + ", 2)))";
+    case 3: return "^(" + a + ", " + std::to_string(pick(4) + 2) + ")";
+    case 4: return ";(sin, " + a + ")";
+    case 5: return ";(cos, " + a + ")";
+    case 6: return ";(exp, /(" + a + ", 4))";
+    case 7: return ";(ln, +(1, ^(" + a + ", 2)))";
+    default: return "+(" + a + ", -(" + b + "))";
+  }
+}
+
+TEST_F(DerivativeTest, RandomCompositionsAgreeWithFiniteDifferences) {
+  std::mt19937 rng(2024);
+  for (int i = 0; i < 40; ++i) {
+    std::string text = RandomExpr(rng, 3);
+    ObjHandle e = Expr(text);
+    ObjHandle d = DerivativeOf(e, x_);
+    EXPECT_EQ(AgreesWithDifferences(*this, e, d), "") << text;
     DisposeObj(d);
   }
 }
