@@ -97,7 +97,25 @@ ObjHandle CrossChecked(ObjHandle limit, ObjHandle value, bool numericGuess) {
   return v.release();
 }
 
-ObjHandle Quotient(ObjHandle num, ObjHandle den) { return SimpExpr(MakeQuotient(num, den), true); }
+// A built-in function at an integer whose value is exactly an integer (cos 0, ln 1) becomes
+// that integer; any other application stays as it is. Consumes the tree.
+ObjHandle FoldIntegerValues(ObjHandle tree) {
+  if (!tree || IsLeaf(tree)) return tree;
+  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
+    if (IsOperandSlot(tree, i) && GetChild(tree, i))
+      SetChild(tree, i, FoldIntegerValues(TakeChild(tree, i)));
+  if (TypeOf(tree) != kObjApply || ChildCount(tree) != 2 || !RefBuiltinCode(GetChild(tree, 0)) ||
+      !IsSignedInt(GetChild(tree, 1)))
+    return tree;
+  double v = 0;
+  if (!Calculates(tree, &v) || v != std::trunc(v) || std::fabs(v) > 1e9) return tree;
+  DisposeObj(tree);
+  return MakeInteger(static_cast<std::int32_t>(v));
+}
+
+ObjHandle Simplified(ObjHandle e) { return SimpExpr(FoldIntegerValues(SimpExpr(e, true)), true); }
+
+ObjHandle Quotient(ObjHandle num, ObjHandle den) { return Simplified(MakeQuotient(num, den)); }
 
 ObjHandle ByFactoring(ObjHandle part) {
   LimitParts lp = SplitLimit(part);
@@ -130,7 +148,7 @@ bool ZeroAt(ObjHandle value, bool* guess) {
 }
 
 ObjHandle ValueAt(ObjHandle e, const LimitParts& lp) {
-  return SimpExpr(ReplaceAll(DupObj(e), lp.var, lp.point), true);
+  return Simplified(ReplaceAll(DupObj(e), lp.var, lp.point));
 }
 
 // The derivative; one that the rules could not form leaves the method without an answer.

@@ -6,11 +6,13 @@
 #include "calc/calculator.h"
 #include "calc/root_finding.h"
 #include "core/binding.h"
+#include "core/build_knowledge.h"
 #include "core/constructors.h"
 #include "core/decl.h"
 #include "core/declare.h"
 #include "core/doc_context.h"
 #include "core/errors.h"
+#include "core/independence.h"
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
@@ -24,21 +26,26 @@ namespace {
 
 constexpr int kClassVariable = 2;
 
-void RefreshAfterDeclaring(ObjHandle decl) {
-  DocContext& doc = Doc();
-  doc.UndoSavePropIns(decl);
-  doc.RebuildNamePalettes();
-  doc.MarkKnowledgeStale(nullptr);
-  doc.RelayoutNotebook(nullptr);
+// The notebook's names and knowledge made new after a change of its items.
+void Refresh(ObjHandle container) {
+  ObjHandle root = FindRoot(container);
+  BuildKnowledge(root ? root : container);
+  Doc().RelayoutNotebook(FindNotebook(container));
 }
 
-// The variable declaration of the name in reach of the container, made when needed.
+// The variable declaration of the name in reach of the container, made (or made a
+// variable) when needed.
 ObjHandle VariableNamed(const char* text, ObjHandle container) {
   ObjHandle decl = VarLookupStr(container, text);
   if (decl && DeclClassOf(decl) == kClassVariable) return decl;
-  if (decl) SetDeclClass(decl, kClassVariable);
-  else decl = DeclareVar(text, kClassVariable, container);
-  RefreshAfterDeclaring(decl);
+  if (decl) {
+    SetDeclClass(decl, kClassVariable);
+  } else {
+    decl = DeclareVar(text, kClassVariable, container);
+    Doc().UndoSavePropIns(decl);
+  }
+  Doc().RebuildNamePalettes();
+  Refresh(container);
   return decl;
 }
 
@@ -55,6 +62,21 @@ double SeedValue() {
   return message || !std::isfinite(seed) ? 1 : seed;
 }
 
+// The first variable of the equation other than NewtonSeed and NewtonVar (a copy), for an
+// equation whose every name has a value: the root is searched with the variable bound, which
+// hides its value (such as the one a solution found before gives it).
+ObjHandle FirstVariable(ObjHandle equation) {
+  ObjHandle excluded[2];
+  const char* names[2] = {kNewtonSeedName, kNewtonVarName};
+  for (int i = 0; i < 2; ++i) {
+    ObjHandle decl = VarLookupStr(TheoryOrRoot(), names[i]);
+    excluded[i] = decl ? MakeVarRef(decl) : kNoObj;
+  }
+  ObjHandle v = DupObj(FindVarIn(equation, excluded[0], excluded[1], 2, false));
+  for (ObjHandle e : excluded) DisposeObj(e);
+  return v;
+}
+
 ObjHandle SolveByNewton(ObjHandle part) {
   if (TypeOf(part) != kObjEqual || ChildCount(part) != 2 || !GetChild(part, 0) || !GetChild(part, 1))
     RaiseError(kMsgNotAnEquation);
@@ -63,6 +85,7 @@ ObjHandle SolveByNewton(ObjHandle part) {
   int message = RunGuarded([&] { unknown = DupObj(FindUnknownVar(difference)); });
   DisposeObj(difference);
   RaiseIfError(message);
+  if (!unknown) unknown = FirstVariable(part);
   if (!unknown) RaiseError(kMsgNewtonNoRoot);
   RootResult r;
   message = RunGuarded([&] { r = FindRootNewton(part, unknown, SeedValue()); });
@@ -90,8 +113,7 @@ void PrepareNewtonSolve(ObjHandle node) {
     throw;
   }
   Doc().UndoSavePropIns(given);
-  Doc().MarkKnowledgeStale(nullptr);
-  Doc().RelayoutNotebook(nullptr);
+  Refresh(theory);
   Doc().SelectNode(given);
 }
 

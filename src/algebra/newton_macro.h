@@ -1,9 +1,10 @@
 // Solving an equation by Newton's method. The preparation declares the names NewtonSeed
 // (the starting value) and NewtonVar in the theory of the selected item and inserts the
 // given "NewtonSeed = 1" under it, for the user to edit. The macro then solves the selected
-// equation for its unknown (the one name in it that has no value) from the value of
-// NewtonSeed (1 when it has none), and the equation becomes "unknown = root" in a new
-// conclusion. An equation Newton's method finds no root of raises kMsgNewtonNoRoot.
+// equation from the value of NewtonSeed (1 when it has none) for its unknown: the name in it
+// that has no value, or, when every name has one (a solution found before gives it one), its
+// first variable. The equation becomes "unknown = root" in a new conclusion. An equation
+// Newton's method finds no root of raises kMsgNewtonNoRoot.
 #pragma once
 #include "core/handle.h"
 

@@ -48,7 +48,9 @@ TEST(MiniExpand, OneLevelOnly) {
     ObjHandle out = MiniExpandManip(DupObj(in));
     EXPECT_EQ(TreeText(out), c.output) << c.input;
     EXPECT_EQ(test::TreeLinkFault(out), "") << c.input;
-    if (!IsRelation(in)) EXPECT_EQ(test::SameValueAtRandomPoints(in, out), "") << c.input;
+    if (!IsRelation(in)) {
+      EXPECT_EQ(test::SameValueAtRandomPoints(in, out), "") << c.input;
+    }
     DisposeObj(in);
     DisposeObj(out);
   }
