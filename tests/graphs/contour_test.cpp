@@ -20,6 +20,9 @@
 #include "graphs/contour_levels.h"
 #include "graphs/contour_sample.h"
 #include "graphs/contour_trace.h"
+#include "graphs/depth_key.h"
+#include "graphs/surface_draw.h"
+#include "graphs/surface_item.h"
 #include "graphs/graph_node.h"
 #include "graphs/graph_settings.h"
 #include "graphs/graph_transform.h"
@@ -311,6 +314,32 @@ TEST_F(ContourTest, GridFollowsTheGraphOnlyAtMatchingResolution) {
   EXPECT_EQ(GridHeader(ItemGrid(item))->rows, 17);
   RescaleContourGrid(item, 1);  // the contour's own resolution button
   EXPECT_EQ(GridHeader(ItemGrid(item))->rows, 33);
+}
+
+TEST_F(ContourTest, ThreeDCellsLieJustBeforeTheSurfaceOfTheSamePlace) {
+  ObjHandle graph = Graph3D(-1, 1, -1, 1, -1, 1);
+  PrepareGraph(graph);
+  ObjHandle contour = NewContourPlot(test::BuildTree("m(@u, @v, 0)"), test::BuildTree("=(@u, :(-(1), 1))"),
+                                     test::BuildTree("=(@v, :(-(1), 1))"), test::BuildTree("@u"), 2);
+  AppendProp(contour, graph);
+  ObjHandle surface = NewSurfacePlot(test::BuildTree("m(@u, @v, 0)"), test::BuildTree("=(@u, :(-(1), 1))"),
+                                     test::BuildTree("=(@v, :(-(1), 1))"), test::BuildTree("@u"), 2);
+  AppendProp(surface, graph);
+  ContourDepthSource lines(&port_, contour, TickLabelFont{});
+  SurfaceDepthSource cells(&port_, surface);
+  DepthKeyCollector keys(100);
+  lines.CollectKeys(keys);
+  cells.CollectKeys(keys);
+  ASSERT_EQ(keys.keys().size(), 32u);
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(keys.keys()[k].part, keys.keys()[k + 16].part);
+    EXPECT_EQ(keys.keys()[k].depth + 2, keys.keys()[k + 16].depth);
+  }
+  // f = u over -1...1 has levels every 0.2; those from -0.8 to 1 cross each of the four
+  // columns of cells, the first level -1 lying on the grid's edge is not crossed.
+  for (const DepthKey& key : keys.keys())
+    if (key.item == contour) lines.DrawElement(key.part);
+  EXPECT_EQ(Segments().size(), 40u);
 }
 
 TEST_F(ContourTest, NewContourDefaults) {
