@@ -31,6 +31,22 @@ class NestingScope {
   NestingScope& operator=(const NestingScope&) = delete;
 };
 
+// An integral over a chain of products nested to the right, f1 * (f2 * (... * (d * x))), as
+// the integrals that rules keep in their right sides are written, gets one product of all
+// the chain's operands (in place).
+void FlattenChain(ObjHandle integral) {
+  if (TypeOf(integral) != kObjIntegral || ChildCount(integral) != 1) return;
+  ObjHandle product = GetChild(integral, 0);
+  if (TypeOf(product) != kObjProduct) return;
+  for (int last = ChildCount(product) - 1; last >= 0 && TypeOf(GetChild(product, last)) == kObjProduct;
+       last = ChildCount(product) - 1) {
+    ObjHandle inner = TakeChild(product, last);
+    DeleteChildRange(product, last, last + 1);
+    for (int i = 0; i < ChildCount(inner); ++i) InsertChild(product, ChildCount(product), TakeChild(inner, i));
+    DisposeObj(inner);
+  }
+}
+
 bool HoldsIntegralOfZero(ObjHandle node) {
   if (IsIntegralOfZero(node)) return true;
   for (int i = FirstChildIndex(node); i < ChildCount(node); ++i)
@@ -170,6 +186,7 @@ namespace {
 
 // Integrate, with the integral as written besides (the caller's, or none).
 ObjHandle IntegrateWritten(ObjHandle integral, ObjHandle written) {
+  FlattenChain(integral);
   IntegralForm form;
   if (!GetIntegralForm(integral, &form)) return integral;
   ObjHandle result;
@@ -193,6 +210,7 @@ ObjHandle SimplifyIntegral(ObjHandle node) {
     DisposeObj(node);
     return ArbitraryConstantTerm();
   }
+  FlattenChain(node);
   IntegralForm form;
   if (!GetIntegralForm(node, &form)) return UnSimp(node);
   ObjHandle written = DupObj(node);

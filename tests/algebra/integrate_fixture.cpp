@@ -8,11 +8,13 @@
 #include "algebra/switches.h"
 #include "calc/calc_bindings.h"
 #include "calc/calculator.h"
+#include "core/binding.h"
 #include "core/builtin_table.h"
 #include "core/declare.h"
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/theory.h"
 #include "support/tree_builder.h"
@@ -52,16 +54,25 @@ ObjHandle IntegralOf(const std::string& integrand) {
   return integral;
 }
 
+// The references to user names other than x in the tree, one per declaration.
+void CollectParams(ObjHandle tree, ObjHandle x, std::vector<ObjHandle>* params) {
+  if (TypeOf(tree) == kObjVarRef && BuiltinCodeOf(tree) == 0 && RefDecl(tree) != RefDecl(x)) {
+    for (ObjHandle p : *params)
+      if (RefDecl(p) == RefDecl(tree)) return;
+    params->push_back(tree);
+  }
+  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
+    if (IsOperandSlot(tree, i)) CollectParams(GetChild(tree, i), x, params);
+}
+
 std::string DerivativeMismatch(ObjHandle F, ObjHandle f, double lo, double hi) {
   InitCalculator();
   ObjHandle x = X();
   std::vector<ObjHandle> params;
-  const char* names[] = {"@a", "@b", "@c"};
-  double values[] = {1.3, 1.7, 0.6};
-  for (int i = 0; i < 3; ++i) {
-    params.push_back(test::BuildTree(names[i]));
-    BindVarReal(params.back(), values[i]);
-  }
+  CollectParams(F, x, &params);
+  CollectParams(f, x, &params);
+  const double values[] = {1.3, 1.7, 0.6, 1.1, 2.1, 0.8};
+  for (std::size_t i = 0; i < params.size(); ++i) BindVarReal(params[i], values[i % 6]);
   std::string fault;
   int checked = 0;
   const double h = 1e-5;
@@ -75,10 +86,7 @@ std::string DerivativeMismatch(ObjHandle F, ObjHandle f, double lo, double hi) {
       fault = "at x = " + std::to_string(at) + ": F' = " + std::to_string(slope) + ", f = " +
               std::to_string(want) + "; F = " + test::TreeText(F);
   }
-  for (ObjHandle p : params) {
-    UnbindVar(p);
-    DisposeObj(p);
-  }
+  for (ObjHandle p : params) UnbindVar(p);
   DisposeObj(x);
   if (fault.empty() && checked < 3) fault = "too few points with values; F = " + test::TreeText(F);
   return fault;

@@ -26,7 +26,7 @@ ObjHandle IntegralOf(const std::string& integrand);
 ObjHandle X();
 
 // Whether F' = f at points spread over [lo, hi], by central differences through the
-// calculator (the builder's names @a, @b ... take 1.3, 1.7 ...); empty, or the first
+// calculator (the other names take 1.3, 1.7, 0.6 ... in the order met); empty, or the first
 // disagreement. Points where either side has no real value are skipped, but at least three
 // must be checked.
 std::string DerivativeMismatch(ObjHandle F, ObjHandle f, double lo, double hi);
