@@ -2,13 +2,9 @@
 
 namespace calvora {
 
+// A failed fill leaves the range empty, so nothing is left to free.
 GridRange::GridRange(ObjHandle equation, int steps) {
-  try {
-    InitRangeFromEq(&range_, equation, steps, kRangeByCount);
-  } catch (...) {
-    FreeRange(&range_);
-    throw;
-  }
+  InitRangeFromEq(&range_, equation, steps, kRangeByCount);
 }
 
 GridRange::~GridRange() { FreeRange(&range_); }

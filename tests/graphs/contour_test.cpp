@@ -342,6 +342,20 @@ TEST_F(ContourTest, ThreeDCellsLieJustBeforeTheSurfaceOfTheSamePlace) {
   EXPECT_EQ(Segments().size(), 40u);
 }
 
+TEST_F(ContourTest, SamplingErrorsPassThroughAndLeaveNoBinding) {
+  struct Case {
+    const char *point, *range;
+    int message;
+  } cases[] = {{"m(@u, @v)", "=(@u, 3)", 677}, {"@u", "=(@u, :(0, 1))", 739}};
+  for (const Case& c : cases) {
+    ObjHandle item = NewContourPlot(test::BuildTree(c.point), test::BuildTree(c.range),
+                                    test::BuildTree("=(@v, :(0, 1))"), test::BuildTree("@u"), 2);
+    AppendProp(item, graph_);
+    EXPECT_EQ(Raised([&] { DrawContourItem(&port_, item, TickLabelFont{}); }), c.message);
+  }
+  // The fixture checks that no temporary value is left behind.
+}
+
 TEST_F(ContourTest, NewContourDefaults) {
   struct Case {
     int k;
