@@ -7,6 +7,7 @@
 #include "algebra/linear_factor.h"
 #include "algebra/macro_install.h"
 #include "algebra/simp.h"
+#include "calc/calc_messages.h"
 #include "calc/calculator.h"
 #include "core/constructors.h"
 #include "core/errors.h"
@@ -72,25 +73,45 @@ LimitParts SplitLimit(ObjHandle part) {
   return lp;
 }
 
-// The value of a number-valued tree, when it calculates.
-bool Calculates(ObjHandle e, double* value) {
+// The calculator's message for the tree (0 when it calculates; the value may be NaN).
+int CalcMessage(ObjHandle e, double* value) {
   int message = RunGuarded([&] { *value = CalcReal(e); });
   if (message == kMsgUserCancelled) RaiseError(message);
   if (message) ClearErrorFlag();
-  return message == 0 && std::isfinite(*value);
+  return message;
+}
+
+// The value of a number-valued tree, when it calculates.
+bool Calculates(ObjHandle e, double* value) {
+  return CalcMessage(e, value) == 0 && std::isfinite(*value);
 }
 
 bool Close(double a, double b) {
   return std::fabs(a - b) <= 1e-4 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
 
-// The value found, when the calculator agrees with it (or cannot tell and nothing numeric
-// went into it); otherwise kMsgLimitNotFound.
+// Whether the tree divides by zero somewhere or holds the undefined value.
+bool Undefined(ObjHandle tree) {
+  if (!tree || TypeOf(tree) == kObjUndefined) return true;
+  if (TypeOf(tree) == kObjQuotient && ChildCount(tree) == 2 && IsZeroExpression(GetChild(tree, 1)))
+    return true;
+  if (IsLeaf(tree)) return false;
+  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
+    if (IsOperandSlot(tree, i) && Undefined(GetChild(tree, i))) return true;
+  return false;
+}
+
+// The value found, when it is defined and the calculator agrees with it. Where the limit does
+// not calculate, the value must be exact and have no value only for want of values of its
+// names. Otherwise kMsgLimitNotFound.
 ObjHandle CrossChecked(ObjHandle limit, ObjHandle value, bool numericGuess) {
   Owned v(value);
+  if (Undefined(value)) RaiseError(kMsgLimitNotFound);
   double expected = 0, got = 0;
   if (!Calculates(limit, &expected)) {
-    if (numericGuess || HasType(value, kObjReal)) RaiseError(kMsgLimitNotFound);
+    int message = CalcMessage(value, &got);
+    bool defined = message == 0 ? std::isfinite(got) : message == kMsgCalcUnresolved;
+    if (!defined || numericGuess || HasType(value, kObjReal)) RaiseError(kMsgLimitNotFound);
     return v.release();
   }
   if (!Calculates(value, &got) || !Close(got, expected)) RaiseError(kMsgLimitNotFound);

@@ -70,7 +70,12 @@ TEST_F(EngineTest, LimitByFactoringCancelsTheCommonFactor) {
       {Limit("-(3)", "/(+(^(@x, 2), *(5, @x), 6), +(^(@x, 2), -(9)))"), "/(1, 6)"},
       // The factor (x - a) with a symbolic point.
       {Limit("a", "/(+(^(@x, 2), -(^(a, 2))), +(@x, -(a)))"), "*(2, a)"},
+      {Limit("a", "/(+(^(@x, 2), -(^(a, 2))), *(+(@x, -(a)), +(@x, b)))"),
+       "/(*(2, a), +(a, b))"},
       // Not 0/0 at the point: nothing to cancel.
+      // A negated factor and a power of a product.
+      {Limit("1", "/(^(-(+(@x, -(1))), 2), +(^(@x, 2), -(@x)))"), "0"},
+      {Limit("2", "/(+(^(*(3, @x), 2), -(36)), +(@x, -(2)))"), "36"},
       {Limit("1", "/(+(@x, 1), +(@x, -(2)))"), kNotZeroOverZero},
       {"+(@x, 1)", kNotZeroOverZero},
       {Limit("1", "+(@x, 1)"), kNotZeroOverZero},
@@ -109,6 +114,8 @@ TEST_F(EngineTest, LimitByLHopitalDifferentiatesUntilTheDenominatorStaysAway) {
       // sin x / x^2 grows without bound.
       {Limit("0", "/(;(#256, @x), ^(@x, 2))"), kNotFound},
       {Limit("#3", "/(;(#256, @x), @x)"), kNotFound},
+      // The two sides disagree: no value, whatever the derivative of |x| looks like.
+      {Limit("0", "/(|(@x), @x)"), kNotFound},
   };
   for (const LimitCase& c : cases) Check(LimitByLHopitalManip, c);
 }
