@@ -1,0 +1,79 @@
+#include "plot_test_fixture.h"
+
+#include <sstream>
+
+#include "core/menu_button.h"
+#include "core/obj.h"
+#include "core/obj_tree.h"
+#include "graphs/graph_node.h"
+#include "graphs/graph_settings.h"
+#include "graphs/graph_transform.h"
+#include "graphs/plot_points.h"
+#include "graphs/plot_port.h"
+#include "graphs/projection.h"
+
+namespace calvora::graphs_test {
+
+void PlotTest::SetUp() {
+  GraphTest::SetUp();
+  SetPlotDrawPort(&port_);
+}
+
+void PlotTest::TearDown() {
+  SetPlotDrawPort(nullptr);
+  GraphTest::TearDown();
+}
+
+ObjHandle PlotTest::Plot2D(double x0, double x1, double y0, double y1) {
+  ObjHandle g = Graph2D(x0, x1, y0, y1);
+  SetGraphFrame(g, Zone{0, 0, 600, 600, 0, 0});
+  SetGraphButtonByCommand(g, kGraphCroppingSlot, MenuCommand(kMenuCropping, 1));
+  PrepareGraph(g);
+  return g;
+}
+
+ObjHandle PlotTest::Plot3D(double x0, double x1, double y0, double y1, double z0, double z1) {
+  ObjHandle g = Graph3D(x0, x1, y0, y1, z0, z1);
+  PrepareGraph(g);
+  return g;
+}
+
+ObjHandle PlotTest::InGraph(ObjHandle graph, ObjHandle item) {
+  InsertChild(graph, ChildCount(graph), item);
+  return item;
+}
+
+std::vector<Point> PlotTest::ScreenPoints(ObjHandle array) {
+  std::vector<Point> out;
+  for (int i = 0; i < PointCount(array); ++i) {
+    Point s;
+    out.push_back(FixedToScreen(PointRecords(array)[i].point, 0, &s) ? s : kHidden);
+  }
+  return out;
+}
+
+std::vector<std::string> PlotTest::Calls(const std::string& name) const {
+  std::vector<std::string> out;
+  for (const std::string& c : port_.calls)
+    if (c.rfind(name, 0) == 0) out.push_back(c);
+  return out;
+}
+
+std::vector<PlotTest::Segment> PlotTest::Segments() const {
+  std::vector<Segment> out;
+  Point pen;
+  for (const std::string& c : port_.calls) {
+    std::istringstream in(c);
+    std::string name;
+    Point p;
+    in >> name >> p.x >> p.y;
+    if (name == "moveTo") pen = p;
+    if (name == "lineTo") {
+      out.push_back(Segment{pen, p});
+      pen = p;
+    }
+  }
+  return out;
+}
+
+}  // namespace calvora::graphs_test
