@@ -5,6 +5,7 @@
 
 #include "algebra/apply_to_selection.h"
 #include "algebra/macro_install.h"
+#include "algebra/number_form.h"
 #include "algebra/order.h"
 #include "calc/calculator.h"
 #include "core/constructors.h"
@@ -124,13 +125,12 @@ ObjHandle Select(ObjHandle part) {
   Elements holder = ListOrRaise(part);
   if (holder.size() != 2) RaiseError(kMsgNotALists);
   Elements list = ListOrRaise(holder[0]);
-  ObjHandle index = holder[1];
-  bool negative = TypeOf(index) == kObjNegate && ChildCount(index) == 1;
-  if (negative) index = GetChild(index, 0);
-  if (TypeOf(index) != kObjInteger) RaiseError(kMsgNoSuchElement);
-  long k = IntValue(index);
+  ExactNum index;
+  std::int32_t k32 = 0;
+  if (!NumFromNode(holder[1], &index) || !index.FitsInt32(&k32)) RaiseError(kMsgNoSuchElement);
+  long k = k32;
   long n = static_cast<long>(list.size());
-  if (negative) k = n + 1 - k;
+  if (k < 0) k = n + 1 + k;
   if (k < 1 || k > n) RaiseError(kMsgNoSuchElement);
   return DupObj(list[static_cast<std::size_t>(k - 1)]);
 }
