@@ -73,12 +73,12 @@ std::vector<int> CandidatesForU(const std::vector<ObjHandle>& factors, ObjHandle
 }
 
 // u v - ∫ v du, or none when dv (the other factors) has no antiderivative.
-ObjHandle PartsWith(const IntegrandFactors& factors, int k, const IntegralForm& form) {
+ObjHandle PartsWith(const IntegrandFactors& factors, int k, const IntegralForm& form, TableGate* gate) {
   ObjHandle u = factors.dependent[static_cast<std::size_t>(k)];
   ObjHandle dv = ProductOfCopies(factors.dependent, k);
   ObjHandle v;
   try {
-    v = FindAntiderivative(dv, form.d, form.variable);
+    v = FindAntiderivative(dv, form.d, form.variable, gate);
   } catch (...) {
     DisposeObj(dv);
     throw;
@@ -101,8 +101,9 @@ ObjHandle IntegrateByParts(ObjHandle part) {
   try {
     integrand = SimplifyFully(IntegrandCopy(form));
     factors = FactorIntegrand(integrand, form.variable);
+    TableGate gate;
     for (int k : CandidatesForU(factors.dependent, form.variable))
-      if ((result = PartsWith(factors, k, form))) break;
+      if ((result = PartsWith(factors, k, form, &gate))) break;
     if (result && !factors.constant.empty())
       result = MakeProduct(SimplifyFully(ProductOfCopies(factors.constant)), result);
   } catch (...) {

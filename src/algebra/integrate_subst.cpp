@@ -94,12 +94,12 @@ ObjHandle IntegrandInG(ObjHandle f, ObjHandle g, ObjHandle x) {
 }
 
 // F(g(x)), or none.
-ObjHandle SubstituteWith(ObjHandle f, ObjHandle g, const IntegralForm& form) {
+ObjHandle SubstituteWith(ObjHandle f, ObjHandle g, const IntegralForm& form, TableGate* gate) {
   ObjHandle h = IntegrandInG(f, g, form.variable);
   if (!h) return kNoObj;
   ObjHandle H;
   try {
-    H = FindAntiderivative(h, form.d, form.variable);
+    H = FindAntiderivative(h, form.d, form.variable, gate);
   } catch (...) {
     DisposeObj(h);
     throw;
@@ -119,8 +119,9 @@ ObjHandle IntegrateBySubst(ObjHandle part) {
     std::vector<ObjHandle> candidates;
     CollectInner(f, form.variable, &candidates);
     CollectComposite(f, form.variable, &candidates);
+    TableGate gate;
     for (ObjHandle g : candidates)
-      if ((F = SubstituteWith(f, g, form))) break;
+      if ((F = SubstituteWith(f, g, form, &gate))) break;
   } catch (...) {
     DisposeObj(f);
     DisposeObj(part);

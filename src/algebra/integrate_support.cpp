@@ -2,6 +2,7 @@
 
 #include "algebra/depend.h"
 #include "algebra/integrate_commands.h"
+#include "algebra/integrate_table.h"
 #include "algebra/integrate_types.h"
 #include "algebra/simp.h"
 #include "algebra/switches.h"
@@ -84,14 +85,26 @@ bool HoldsIntegral(ObjHandle tree) {
   return false;
 }
 
-ObjHandle FindAntiderivative(ObjHandle integrand, ObjHandle d, ObjHandle variable) {
-  ObjHandle F = AntiderivativeOf(integrand, variable);
-  if (!F) {
-    F = Integrate(MakeIntegralOf(DupObj(integrand), d, variable));
-    if (TypeOf(F) == kObjIntegral) {
-      DisposeObj(F);
-      return kNoObj;
-    }
+bool TableGate::Ready() {
+  if (state_ < 0) state_ = IntegralTableReady() ? 1 : 0;
+  return state_ == 1;
+}
+
+ObjHandle FindAntiderivative(ObjHandle integrand, ObjHandle d, ObjHandle variable, TableGate* gate) {
+  // In the simplifier's form, which the table's rules are matched against.
+  ObjHandle f = SimplifyFully(DupObj(integrand));
+  ObjHandle F;
+  try {
+    F = AntiderivativeOf(f, variable);
+    if (!F && gate->Ready()) F = Integrate(MakeIntegralOf(DupObj(f), d, variable));
+  } catch (...) {
+    DisposeObj(f);
+    throw;
+  }
+  DisposeObj(f);
+  if (!F || TypeOf(F) == kObjIntegral) {
+    DisposeObj(F);
+    return kNoObj;
   }
   SwitchScope noConstant(AutoCasingFlag(), 0);
   F = SimplifyFully(F);

@@ -23,10 +23,21 @@ ObjHandle ProductOfCopies(const std::vector<ObjHandle>& factors, int skip = -1);
 // The expression fully simplified (consumed), whatever the automatic simplification switch.
 ObjHandle SimplifyFully(ObjHandle expression);
 
+// Whether the integral table may be used, asked for at most once per command: the first
+// call asks (IntegralTableReady, dialog 4119 when the table is not loaded), later calls give
+// the same answer.
+class TableGate {
+ public:
+  bool Ready();
+
+ private:
+  int state_ = -1;
+};
+
 // An antiderivative of the integrand (which stays the caller's) with no constant term and
-// no integral left in it, simplified: the per-type table, then the integral table; none
-// when neither gives one.
-ObjHandle FindAntiderivative(ObjHandle integrand, ObjHandle d, ObjHandle variable);
+// no integral left in it, simplified: the per-type table, then the integral table when the
+// gate lets it be used; none when they give none.
+ObjHandle FindAntiderivative(ObjHandle integrand, ObjHandle d, ObjHandle variable, TableGate* gate);
 
 // Whether the tree holds an integral node.
 bool HoldsIntegral(ObjHandle tree);

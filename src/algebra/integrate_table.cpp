@@ -113,12 +113,6 @@ void ReplaceWildcards(ObjHandle node, const Declarations& decls, bool mayAsk) {
   }
 }
 
-bool HoldsPlaceholder(ObjHandle node) {
-  if (TypeOf(node) == kObjWildcard) return PlaceholderIndex(WildcardLetter(node)) >= 0;
-  for (int i = FirstChildIndex(node); i < ChildCount(node); ++i)
-    if (IsOperandSlot(node, i) && HoldsPlaceholder(GetChild(node, i))) return true;
-  return false;
-}
 
 Declarations FindDeclarations() {
   Declarations decls{};
@@ -286,6 +280,14 @@ ObjHandle ResolvePlaceholders(ObjHandle tree, bool mayAsk) {
     throw;
   }
   return tree;
+}
+
+bool HoldsPlaceholder(ObjHandle node) {
+  if (!node) return false;
+  if (TypeOf(node) == kObjWildcard) return PlaceholderIndex(WildcardLetter(node)) >= 0;
+  for (int i = FirstChildIndex(node); i < ChildCount(node); ++i)
+    if (IsOperandSlot(node, i) && HoldsPlaceholder(GetChild(node, i))) return true;
+  return false;
 }
 
 }  // namespace calvora

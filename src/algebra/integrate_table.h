@@ -55,5 +55,7 @@ int PlaceholderCode(char letter);
 // mayAsk, a built-in that none declares is asked for (GetBuiltin; on an error the tree is
 // freed); without, its placeholder stays.
 ObjHandle ResolvePlaceholders(ObjHandle tree, bool mayAsk);
+// Whether a placeholder wildcard is left in the tree.
+bool HoldsPlaceholder(ObjHandle tree);
 
 }  // namespace calvora

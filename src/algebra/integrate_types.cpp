@@ -6,6 +6,7 @@
 #include "algebra/integrate_internal.h"
 #include "algebra/integrate_table.h"
 #include "algebra/number_form.h"
+#include "algebra/step_context.h"
 #include "core/binding.h"
 #include "core/builtin_table.h"
 #include "core/constructors.h"
@@ -245,7 +246,14 @@ bool InstallIntegrateHandler(char type, IntegrateFn fn) {
 
 ObjHandle AntiderivativeOf(ObjHandle integrand, ObjHandle variable) {
   ObjHandle f = integ::Antiderivative(integrand, variable);
-  return f ? ResolvePlaceholders(f, true) : kNoObj;
+  if (!f) return kNoObj;
+  // A replay asks for no declaration: a result that needs one is no result.
+  f = ResolvePlaceholders(f, !ReplayingStep());
+  if (HoldsPlaceholder(f)) {
+    DisposeObj(f);
+    return kNoObj;
+  }
+  return f;
 }
 
 }  // namespace calvora

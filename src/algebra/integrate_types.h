@@ -17,8 +17,9 @@ namespace calvora {
 
 // The antiderivative of the integrand with respect to the variable, without the constant
 // term, as a new unsimplified tree whose built-in functions refer to the current theory's
-// declarations (a built-in that none declares is asked for, 613 on Cancel); none when the
-// table has no entry for it. Both arguments stay the caller's.
+// declarations (a built-in that none declares is asked for, 613 on Cancel; a replayed step
+// asks nothing and has no result then); none when the table has no entry for it. Both
+// arguments stay the caller's.
 ObjHandle AntiderivativeOf(ObjHandle integrand, ObjHandle variable);
 
 // An entry of the table: the antiderivative of an integrand of its type, its built-ins

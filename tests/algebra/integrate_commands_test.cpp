@@ -75,6 +75,38 @@ TEST_F(IntegrateTest, ByPartsKeepsConstantFactorsInFront) {
   DisposeObj(f);
 }
 
+// dv = 1/(2 + 3 e^(5x)) is found in the table (after the user agrees, asked once).
+TEST_F(IntegrateTest, ByPartsTakesDvFromTheTable) {
+  ScriptedLoadDialog dialog;
+  dialog.answers = {1};
+  const char* integrand = "/(@x, +(2, *(3, ^(`B, *(5, @x)))))";
+  ObjHandle result = IntegrateByParts(IntegralOf(integrand));
+  EXPECT_EQ(dialog.calls, 1);
+  ASSERT_EQ(TypeOf(result), kObjSum) << TreeText(result);
+  ObjHandle uv = GetChild(result, 0);
+  IntegralForm form;
+  ASSERT_TRUE(GetIntegralForm(GetChild(GetChild(result, 1), 0), &form));
+  ObjHandle vdu = IntegrandCopy(form);
+  // u = x, so v du is v, the table's logarithm.
+  EXPECT_NE(TreeText(vdu).find("#307"), std::string::npos) << TreeText(result);
+  ObjHandle sum = MakeSum(Expr(integrand), vdu);
+  EXPECT_EQ(DerivativeMismatch(uv, sum, -2, 2), "");
+  DisposeObj(sum);
+  DisposeObj(result);
+}
+
+TEST_F(IntegrateTest, OneCommandAsksForTheTableAtMostOnce) {
+  ScriptedLoadDialog dialog;
+  dialog.answers = {0, 0};
+  // u = x^2 first: dv = sin(x^2) has no antiderivative here; then u = sin(x^2), v = x^3/3.
+  ObjHandle result = IntegrateByParts(IntegralOf("*(^(@x, 2), ;(`H, ^(@x, 2)))"));
+  EXPECT_EQ(dialog.calls, 1);
+  ObjHandle uv = SimplifyFully(Expr("/(*(^(@x, 3), ;(`H, ^(@x, 2))), 3)"));
+  EXPECT_EQ(TreeText(GetChild(result, 0)), TreeText(uv));
+  DisposeObj(uv);
+  DisposeObj(result);
+}
+
 TEST_F(IntegrateTest, BySubstitutionFindsTheInnerArgument) {
   const SubstCase kCases[] = {
       {"*(2, @x, ;(`I, ^(@x, 2)))", ";(`H, ^(@x, 2))", -2, 2},              // g = x^2
