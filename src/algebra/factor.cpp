@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "algebra/big_expansion.h"
 #include "algebra/expand.h"
 #include "algebra/factor_list.h"
 #include "algebra/factor_questions.h"
@@ -29,6 +30,21 @@ constexpr int kMaxDepth = 12;
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
   return SimpExpr(e, true);
+}
+
+// Whether expanding the tree would multiply out a power big enough to ask about it: factoring
+// then leaves the sum as it is rather than asking.
+bool HoldsBigPower(ObjHandle e) {
+  if (TypeOf(e) == kObjPower) {
+    ExactNum n;
+    std::int32_t k = 0;
+    if (NumFromNode(GetChild(e, 1), &n) && n.FitsInt32(&k) && k > 1 && IsBigPowerExpansion(GetChild(e, 0), k))
+      return true;
+  }
+  if (IsLeaf(e)) return false;
+  for (int i = FirstChildIndex(e); i < ChildCount(e); ++i)
+    if (IsOperandSlot(e, i) && HoldsBigPower(GetChild(e, i))) return true;
+  return false;
 }
 
 // The n-th root of a monomial (n = 2: the coefficient must be positive), when it has one.
@@ -177,6 +193,7 @@ class Factorer {
 
   // A sum that becomes a polynomial in plain kernels once expanded is factored in that form.
   bool TryExpanded(ObjHandle rest, FactorList* list) {
+    if (HoldsBigPower(rest)) return false;
     ObjHandle expanded = ExpandExpr(rest, false);
     KernelSum ke;
     ke.Read(expanded);

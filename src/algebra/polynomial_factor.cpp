@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/user_abort.h"
+
 namespace calvora {
 namespace {
 
@@ -63,8 +65,8 @@ bool KroneckerFactor(const QPoly& g, int d, QPoly* factor) {
   }
   std::vector<ExactNum> xs, ys(points.size());
   for (const Point& p : points) xs.push_back(p.x);
-  std::vector<std::size_t> at(points.size(), 0);
   for (long n = 0; n < total; ++n) {
+    if (n % 256 == 255) CheckUserAbort();  // Escape stops a long search
     long rest = n;
     for (std::size_t i = 0; i < points.size(); ++i) {
       ys[i] = choices[i][static_cast<std::size_t>(rest % static_cast<long>(choices[i].size()))];

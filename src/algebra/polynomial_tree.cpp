@@ -64,9 +64,6 @@ ObjHandle QPolyToTree(const QPoly& p, ObjHandle variable) {
   return sum;
 }
 
-}  // namespace calvora
-
-namespace calvora {
 namespace {
 
 bool IsPlainVariable(ObjHandle node) {

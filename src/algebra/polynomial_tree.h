@@ -20,10 +20,6 @@ ObjHandle PowerTree(ObjHandle variable, int k);
 // The term c * variable^k (c not zero) in the simplifier's form.
 ObjHandle TermTree(const ExactNum& c, ObjHandle variable, int k);
 
-}  // namespace calvora
-
-namespace calvora {
-
 // The variables of the expression (names, references to declarations that are no built-ins,
 // subscripted variables; borrowed from the tree), each once, in the canonical order.
 std::vector<ObjHandle> PolynomialVariables(ObjHandle expression);

@@ -92,7 +92,8 @@ TEST(Factor, OverTheRationals) {
 
 TEST(Factor, IrreduciblesAndNonPolynomialsStayAsTheyAre) {
   const char* unchanged[] = {"+(^(x, 2), 1)", "+(^(x, 2), -(2))", "+(^(x, 4), x, 1)", "+(^(x, 2), y)",
-                             "+(;(#256, x), x)", "+(^(x, 2), 0.5)", "x", "3", "+(x, y, z)"};
+                             "+(;(#256, x), x)", "+(^(x, 2), 0.5)", "x", "3", "+(x, y, z)",
+                             "+(^(+(x, 1), 40), -(1))"};  // not multiplied out to be factored
   for (const char* text : unchanged) Check(Case{text, text}, FactorMode{});
 }
 
