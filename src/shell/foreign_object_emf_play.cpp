@@ -90,9 +90,11 @@ class Player {
     return {static_cast<int>(std::lround(target_.left + (devX(x) - bounds_.left) * sx())),
             static_cast<int>(std::lround(target_.top + (devY(y) - bounds_.top) * sy()))};
   }
-  Zone mapRect(std::size_t field) const {
+  // A rectangle of the record; `shrink` takes that many logical units off its right and
+  // bottom edges before mapping (the edges a device leaves out when there is no pen).
+  Zone mapRect(std::size_t field, int shrink = 0) const {
     Point a = map(i32(field), i32(field + 4));
-    Point b = map(i32(field + 8), i32(field + 12));
+    Point b = map(i32(field + 8) - shrink, i32(field + 12) - shrink);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), 0, 0};
   }
   int scaledWidth(int w) const {
@@ -258,7 +260,7 @@ class Player {
     applyRop();
     if (pen_sel_.null) {
       // Without a pen the right column and the bottom row stay out.
-      Zone inner{r.left, r.top, r.right - 1, r.bottom - 1, 0, 0};
+      Zone inner = mapRect(8, 1);
       std::vector<Point> pts{{inner.left, inner.top}, {inner.right, inner.top},
                              {inner.right, inner.bottom}, {inner.left, inner.bottom}};
       if (!brush_sel_.null && !brush_sel_.pattern) s_.fillRect(inner, brush_sel_.colour);
@@ -272,8 +274,7 @@ class Player {
     Zone r = mapRect(8);
     applyRop();
     if (!brush_sel_.null) {
-      Zone inner = r;
-      if (pen_sel_.null) inner.right -= 1, inner.bottom -= 1;
+      Zone inner = pen_sel_.null ? mapRect(8, 1) : r;
       s_.ellipse(inner, true, brush_sel_.colour);
     }
     if (!pen_sel_.null) s_.ellipse(r, false, pen_sel_.colour);

@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "platform/clipboard.h"
+#include "platform/clipboard_formats.h"
 #include "ports/fonts.h"
 #include "ports/graphics_init.h"
 #include "shell/clipboard.h"
@@ -78,8 +79,9 @@ class FakeDisplay : public ClipboardDisplay {
 
 struct ClipboardFixture : ::testing::Test {
   void SetUp() override {
+    RegisterApplicationFormats();
     savedDisplay = Display();
-    Display().physDpiAvg = 96;
+    Display() = DisplayMetrics{};  // a 96-dpi screen
     MakeFontTable();
     InitFontCache();
     platform::SetClipboardBackend(&memory);
@@ -92,6 +94,16 @@ struct ClipboardFixture : ::testing::Test {
     SetClipboardDisplay(nullptr);
     platform::SetClipboardBackend(nullptr);
     Display() = savedDisplay;
+  }
+  // The formats are numbered in the order of registration: the application object's
+  // seventeen come first, as at start-up.
+  static void RegisterApplicationFormats() {
+    for (const char* name :
+         {"Calvora Zeziv Expression", "Native", "OwnerLink", "ObjectLink", "Embedded Object",
+          "Embed Source", "Link Source", "Object Descriptor", "Link Source Descriptor", "FileName",
+          "FileNameW", "Rich Text Format", "RichEdit Text and Objects",
+          "Office Drawing Shape Format", "MathType EF", "Encapsulated Postscript", "ADOBE AI3"})
+      platform::RegisterClipboardFormat(name);
   }
   // What another program would paste as text.
   std::string systemText() { return memory.data(platform::kMimeText).value_or("<none>"); }
