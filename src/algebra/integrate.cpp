@@ -138,15 +138,42 @@ ObjHandle SimplifyIntegrand(ObjHandle node, const IntegralForm& form) {
   return Mark(rebuilt);
 }
 
+// A definite integral 'j'(integrand product, lower bound, upper bound): the integrand and
+// the bounds are simplified, the differential and the variable stay (node consumed); the
+// integral of zero is 0.
+ObjHandle SimplifyDefinite(ObjHandle node) {
+  ObjHandle indefinite = MakeUnary(kObjIntegral, TakeChild(node, 0));
+  IntegralForm form;
+  if (!GetIntegralForm(indefinite, &form)) {
+    SetChild(node, 0, TakeChild(indefinite, 0));
+    DisposeObj(indefinite);
+    return UnSimp(node);
+  }
+  ObjHandle integrand = SimpNode(IntegrandCopy(form));
+  if (IsZero(integrand)) {
+    DisposeObj(indefinite);
+    DisposeObj(node);
+    return integrand;
+  }
+  ObjHandle rebuilt = MakeIntegralOf(integrand, form.d, form.variable);
+  DisposeObj(indefinite);
+  SetChild(node, 0, TakeChild(rebuilt, 0));
+  DisposeObj(rebuilt);
+  for (int i = 1; i < 3; ++i)
+    if (GetChild(node, i)) SetChild(node, i, SimpNode(TakeChild(node, i)));
+  return node;
+}
+
 }  // namespace
 
 bool GetIntegralForm(ObjHandle integral, IntegralForm* form) {
   if (TypeOf(integral) != kObjIntegral || ChildCount(integral) != 1) return false;
   ObjHandle product = GetChild(integral, 0);
   int n = ChildCount(product);
-  if (TypeOf(product) != kObjProduct || n < 3 || !IsDifferentialD(GetChild(product, n - 2)) ||
-      !GetChild(product, n - 1))
+  if (TypeOf(product) != kObjProduct || n < 3 || !IsDifferentialD(GetChild(product, n - 2)))
     return false;
+  ObjHandle x = GetChild(product, n - 1);
+  if (!IsVariable(x) && TypeOf(x) != kObjName) return false;
   for (int i = 0; i < n - 2; ++i)
     if (!GetChild(product, i)) return false;
   *form = IntegralForm{product, n - 2, GetChild(product, n - 2), GetChild(product, n - 1)};
@@ -210,6 +237,8 @@ ObjHandle SimplifyIntegral(ObjHandle node) {
     DisposeObj(node);
     return ArbitraryConstantTerm();
   }
+  if (TypeOf(node) == kObjIntegral && ChildCount(node) == 3 && GetChild(node, 0))
+    return SimplifyDefinite(node);
   FlattenChain(node);
   IntegralForm form;
   if (!GetIntegralForm(node, &form)) return UnSimp(node);

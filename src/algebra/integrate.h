@@ -15,7 +15,7 @@ struct IntegralForm {
   ObjHandle product;      // the integral's one operand
   int factorCount = 0;    // the integrand's factors: operands 0 .. factorCount - 1
   ObjHandle d;            // the differential
-  ObjHandle variable;
+  ObjHandle variable;     // a variable or a name
 };
 
 // Whether the node is an integral in the form above (with at least one factor).
@@ -37,7 +37,9 @@ ObjHandle Integrate(ObjHandle integral);
 // What the simplifier does with an integral node (consumed): ∫0 becomes 0, or 0 plus a new
 // arbitrary constant with automatic casing on; an integral in the form above has its
 // integrand simplified and is integrated, the result simplified; an integral that nothing
-// resolves stays, with its integrand simplified.
+// resolves stays, with its integrand simplified. A definite integral (the integrand's
+// product, then the lower and upper bound) has its integrand and bounds simplified and
+// keeps its differential and variable.
 ObjHandle SimplifyIntegral(ObjHandle node);
 
 }  // namespace calvora

@@ -82,6 +82,15 @@ TEST_F(IntegrateTest, AnUnresolvedIntegralStaysWithItsIntegrandSimplified) {
             kMsgIntegralUnresolved);
 }
 
+TEST_F(IntegrateTest, ADefiniteIntegralKeepsItsDifferentialAndVariable) {
+  ObjHandle r = Integrated(Expr("j(*(@x, @x, `E, @x), 0, +(1, 1))"));
+  EXPECT_EQ(TreeText(r), TreeText(Expr("j(*(^(@x, 2), `E, @x), 0, 2)")));
+  DisposeObj(r);
+  r = Integrated(Expr("j(*(+(@x, -(@x)), `E, @x), 0, 1)"));
+  EXPECT_EQ(TreeText(r), "0");
+  DisposeObj(r);
+}
+
 TEST_F(IntegrateTest, AfterNoTheNextRequestPassesSilentlyAndTheOneAfterAsks) {
   ScriptedLoadDialog dialog;
   dialog.answers = {0, 0};
