@@ -13,7 +13,10 @@
 
 namespace calvora {
 
-ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content) {
+namespace {
+
+// One division of the sum by its content; none when the content is 1.
+ObjHandle DivideByContent(ObjHandle sum, ExactNum* content) {
   if (TypeOf(sum) != kObjSum || ChildCount(sum) < 2) return kNoObj;
   BigInt g = 0, l = 1;
   for (int i = 0; i < ChildCount(sum); ++i) {
@@ -33,6 +36,30 @@ ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content) {
   }
   *content = c;
   return SimpSum(scaled);
+}
+
+}  // namespace
+
+// Scaling may flatten a term that was a multiple of a sum into the sum, (x + y)/2 - x times
+// 2 giving -x + y, which has a content of its own: divided again until none is left.
+ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content) {
+  constexpr int kMaxRounds = 4;
+  ObjHandle current = kNoObj;
+  ExactNum total = ExactNum::Integer(1);
+  for (int round = 0; round < kMaxRounds; ++round) {
+    ExactNum c;
+    ObjHandle next = DivideByContent(current ? current : sum, &c);
+    if (!next) break;
+    DisposeObj(current);
+    current = next;
+    total = total * c;
+  }
+  if (current && TypeOf(current) != kObjSum) {  // the terms merged into one: no sum is left
+    DisposeObj(current);
+    return kNoObj;
+  }
+  if (current) *content = total;
+  return current;
 }
 
 }  // namespace calvora

@@ -93,6 +93,59 @@ struct Collector {
     return true;
   }
 
+  // (u^a)^b = u^(a b) for a number b and a rational a with -1 < a <= 1: the principal
+  // power of a principal power with such an exponent (sqrt(sqrt(x)) = x^(1/4)); with another a
+  // the two differ ((x^2)^(1/2) is not x).
+  static void JoinNestedPowers(FactorParts* parts) {
+    while (!parts->symExp && !IsMatrixLike(parts->base)) {
+      FactorParts inner = SplitFactor(parts->base);
+      if (inner.base == parts->base || inner.symExp || !inner.numExp.IsExact() ||
+          CompareValues(inner.numExp, ExactNum::Integer(-1)) <= 0 ||
+          CompareValues(inner.numExp, ExactNum::Integer(1)) > 0)
+        return;
+      parts->base = inner.base;
+      parts->numExp = inner.numExp * parts->numExp;
+    }
+  }
+
+  // A whole exponent that is a real: u^1.0 and u^-1.0 as u and 1/u, and (-u)^n as
+  // (-1)^n u^n (integer exponents of products and negations were taken apart before).
+  bool AddWholeRealPower(const FactorParts& parts, int sign) {
+    if (parts.symExp || parts.numExp.IsExact()) return false;
+    double n = parts.numExp.ToDouble();
+    if (n != std::floor(n) || std::fabs(n) > 1e15) return false;
+    if (std::fabs(n) == 1) {
+      Add(parts.base, n > 0 ? sign : -sign);
+      return true;
+    }
+    if (TypeOf(parts.base) != kObjNegate || ChildCount(parts.base) != 1) return false;
+    if (std::fmod(n, 2.0) != 0) coef = -coef;
+    AddPower(FactorParts{GetChild(parts.base, 0), parts.numExp, kNoObj}, sign);
+    return true;
+  }
+
+  // Radicals that met may leave a product, quotient or negation to a whole power
+  // (sqrt(x y) sqrt(x y) = (x y)^1): such a factor is taken apart again.
+  void TakeApartCompoundBases() {
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+      auto compound = std::find_if(factors.begin(), factors.end(), [](const Factor& f) {
+        char t = TypeOf(f.base);
+        return !f.symExp && f.numExp.IsInteger() && !IsNumberNode(f.base) &&
+               !IsMatrixLike(f.base) && !IsZeroDivision(f.base) &&
+               (t == kObjProduct || t == kObjQuotient || t == kObjNegate);
+      });
+      if (compound == factors.end()) return;
+      Factor f = *compound;
+      factors.erase(compound);
+      ObjHandle node = f.numExp.IsOne()
+                           ? f.base
+                           : SimpNode(Mark(MakePower(f.base, MakeNumNode(f.numExp))));
+      Add(node, 1);
+      DisposeObj(node);
+    }
+  }
+
   void Add(ObjHandle h, int sign) {
     ExactNum value;
     if (NumFromNode(h, &value)) {
@@ -130,8 +183,13 @@ struct Collector {
       AddBase(h, ExactNum::Integer(sign), kNoObj);
       return;
     }
-    FactorParts parts = SplitFactor(h);
+    AddPower(SplitFactor(h), sign);
+  }
+
+  void AddPower(FactorParts parts, int sign) {
+    JoinNestedPowers(&parts);
     if (AddPrimitive(parts, sign)) return;
+    if (AddWholeRealPower(parts, sign)) return;
     ObjHandle symExp;
     if (parts.symExp) {
       symExp = DupObj(parts.symExp);
@@ -265,51 +323,72 @@ ObjHandle ProductOf(std::vector<ObjHandle>& nodes) {
   return p;
 }
 
-}  // namespace
+// A factor that divides by zero (x/0, or 0 to a negative power as FoldFactor leaves it).
+bool IsUndefinedFactor(const Factor& f) {
+  ExactNum v;
+  return IsZeroDivision(f.base) ||
+         (!f.symExp && f.numExp.Sign() < 0 && NumFromNode(f.base, &v) && v.IsZero());
+}
 
-ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
-  std::vector<ObjHandle> num, den;
-  std::vector<Factor> kept;
-  bool undefined = false;  // a factor divides by zero: the product has no value
-  for (Factor& f : factors) {
-    ExactNum baseValue;
-    bool numericBase = !f.symExp && NumFromNode(f.base, &baseValue);
-    bool numericExpZero = !f.symExp && f.numExp.IsZero();
-    if (numericExpZero) {  // x^0 = 1 and x^0.0 = 1.0 (0^0 stays)
-      if (!(numericBase && baseValue.IsZero())) {
-        if (!f.numExp.IsExact()) coef = coef * ExactNum::Real(1);
-        DisposeObj(f.base);
+// A numeric factor folded into the coefficient as far as it goes, and x^0 removed (0^0
+// stays); false when nothing of the factor is left (its nodes freed).
+bool FoldFactor(Factor& f, ExactNum* coef) {
+  ExactNum baseValue;
+  bool numericBase = !f.symExp && NumFromNode(f.base, &baseValue);
+  bool numericExpZero = !f.symExp && f.numExp.IsZero();
+  if (numericExpZero && !(numericBase && baseValue.IsZero())) {  // x^0.0 = 1.0
+    if (!f.numExp.IsExact()) *coef = *coef * ExactNum::Real(1);
+    DisposeObj(f.base);
+    return false;
+  }
+  if (!numericBase || numericExpZero) return true;
+  if (baseValue.IsZero() && f.numExp.Sign() < 0) {  // a division by 0, which stays
+    f.numExp = ExactNum::Integer(-1);
+    return true;
+  }
+  ExactNum c, restBase, restExp;
+  bool hasRest = false;
+  NumericPower(baseValue, f.numExp, &c, &restBase, &restExp, &hasRest);
+  *coef = *coef * c;
+  DisposeObj(f.base);
+  if (!hasRest) return false;
+  f.base = MakeNumNode(restBase);
+  f.numExp = restExp;
+  return true;
+}
+
+// Radicals of one base and different indices, as joining may leave them (2^(1/4) 2^(1/3)),
+// become one power, folded again; false when there were none.
+bool MergeRadicalBases(ExactNum* coef, std::vector<Factor>* factors) {
+  bool merged = false;
+  for (std::size_t i = 0; i < factors->size(); ++i) {
+    ExactNum bi, bj;
+    if (!IsNumericRadical((*factors)[i], &bi)) continue;
+    for (std::size_t j = i + 1; j < factors->size();) {
+      Factor& g = (*factors)[j];
+      if (!IsNumericRadical(g, &bj) || !SameValue(bi, bj)) {
+        ++j;
         continue;
       }
+      (*factors)[i].numExp = (*factors)[i].numExp + g.numExp;
+      DisposeObj(g.base);
+      factors->erase(factors->begin() + static_cast<std::ptrdiff_t>(j));
+      merged = true;
     }
-    if (IsZeroDivision(f.base) || (numericBase && baseValue.IsZero() && f.numExp.Sign() < 0)) {
-      // 0 to a negative power is a division by 0, which stays.
-      if (numericBase) f.numExp = ExactNum::Integer(-1);
-      undefined = true;
-      kept.push_back(f);
-      continue;
-    }
-    if (numericBase && !numericExpZero) {
-      ExactNum c, restBase, restExp;
-      bool hasRest = false;
-      NumericPower(baseValue, f.numExp, &c, &restBase, &restExp, &hasRest);
-      coef = coef * c;
-      DisposeObj(f.base);
-      if (!hasRest) continue;
-      f.base = MakeNumNode(restBase);
-      f.numExp = restExp;
-    }
-    kept.push_back(f);
   }
-  JoinNumericRadicals(&coef, &kept);
-  if (coef.IsZero() && !undefined) {
-    for (Factor& f : kept) {
-      DisposeObj(f.base);
-      DisposeObj(f.symExp);
-    }
-    return MakeNumNode(coef);
-  }
-  std::vector<ObjHandle> matrices;
+  if (!merged) return false;
+  std::vector<Factor> kept;
+  for (Factor& f : *factors)
+    if (FoldFactor(f, coef)) kept.push_back(f);
+  factors->swap(kept);
+  return true;
+}
+
+// coef * factors as a node: the coefficient's numerator first, factors with negative
+// exponents (and the coefficient's denominator) under a quotient, a negative coefficient
+// outside as a negation (consumes the factors).
+ObjHandle AssembleProduct(const ExactNum& coef, std::vector<Factor>& kept) {
+  std::vector<ObjHandle> num, den, matrices;
   for (Factor& f : kept) {
     if (IsMatrixLike(f.base))
       matrices.push_back(FactorNode(f.base, f.numExp, f.symExp));
@@ -321,7 +400,6 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
   std::sort(num.begin(), num.end(), OrderLess);
   std::sort(den.begin(), den.end(), OrderLess);
   num.insert(num.end(), matrices.begin(), matrices.end());
-  bool negative = coef.IsNegative();
   ExactNum magnitude = coef.Abs();
   if (!magnitude.IsExact()) {
     if (!magnitude.IsOne() || (num.empty() && den.empty()))
@@ -333,8 +411,36 @@ ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
   }
   ObjHandle result = ProductOf(num);
   if (!den.empty()) result = Mark(MakeQuotient(result, ProductOf(den)));
-  if (negative) result = Mark(MakeNegate(result));
-  return result;
+  if (!coef.IsNegative()) return result;
+  result = Mark(MakeNegate(result));
+  // -(a + b) is -a - b, as a negation of a sum simplifies.
+  return TypeOf(GetChild(result, 0)) == kObjSum ? SimpNegate(result) : result;
+}
+
+}  // namespace
+
+ObjHandle BuildProduct(ExactNum coef, std::vector<Factor> factors) {
+  std::vector<Factor> kept;
+  for (Factor& f : factors)
+    if (FoldFactor(f, &coef)) kept.push_back(f);
+  JoinNumericRadicals(&coef, &kept);
+  constexpr int kMaxRadicalRounds = 4;
+  for (int round = 0; round < kMaxRadicalRounds && MergeRadicalBases(&coef, &kept); ++round)
+    JoinNumericRadicals(&coef, &kept);
+  if (coef.IsZero()) {  // 0 times anything with a value is 0; divisions by zero stay
+    std::vector<Factor> undefined;
+    for (Factor& f : kept) {
+      if (IsUndefinedFactor(f)) {
+        undefined.push_back(f);
+        continue;
+      }
+      DisposeObj(f.base);
+      DisposeObj(f.symExp);
+    }
+    if (undefined.empty()) return MakeNumNode(coef);
+    kept.swap(undefined);
+  }
+  return AssembleProduct(coef, kept);
 }
 
 bool IsZeroDivision(ObjHandle node) {
@@ -347,6 +453,7 @@ ObjHandle CollectProduct(ObjHandle node) {
   Collector c;
   c.Add(node, 1);
   if (c.zeroDivisor) return node;
+  c.TakeApartCompoundBases();
   std::vector<Factor> factors;
   factors.swap(c.factors);
   ObjHandle result = BuildProduct(c.coef, std::move(factors));

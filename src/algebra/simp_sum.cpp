@@ -101,7 +101,15 @@ ObjHandle SimpSum(ObjHandle node) {
       continue;
     }
     if (g.coef.IsZero()) continue;
-    terms.push_back(BuildTerm(g));
+    ObjHandle term = BuildTerm(g);
+    ExactNum value;
+    if (NumFromNode(term, &value)) {  // a root of a number that came out: a constant
+      constant = constant + value;
+      hasConstant = true;
+      DisposeObj(term);
+      continue;
+    }
+    terms.push_back(term);
   }
   if (hasConstant && (!constant.IsZero() || terms.empty()))
     terms.push_back(MakeNumNode(constant));

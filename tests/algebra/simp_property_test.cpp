@@ -14,6 +14,7 @@
 
 #include "algebra/order.h"
 #include "algebra/simp.h"
+#include "algebra/switches.h"
 #include "calc/calc_bindings.h"
 #include "calc/calculator.h"
 #include "core/constructors.h"
@@ -67,7 +68,7 @@ class ExprGen {
 
   Expr Make(int depth) {
     if (depth <= 0) return Atom();
-    switch (Pick(16)) {
+    switch (Pick(18)) {
       case 0: return Atom();
       case 1: return shared_.empty() ? Atom() : shared_[Pick(static_cast<int>(shared_.size()))];
       case 2: return Node("+", {Make(depth - 1), Make(depth - 1)});
@@ -83,7 +84,9 @@ class ExprGen {
       case 12: return Node("(", {Make(depth - 1)});
       case 13: return Node("+", {Make(depth - 1), Node("-", {Make(depth - 1)})});
       case 14: return Node("^", {Atom(), SmallExponent(depth - 1)});
-      default: return Node("*", {Atom(), Node("+", {Make(depth - 1), Atom()})});
+      case 15: return Node("*", {Atom(), Node("+", {Make(depth - 1), Atom()})});
+      case 16: return Node("|", {Make(depth - 1)});
+      default: return Node("^", {Make(depth - 1), Node("-", {SmallExponent(depth - 1)})});
     }
   }
 
@@ -238,7 +241,7 @@ bool HasZeroDivision(const std::string& simplified) {
 // a value and is not 0; 0.0 and 1.0 when e holds a real).
 std::string IdentityFaults(const std::string& e) {
   std::string s = Simplified(e);
-  if (HasZeroDivision(s) || s.find('?') != std::string::npos || s.find("^(0, ") != std::string::npos)
+  if (HasZeroDivision(s) || s.find('?') != std::string::npos || s.find("^(0") != std::string::npos)
     return "";
   std::string faults;
   auto expect = [&](const std::string& text, const char* exact, const char* real) {
@@ -378,7 +381,8 @@ const FoundCase kFoundCases[] = {
     {"*(2, x, /(1, 0), 3)", "*(6, x, /(1, 0))"},
     {"*(/(1, 0), y, x)", "*(x, y, /(1, 0))"},
     {"*(/(x, 0), +(y, y))", "*(2, y, /(x, 0))"},
-    {"*(0, x, /(1, 0))", "*(0, x, /(1, 0))"},
+    {"*(0, x, /(1, 0))", "*(0, /(1, 0))"},  // 0 x is 0, the division by 0 stays
+    {"/(*(0, %(*(y, z))), /(y, 0))", "/(0, /(y, 0))"},
     // 0 to a positive fractional power.
     {"%(0)", "0"},
     {"^(0, /(1, 3))", "0"},
@@ -397,6 +401,14 @@ const FoundCase kFoundCases[] = {
     {"^(2, /(2, 3))", "^(4, /(1, 3))"},
     {"+(%(8), %(18), -(%(50)))", "0"},
     {"*(%(-(2)), %(-(3)))", "*(%(-(3)), %(-(2)))"},  // principal roots: not sqrt(6)
+    // A principal root of a principal root: (u^a)^b = u^(a b) for -1 < a <= 1.
+    {"%(%(x))", "$(x, 4)"},
+    {"^(%(x), /(1, 3))", "$(x, 6)"},
+    {"*(%(%(y)), $(y, 4))", "%(y)"},
+    {"^(^(x, 2), /(1, 2))", "%(^(x, 2))"},
+    // A whole real exponent.
+    {"^(-(x), 3.0)", "-(^(x, 3.0))"},
+    {"^(-(%(+(y, 1))), -(5.0))", "-(/(1, ^(+(y, 1), 2.5)))"},
     // No negative real zero.
     {"*(-(1), 0.0)", "0.0"},
     {"/(*(-(0.5), y, 0), x)", "0.0"},
@@ -412,6 +424,28 @@ TEST(SimpFoundFaults, SmallCases) {
     EXPECT_EQ(ValueFault(input, result, 3), "") << c.input;
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << c.input;
     for (ObjHandle h : {input, result, again}) DisposeObj(h);
+  }
+}
+
+// One pass already gives the settled form (what Simplify without automatic simplification
+// shows).
+TEST(SimpFoundFaults, OnePassSettles) {
+  const FoundCase cases[] = {
+      {"*(-(1), +(y, 4))", "+(-(y), -(4))"},
+      {"*(x, +(*(/(1, 2), +(-(*(x, y)), z)), x))", "-(/(*(x, +(*(x, y), -(*(2, x)), -(z))), 2))"},
+      {"^(-(x), -(1.0))", "-(/(1, x))"},
+      {"/(1, *(%(*(x, z)), %(*(x, z))))", "/(1, *(x, z))"},
+      {"+(x, $(8.0, 3), -(1))", "+(x, 1.0)"},
+      {"*($(2, 4), ^(2, /(1, 3)))", "$(128, 12)"},
+  };
+  SwitchScope onePass(AutoSimplifyFlag(), 0);
+  for (const FoundCase& c : cases) {
+    ObjHandle input = BuildTree(c.input);
+    ObjHandle result = SimpExpr(input, false);
+    EXPECT_EQ(TreeText(result), c.expected) << c.input;
+    EXPECT_EQ(ValueFault(input, result, 4), "") << c.input;
+    DisposeObj(input);
+    DisposeObj(result);
   }
 }
 
