@@ -1,5 +1,6 @@
 #include "algebra/factor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "algebra/big_expansion.h"
@@ -187,6 +188,7 @@ class Factorer {
     if (used.size() == 1) done = OneKernel(ks, used[0], list);
     else if (used.size() == 2 && Homogeneous(ks, used)) done = TwoKernels(ks, used, list);
     if (!done && ks.Terms().size() == 2) done = TwoTerms(ks, list);
+    if (!done && used.size() >= 2) done = Grouping(ks, used, list);
     if (done) DisposeObj(rest);
     else list->Add(rest, 1);
   }
@@ -333,6 +335,102 @@ class Factorer {
       square = MakeSum(square, MakePower(DupObj(bt), MakeTwo()));
       Collect(Simplified(MakeSum(at, bt)), 1, list);
       list->Add(Simplified(square), 1);
+      return true;
+    }
+    return false;
+  }
+
+  // Grouping: the terms gathered by the powers of one kernel, x^2 (y + 1) - (y + 1); a factor
+  // that every group's coefficient has is taken out, (y + 1)(x^2 - 1), and the rest is
+  // factored again.
+  bool Grouping(const KernelSum& ks, const std::vector<int>& used, FactorList* list) {
+    for (int k : used) {
+      std::vector<int> powers;
+      std::vector<ObjHandle> coefficients = GroupCoefficients(ks, static_cast<std::size_t>(k), &powers);
+      bool found = coefficients.size() >= 2 && TakeOutShared(ks, static_cast<std::size_t>(k), powers, coefficients, list);
+      for (ObjHandle c : coefficients) DisposeObj(c);
+      if (found) return true;
+    }
+    return false;
+  }
+
+  // The coefficient of each power of kernel k that occurs, factored (new trees, one for each
+  // of the powers).
+  std::vector<ObjHandle> GroupCoefficients(const KernelSum& ks, std::size_t k, std::vector<int>* powers) {
+    for (const KernelTerm& t : ks.Terms()) {
+      int e = t.exps[k].Num().convert_to<int>();
+      if (std::find(powers->begin(), powers->end(), e) == powers->end()) powers->push_back(e);
+    }
+    std::vector<ObjHandle> out;
+    for (int e : *powers) {
+      std::vector<ObjHandle> terms;
+      for (const KernelTerm& t : ks.Terms()) {
+        if (t.exps[k].Num() != e) continue;
+        std::vector<ExactNum> rest = t.exps;
+        rest[k] = ExactNum::Integer(0);
+        terms.push_back(ks.MonomialTree(t.coef, rest));
+      }
+      ObjHandle sum = terms.size() == 1 ? terms[0] : MakeNary(kObjSum, static_cast<int>(terms.size()));
+      for (std::size_t i = 0; terms.size() > 1 && i < terms.size(); ++i) SetChild(sum, static_cast<int>(i), terms[i]);
+      out.push_back(Factor(Simplified(sum)));
+    }
+    return out;
+  }
+
+  static bool HasFactor(ObjHandle f, ObjHandle g) {
+    if (IsEqual(f, g)) return true;
+    switch (TypeOf(f)) {
+      case kObjNegate:
+        return HasFactor(GetChild(f, 0), g);
+      case kObjPower:
+        return IsEqual(GetChild(f, 0), g);
+      case kObjProduct:
+        for (int i = 0; i < ChildCount(f); ++i)
+          if (HasFactor(GetChild(f, i), g)) return true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  // The candidates: the sums among the first coefficient's factors.
+  static void Candidates(ObjHandle f, std::vector<ObjHandle>* out) {
+    switch (TypeOf(f)) {
+      case kObjNegate:
+        return Candidates(GetChild(f, 0), out);
+      case kObjPower:
+        return Candidates(GetChild(f, 0), out);
+      case kObjProduct:
+        for (int i = 0; i < ChildCount(f); ++i) Candidates(GetChild(f, i), out);
+        return;
+      case kObjSum:
+        out->push_back(f);
+        return;
+      default:
+        return;
+    }
+  }
+
+  bool TakeOutShared(const KernelSum& ks, std::size_t k, const std::vector<int>& powers,
+                     const std::vector<ObjHandle>& coefficients, FactorList* list) {
+    std::vector<ObjHandle> candidates;
+    Candidates(coefficients[0], &candidates);
+    for (ObjHandle g : candidates) {
+      bool shared = true;
+      for (ObjHandle c : coefficients) shared = shared && HasFactor(c, g);
+      if (!shared) continue;
+      ObjHandle sum = MakeNary(kObjSum, static_cast<int>(coefficients.size()));
+      for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        FactorList q;
+        q.Add(DupObj(coefficients[i]), 1);
+        q.Add(DupObj(g), -1);
+        std::vector<ExactNum> e(ks.Kernels().size(), ExactNum::Integer(0));
+        e[k] = ExactNum::Integer(powers[i]);
+        q.Add(ks.MonomialTree(ExactNum::Integer(1), e), 1);
+        SetChild(sum, static_cast<int>(i), q.Build());
+      }
+      list->Add(DupObj(g), 1);
+      Collect(Simplified(sum), 1, list);
       return true;
     }
     return false;

@@ -1,6 +1,8 @@
 #include "algebra/factor_list.h"
 
 #include "algebra/number_form.h"
+#include "algebra/simp.h"
+#include "algebra/switches.h"
 #include "core/constructors.h"
 #include "core/equality.h"
 #include "core/obj.h"
@@ -89,6 +91,12 @@ void FactorList::Add(ObjHandle factor, int m) {
 }
 
 void FactorList::Push(ObjHandle factor, int m) {
+  if (TypeOf(factor) == kObjSum && ChildCount(factor) > 0 && TypeOf(GetChild(factor, 0)) == kObjNegate) {
+    // A sum stands with its first term positive, its sign outside: -x + 1 = -(x - 1).
+    SwitchScope on(AutoSimplifyFlag(), 1);
+    factor = SimpExpr(MakeNegate(factor), true);
+    if (m % 2 != 0) unit_ = -unit_;
+  }
   for (Item& i : items_) {
     if (IsEqual(i.tree, factor)) {
       i.power += m;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ TEST(Factor, OverTheRationals) {
       {"+(*(^(x, 2), ^(y, 2)), -(^(z, 2)))", "*(+(*(x, y), -(z)), +(*(x, y), z))"},
       {"+(*(8, ^(a, 3)), *(27, ^(b, 3)))", "*(+(*(2, a), *(3, b)), +(*(4, ^(a, 2)), -(*(6, a, b)), *(9, ^(b, 2))))"},
       {"+(%(x), x)", "*(%(x), +(%(x), 1))"},
+      // Grouping by the powers of one variable.
+      {"+(*(x, y), x, y, 1)", "*(+(y, 1), +(x, 1))"},
+      {"+(*(^(x, 2), y), ^(x, 2), -(y), -(1))", "*(+(y, 1), +(x, -(1)), +(x, 1))"},
+      {"+(*(a, c), *(a, d), *(b, c), *(b, d))", "*(+(c, d), +(a, b))"},
       // Sums of products: common sums, and what expanding turns into a polynomial.
       {"+(*(x, +(x, 1)), *(2, +(x, 1)))", "*(+(x, 1), +(x, 2))"},
       {"+(^(+(x, 1), 2), -(1))", "*(x, +(x, 2))"},
@@ -120,6 +125,47 @@ TEST(Factor, OverTheRealsSplitsQuadraticsWithRealRoots) {
       {"+(^(x, 2), 1)", "+(^(x, 2), 1)"},  // no real roots
   };
   for (const Case& c : cases) Check(c, reals);
+}
+
+// A random product of small factors in x and y, as a tree.
+std::string RandomProduct(std::mt19937* rng) {
+  std::uniform_int_distribution<int> coef(-3, 3), count(2, 3), shape(0, 3);
+  auto c = [&](int avoidZero) {
+    int v = coef(*rng);
+    if (avoidZero && v == 0) v = 1;
+    return v < 0 ? "-(" + std::to_string(-v) + ")" : std::to_string(v);
+  };
+  std::string text = "*(";
+  int n = count(*rng);
+  for (int i = 0; i < n; ++i) {
+    if (i) text += ", ";
+    switch (shape(*rng)) {
+      case 0: text += "+(*(" + c(1) + ", x), " + c(1) + ")"; break;
+      case 1: text += "+(^(x, 2), *(" + c(0) + ", x), " + c(1) + ")"; break;
+      case 2: text += "+(x, *(" + c(1) + ", y))"; break;
+      default: text += "+(*(" + c(1) + ", x, y), " + c(1) + ")"; break;
+    }
+  }
+  return text + ")";
+}
+
+TEST(Factor, RandomProductsFactorBackToTheirValue) {
+  std::mt19937 rng(20261226);
+  for (int round = 0; round < 60; ++round) {
+    std::string text = RandomProduct(&rng);
+    ObjHandle product = BuildTree(text);
+    ObjHandle expanded;
+    {
+      SwitchScope on(AutoSimplifyFlag(), 1);
+      expanded = ExpandExpr(product, false);
+    }
+    ObjHandle factored = FactorExpr(DupObj(expanded), FactorMode{});
+    EXPECT_TRUE(SameExpansion(expanded, factored)) << text << " -> " << TreeText(factored);
+    EXPECT_EQ(test::SameValueAtRandomPoints(product, factored), "") << text;
+    DisposeObj(product);
+    DisposeObj(expanded);
+    DisposeObj(factored);
+  }
 }
 
 class ScriptedQuestions : public FactorQuestions {
