@@ -60,10 +60,10 @@ ObjHandle WithConstantTerm(ObjHandle result) {
   return MakeSum(result, MakeIntegralOfZero());
 }
 
-// The per-type table, then the integral table: the antiderivative with its constant term,
-// or none.
+// The per-type table (the antiderivative alone), then the integral table (with its constant
+// term), or none.
 ObjHandle Resolve(ObjHandle integral, ObjHandle integrand, ObjHandle x, bool tableReady) {
-  if (ObjHandle F = AntiderivativeOf(integrand, x)) return MakeSum(F, MakeIntegralOfZero());
+  if (ObjHandle F = AntiderivativeOf(integrand, x)) return F;
   return tableReady ? MatchIntegralTable(integral) : kNoObj;
 }
 
@@ -105,7 +105,9 @@ ObjHandle IntegrateForm(ObjHandle integral, const IntegralForm& form, ObjHandle 
     if (result) {
       result = MakeSum(result, MakeIntegralOfZero());
     } else {
-      bool ready = IntegralTableReady();
+      // The integrals that the simplifier meets inside the result of an integration belong
+      // to the same request: only the outermost one may ask for the table.
+      bool ready = gNesting <= 1 ? IntegralTableReady() : IntegralTableLoaded();
       if (ready) result = MatchIntegralTable(integral);
       if (ready && !result && written) result = MatchIntegralTable(written);
       if (!result && TypeOf(integrand) == kObjSum) result = IntegrateTerms(form, integrand, ready);

@@ -110,6 +110,16 @@ TEST_F(IntegrateTest, AfterNoTheNextRequestPassesSilentlyAndTheOneAfterAsks) {
   EXPECT_EQ(dialog.calls, 2);
 }
 
+// The integral a sum leaves belongs to the same request: one question per Simplify.
+TEST_F(IntegrateTest, ASumWithATermLeftOverAsksOnce) {
+  ScriptedLoadDialog dialog;
+  dialog.answers = {0, 0};
+  ObjHandle r = Integrated(IntegralOf("+(;(`H, ^(@x, 3)), *(2, @x))"));
+  EXPECT_EQ(dialog.calls, 1);
+  EXPECT_EQ(TypeOf(r), kObjSum) << TreeText(r);
+  DisposeObj(r);
+}
+
 TEST_F(IntegrateTest, ADialogThatCannotBeShownCountsAsNo) {
   ScriptedLoadDialog dialog;  // answers -1
   DisposeObj(Integrated(IntegralOf(";(`H, ^(@x, 3))")));
