@@ -216,7 +216,11 @@ class SystemClipboardData : public IDataObject {
       case kCfMetafilePict: {
         auto wmf = cb.data(kMimeWmf);
         if (!wmf) return m;
-        m = GlobalMedium(StringToBytes(*wmf));
+        // A metafile picture: mapping mode (anisotropic), no extents (the file's own box),
+        // then the metafile file as it came.
+        std::vector<std::uint8_t> block{8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        block.insert(block.end(), wmf->begin(), wmf->end());
+        m = GlobalMedium(std::move(block));
         m.tymed = kTymedMfPict;
         return m;
       }

@@ -48,12 +48,6 @@ bool ReadUfoDibRecord(WinUfo** slot, const std::uint8_t* payload, std::size_t co
   return true;
 }
 
-EnhMetafile MetafilePictToEnhMetafile(const std::vector<std::uint8_t>&) {
-  // Windows metafiles (16-bit records) have no player or converter here: such a picture
-  // reads as none, and the notebook keeps its other blocks.
-  return {};
-}
-
 void WritePictureBlock(oOStream& stream, char tag, const std::vector<std::uint8_t>& bytes,
                        const char* separator) {
   const std::size_t words = (bytes.size() + 3) / 4;

@@ -300,3 +300,83 @@ TEST_F(ForeignObjects, PastingABitmapGivesADibPicture) {
 
 }  // namespace
 }  // namespace calvora
+
+namespace calvora {
+namespace {
+
+// A Windows metafile: a 100 x 50 window with a red rectangle drawn without a pen.
+Bytes RedRectangleWmf(bool placeable) {
+  Bytes b;
+  auto u16 = [&](int v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  auto record = [&](int fn, std::initializer_list<int> params) {
+    const auto words = static_cast<std::uint32_t>(3 + params.size());
+    u16(static_cast<int>(words & 0xFFFF));
+    u16(static_cast<int>(words >> 16));
+    u16(fn);
+    for (int p : params) u16(p);
+  };
+  if (placeable) {
+    u16(0xCDD7), u16(0x9AC6), u16(0);
+    u16(0), u16(0), u16(100), u16(50);  // the box
+    u16(96), u16(0), u16(0), u16(0);    // units per inch, reserved, checksum
+  } else {
+    // nothing before the header
+  }
+  u16(1), u16(9), u16(0x300), u16(0), u16(0), u16(2), u16(0), u16(0), u16(0);
+  if (!placeable) {
+    record(0x020B, {0, 0});    // window origin
+    record(0x020C, {50, 100});  // window extent (y, x)
+  }
+  record(0x02FC, {0, 0x00FF, 0x0000, 0});  // solid red brush
+  record(0x012D, {0});
+  record(0x02FA, {5, 0, 0, 0, 0});  // the null pen
+  record(0x012D, {1});
+  record(0x041B, {40, 50, 10, 10});  // bottom, right, top, left
+  record(0x0000, {});
+  return b;
+}
+
+TEST_F(ForeignObjects, WindowsMetafileBlocksBecomeEnhancedMetafiles) {
+  for (bool placeable : {false, true}) {
+    Bytes block{8, 0, 0, 0};  // anisotropic
+    const int ext = placeable ? 0 : 200 * 2540 / 96;
+    for (int v : {ext, placeable ? 0 : 100 * 2540 / 96})
+      for (int k = 0; k < 4; ++k) block.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+    Bytes wmf = RedRectangleWmf(placeable);
+    block.insert(block.end(), wmf.begin(), wmf.end());
+    WinUfo* slot = nullptr;
+    ASSERT_TRUE(ReadUfoMetafilePictRecord(&slot, block.data(), block.size())) << placeable;
+    std::unique_ptr<WinUfo> picture(slot);
+    picture->computeSize();
+    const int scale = placeable ? 1 : 2;  // the extents ask for twice the window's size
+    EXPECT_EQ(picture->displayWidth, 100 * scale) << placeable;
+    EXPECT_EQ(picture->displayHeight, 50 * scale) << placeable;
+    PixmapTarget target(220, 120, 21);
+    DrawUfo(picture.get(), *target.pixmap, 0, 0);
+    EXPECT_TRUE(Same(target.at(20 * scale, 20 * scale), kRed)) << placeable;
+    EXPECT_TRUE(Same(target.at(5 * scale, 5 * scale), kBlue)) << placeable;
+    EXPECT_TRUE(Same(target.at(55 * scale, 20 * scale), kBlue)) << placeable;
+  }
+  WinUfo* none = nullptr;
+  const Bytes junk(40, 7);
+  EXPECT_FALSE(ReadUfoMetafilePictRecord(&none, junk.data(), junk.size()));
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(ForeignObjects, AWindowsMetafileFileOnTheClipboardPastesAsAPicture) {
+  Bytes wmf = RedRectangleWmf(true);
+  memory.publish({{"image/x-wmf", std::string(wmf.begin(), wmf.end())}}, nullptr);
+  int flags = 0;
+  ProbeClipboard(&flags);
+  EXPECT_EQ(flags, kClipHasPicture);
+  std::unique_ptr<WinUfo> p(NewUfoFromClipboard());
+  ASSERT_FALSE(p->metafile().empty());
+  p->computeSize();
+  EXPECT_EQ(p->displayWidth, 100);
+}
+
+}  // namespace
+}  // namespace calvora
