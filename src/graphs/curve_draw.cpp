@@ -32,6 +32,7 @@ class CurveLine {
 bool DrawCurvePoints(ObjHandle array, ObjHandle expression, ObjHandle rangeSpec) {
   oGraphPort* port = PlotDrawPort();
   CurveParameter t(rangeSpec);
+  CurveJumps jumps(array);
   bool penDown = false;
   bool anyHidden = false;
   PlotPoint previous;
@@ -46,7 +47,7 @@ bool DrawCurvePoints(ObjHandle array, ObjHandle expression, ObjHandle rangeSpec)
       anyHidden = true;
       continue;
     }
-    if (penDown && IsCurveJump(expression, t, previous, record)) penDown = false;
+    if (penDown && jumps.IsJump(expression, t, previous, record)) penDown = false;
     if (port && penDown) port->lineTo(s.x, s.y);
     else if (port) port->moveTo(s.x, s.y);
     penDown = true;

@@ -9,10 +9,18 @@
 
 #include "calc/calc_eval.h"
 #include "calc/calc_value.h"
+#include "core/binding.h"
+#include "core/build_knowledge.h"
+#include "core/constructors.h"
+#include "core/declare.h"
 #include "core/errors.h"
+#include "core/items.h"
 #include "core/obj.h"
+#include "core/obj_lifetime.h"
 #include "core/obj_storage.h"
+#include "core/placement.h"
 #include "core/range.h"
+#include "core/theory.h"
 #include "core/user_abort.h"
 #include "graphs/curve_bend.h"
 #include "graphs/curve_draw.h"
@@ -23,6 +31,7 @@
 #include "graphs/graph_transform.h"
 #include "graphs/plot_points.h"
 #include "graphs/projection.h"
+#include "notebook/notebook.h"
 #include "plot_test_fixture.h"
 #include "support/tree_builder.h"
 
@@ -365,6 +374,47 @@ TEST_F(CurveSampling, FailuresOfTheRangeAndOfTheValue) {
     EXPECT_EQ(Raised([&] { SampleCurve(&a, GetChild(item, 1), GetChild(item, 2)); }), c.message)
         << c.spec;
     EXPECT_TRUE(IsLiveHandle(a));
+  }
+}
+
+TEST_F(CurveSampling, StraightCurvesOfIndependentVariablesAreRefused) {
+  ObjHandle root = notebook_->root;
+  for (const char* n : {"t", "u", "v", "w"}) DeclareVar(n, 2, root);
+  AppendProp(NewIndependence(test::BuildTree(",(t, u)"), 1), root);  // mutually independent
+  AppendProp(NewIndependence(test::BuildTree("w"), 2), root);        // of all variables
+  BuildKnowledge(root);
+  Plot2D(0, 1, 0, 1);
+  SetTheory(root);
+  auto ref = [&](const char* n) { return MakeVarRef(VarLookupStr(root, n)); };
+  struct Case {
+    const char* range;
+    const char* x;
+    const char* y;
+    int message;
+  } cases[] = {
+      {"w", "w", "v", kMsgRangeIndependentOfAll},
+      {"t", "u", "u", kMsgAllComponentsIndependent},  // u cannot vary with t
+      {"t", "u", "w", kMsgAllComponentsIndependent},
+      // Accepted; the sampling then finds the other variable without a value (684).
+      {"t", "t", "u", 684},  // t itself
+      {"t", "u", "v", 684},  // v is not declared independent
+      {"v", "u", "w", 684},  // declared under another declaration than v's
+  };
+  for (const Case& c : cases) {
+    ObjHandle point = MakeRow2(ref(c.x), ref(c.y));
+    ObjHandle spec = MakeEquation(ref(c.range), MakeRange(MakeZero(), MakeOne()));
+    ObjHandle a = NewPointArray(3);
+    int raised = Raised([&] { SampleCurve(&a, point, spec); });
+    EXPECT_EQ(raised, c.message) << c.range << ": " << c.x << ", " << c.y;
+    if (c.message == kMsgRangeIndependentOfAll) {
+      EXPECT_EQ(GetErrorObj(), GetChild(spec, 0));
+    } else if (c.message != 684) {
+      EXPECT_EQ(GetErrorObj(), point);
+    }
+    ClearErrorObj();
+    DisposeObjHandle(a);
+    DisposeObj(point);
+    DisposeObj(spec);
   }
 }
 

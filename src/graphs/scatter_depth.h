@@ -1,0 +1,21 @@
+// Scatter plots of 3-D graphs in the depth sort: one element per point.
+#pragma once
+#include "core/handle.h"
+#include "graphs/depth_drawing.h"
+
+namespace calvora {
+
+class ScatterDepthSource : public DepthElementSource {
+ public:
+  explicit ScatterDepthSource(ObjHandle item) : item_(item) {}
+  ObjHandle Item() const override { return item_; }
+  int EstimateElements() override;
+  // Samples the scatter plot and adds a key per point at its depth.
+  void CollectKeys(DepthKeyCollector& keys) override;
+  void DrawElement(std::uint32_t part) override;
+
+ private:
+  ObjHandle item_;
+};
+
+}  // namespace calvora
