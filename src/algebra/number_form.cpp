@@ -81,6 +81,14 @@ bool IsNumberNode(ObjHandle node) {
   return NumFromNode(node, &v);
 }
 
+bool FitsNumberNode(const ExactNum& value) {
+  if (value.IsExact() && DecimalDigits(value.Num()) <= kMaxExactDigits &&
+      DecimalDigits(value.Den()) <= kMaxExactDigits)
+    return true;
+  double x = value.ToDouble();
+  return std::isfinite(x) && (x != 0 || value.IsZero());
+}
+
 ObjHandle MakeNumNode(const ExactNum& value) {
   if (!value.IsExact()) {
     double x = value.ToDouble();

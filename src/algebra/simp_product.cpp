@@ -83,7 +83,8 @@ struct Collector {
     ObjHandle primitive = PrimitiveSum(parts.base, &content);
     if (!primitive) return false;
     ExactNum exp = sign > 0 ? parts.numExp : -parts.numExp;
-    if (!PowerInteger(content, exp.Num(), &power, kMaxExactDigits)) {
+    if (!PowerInteger(content, exp.Num(), &power, kMaxExactDigits) ||
+        !FitsNumberNode(coef * power)) {
       DisposeObj(primitive);
       return false;
     }
@@ -149,13 +150,14 @@ struct Collector {
   void Add(ObjHandle h, int sign) {
     ExactNum value;
     if (NumFromNode(h, &value)) {
-      if (sign > 0) {
-        coef = coef * value;
-      } else if (value.IsZero()) {
+      if (sign < 0 && value.IsZero()) {
         zeroDivisor = true;
-      } else {
-        coef = coef / value;
+        return;
       }
+      ExactNum next = sign > 0 ? coef * value : coef / value;
+      // A coefficient no number node can hold keeps the number as a factor of its own.
+      if (FitsNumberNode(next)) coef = next;
+      else AddBase(h, ExactNum::Integer(sign), kNoObj);
       return;
     }
     switch (TypeOf(h)) {
@@ -349,6 +351,7 @@ bool FoldFactor(Factor& f, ExactNum* coef) {
   ExactNum c, restBase, restExp;
   bool hasRest = false;
   NumericPower(baseValue, f.numExp, &c, &restBase, &restExp, &hasRest);
+  if (!FitsNumberNode(*coef * c)) return true;  // stays a factor (10^200 10^200)
   *coef = *coef * c;
   DisposeObj(f.base);
   if (!hasRest) return false;

@@ -427,6 +427,21 @@ TEST(SimpFoundFaults, SmallCases) {
   }
 }
 
+// An exact value past the range of a real stays exact as factors of its own, never an
+// infinite or zero real.
+TEST(SimpFoundFaults, NumbersPastTheRealRangeStayExact) {
+  std::string e200 = "n\"1" + std::string(200, '0') + "\"";
+  ObjHandle s = SimpExpr(BuildTree("*(^(10, 200), ^(10, 200))"), true);
+  EXPECT_EQ(TreeText(s), "*(" + e200 + ", " + e200 + ")");
+  DisposeObj(s);
+  s = SimpExpr(BuildTree("/(x, *(^(10, 200), ^(10, 200)))"), true);
+  EXPECT_EQ(TreeText(s), "/(x, *(" + e200 + ", " + e200 + "))");
+  DisposeObj(s);
+  s = SimpExpr(BuildTree("*(^(10, 200), /(x, ^(10, 200)), ^(10, 200))"), true);
+  EXPECT_EQ(TreeText(s), "*(" + e200 + ", x)");
+  DisposeObj(s);
+}
+
 // One pass already gives the settled form (what Simplify without automatic simplification
 // shows).
 TEST(SimpFoundFaults, OnePassSettles) {
