@@ -60,10 +60,11 @@ void RenderExprIntoUfo(WinUfo& picture, eExpr* tree, const EditorColours& colour
 }
 
 WinUfo* NewUfoFromExpr(eExpr* tree, const EditorColours& colours) {
-  auto* picture = new WinUfo();
+  auto picture = std::make_unique<WinUfo>();
   Clip().pictureDpi = 600;
+  // A raise frees the half-made picture on its way out: nothing else would.
   RenderExprIntoUfo(*picture, tree, colours);
-  return picture;
+  return picture.release();
 }
 
 eExpr* FindEncodingComment(const std::vector<std::uint8_t>& emf) {

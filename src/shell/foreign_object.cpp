@@ -98,7 +98,7 @@ void WinUfo::sizeFromMetafile() {
   const double mmX = EmfI32(metafile_, kMillimetresAt), mmY = EmfI32(metafile_, kMillimetresAt + 4);
   const int ref = UfoReferenceDpi();
   if (mmX == 0 || mmY == 0) {
-    CALVORA_INTERNAL_CHECK("emh.szlMillimeters.cx && emh.szlMillimeters.cy");
+    ReportInternalCheck("emh.szlMillimeters.cx && emh.szlMillimeters.cy", "Winufo", 575);
     resolution = ref;  // a header without a physical size is taken at the screen's resolution
   } else {
     resolution = static_cast<int>((devX * 254 / (mmX * 10) + devY * 254 / (mmY * 10) + 1) / 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/errors.h"
 #include "platform/bitmap.h"
 #include "ports/graphics_init.h"
 #include "shell/dib_colors.h"
@@ -102,7 +103,10 @@ PackedDib CopyPackedDib(const PackedDib& dib) {
 
 PackedDib BitmapToPackedDib(const platform::Bitmap& bitmap, int dpi) {
   PackedDib dib;
-  if (!bitmap.isValid()) return dib;
+  if (!bitmap.isValid()) {
+    ReportInternalCheck("res", "Winufo", 274);
+    return dib;
+  }
   const int w = bitmap.width(), h = bitmap.height();
   const int res = dpi > 0 ? dpi : Display().logPixelsAvg;
   const auto perMetre = static_cast<std::uint32_t>(res / 0.0254);

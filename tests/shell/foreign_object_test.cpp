@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "notebook/stream_memory.h"
 #include "platform/bitmap.h"
 #include "ports/dc_pool.h"
 #include "ports/emf_records.h"
+#include "ports/fonts.h"
 #include "ports/pict_port.h"
 #include "ports/pixmap.h"
 #include "shell/clipboard.h"
@@ -376,6 +378,36 @@ TEST_F(ForeignObjects, AWindowsMetafileFileOnTheClipboardPastesAsAPicture) {
   ASSERT_FALSE(p->metafile().empty());
   p->computeSize();
   EXPECT_EQ(p->displayWidth, 100);
+}
+
+// Ink of a colour other than the background inside the zone of the pixmap.
+int InkIn(PixmapTarget& t, const Zone& z) {
+  int n = 0;
+  for (int y = z.top; y < z.bottom; ++y)
+    for (int x = z.left; x < z.right; ++x) n += !Same(t.at(x, y), kOpaqueWhite);
+  return n;
+}
+
+TEST_F(ForeignObjects, TextLinesAndCurvesOfARecordingPlayBack) {
+  StyleRecord style;
+  std::snprintf(style.face, sizeof style.face, "%s", "Arial");
+  style.size = 20;
+  const int font = FontForStyle(style);
+  std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 120, 40, 0, 0}, 0x8000, 0, 0, 0));
+  port->eraseZone(port->frame);
+  port->drawString("Wx", font, 4, 28);
+  port->startLine(2);
+  port->moveTo(70, 5);
+  port->lineTo(110, 35);
+  port->endLine();
+  WinUfo p;
+  p.setMetafile(port->closeRecording());
+  PixmapTarget target(120, 40, 21);
+  target.pixmap->paintZone(Zone{0, 0, 120, 40, 0, 0}, kOpaqueWhite);
+  DrawUfo(&p, *target.pixmap, 0, 0);
+  EXPECT_GT(InkIn(target, Zone{0, 5, 60, 35, 0, 0}), 20) << "the text is drawn";
+  EXPECT_GT(InkIn(target, Zone{70, 0, 120, 40, 0, 0}), 40) << "the line is drawn";
+  EXPECT_EQ(InkIn(target, Zone{62, 0, 68, 40, 0, 0}), 0) << "nothing between them";
 }
 
 }  // namespace
