@@ -1,5 +1,7 @@
 #include "graphs/curve_line_style.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "graphs/plot_menus.h"
 #include "graphs/plot_port.h"
@@ -20,9 +22,9 @@ struct Pen {
   int pattern;
 };
 
-bool PenOfStyle(int style, Pen* pen) {
-  int u = PlotDotUnit();
-  int w = PlotLineWidth();
+bool PenOfStyle(int style, int u, Pen* pen) {
+  int w = std::max(1, u / 2);
+  int h = std::max(1, w / 2);
   switch (style) {
     case kLineNormal: *pen = {w, kSolid}; return true;
     case kLineThick: case kLinePointsOnly: *pen = {2 * w, kSolid}; return true;
@@ -30,7 +32,7 @@ bool PenOfStyle(int style, Pen* pen) {
     case kLineDashed: *pen = {w, kDashed}; return true;
     case kLineGridMajor: *pen = w >= 2 ? Pen{(w + 1) / 2, kDotted} : Pen{w, kThirdPattern}; return true;
     case kLineGridMinor: *pen = {w, w == u ? kDotted : kSolid}; return true;
-    case kLineHairline: *pen = {PlotHairlineWidth(), kSolid}; return true;
+    case kLineHairline: *pen = {h, kSolid}; return true;
     case kLineExtraHeavy: *pen = {4 * w, kSolid}; return true;
     default: return false;
   }
@@ -44,7 +46,7 @@ bool gStartCurve(const Rgba& colour, int style) {
 
 bool gStartCurveOn(oGraphPort* port, const Rgba& colour, int style) {
   Pen pen;
-  if (!PenOfStyle(style, &pen)) {
+  if (!PenOfStyle(style, DotUnitOn(port), &pen)) {
     CALVORA_INTERNAL_CHECK("gStartCurve");
     return false;
   }

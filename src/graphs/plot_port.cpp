@@ -20,9 +20,11 @@ void SetPlotDrawPort(oGraphPort* port, int dotUnit) { gPlotPort = PlotPortState{
 
 oGraphPort* PlotDrawPort() { return gPlotPort.port; }
 
-int PlotDotUnit() {
-  if (gPlotPort.dotUnit > 0) return gPlotPort.dotUnit;
-  return gPlotPort.port ? std::max(1, gPlotPort.port->roundScale) : 1;
+int PlotDotUnit() { return DotUnitOn(gPlotPort.port); }
+
+int DotUnitOn(const oGraphPort* port) {
+  if (port == gPlotPort.port && gPlotPort.dotUnit > 0) return gPlotPort.dotUnit;
+  return port ? std::max(1, port->roundScale) : 1;
 }
 
 int PlotLineWidth() { return std::max(1, PlotDotUnit() / 2); }

@@ -12,6 +12,8 @@ void SetPlotDrawPort(oGraphPort* port, int dotUnit = 0);
 oGraphPort* PlotDrawPort();
 // U, the line width W = max(1, U div 2) and the hairline width max(1, W div 2).
 int PlotDotUnit();
+// The dot unit on another port: the draw port's own, or the port's whole-unit scale.
+int DotUnitOn(const oGraphPort* port);
 int PlotLineWidth();
 int PlotHairlineWidth();
 // The draw port's scale in sixteenths of a device pixel per point (16 without a port).
