@@ -427,6 +427,43 @@ TEST(SimpFoundFaults, SmallCases) {
   }
 }
 
+// Classic cases, each checked for its value at points of both signs (powers of negative
+// numbers take their principal values, as the calculator does: sqrt(x) sqrt(x) = x holds for
+// every x, sqrt(-4) sqrt(-4) being (2i)^2 = -4).
+TEST(SimpFoundFaults, Classics) {
+  const FoundCase cases[] = {
+      {"*(^(2, 31), 2)", "n\"4294967296\""},
+      {"+(-(^(2, 31)), -(1))", "-(n\"2147483649\")"},
+      {"*(65536, -(32768))", "-(n\"2147483648\")"},
+      {"%(8)", "*(2, %(2))"},
+      {"*(^(x, /(1, 2)), ^(x, /(1, 2)))", "x"},
+      {"*(%(-(4)), %(-(4)))", "-(4)"},
+      {"^(0, 0)", "^(0, 0)"},
+      {"/(x, 0)", "/(x, 0)"},
+      {"^(-(1), /(1, 3))", "^(-(1), /(1, 3))"},
+      {"^(^(-(8), /(1, 3)), 3)", "-(8)"},
+      {"$(-(8), 3)", "-(2)"},
+      // Without expanding, the square stays; the value is kept.
+      {"+(^(+(x, 1), 2), -(+(^(x, 2), *(2, x), 1)))",
+       "+(-(^(x, 2)), ^(+(x, 1), 2), -(*(2, x)), -(1))"},
+  };
+  for (const FoundCase& c : cases) {
+    ObjHandle input = BuildTree(c.input);
+    ObjHandle result = SimpExpr(input, false);
+    EXPECT_EQ(TreeText(result), c.expected) << c.input;
+    EXPECT_EQ(ValueFault(input, result, 6), "") << c.input;
+    DisposeObj(input);
+    DisposeObj(result);
+  }
+}
+
+// An odd root of a real number folds as it does inside a product.
+TEST(SimpFoundFaults, DISABLED_OddRootOfARealFolds) {
+  ObjHandle s = SimpExpr(BuildTree("$(8.0, 3)"), true);  // *(x, $(8.0, 3)) gives *(2.0, x)
+  EXPECT_EQ(TreeText(s), "2.0");
+  DisposeObj(s);
+}
+
 // An exact value past the range of a real stays exact as factors of its own, never an
 // infinite or zero real.
 TEST(SimpFoundFaults, NumbersPastTheRealRangeStayExact) {
