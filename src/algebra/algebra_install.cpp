@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "algebra/algebra_commands.h"
+#include "algebra/factor_commands.h"
+#include "algebra/integrate_commands.h"
+#include "algebra/macro_install.h"
+#include "algebra/taylor.h"
 #include "algebra/apply_mode.h"
 #include "algebra/numeric_commands.h"
 #include "algebra/recompute.h"
@@ -88,6 +92,10 @@ void RunScriptedManipulation(const char* name) {
 void InstallAlgebraCommands(CommandRegistrar registrar) {
   if (!registrar) return;
   for (const NamedCommand& c : kCommands) registrar(c.name, c.action);
+  InstallTaylorCommands(registrar);
+  InstallIntegrationCommands(registrar);
+  InstallFactorCommands(registrar);
+  InstallMacroCommands(registrar);
 }
 
 }  // namespace calvora

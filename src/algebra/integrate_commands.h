@@ -12,11 +12,11 @@ inline constexpr std::int32_t kStepIntegrateByParts = 21;
 inline constexpr std::int32_t kStepIntegrateBySubst = 22;
 
 // The selected part is no integral.
-inline constexpr int kMsgNotAnIntegral = 4331;
+inline constexpr int kMsgNotAnIntegral = 4351;
 // No factor of the integrand can be u (with the rest integrable as dv).
-inline constexpr int kMsgNoPartsChoice = 4332;
+inline constexpr int kMsgNoPartsChoice = 4352;
 // No inner argument gives a substitution that can be integrated.
-inline constexpr int kMsgNoSubstitution = 4333;
+inline constexpr int kMsgNoSubstitution = 4353;
 
 // Integration by parts, ∫ u dv = u v - ∫ v du: u is the first factor of the integrand in the
 // order logarithms, inverse functions, algebraic factors, trigonometric and hyperbolic

@@ -20,7 +20,7 @@ enum MacroStepKind : std::int32_t {
   kStepXGivenYLists = 36,
   kStepJoinLists = 37,
   kStepFlattenList = 38,
-  kStepSelectInList = 39,
+  kStepSelectInList = 43,  // 39 is the kind whose equation is drawn with the arrow mark
   kStepSortList = 40,
   kStepConvertTableList = 41,
   kStepSolveByNewton = 42,

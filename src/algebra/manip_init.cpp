@@ -1,6 +1,11 @@
 #include "algebra/manip_init.h"
 
+#include "algebra/factor_commands.h"
+#include "algebra/integrate_commands.h"
+#include "algebra/integrate_table.h"
+#include "algebra/macro_install.h"
 #include "algebra/recompute.h"
+#include "algebra/taylor.h"
 #include "calc/calculator.h"
 #include "core/decl_init.h"
 
@@ -16,9 +21,15 @@ void InitManip() {
   InitDeclarations();
   if (!gWork) gWork = new ManipWorkArrays{};
   InstallDependencyRecorder();
+  // The operations of every step kind, so that replaying a recorded step finds its own.
+  RegisterTaylorManipulations();
+  RegisterIntegrationManipulations();
+  RegisterFactorManipulations();
+  RegisterMacroManipulations();
 }
 
 void FreeManip() {
+  UnloadIntegralTable();
   delete gWork;
   gWork = nullptr;
 }

@@ -7,8 +7,10 @@
 #include "notebook/engine_hooks.h"
 #include "ports/graphics_init.h"
 #include "shell/arrow_button.h"
+#include "shell/clipboard_install.h"
 #include "shell/command_actions.h"
 #include "shell/commands_install.h"
+#include "shell/foreign_object.h"
 #include "shell/key_translate.h"
 #include "shell/menus.h"
 #include "shell/module_init.h"
@@ -58,8 +60,10 @@ void InstallSubsystemHooks() {
   RegisterPlainCommands();
   InstallTableFunctions();
   InstallSplashAndStatusBar();
+  InstallClipboard();
 
   ShellHooks& hooks = GetShellHooks();
+  hooks.clearObjectRegistries = ClearForeignObjects;
   hooks.initColoursAndMetrics = InitGraphics;
   hooks.releaseGraphicsObjects = ShutdownGraphics;
   hooks.initPrinterRecord = NewPrinterSetup;

@@ -171,12 +171,12 @@ TEST_F(IntegrateTest, SumsKeepTheTermsNothingResolves) {
 }
 
 TEST_F(IntegrateTest, NoNodeIsLeaked) {
-  std::size_t cells = LiveCellCount();
   for (const char* text : {"*(2, ;(`H, *(3, @x)))", "/(1, +(^(@x, 2), *(2, @x), 5))", "*(@x, ;(`H, @x))"}) {
-    ObjHandle F = Integrated(IntegralOf(text));
-    DisposeObj(F);
+    DisposeObj(Integrated(IntegralOf(text)));  // what is made once and kept (caches) is made now
+    std::size_t cells = LiveCellCount();
+    DisposeObj(Integrated(IntegralOf(text)));
+    EXPECT_EQ(LiveCellCount(), cells) << text;
   }
-  EXPECT_EQ(LiveCellCount(), cells);
 }
 
 TEST_F(IntegrateTest, TheDerivativeCheckCatchesAWrongAntiderivative) {

@@ -29,8 +29,11 @@ TEST(MacroInstall, EveryMacroReachesTheShellAndTheEngine) {
   EXPECT_EQ(names.size(), 16u);
 
   RegisterMacroManipulations();
-  for (std::int32_t kind = kStepMiniExpand; kind <= kStepSolveByNewton; ++kind) {
-    if (kind == kStepConvertTableList) continue;  // makes items, records no step
+  // Convert Table List makes items and records no step, so it has no operation.
+  for (std::int32_t kind :
+       {kStepMiniExpand, kStepLimitByFactoring, kStepLimitByLHopital, kStepUnionLists,
+        kStepIntersectLists, kStepXGivenYLists, kStepJoinLists, kStepFlattenList,
+        kStepSelectInList, kStepSortList, kStepSolveByNewton}) {
     const ManipOp* op = FindManipOp(kind);
     ASSERT_TRUE(op) << kind;
     EXPECT_TRUE(op->part) << kind;

@@ -43,10 +43,10 @@ TEST(ManipInit, TheShellGetsTheModuleRoutinesAndEveryCommand) {
 int gRuns = 0;
 
 TEST(ManipInit, ScriptedRunsFindTheirManipulationsByName) {
-  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("Factor"); }), kMsgUnknownManipulation);
   EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("NoSuchThing"); }), kMsgUnknownManipulation);
-  RegisterScriptedManipulation("Factor", [] { ++gRuns; });
-  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("Factor"); }), 0);
+  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation(nullptr); }), kMsgUnknownManipulation);
+  RegisterScriptedManipulation("TestOnlyManipulation", [] { ++gRuns; });
+  EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("TestOnlyManipulation"); }), 0);
   EXPECT_EQ(gRuns, 1);
   EXPECT_EQ(RunGuarded([] { RunScriptedManipulation("Simplify"); }), 0) << "nothing selected: nothing done";
   ClearErrorFlag();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "algebra/big_expansion.h"
 #include "algebra/depend.h"
 #include "algebra/expand.h"
 #include "algebra/manip.h"
@@ -171,9 +172,13 @@ TEST(Manipulations, CollectCommuteSubstituteExpand) {
     DisposeObj(in);
     DisposeObj(out);
   }
-  ObjHandle big = ExpandExpr(BuildTree("^(+(x, 1), 20)"), true);
-  EXPECT_EQ(ChildCount(big), 21);
-  DisposeObj(big);
+  {
+    // A big power is multiplied out only when the user agreed (here: remembered yes).
+    SwitchScope agreed(*PowerExpansionRemembered(), 1);
+    ObjHandle big = ExpandExpr(BuildTree("^(+(x, 1), 20)"), true);
+    EXPECT_EQ(ChildCount(big), 21);
+    DisposeObj(big);
+  }
   ObjHandle target = BuildTree("+(^(x, 2), y)");
   std::vector<ObjHandle> eqs{BuildTree("=(x, 3)"), BuildTree("=(y, z)")};
   ObjHandle result = Substitute(target, eqs);

@@ -77,9 +77,10 @@ TEST(Simplifier, IntegralOfZero) {
     EXPECT_EQ(TreeText(s), "0");
     DisposeObj(s);
   }
-  // Only the integrand is simplified: the differential and the variable stay.
-  ObjHandle s = SimpExpr(BuildTree("j(*(x, x, #16, x))"), true);
-  EXPECT_EQ(TreeText(s), "j(*(^(x, 2), #16, x))");
+  // An integral nothing resolves keeps its differential and variable; only the integrand is
+  // simplified.
+  ObjHandle s = SimpExpr(BuildTree("j(*(x, x, ;(#256, ^(x, 3)), #16, x))"), true);
+  EXPECT_EQ(TreeText(s), "j(*(^(x, 2), ;(#256, ^(x, 3)), #16, x))");
   DisposeObj(s);
   SetArbitraryConstantMaker(nullptr);
 }
