@@ -67,13 +67,20 @@ struct Collector {
       return;
     }
     for (Factor& f : factors) {
-      if (IsMatrixLike(f.base)) continue;
-      if (IsEqual(f.base, base)) {
-        AddExponent(f, numExp, symExp);
-        return;
-      }
+      if (IsMatrixLike(f.base) || !IsEqual(f.base, base)) continue;
+      if (!ZeroPowersJoin(f, base, numExp, symExp)) break;
+      AddExponent(f, numExp, symExp);
+      return;
     }
     factors.push_back(Factor{DupObj(base), numExp, symExp});
+  }
+
+  // Powers of 0 join only with exponents of one sign: 0^a 0^(-a) is 0 / 0, not 0^0.
+  static bool ZeroPowersJoin(const Factor& f, ObjHandle base, const ExactNum& numExp,
+                             ObjHandle symExp) {
+    ExactNum b;
+    if (!NumFromNode(base, &b) || !b.IsZero()) return true;
+    return !f.symExp && !symExp && f.numExp.Sign() == numExp.Sign();
   }
 
   // A sum to an integer power goes in as its content times its primitive part.

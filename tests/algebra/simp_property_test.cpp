@@ -68,7 +68,7 @@ class ExprGen {
 
   Expr Make(int depth) {
     if (depth <= 0) return Atom();
-    switch (Pick(18)) {
+    switch (Pick(20)) {
       case 0: return Atom();
       case 1: return shared_.empty() ? Atom() : shared_[Pick(static_cast<int>(shared_.size()))];
       case 2: return Node("+", {Make(depth - 1), Make(depth - 1)});
@@ -86,6 +86,8 @@ class ExprGen {
       case 14: return Node("^", {Atom(), SmallExponent(depth - 1)});
       case 15: return Node("*", {Atom(), Node("+", {Make(depth - 1), Atom()})});
       case 16: return Node("|", {Make(depth - 1)});
+      case 17: return Node(";", {Leaf(Pick(2) ? "f" : "g"), Make(depth - 1)});
+      case 18: return Node("_", {Leaf("a"), Leaf(std::to_string(1 + Pick(2)))});
       default: return Node("^", {Make(depth - 1), Node("-", {SmallExponent(depth - 1)})});
     }
   }
@@ -177,7 +179,8 @@ bool EqualUpToRounding(ObjHandle a, ObjHandle b) {
   return true;
 }
 
-constexpr double kTolerance = 1e-7;
+// Loose enough for the rounding of the input's own evaluation (2^32 + y - 2^32).
+constexpr double kTolerance = 1e-6;
 
 bool Close(std::complex<double> a, std::complex<double> b) {
   return std::abs(a - b) <= kTolerance * std::max(1.0, std::max(std::abs(a), std::abs(b)));
@@ -216,9 +219,9 @@ std::string ValueFault(ObjHandle a, ObjHandle b, unsigned seed) {
     if (std::isfinite(ra) && std::isfinite(rb) && !Close(ra, rb))
       return "evaluator: " + std::to_string(ra) + " vs " + std::to_string(rb) + " at" + at;
     // Where the real evaluator has no value, a calculator value on the negative axis may
-    // come out just below it and take the other branch (the conjugate).
+    // come out just off it and take another branch of a root (of the same modulus).
     bool realValued = std::isfinite(ra) && std::isfinite(rb);
-    bool otherBranch = !realValued && Close(ca, std::conj(cb));
+    bool otherBranch = !realValued && Close(std::abs(ca), std::abs(cb));
     if (ea == 0 && eb == 0 && Finite(ca) && Finite(cb) && !Close(ca, cb) && !otherBranch)
       return "calculator: (" + std::to_string(ca.real()) + ", " + std::to_string(ca.imag()) +
              ") vs (" + std::to_string(cb.real()) + ", " + std::to_string(cb.imag()) + ") at" + at;
@@ -246,7 +249,8 @@ std::string IdentityFaults(const std::string& e) {
   std::string faults;
   auto expect = [&](const std::string& text, const char* exact, const char* real) {
     std::string got = Simplified(text);
-    if (got != exact && got != real) faults += text + " gives " + got + ", not " + exact + "\n";
+    bool zeroByZero = got == "/(0, 0)" || got == "/(0.0, 0.0)";  // e was a zero in disguise
+    if (got != exact && got != real && !zeroByZero) faults += text + " gives " + got + ", not " + exact + "\n";
   };
   expect("+(" + e + ", -(" + e + "))", "0", "0.0");
   if (s != "0" && s != "0.0") expect("/(" + e + ", " + e + ")", "1", "1.0");
@@ -406,6 +410,9 @@ const FoundCase kFoundCases[] = {
     {"^(%(x), /(1, 3))", "$(x, 6)"},
     {"*(%(%(y)), $(y, 4))", "%(y)"},
     {"^(^(x, 2), /(1, 2))", "%(^(x, 2))"},
+    // Powers of 0 with exponents of both signs do not cancel.
+    {"/($(0.0, 3), $(0.0, 3))", "/(0.0, 0.0)"},
+    {"/(^(0, y), ^(0, y))", "*(^(0, y), ^(0, -(y)))"},
     // A whole real exponent.
     {"^(-(x), 3.0)", "-(^(x, 3.0))"},
     {"^(-(%(+(y, 1))), -(5.0))", "-(/(1, ^(+(y, 1), 2.5)))"},
