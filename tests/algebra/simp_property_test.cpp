@@ -1,7 +1,7 @@
 // Properties of the simplifier over random expressions: the value is kept (by the tests'
-// evaluator and by the calculator, at points of both signs), a second simplification
-// changes nothing, results stand in the canonical order, and sums and products written in
-// another order simplify to the same tree.
+// evaluator and by the calculator, at points of both signs), one pass already gives the
+// settled form and a further pass changes nothing, results stand in the canonical order,
+// and sums and products written in another order simplify to the same tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -265,9 +265,16 @@ std::string CheckProperties(const Expr& e, std::mt19937* rng) {
   ObjHandle result = SimpExpr(input, false);
   std::string value = ValueFault(input, result, static_cast<unsigned>((*rng)()));
   if (!value.empty()) faults += "value changed: " + TreeText(result) + ": " + value + "\n";
-  ObjHandle again = SimpExpr(result, false);
+  ObjHandle again = SimpOne(DupObj(result));
   if (!EqualUpToRounding(again, result))
     faults += "not settled: " + TreeText(result) + " -> " + TreeText(again) + "\n";
+  ObjHandle onePass;
+  {
+    SwitchScope off(AutoSimplifyFlag(), 0);
+    onePass = SimpExpr(input, false);
+  }
+  if (!EqualUpToRounding(onePass, result))
+    faults += "one pass gives " + TreeText(onePass) + ", not " + TreeText(result) + "\n";
   ObjHandle sorted = SortedCopy(result);
   ObjHandle sortedTwice = SortedCopy(sorted);
   if (!IsEqual(sorted, result)) faults += "not in canonical order: " + TreeText(result) + "\n";
@@ -276,7 +283,7 @@ std::string CheckProperties(const Expr& e, std::mt19937* rng) {
   if (!EqualUpToRounding(other, result))
     faults += "order of operands matters: " + TreeText(result) + " vs " + TreeText(other) + "\n";
   faults += IdentityFaults(text);
-  for (ObjHandle h : {input, result, again, sorted, sortedTwice, other}) DisposeObj(h);
+  for (ObjHandle h : {input, result, again, onePass, sorted, sortedTwice, other}) DisposeObj(h);
   return faults.empty() ? "" : text + "\n" + faults;
 }
 
