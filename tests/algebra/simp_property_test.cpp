@@ -219,9 +219,11 @@ std::string ValueFault(ObjHandle a, ObjHandle b, unsigned seed) {
     if (std::isfinite(ra) && std::isfinite(rb) && !Close(ra, rb))
       return "evaluator: " + std::to_string(ra) + " vs " + std::to_string(rb) + " at" + at;
     // Where the real evaluator has no value, a calculator value on the negative axis may
-    // come out just off it and take another branch of a root (of the same modulus).
+    // come out just below it and take the other branch (the conjugate). (An odd root of a
+    // value that should be a negative real but comes out just off the axis is not caught
+    // so: it differs by more than a conjugate; the fixed seeds here meet none.)
     bool realValued = std::isfinite(ra) && std::isfinite(rb);
-    bool otherBranch = !realValued && Close(std::abs(ca), std::abs(cb));
+    bool otherBranch = !realValued && Close(ca, std::conj(cb));
     if (ea == 0 && eb == 0 && Finite(ca) && Finite(cb) && !Close(ca, cb) && !otherBranch)
       return "calculator: (" + std::to_string(ca.real()) + ", " + std::to_string(ca.imag()) +
              ") vs (" + std::to_string(cb.real()) + ", " + std::to_string(cb.imag()) + ") at" + at;
