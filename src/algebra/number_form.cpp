@@ -25,7 +25,8 @@ bool TypedNumberValue(ObjHandle node, ExactNum* value) {
   std::size_t len = std::strlen(text);
   while (len > 0 && text[len - 1] == ' ') --len;
   std::string digits(text, len);
-  if (AllDigits(digits.c_str())) {
+  bool negative = !digits.empty() && digits[0] == '-';
+  if (AllDigits(digits.c_str() + (negative ? 1 : 0))) {  // an integer stays exact, "-5" too
     *value = ExactNum::Integer(BigInt(digits));
     return true;
   }

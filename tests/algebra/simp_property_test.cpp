@@ -425,6 +425,9 @@ const FoundCase kFoundCases[] = {
     // A whole real exponent.
     {"^(-(x), 3.0)", "-(^(x, 3.0))"},
     {"^(-(%(+(y, 1))), -(5.0))", "-(/(1, ^(+(y, 1), 2.5)))"},
+    // A typed negative integer stays exact.
+    {"+(n\"-5\", 5)", "0"},
+    {"*(n\"-12\", x)", "-(*(12, x))"},
     // No negative real zero.
     {"*(-(1), 0.0)", "0.0"},
     {"/(*(-(0.5), y, 0), x)", "0.0"},
