@@ -24,6 +24,9 @@ namespace {
 // Matrices do not commute: their factors keep their order and merge only with a neighbour.
 bool IsMatrixLike(ObjHandle node) { return GetClass(node) == kClassMatrix; }
 
+void NumericPower(const ExactNum& base, const ExactNum& exp, ExactNum* coef, ExactNum* restBase,
+                  ExactNum* restExp, bool* hasRest);
+
 struct Collector {
   ExactNum coef = ExactNum::Integer(1);
   std::vector<Factor> factors;
@@ -195,8 +198,51 @@ struct Collector {
     AddPower(SplitFactor(h), sign);
   }
 
+  // The positive rational content of a product, quotient or sum and the rest (new), or
+  // none.
+  static ObjHandle SplitPositiveContent(ObjHandle base, ExactNum* content) {
+    if (IsMatrixLike(base)) return kNoObj;
+    if (TypeOf(base) == kObjSum) {
+      ObjHandle primitive = PrimitiveSum(base, content);
+      if (primitive && content->Sign() > 0) return primitive;
+      DisposeObj(primitive);
+      return kNoObj;
+    }
+    if (TypeOf(base) != kObjProduct && TypeOf(base) != kObjQuotient) return kNoObj;
+    *content = SplitTerm(base).coef;
+    if (!content->IsExact() || content->Sign() <= 0 || content->IsOne()) return kNoObj;
+    ExactNum inverse = ExactNum::Integer(1) / *content;
+    return CollectProduct(Mark(MakeProduct(MakeNumNode(inverse), DupObj(base))));
+  }
+
+  // (c u)^(1/q) = c^(1/q) u^(1/q) for a positive number c (c u has the argument of u): what
+  // comes out of the root of c goes to the coefficient, sqrt(8 x) = 2 sqrt(2 x),
+  // sqrt(4 x + 4) = 2 sqrt(x + 1); likewise for the exponent -1/q.
+  bool AddScaledRoot(const FactorParts& parts, int sign) {
+    if (parts.symExp || !parts.numExp.IsExact() || parts.numExp.IsInteger() ||
+        boost::multiprecision::abs(parts.numExp.Num()) != 1 || parts.numExp.Den() > 64)
+      return false;
+    ExactNum content;
+    ObjHandle rest = SplitPositiveContent(parts.base, &content);
+    if (!rest) return false;
+    ExactNum out, restBase, restExp;
+    bool hasRest = false;
+    NumericPower(content, parts.numExp.Abs(), &out, &restBase, &restExp, &hasRest);
+    if (out.IsOne() || !restExp.IsExact()) {
+      DisposeObj(rest);
+      return false;
+    }
+    bool up = (sign > 0) == (parts.numExp.Sign() > 0);
+    coef = up ? coef * out : coef / out;
+    if (hasRest) rest = CollectProduct(Mark(MakeProduct(MakeNumNode(restBase), rest)));
+    AddPower(FactorParts{rest, parts.numExp, kNoObj}, sign);
+    DisposeObj(rest);
+    return true;
+  }
+
   void AddPower(FactorParts parts, int sign) {
     JoinNestedPowers(&parts);
+    if (AddScaledRoot(parts, sign)) return;
     if (AddPrimitive(parts, sign)) return;
     if (AddWholeRealPower(parts, sign)) return;
     ObjHandle symExp;
