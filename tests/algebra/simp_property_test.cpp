@@ -419,6 +419,7 @@ const FoundCase kFoundCases[] = {
     {"^(%(x), /(1, 3))", "$(x, 6)"},
     {"*(%(%(y)), $(y, 4))", "%(y)"},
     {"^(^(x, 2), /(1, 2))", "%(^(x, 2))"},
+    {"^($(x, 4), 2)", "%(x)"},  // as $(x, 4) $(x, 4) does
     // Powers of 0 with exponents of both signs do not cancel.
     {"/($(0.0, 3), $(0.0, 3))", "/(0.0, 0.0)"},
     {"/(^(0, y), ^(0, y))", "*(^(0, y), ^(0, -(y)))"},
@@ -543,15 +544,6 @@ TEST(SimpFoundFaults, DISABLED_BigPowerOfAFractionEnds) {
     }
     DisposeObj(result);
   }
-}
-
-// An even root to an integer power combines as the power it stands for does.
-TEST(SimpFoundFaults, DISABLED_PowerOfAnEvenRoot) {
-  ObjHandle a = SimpExpr(BuildTree("^($(x, 4), 2)"), true);
-  ObjHandle b = SimpExpr(BuildTree("*($(x, 4), $(x, 4))"), true);
-  EXPECT_EQ(TreeText(a), TreeText(b));
-  DisposeObj(a);
-  DisposeObj(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SimpProperty, ::testing::Values(11u, 23u, 2027u, 31337u));
