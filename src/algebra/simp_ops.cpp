@@ -110,8 +110,10 @@ ObjHandle SimpPower(ObjHandle node) {
         return SimpNode(result);
       }
     }
+    // A number quotient is raised by the number folding (a power past the digit limit must
+    // stay as written: raising its factors one by one would hand the same power back).
     if ((t == kObjProduct || t == kObjQuotient || t == kObjNegate) &&
-        GetClass(base) != kClassMatrix) {
+        GetClass(base) != kClassMatrix && !NumFromNode(base, &b)) {
       ObjHandle result = DistributePower(base, e);
       DisposeObj(node);
       return result;
@@ -136,8 +138,9 @@ ObjHandle SimpRoot(ObjHandle node) {
   if (ChildCount(node) != 2) return node;
   ExactNum b, n;
   if (!IsIntegerNumber(GetChild(node, 1), &n) || n.Sign() <= 0 || n.Num() > 64) return node;
-  bool number = NumFromNode(GetChild(node, 0), &b) && b.IsExact();
-  if ((number && !b.IsNegative()) || n.Num() % 2 == 0) {
+  bool numeric = NumFromNode(GetChild(node, 0), &b);
+  bool number = numeric && b.IsExact();
+  if ((numeric && !b.IsNegative()) || n.Num() % 2 == 0) {
     ObjHandle power = Mark(MakePower(TakeChild(node, 0), MakeNumNode(ExactNum::Rational(1, n.Num()))));
     DisposeObj(node);
     return SimpPower(power);

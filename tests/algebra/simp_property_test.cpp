@@ -487,7 +487,7 @@ TEST(SimpFoundFaults, Classics) {
 }
 
 // An odd root of a real number folds as it does inside a product.
-TEST(SimpFoundFaults, DISABLED_OddRootOfARealFolds) {
+TEST(SimpFoundFaults, OddRootOfARealFolds) {
   ObjHandle s = SimpExpr(BuildTree("$(8.0, 3)"), true);  // *(x, $(8.0, 3)) gives *(2.0, x)
   EXPECT_EQ(TreeText(s), "2.0");
   DisposeObj(s);
@@ -532,7 +532,7 @@ TEST(SimpFoundFaults, OnePassSettles) {
 
 // A number quotient to an integer power whose exact value passes the digit limit: raising
 // each factor of the quotient hands the same power back, without end (623).
-TEST(SimpFoundFaults, DISABLED_BigPowerOfAFractionEnds) {
+TEST(SimpFoundFaults, BigPowerOfAFractionEnds) {
   const FoundCase cases[] = {{"^(/(3, 4), 300)", "^(/(3, 4), 300)"},
                              {"^(/(2, 3), n\"4294967296\")", "^(/(2, 3), n\"4294967296\")"}};
   for (const FoundCase& c : cases) {
