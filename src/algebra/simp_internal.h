@@ -18,6 +18,16 @@ struct Factor {
   ObjHandle symExp;
 };
 
+// base ^ exponent of two numbers as coef * restBase ^ restExp, as exactly as possible
+// (hasRest false: the power is the coefficient alone).
+void NumericPower(const ExactNum& base, const ExactNum& exp, ExactNum* coef, ExactNum* restBase,
+                  ExactNum* restExp, bool* hasRest);
+// A number to an exact power between 0 and 1: its positive exact base.
+bool IsNumericRadical(const Factor& f, ExactNum* base);
+// The numeric radicals of one index among the factors join under one radical in its normal
+// form; what comes outside multiplies the coefficient.
+void JoinNumericRadicals(ExactNum* coef, std::vector<Factor>* factors);
+
 // Whether the node is a quotient by a numeric zero (x/0, 1/0.0): it has no value, stays as
 // it is written and never combines with anything.
 bool IsZeroDivision(ObjHandle node);
