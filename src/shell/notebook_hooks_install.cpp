@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphs/graph_draw_hooks.h"
 #include "graphs/graph_transform.h"
+#include "graphs/redraw_queue.h"
 #include "notebook/notebook_hooks.h"
 #include "ports/fonts.h"
 #include "ports/port.h"
@@ -44,7 +46,10 @@ class PortFontHooks final : public NotebookFontHooks {
 
 class GraphTransformHooks final : public NotebookGraphHooks {
  public:
+  bool GraphStep(Notebook& notebook) override { return GraphJob(notebook); }
   void PrepareGraph(ObjHandle graph) override { calvora::PrepareGraph(graph); }
+  void PauseAnimation() override { calvora::PauseAnimation(); }
+  void RedrawChangedGraphs() override { calvora::RedrawChangedGraphs(); }
 };
 
 }  // namespace

@@ -1,0 +1,66 @@
+// Drawing a graph item: its layout (plot frame, animation sentence, details), the plot area
+// from the graph's image or a placeholder, the rendering of its plot items through the
+// ports, and the frame border with its control strip and corner bitmaps.
+#pragma once
+#include <string_view>
+
+#include "core/handle.h"
+#include "core/zone.h"
+#include "ports/color.h"
+
+namespace calvora {
+
+class oGraphPort;
+struct GraphMetrics;
+
+inline constexpr int kMsgGraphWaiting = 268;     // shown while a graph waits in the queue
+inline constexpr int kMsgGraphAlert = 269;       // prefix of a rendering error
+inline constexpr int kMsgClickToRedraw = 270;
+inline constexpr int kMsgClickToAnimate = 271;
+inline constexpr Rgba kGraphErrorColour{32, 0, 207, 255};
+
+// The drawing state of the one graph being drawn.
+struct GraphDrawState {
+  bool is3D = false;
+  // Set while a graph's items are rendered: invalidations are dropped meanwhile, since
+  // rendering evaluates statements that may report changes.
+  bool renderingGraph = false;
+};
+GraphDrawState& CurrentGraphDraw();
+
+// The absolute frame zone of the graph (also set in the graph transform).
+Zone GraphFrameZone(ObjHandle graph);
+
+struct GraphSize {
+  int width = 0;
+  int height = 0;
+  int baseline = 0;
+};
+// The item's layout size.
+GraphSize SizeGraph(ObjHandle graph);
+// The bottom of the animation sentence relative to the item.
+int AnimationSentenceBottom(ObjHandle graph);
+
+// Paints the whole item into the port.
+void DrawGraphFrame(oGraphPort& port, ObjHandle graph);
+// The plot area: the image when there is one, else the placeholder or the queueing of the
+// graph; copies and printouts render straight into the port.
+void DrawPlotArea(oGraphPort& port, ObjHandle graph);
+// Renders the graph into the port: its items under an error frame, an error box in their
+// place when that raises, then the border.
+void RenderGraph(oGraphPort& port, ObjHandle graph);
+// Draws the plot items of the graph (3-D graphs depth-sorted); re-raises what they raise.
+void DrawGraphItems(oGraphPort& port, ObjHandle graph);
+// Drops the samples of every plot item, groups entered.
+void ResetGraphSamples(ObjHandle graph);
+
+// The border: the frame line, then when icons are shown the strip and corner bitmaps.
+void DrawGraphBorder(oGraphPort& port, ObjHandle graph, const Zone& frame);
+// The placeholder: the frame hatched, "click to redraw" (or to animate) and the border.
+void DrawGraphPlaceholder(oGraphPort& port, ObjHandle graph, const Zone& frame);
+// One line over the plot: 'c' centred in the frame, 'b' at the bottom left of the plot zone.
+void DrawGraphMessage(oGraphPort& port, std::string_view text, char where);
+// The box of a rendering error with message n inside the frame.
+void DrawGraphErrorBox(oGraphPort& port, const Zone& frame, int message);
+
+}  // namespace calvora
