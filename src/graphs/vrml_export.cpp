@@ -1,0 +1,106 @@
+#include "graphs/vrml_export.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "algebra/recompute.h"
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_types.h"
+#include "core/resstrings.h"
+#include "core/theory.h"
+#include "graphs/graph_node.h"
+#include "graphs/graph_transform.h"
+#include "graphs/plot_grid.h"
+#include "graphs/surface_draw.h"
+#include "notebook/stream_file.h"
+
+namespace calvora {
+namespace {
+
+VrmlExportHooks gHooks;
+
+void CollectSurfaces(ObjHandle container, std::vector<ObjHandle>& out) {
+  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
+    ObjHandle item = GetChild(container, i);
+    if (TypeOf(item) == kObjSurface) out.push_back(item);
+    if (IsTheory(item)) CollectSurfaces(item, out);
+  }
+}
+
+// Whether every corner of the surface's grid is projected and every cell coloured.
+bool GridComplete(ObjHandle surface) {
+  ObjHandle grid = ItemGrid(surface);
+  if (!grid) return false;
+  const PlotGridHeader h = *GridHeader(grid);
+  for (int i = 0; i < h.rows; ++i)
+    for (int j = 0; j < h.cols; ++j) {
+      const std::uint8_t state = GridCellAt(grid, i, j).point.state;
+      if (!(state & kCellProjected)) return false;
+      if (i + 1 < h.rows && j + 1 < h.cols && !(state & kCellColoured)) return false;
+    }
+  return true;
+}
+
+// The current theory and the statement that records dependencies, as they were.
+class SamplingScope {
+ public:
+  explicit SamplingScope(ObjHandle graph) : theory_(CurrentTheory()), conc_(CurConc()) {
+    SetCurConc(graph);
+  }
+  ~SamplingScope() {
+    SetTheory(theory_);
+    SetCurConc(conc_);
+  }
+  SamplingScope(const SamplingScope&) = delete;
+  SamplingScope& operator=(const SamplingScope&) = delete;
+
+ private:
+  ObjHandle theory_;
+  ObjHandle conc_;
+};
+
+// Samples and colours, in the way the 3-D drawing does, what a surface has not computed
+// yet: a graph that was never drawn still exports its surfaces. The graph records what it
+// read, so a later change of those statements invalidates it as a drawing would.
+void SampleSurface(ObjHandle surface) {
+  if (GridComplete(surface)) return;
+  SetTheory(ParentOf(surface));
+  SurfaceDepthSource source(nullptr, surface);
+  DepthKeyCollector keys(static_cast<std::size_t>(std::max(1, source.EstimateElements())));
+  source.CollectKeys(keys);
+}
+
+}  // namespace
+
+void SetVrmlExportHooks(const VrmlExportHooks& hooks) { gHooks = hooks; }
+
+void WriteVRML(ObjHandle graph, const std::string& path) {
+  PrepareGraph(graph);
+  std::vector<ObjHandle> surfaces;
+  CollectSurfaces(graph, surfaces);
+  {
+    SamplingScope scope(graph);
+    for (ObjHandle s : surfaces) SampleSurface(s);
+  }
+  auto out = NewOFileStream(path, false);
+  WriteVRMLScene(graph, *out);
+  out->close();
+}
+
+void ExportVRML() {
+  ObjHandle graph = gHooks.commandGraph ? gHooks.commandGraph() : kNoObj;
+  // A 2-D graph has no depth to make a scene of.
+  if (!graph || !Is3DGraph(graph)) RaiseError(kMsgNoGraphToExport);
+  const char* name = GetResString(kMsgVrmlFileName);
+  std::string path = gHooks.defaultPath ? gHooks.defaultPath(name) : std::string(name ? name : "");
+  if (!gHooks.askSavePath || !gHooks.askSavePath(GetResString(kMsgVrmlSaveTitle), path)) return;
+  WriteVRML(graph, path);
+}
+
+void RegisterVrmlExportCommand(const TableCommandRegistrar& registrar) {
+  registrar("ExportVRML", ExportVRML);
+}
+
+}  // namespace calvora
