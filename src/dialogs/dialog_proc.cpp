@@ -1,0 +1,75 @@
+#include "dialogs/dialog_proc.h"
+
+#include "dialogs/dialog_menu_combo.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_widget.h"
+
+namespace calvora {
+
+void DialogProc::init(platform::DialogHandle dialog) {
+  window_ = dialog;
+  SetCurrentDialog(dialog);
+  Dialogs().initDone = false;
+  PlaceDialog(dialog, dialogId_);
+  fillControls();
+  Dialogs().initDone = true;
+  closingStep();
+}
+
+void DialogProc::command(platform::DialogHandle dialog, int id, int code, std::intptr_t control) {
+  window_ = dialog;
+  if (auto read = GetDialogShellLink().readModifierKeys) read();
+  if (code == platform::kNotifyViewDoubleClick) {
+    SetDoubleClickFlag(true);
+    code = platform::kNotifyClicked;
+    control = 0;
+  }
+  if (ownCommand(id, code, control)) {
+    closingStep();
+  } else if (id == kIdOkButton) {
+    if (checkOk()) SetResult(1);
+    closingStep();
+  } else if (id == kIdCancelButton) {
+    SetResult(0);
+    SetCurrentDialog(platform::kNoDialog);
+    platform::EndModalDialog(dialog, 0);
+  }
+}
+
+void DialogProc::closingStep() {
+  if (Dialogs().result <= 0 || CurrentDialog() == platform::kNoDialog) return;
+  readBack();
+  SetCurrentDialog(platform::kNoDialog);
+  platform::EndModalDialog(window_, Dialogs().result);
+}
+
+void DialogProc::destroyed(platform::DialogHandle dialog) {
+  Zone frame = platform::DialogFrame(dialog);
+  if (DialogPoint* entry = DialogPositionEntry(dialogId_)) *entry = DialogPoint{frame.left, frame.top};
+  deleteViews();
+}
+
+void DialogProc::click(platform::DialogHandle dialog, int x, int y) {
+  for (const LabelRect& r : labelRects())
+    if (r.rect.left < x && x < r.rect.right && r.rect.top < y && y < r.rect.bottom)
+      command(dialog, r.id, platform::kNotifyClicked, 0);
+}
+
+void DialogProc::paint(platform::DialogHandle, platform::Surface& surface) { paintPictures(surface); }
+
+void DialogProc::measureComboItem(platform::DialogHandle dialog, const platform::ComboItemRequest& item,
+                                  int* width, int* height) {
+  // The request can come before init.
+  SetCurrentDialog(dialog);
+  MeasureMenuComboItem(dialog, item, width, height);
+}
+
+void DialogProc::drawComboItem(platform::DialogHandle dialog, const platform::ComboItemPaint& paint) {
+  DrawMenuComboItem(dialog, paint);
+}
+
+void DialogProc::paintView(platform::DialogHandle, int id, platform::WindowId view, const Zone& invalid) {
+  PaintDlgWidget(view, id, invalid);
+}
+
+}  // namespace calvora

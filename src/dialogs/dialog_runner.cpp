@@ -1,0 +1,94 @@
+#include "dialogs/dialog_runner.h"
+
+#include <utility>
+
+#include "dialogs/dialog_state.h"
+#include "platform/screen.h"
+
+namespace calvora {
+
+namespace {
+
+DialogTemplateLoader& Loader() {
+  static DialogTemplateLoader loader;
+  return loader;
+}
+
+bool IsNone(const platform::DialogOwnerRef& o) {
+  return !o.window && o.dialog == platform::kNoDialog;
+}
+
+// Without the shell: the current dialog when it is a live one.
+platform::DialogOwnerRef FindOwner() {
+  const DialogShellLink& link = GetDialogShellLink();
+  if (link.ownerWindow) return link.ownerWindow(false);
+  platform::DialogOwnerRef owner;
+  if (platform::IsLiveWindow(CurrentDialog())) owner.dialog = CurrentDialog();
+  return owner;
+}
+
+bool OwnerAlive(const platform::DialogOwnerRef& o) {
+  const DialogShellLink& link = GetDialogShellLink();
+  if (link.ownerAlive) return link.ownerAlive(o);
+  return !o.window && platform::IsLiveWindow(o.dialog);
+}
+
+void EnableOthers(const platform::DialogOwnerRef& except, bool enable) {
+  if (auto f = GetDialogShellLink().enableOtherWindows) f(except, enable);
+}
+
+bool LoadTemplate(int dialogId, platform::DialogTemplate& out) {
+  if (Loader()) return Loader()(dialogId, out);
+  return platform::LoadDialogTemplate(dialogId, out);
+}
+
+}  // namespace
+
+void DisableOtherWindows(platform::DialogOwnerRef except) { EnableOthers(except, false); }
+
+int RunDialog(int dialogId, platform::DialogClient& procedure) {
+  DialogState& s = Dialogs();
+  platform::DialogOwnerRef found = FindOwner();
+  if (!IsNone(found)) s.owner = found;
+  if (!OwnerAlive(s.owner)) s.owner = found;
+  platform::DialogOwnerRef owner = s.owner;
+  DisableOtherWindows(owner);
+  SetDoubleClickFlag(false);
+  s.result = -1;
+  platform::DialogTemplate tmpl;
+  try {
+    if (LoadTemplate(dialogId, tmpl)) s.result = platform::RunModalDialog(tmpl, owner, procedure);
+  } catch (...) {
+    // The dialog ended on an error: nothing of it stays current.
+    SetCurrentDialog(platform::kNoDialog);
+    s.busy = false;
+    EnableOthers(owner, true);
+    SetDoubleClickFlag(false);
+    throw;
+  }
+  EnableOthers(owner, true);
+  SetDoubleClickFlag(false);
+  return s.result;
+}
+
+void PlaceDialog(platform::DialogHandle dialog, int dialogId) {
+  platform::ScreenInfo screen = platform::QueryScreen();
+  Zone frame = platform::DialogFrame(dialog);
+  DialogPoint fallback;
+  DialogPoint* entry = DialogPositionEntry(dialogId);
+  if (!entry) entry = &fallback;
+  int x = entry->x, y = entry->y;
+  if (x == -1 && y == -1) {
+    x = (screen.widthPx - (frame.right - frame.left)) / 2;
+    y = (screen.heightPx - (frame.bottom - frame.top)) / 2;
+  }
+  if (x < 0) x = 1;
+  if (y < 0) y = 1;
+  entry->x = x;
+  entry->y = y;
+  platform::MoveDialog(dialog, x, y);
+}
+
+void SetDialogTemplateLoader(DialogTemplateLoader loader) { Loader() = std::move(loader); }
+
+}  // namespace calvora

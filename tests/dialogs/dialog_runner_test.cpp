@@ -1,0 +1,163 @@
+#include "dialogs/dialog_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/errors.h"
+#include "dialogs/dialog_fixture.h"
+#include "dialogs/dialog_proc.h"
+#include "dialogs/dialog_state.h"
+
+namespace calvora {
+namespace {
+
+using platform::DialogHandle;
+
+// A plain dialog: OK, Cancel and a button that ends it with 5 raise nothing.
+struct PlainProc : DialogProc {
+  using DialogProc::DialogProc;
+  int raiseOn = 0;
+  bool ownCommand(int id, int, std::intptr_t) override {
+    if (id == raiseOn) RaiseError(827);
+    return false;
+  }
+};
+
+struct DialogRunnerTest : testing::DialogFixture {
+  void SetUp() override {
+    DialogFixture::SetUp();
+    templates[4100] =
+        "DIALOG 4100 \"Plain\" 100 50\nCONTROL 1 button \"OK\" 4 30 40 14 default\n"
+        "CONTROL 2 button \"Cancel\" 50 30 40 14\nEND\n";
+    templates[4101] = "DIALOG 4101 \"Huge\" 800 500\nCONTROL 1 button \"OK\" 4 4 40 14\nEND\n";
+  }
+  // Runs the dialog, moving it to (x, y) and pressing OK; the frame it opened with.
+  Zone RunMovedTo(int id, int x, int y) {
+    Zone opened;
+    Answer([&](DialogHandle d) {
+      opened = platform::DialogFrame(d);
+      platform::MoveDialog(d, x, y);
+      platform::SimulateButton(d, 1);
+    });
+    PlainProc proc(id);
+    EXPECT_EQ(RunDialog(id, proc), 1);
+    return opened;
+  }
+};
+
+TEST_F(DialogRunnerTest, AFirstRunIsCentredAndALaterOneOpensWhereTheLastClosed) {
+  Zone first = RunMovedTo(4100, 40, 50);
+  int w = first.right - first.left, h = first.bottom - first.top;
+  EXPECT_EQ(first.left, (1024 - w) / 2);
+  EXPECT_EQ(first.top, (768 - h) / 2);
+  Zone second = RunMovedTo(4100, 10, 10);
+  EXPECT_EQ(second.left, 40);
+  EXPECT_EQ(second.top, 50);
+  EXPECT_EQ(DialogPositionEntry(4100)->x, 10);
+}
+
+TEST_F(DialogRunnerTest, NegativePositionsBecomeOne) {
+  // Larger than the screen: centring gives negative coordinates.
+  Zone huge = RunMovedTo(4101, -30, 20);
+  EXPECT_EQ(huge.left, 1);
+  EXPECT_EQ(huge.top, 1);
+  // Closed partly off the top-left corner of the screen.
+  Zone again = RunMovedTo(4101, 0, 0);
+  EXPECT_EQ(again.left, 1);
+  EXPECT_EQ(again.top, 20);
+}
+
+TEST_F(DialogRunnerTest, PositionsStartUnknownInEveryEntry) {
+  for (int id = kFirstDialogId; id <= kLastDialogId; ++id) {
+    ASSERT_NE(DialogPositionEntry(id), nullptr);
+    EXPECT_EQ(DialogPositionEntry(id)->x, -1);
+    EXPECT_EQ(DialogPositionEntry(id)->y, -1);
+  }
+  EXPECT_EQ(DialogPositionEntry(kFirstDialogId - 1), nullptr);
+  EXPECT_EQ(DialogPositionEntry(kLastDialogId + 1), nullptr);
+}
+
+TEST_F(DialogRunnerTest, AMissingTemplateGivesMinusOne) {
+  PlainProc proc(4200);
+  EXPECT_EQ(RunDialog(4200, proc), -1);
+  EXPECT_EQ(Dialogs().result, -1);
+}
+
+struct LinkLog {
+  static inline std::vector<int> calls;  // +1 enable, -1 disable
+  static inline bool doubleClick = false;
+  static inline platform::DialogHandle current = platform::kNoDialog;
+};
+
+TEST_F(DialogRunnerTest, OtherWindowsAreDisabledAroundTheRunAndTheDoubleClickIsForgotten) {
+  LinkLog::calls.clear();
+  DialogShellLink link;
+  link.doubleClickFlag = &LinkLog::doubleClick;
+  link.currentDialog = &LinkLog::current;
+  link.enableOtherWindows = [](platform::DialogOwnerRef, bool enable) {
+    LinkLog::calls.push_back(enable ? 1 : -1);
+  };
+  InstallDialogs(link, nullptr);
+  LinkLog::doubleClick = true;
+  bool seenDoubleClick = true;
+  platform::DialogHandle seenCurrent = platform::kNoDialog;
+  Answer([&](DialogHandle d) {
+    seenDoubleClick = LinkLog::doubleClick;
+    seenCurrent = LinkLog::current;
+    EXPECT_EQ(LinkLog::calls, std::vector<int>{-1});
+    EXPECT_EQ(seenCurrent, d);
+    LinkLog::doubleClick = true;
+    platform::SimulateButton(d, 2);
+  });
+  PlainProc proc(4100);
+  EXPECT_EQ(RunDialog(4100, proc), 0);
+  EXPECT_FALSE(seenDoubleClick);
+  EXPECT_FALSE(LinkLog::doubleClick);
+  EXPECT_EQ(LinkLog::current, platform::kNoDialog);
+  EXPECT_EQ((std::vector<int>{-1, 1}), LinkLog::calls);
+}
+
+TEST_F(DialogRunnerTest, TheLastOwnerIsKeptWhileItLives) {
+  static platform::DialogOwnerRef answer;
+  static bool alive = true;
+  DialogShellLink link;
+  link.ownerWindow = [](bool) { return answer; };
+  link.ownerAlive = [](platform::DialogOwnerRef) { return alive; };
+  InstallDialogs(link, nullptr);
+  Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
+  answer.dialog = 77;
+  PlainProc proc(4100);
+  RunDialog(4100, proc);
+  EXPECT_EQ(Dialogs().owner.dialog, 77);
+  answer.dialog = platform::kNoDialog;
+  RunDialog(4100, proc);
+  EXPECT_EQ(Dialogs().owner.dialog, 77);  // no owner found: the old one still exists
+  alive = false;
+  RunDialog(4100, proc);
+  EXPECT_EQ(Dialogs().owner.dialog, platform::kNoDialog);
+}
+
+TEST_F(DialogRunnerTest, AnErrorInsideTheDialogIsRaisedAfterItEnds) {
+  static int enables = 0;
+  enables = 0;
+  DialogShellLink link;
+  link.enableOtherWindows = [](platform::DialogOwnerRef, bool enable) { enables += enable ? 1 : 0; };
+  InstallDialogs(link, nullptr);
+  Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
+  PlainProc proc(4100);
+  proc.raiseOn = 1;
+  ErrorFrame frame;
+  try {
+    RunDialog(4100, proc);
+    ADD_FAILURE() << "no error";
+  } catch (const CalvoraError& e) {
+    EXPECT_EQ(e.message(), 827);
+  }
+  EXPECT_EQ(CurrentDialog(), platform::kNoDialog);
+  EXPECT_EQ(enables, 1);
+  EXPECT_NE(DialogPositionEntry(4100)->x, -1);  // the window was destroyed as usual
+}
+
+}  // namespace
+}  // namespace calvora
