@@ -129,25 +129,17 @@ void ForEachWrittenCell(ObjHandle grid, const PlotGridHeader& h, F&& f) {
       if (CellWritten(grid, i, j)) f(i, j);
 }
 
-void WriteSurface(oOStream& out, ObjHandle surface) {
-  ObjHandle grid = ItemGrid(surface);
-  if (!grid) return;
-  const PlotGridHeader h = *GridHeader(grid);
-  const long c = h.cols;
-  out.writeLine("Separator {");
-  out.writeLine("Coordinate3 { point [");
-  WritePoints(out, grid, h);
-  out.writeString("] }\n\n");
-  out.writeLine("Material { diffuseColor [");
+void WriteColours(oOStream& out, ObjHandle grid, const PlotGridHeader& h) {
   ForEachWrittenCell(grid, h, [&](int i, int j) {
     const Rgba& rgb = GridCellAt(grid, i, j).colour;
     out.printLine("%1.2f %1.2f %1.2f,", ColourUnit(rgb.r), ColourUnit(rgb.g), ColourUnit(rgb.b));
   });
-  out.writeString("] }\n\n");
-  out.writeLine("IndexedFaceSet {");
-  out.writeLine("coordIndex [");
-  // Per-face binding starts the colour list over for the second half of the faces, so the
-  // two triangles of a cell, written in two runs, both take the cell's colour.
+}
+
+// Per-face binding starts the colour list over for the second half of the faces, so the two
+// triangles of a cell, written in two runs, both take the cell's colour.
+void WriteFaces(oOStream& out, ObjHandle grid, const PlotGridHeader& h) {
+  const long c = h.cols;
   ForEachWrittenCell(grid, h, [&](int i, int j) {
     const long k = c * i + j;
     out.printLine("%ld, %ld, %ld, -1,", k, k + 1, c + k + 1);
@@ -157,6 +149,22 @@ void WriteSurface(oOStream& out, ObjHandle surface) {
     const long k = c * i + j;
     out.printLine("%ld, %ld, %ld, -1,", k, c + k + 1, c + k);
   });
+}
+
+void WriteSurface(oOStream& out, ObjHandle surface) {
+  ObjHandle grid = ItemGrid(surface);
+  if (!grid) return;
+  const PlotGridHeader h = *GridHeader(grid);
+  out.writeLine("Separator {");
+  out.writeLine("Coordinate3 { point [");
+  WritePoints(out, grid, h);
+  out.writeString("] }\n\n");
+  out.writeLine("Material { diffuseColor [");
+  WriteColours(out, grid, h);
+  out.writeString("] }\n\n");
+  out.writeLine("IndexedFaceSet {");
+  out.writeLine("coordIndex [");
+  WriteFaces(out, grid, h);
   out.writeLine("]");
   out.writeLine("}");
   out.writeLine("}");

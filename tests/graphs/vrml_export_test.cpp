@@ -328,8 +328,13 @@ TEST_F(VrmlExportTest, CommandNeedsAThreeDGraphAndWritesWhereTheDialogSays) {
   gAnswers = nullptr;
 }
 
-int gPolls = 0;
-int gRaiseAtPoll = 0;
+std::string* gDir = nullptr;
+
+int RegularFiles(const std::string& dir) {
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file();
+  return files;
+}
 
 TEST_F(VrmlExportTest, EscapeWhileWritingLeavesTheOldFile) {
   ObjHandle graph = Graph3D(-1, 1, -1, 1, -1, 1);
@@ -337,23 +342,18 @@ TEST_F(VrmlExportTest, EscapeWhileWritingLeavesTheOldFile) {
   StampGrid(AddSurface(graph, "m(@u, @v, 0)"));
   const std::string path = PathOf("old.wrl");
   { std::ofstream(path) << "old scene\n"; }
-  // A clean run counts the polls; the second run is cancelled at the last of them.
-  SetUserAbortPoll([] { ++gPolls; });
-  EXPECT_EQ(Raised([&] { WriteVRML(graph, PathOf("count.wrl")); }), 0);
-  ASSERT_GE(gPolls, 2);
-  gRaiseAtPoll = gPolls;
-  gPolls = 0;
+  // Escape is pressed once the new scene has begun: its file stands beside the old one.
+  gDir = &dir_;
   SetUserAbortPoll([] {
-    if (++gPolls == gRaiseAtPoll) RaiseError(kMsgUserCancelled);
+    if (RegularFiles(*gDir) > 1) RaiseError(kMsgUserCancelled);
   });
   EXPECT_EQ(Raised([&] { WriteVRML(graph, path); }), kMsgUserCancelled);
+  gDir = nullptr;
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "old scene\n");
-  int files = 0;
-  for (const auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
-  EXPECT_EQ(files, 2);  // no temporary file left behind
+  EXPECT_EQ(RegularFiles(dir_), 1);  // no temporary file left behind
 }
 
 }  // namespace
