@@ -4,27 +4,27 @@ namespace calvora {
 namespace {
 
 GraphItemDrawHooks gItems;
-GraphAnimationHooks gAnimation;
+GraphDrawAnimationHooks gAnimation;
 
 }  // namespace
 
 void SetGraphItemDrawHooks(const GraphItemDrawHooks& hooks) { gItems = hooks; }
 const GraphItemDrawHooks& ItemDrawHooks() { return gItems; }
 
-void SetGraphAnimationHooks(const GraphAnimationHooks& hooks) { gAnimation = hooks; }
-const GraphAnimationHooks& AnimationHooks() { return gAnimation; }
+void SetGraphDrawAnimationHooks(const GraphDrawAnimationHooks& hooks) { gAnimation = hooks; }
+const GraphDrawAnimationHooks& DrawAnimationHooks() { return gAnimation; }
 
-bool AnimationRunsIn(Notebook* notebook) {
+bool HookedAnimationRunsIn(Notebook* notebook) {
   return gAnimation.animationRunsIn && gAnimation.animationRunsIn(notebook);
 }
 
-bool TurningIn(Notebook* notebook) { return gAnimation.turningIn && gAnimation.turningIn(notebook); }
+bool HookedTurningIn(Notebook* notebook) { return gAnimation.turningIn && gAnimation.turningIn(notebook); }
 
-void PauseAnimation() {
+void HookedPauseAnimation() {
   if (gAnimation.pauseAnimation) gAnimation.pauseAnimation();
 }
 
-void ForgetAnimation(ObjHandle graph) {
+void HookedForgetAnimation(ObjHandle graph) {
   if (gAnimation.forgetAnimation) gAnimation.forgetAnimation(graph);
 }
 

@@ -26,7 +26,7 @@ struct GraphItemDrawHooks {
 void SetGraphItemDrawHooks(const GraphItemDrawHooks& hooks);
 const GraphItemDrawHooks& ItemDrawHooks();
 
-struct GraphAnimationHooks {
+struct GraphDrawAnimationHooks {
   // Whether the running animation, or the turning 3-D graph, belongs to the notebook.
   bool (*animationRunsIn)(Notebook* notebook) = nullptr;
   bool (*turningIn)(Notebook* notebook) = nullptr;
@@ -39,13 +39,13 @@ struct GraphAnimationHooks {
   void (*forgetAnimation)(ObjHandle graph) = nullptr;
   void (*pauseAnimation)() = nullptr;
 };
-void SetGraphAnimationHooks(const GraphAnimationHooks& hooks);
-const GraphAnimationHooks& AnimationHooks();
+void SetGraphDrawAnimationHooks(const GraphDrawAnimationHooks& hooks);
+const GraphDrawAnimationHooks& DrawAnimationHooks();
 
-// The calls, each doing nothing without its hook.
-bool AnimationRunsIn(Notebook* notebook);
-bool TurningIn(Notebook* notebook);
-void PauseAnimation();
-void ForgetAnimation(ObjHandle graph);
+// The hooks called, each doing nothing while it is not filled.
+bool HookedAnimationRunsIn(Notebook* notebook);
+bool HookedTurningIn(Notebook* notebook);
+void HookedPauseAnimation();
+void HookedForgetAnimation(ObjHandle graph);
 
 }  // namespace calvora

@@ -37,13 +37,13 @@ void RenderItems(oGraphPort& port, ObjHandle graph, const Zone& frame, bool* inC
   PrepareGraph(graph);
   ClipToPlot(port, frame, DrawEnv().UpdateZone());
   const bool animated = GraphFlags(graph) & kGraphShowSentence;
-  if (animated && AnimationHooks().beginContext) {
-    AnimationHooks().beginContext(graph);
+  if (animated && DrawAnimationHooks().beginContext) {
+    DrawAnimationHooks().beginContext(graph);
     *inContext = true;
   }
   DrawGraphItems(port, graph);
   if (!animated) return;
-  if (*inContext && AnimationHooks().endContext) AnimationHooks().endContext(graph);
+  if (*inContext && DrawAnimationHooks().endContext) DrawAnimationHooks().endContext(graph);
   *inContext = false;
   DrawGraphMessage(port, GetResString(kMsgClickToAnimate), 'b');
 }
@@ -57,7 +57,7 @@ void ShowRenderError(oGraphPort& port, ObjHandle graph, const Zone& frame, int m
   ClearErrorFlag();
   ClearTheory();
   if (Notebook* nb = FindNotebook(graph)) nb->knowledgeStale = 1;
-  PauseAnimation();
+  HookedPauseAnimation();
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ void RenderGraph(oGraphPort& port, ObjHandle graph) {
   bool inContext = false;
   int raised = RunGuarded([&] { RenderItems(port, graph, frame, &inContext); });
   DrawEnv().SetUpdateZone(update);
-  if (inContext && AnimationHooks().endContext)
-    RunGuarded([&] { AnimationHooks().endContext(graph); });
+  if (inContext && DrawAnimationHooks().endContext)
+    RunGuarded([&] { DrawAnimationHooks().endContext(graph); });
   if (raised == 0) {
     SetCurConc(kNoObj);
   } else {

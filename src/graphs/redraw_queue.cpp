@@ -44,12 +44,12 @@ void QueueGraph(ObjHandle graph) {
 
 bool GraphJob(Notebook& notebook) {
   if (notebook.graphQueue.isEmpty()) {
-    const GraphAnimationHooks& hooks = AnimationHooks();
-    if (AnimationRunsIn(&notebook)) {
+    const GraphDrawAnimationHooks& hooks = DrawAnimationHooks();
+    if (HookedAnimationRunsIn(&notebook)) {
       if (hooks.animationTick) hooks.animationTick(&notebook);
       return true;
     }
-    if (TurningIn(&notebook)) {
+    if (HookedTurningIn(&notebook)) {
       if (hooks.spinStep) hooks.spinStep(&notebook);
       return true;
     }
@@ -81,7 +81,7 @@ void DeDrawGraph(ObjHandle graph, bool requested) {
   }
   ForgetCachedPixmap(graph);
   SetGraphFlags(graph, requested ? kGraphRenderRequested : 0, requested ? 0 : kGraphRenderRequested);
-  if (GraphFlags(graph) & kGraphShowSentence) ForgetAnimation(graph);
+  if (GraphFlags(graph) & kGraphShowSentence) HookedForgetAnimation(graph);
 }
 
 void InvalidateGraph(ObjHandle graph, bool requested) {
@@ -98,7 +98,7 @@ void InvalidateAllGraphs(ObjHandle container) {
 void FlushGraphImages(Notebook& notebook) {
   ForEachGraph(notebook.root, [](ObjHandle g) {
     ForgetCachedPixmap(g);
-    ForgetAnimation(g);
+    HookedForgetAnimation(g);
   });
   for (int i = 0; i < notebook.viewCount; ++i)
     if (notebook.views[i]) notebook.views[i]->invalidate();

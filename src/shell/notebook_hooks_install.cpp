@@ -48,7 +48,7 @@ class GraphTransformHooks final : public NotebookGraphHooks {
  public:
   bool GraphStep(Notebook& notebook) override { return GraphJob(notebook); }
   void PrepareGraph(ObjHandle graph) override { calvora::PrepareGraph(graph); }
-  void PauseAnimation() override { calvora::PauseAnimation(); }
+  void PauseAnimation() override { calvora::HookedPauseAnimation(); }
   void RedrawChangedGraphs() override { calvora::RedrawChangedGraphs(); }
 };
 
