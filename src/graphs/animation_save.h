@@ -1,0 +1,55 @@
+// Writing a graph's animation to a file: the writer of the chosen format is made and given the
+// file, the frame size and the frame rate, a small web page that shows the animation is put
+// beside the file, and then the frames are handed over one by one.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/zone.h"
+
+namespace calvora {
+
+class oAnimator;
+class oPixMap;
+
+// Formats of Save Animation (the commands 12802, 12801 and 12803 pass them).
+enum AnimationFormat : int {
+  kAnimationMng = 1,
+  kAnimationMovie = 2,
+  kAnimationGif = 3,
+};
+
+// A movie that needs the movie toolkit, which this system does not have.
+inline constexpr int kMsgNoMovieWriter = 814;
+
+// The file chooser and the file deletion the writer uses (installed by the shell; the
+// defaults answer "cancelled" and remove the file with the C library).
+struct AnimationFileHooks {
+  bool (*askSaveFileName)(const char* title, std::string& path) = nullptr;
+  bool (*deleteFile)(const std::string& path) = nullptr;
+};
+void SetAnimationFileHooks(const AnimationFileHooks& hooks);
+
+// Frames per second handed to the writer for a speed value (sixtieths of a second per
+// frame): 60 / t for the rounded value t, 10 for 0.
+float AnimationFrameRate(double speedValue);
+// The web page shown beside an animation file of the format: five lines, the last without a
+// line end; empty for an unknown format.
+std::string AnimationPageText(int format, const std::string& fileName, int width, int height);
+// The page's path: the animation's path with everything from the last '.' of its name
+// replaced by ".html".
+std::string AnimationPagePath(const std::string& animationPath);
+
+// Asks for the file and starts the writer; false when the dialog was cancelled or the
+// writer refused its configuration. A writer that cannot start raises its message.
+bool BeginAnimationFile(int format, int frameCount, const Zone& frame, double speedValue);
+// Hands one frame image to the writer in use.
+void AddAnimationFrame(oPixMap& image);
+// Finishes the file and drops the writer; with deleteFile the file is removed afterwards.
+void FinishAnimationFile(bool deleteFile);
+// Whether a writer is in use (between Begin and Finish).
+bool AnimationFileOpen();
+// The path of the file being written (empty when none).
+std::string AnimationFilePath();
+
+}  // namespace calvora

@@ -1,0 +1,87 @@
+#include "graph_animation_fixture.h"
+
+#include "calc/calculator.h"
+#include "core/constructors.h"
+#include "core/declare.h"
+#include "core/errors.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
+#include "core/range.h"
+#include "core/theory.h"
+#include "graphs/graph_animation.h"
+#include "graphs/graph_node.h"
+#include "notebook/notebook.h"
+
+namespace calvora::graphs_test {
+
+std::uint32_t AnimationTest::now_ = 0;
+
+namespace {
+
+ObjHandle gT;
+oGraphPort* gPort = nullptr;
+std::vector<double> gRendered;
+int gFailAt = -1;
+
+// Reads t as the graph's items would: inside the graph's theory.
+void RecordFrame(ObjHandle graph, oGraphPort*) {
+  if (static_cast<int>(gRendered.size()) == gFailAt) RaiseError(kMsgUserCancelled);
+  ObjHandle saved = CurrentTheory();
+  SetTheory(graph);
+  double v = CalcReal(gT);
+  SetTheory(saved);
+  gRendered.push_back(v);
+}
+
+}  // namespace
+
+void AnimationTest::FailAtRender(int n) { gFailAt = n; }
+
+void AnimationTest::SetUp() {
+  GraphTest::SetUp();
+  now_ = 1000;
+  gFailAt = -1;
+  Rendered().clear();
+  tDecl_ = DeclareVar("t", 2, notebook_->root);
+  gT = MakeVarRef(tDecl_);
+  gPort = &port_;
+  notebook_->addView(&view_);
+  AnimationFrameHooks hooks;
+  hooks.renderFrame = RecordFrame;
+  hooks.viewPort = [](FileView*) { return gPort; };
+  hooks.ticks = [] { return now_; };
+  SetAnimationFrameHooks(hooks);
+}
+
+void AnimationTest::TearDown() {
+  AnimationState& a = Animation();
+  FreeRange(&a.range);
+  a = AnimationState{};
+  SetAnimationFrameHooks(AnimationFrameHooks{});
+  notebook_->views[0] = nullptr;
+  notebook_->viewCount = 0;
+  DisposeObj(gT);
+  gPort = nullptr;
+  GraphTest::TearDown();
+}
+
+std::vector<double>& AnimationTest::Rendered() { return gRendered; }
+
+ObjHandle AnimationTest::VarT() const { return gT; }
+
+ObjHandle AnimationTest::AnimatedGraph(double a, double b, ObjHandle step, int count) {
+  ObjHandle g = Graph2D(-1, 1, -1, 1);
+  SetChild(g, kGraph2DAnimationSlot + kAnimSentence,
+           MakeEquation(MakeVarRef(tDecl_), MakeRange(MakeReal(a), MakeReal(b))));
+  SetChild(g, kGraph2DAnimationSlot + kAnimStep, step);
+  SetChild(g, kGraph2DAnimationSlot + kAnimFrames, MakeInteger(count));
+  SetGraphFlags(g, kGraphShowSentence | kGraphQuickToRender, 0);
+  return g;
+}
+
+void AnimationTest::TickAfter(std::uint32_t ms) {
+  now_ += ms;
+  AnimationGraphStep(*notebook_);
+}
+
+}  // namespace calvora::graphs_test
