@@ -16,6 +16,7 @@
 #include "core/obj_types.h"
 #include "core/range.h"
 #include "core/theory.h"
+#include "graphs/graph_lookup.h"
 #include "graphs/graph_node.h"
 #include "graphs/graph_transform.h"
 #include "notebook/notebook.h"
@@ -229,14 +230,11 @@ double AutoScaleRandom(double x) {
 }
 
 ObjHandle FirstScalableItem(ObjHandle container) {
-  if (!IsTheory(container)) return kNoObj;
-  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
-    ObjHandle item = GetChild(container, i);
-    if (IsScalableKind(TypeOf(item))) return item;
-    if (TypeOf(item) == kObjCaseTheory)
-      if (ObjHandle inner = FirstScalableItem(item)) return inner;
-  }
-  return kNoObj;
+  ObjHandle first;
+  ForEachGraphItem(container, [&](ObjHandle item) {
+    if (!first && IsScalableKind(TypeOf(item))) first = item;
+  });
+  return first;
 }
 
 AutoScaleSamples SampleItemForScaling(ObjHandle item, bool is3D) {

@@ -1,7 +1,6 @@
 #include "graphs/vrml_export.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "algebra/recompute.h"
 #include "core/errors.h"
@@ -10,6 +9,7 @@
 #include "core/obj_types.h"
 #include "core/resstrings.h"
 #include "core/theory.h"
+#include "graphs/graph_lookup.h"
 #include "graphs/graph_node.h"
 #include "graphs/graph_transform.h"
 #include "graphs/plot_grid.h"
@@ -20,14 +20,6 @@ namespace calvora {
 namespace {
 
 VrmlExportHooks gHooks;
-
-void CollectSurfaces(ObjHandle container, std::vector<ObjHandle>& out) {
-  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
-    ObjHandle item = GetChild(container, i);
-    if (TypeOf(item) == kObjSurface) out.push_back(item);
-    if (IsTheory(item)) CollectSurfaces(item, out);
-  }
-}
 
 // Whether every corner of the surface's grid is projected and every cell coloured.
 bool GridComplete(ObjHandle surface) {
@@ -78,11 +70,9 @@ void SetVrmlExportHooks(const VrmlExportHooks& hooks) { gHooks = hooks; }
 
 void WriteVRML(ObjHandle graph, const std::string& path) {
   PrepareGraph(graph);
-  std::vector<ObjHandle> surfaces;
-  CollectSurfaces(graph, surfaces);
   {
     SamplingScope scope(graph);
-    for (ObjHandle s : surfaces) SampleSurface(s);
+    for (ObjHandle s : GraphItemsOfKind(graph, kObjSurface)) SampleSurface(s);
   }
   auto out = NewOFileStream(path, false);
   WriteVRMLScene(graph, *out);
@@ -90,7 +80,7 @@ void WriteVRML(ObjHandle graph, const std::string& path) {
 }
 
 void ExportVRML() {
-  ObjHandle graph = gHooks.commandGraph ? gHooks.commandGraph() : kNoObj;
+  ObjHandle graph = gHooks.commandGraph ? gHooks.commandGraph() : FindGraphForCommand();
   // A 2-D graph has no depth to make a scene of.
   if (!graph || !Is3DGraph(graph)) RaiseError(kMsgNoGraphToExport);
   const char* name = GetResString(kMsgVrmlFileName);

@@ -16,11 +16,11 @@ inline constexpr int kMsgVrmlFileName = 583;     // "3d.wrl"
 inline constexpr int kMsgVrmlSaveTitle = 585;    // "Save VRML"
 inline constexpr int kMsgNoGraphToExport = 808;  // no graph to make a graphics file of
 
-// What the command needs from the graph lookup and the file dialogs of the layers above.
-// The defaults: no graph (so the command raises 808), a dialog that is always cancelled,
-// and the file name alone as the default path.
+// What the command needs from the file dialogs of the layers above. The defaults: the graph
+// of FindGraphForCommand, a dialog that is always cancelled, and the file name alone as the
+// default path.
 struct VrmlExportHooks {
-  ObjHandle (*commandGraph)() = nullptr;  // the graph the Graph menu's commands act on
+  ObjHandle (*commandGraph)() = nullptr;  // the graph the command acts on
   bool (*askSavePath)(const char* title, std::string& path) = nullptr;
   std::string (*defaultPath)(const char* fileName) = nullptr;
 };

@@ -1,5 +1,4 @@
 // The text of a VRML 1.0 scene of a graph's surfaces.
-#include <functional>
 #include <span>
 
 #include "core/errors.h"
@@ -7,6 +6,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
 #include "core/user_abort.h"
+#include "graphs/graph_lookup.h"
 #include "graphs/plot_grid.h"
 #include "graphs/surface_item.h"
 #include "graphs/vrml_export.h"
@@ -63,32 +63,8 @@ std::span<const char* const> LightsFor(int lighting) {
   }
 }
 
-// Visits the items of the container in order, entering groups and other containers; Escape
-// is polled after each item.
-void ForEachItem(ObjHandle container, const std::function<void(ObjHandle)>& visit) {
-  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
-    ObjHandle item = GetChild(container, i);
-    if (IsTheory(item)) {
-      ForEachItem(item, visit);
-    } else {
-      visit(item);
-    }
-    CheckUserAbort();
-  }
-}
-
-ObjHandle FirstSurface(ObjHandle container) {
-  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
-    ObjHandle item = GetChild(container, i);
-    if (TypeOf(item) == kObjSurface) return item;
-    if (IsTheory(item))
-      if (ObjHandle inner = FirstSurface(item)) return inner;
-  }
-  return kNoObj;
-}
-
 int SceneLighting(ObjHandle graph) {
-  ObjHandle surface = FirstSurface(graph);
+  ObjHandle surface = FirstGraphItemOfKind(graph, kObjSurface);
   const SurfaceSettings* s = surface ? SurfaceSettingsOf(surface) : nullptr;
   return s ? s->optics.value : kOpticsOpaque;
 }
@@ -178,8 +154,9 @@ void WriteVRMLScene(ObjHandle graph, oOStream& out) {
       "PerspectiveCamera { position 0 -80 40 orientation 1 0 0 1 focalDistance 100 heightAngle 1 }");
   out.writeString("MaterialBinding { value PER_FACE }\n\n");
   for (const char* light : LightsFor(SceneLighting(graph))) out.writeLine(light);
-  ForEachItem(graph, [&](ObjHandle item) {
+  ForEachGraphItem(graph, [&](ObjHandle item) {
     if (TypeOf(item) == kObjSurface) WriteSurface(out, item);
+    CheckUserAbort();
   });
   out.writeString("\n\n}\n\n");
 }

@@ -325,6 +325,14 @@ TEST_F(VrmlExportTest, CommandNeedsAThreeDGraphAndWritesWhereTheDialogSays) {
   answers.chosen = PathOf("mine.wrl");
   EXPECT_EQ(Raised(ExportVRML), 0);
   EXPECT_EQ(SceneReader(answers.chosen).Read().surfaces.size(), 1u);
+
+  // Without a graph of its own the command takes the graph of the selection.
+  hooks.commandGraph = nullptr;
+  SetVrmlExportHooks(hooks);
+  answers.chosen = PathOf("selected.wrl");
+  SelectItems({answers.graph});
+  EXPECT_EQ(Raised(ExportVRML), 0);
+  EXPECT_TRUE(fs::exists(answers.chosen));
   gAnswers = nullptr;
 }
 
