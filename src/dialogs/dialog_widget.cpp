@@ -74,7 +74,7 @@ void SetDialogExprDrawer(DialogExprDrawer drawer) { g_drawer = drawer; }
 
 void DrawDialogExpr(oGraphPort& port) {
   port.eraseZone(port.frame);
-  if (g_drawer && !(DialogExpr() == kNoObj)) g_drawer(port, DialogExpr(), port.frame);
+  if (g_drawer && DialogExpr()) g_drawer(port, DialogExpr(), port.frame);
 }
 
 }  // namespace calvora
