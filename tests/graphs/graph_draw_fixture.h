@@ -1,0 +1,62 @@
+// A notebook whose views draw on recording ports, a drawing environment that hands those
+// ports out and records invalidations, the highlight and a clock that advances by a set
+// step per reading; graphs with a curve to render.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/zone.h"
+#include "graph_test_fixture.h"
+#include "graphs/graph_draw_env.h"
+#include "notebook/file_view.h"
+#include "support/test_ports.h"
+
+namespace calvora::graphs_test {
+
+class RecordingView : public FileView {
+ public:
+  RecordingView() : port(Zone{0, 0, 400, 400, 0, 0}) {}
+  void invalidate() override { ++invalidations; }
+  testing::RecordingPort port;
+  int invalidations = 0;
+};
+
+class FakeDrawEnv : public GraphDrawEnv {
+ public:
+  oGraphPort* ViewPort(FileView* view) override { return &static_cast<RecordingView*>(view)->port; }
+  void InvalidateZone(FileView* view, const Zone& zone) override {
+    invalidated.push_back(zone);
+    GraphDrawEnv::InvalidateZone(view, zone);
+  }
+  void ShowHilite(bool on) override { hilite.push_back(on); }
+  std::uint32_t Ticks() override { return now += step; }
+  bool InputPending() override { return inputPending; }
+
+  std::vector<Zone> invalidated;
+  std::vector<bool> hilite;
+  std::uint32_t now = 0;
+  std::uint32_t step = 10;
+  bool inputPending = false;
+};
+
+class GraphDrawTest : public GraphTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A 2-D graph on 0..1 both ways with the plot frame (0, 0, 200, 200) and no margins.
+  ObjHandle SquareGraph();
+  // A curve (t, t), t = 0...1, at the end of the container's items.
+  ObjHandle AddDiagonal(ObjHandle container);
+  // Attaches the views to the notebook (detached again by TearDown).
+  void ShowViews(int count);
+  // Recorded calls of the view whose name starts the line.
+  std::vector<std::string> Calls(int view, const std::string& name) const;
+  bool Drew(int view, const std::string& text) const;
+
+  FakeDrawEnv env_;
+  RecordingView views_[2];
+};
+
+}  // namespace calvora::graphs_test
