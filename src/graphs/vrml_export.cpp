@@ -89,7 +89,8 @@ void ExportVRML() {
   WriteVRML(graph, path);
 }
 
-void RegisterVrmlExportCommand(const TableCommandRegistrar& registrar) {
+void InstallVrmlExport(const TableCommandRegistrar& registrar, const VrmlExportHooks& hooks) {
+  SetVrmlExportHooks(hooks);
   registrar("ExportVRML", ExportVRML);
 }
 

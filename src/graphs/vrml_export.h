@@ -41,7 +41,8 @@ void WriteVRML(ObjHandle graph, const std::string& path);
 // places.
 void WriteVRMLScene(ObjHandle graph, oOStream& out);
 
-// Registers "ExportVRML" (command 13059) with the dispatcher.
-void RegisterVrmlExportCommand(const TableCommandRegistrar& registrar);
+// Start-up: installs the hooks and registers "ExportVRML" (command 13059) with the
+// dispatcher.
+void InstallVrmlExport(const TableCommandRegistrar& registrar, const VrmlExportHooks& hooks);
 
 }  // namespace calvora

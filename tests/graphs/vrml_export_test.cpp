@@ -308,7 +308,12 @@ TEST_F(VrmlExportTest, CommandNeedsAThreeDGraphAndWritesWhereTheDialogSays) {
     return gAnswers->ok;
   };
   hooks.defaultPath = [](const char* name) { return std::string("/default/") + name; };
-  SetVrmlExportHooks(hooks);
+  std::vector<std::string> registered;
+  InstallVrmlExport([&](std::string_view name, void (*action)()) {
+    registered.emplace_back(name);
+    EXPECT_EQ(action, &ExportVRML);
+  }, hooks);
+  EXPECT_EQ(registered, (std::vector<std::string>{"ExportVRML"}));
 
   EXPECT_EQ(Raised(ExportVRML), kMsgNoGraphToExport);
   answers.graph = Graph2D(0, 1, 0, 1);
