@@ -161,3 +161,25 @@ TEST_F(DialogRunnerTest, AnErrorInsideTheDialogIsRaisedAfterItEnds) {
 
 }  // namespace
 }  // namespace calvora
+
+#include <QTimer>
+
+namespace calvora {
+namespace {
+
+TEST_F(DialogRunnerTest, ARealRunOnTheScreenEndsWithTheButtonPressed) {
+  PlainProc proc(4100);
+  bool shown = false;
+  QTimer::singleShot(20, [&] {
+    platform::DialogHandle d = CurrentDialog();
+    shown = platform::IsLiveWindow(d);
+    platform::SimulateButton(d, 1);
+  });
+  EXPECT_EQ(RunDialog(4100, proc), 1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(CurrentDialog(), platform::kNoDialog);
+  EXPECT_NE(DialogPositionEntry(4100)->x, -1);
+}
+
+}  // namespace
+}  // namespace calvora
