@@ -48,11 +48,13 @@ bool ProjectEnds(const PlotPoint& r, bool trueSize, ArrowEnds* ends) {
   return FixedToScreen(tip, 1, &ends->tip);
 }
 
-// The components as -127..127; false when one the graph uses is undefined.
+// The components as -127..127 (z 0 on 2-D graphs); false when one the graph uses is
+// undefined.
 bool DecodeComponents(const PlotPoint& r, bool threeD, int v[3]) {
-  for (int i = 0; i < 3; ++i) {
-    v[i] = i < 2 || threeD ? r.encoded[i] - 128 : 0;
-    if ((i < 2 || threeD) && r.encoded[i] == 0) return false;
+  v[2] = 0;
+  for (int i = 0; i < (threeD ? 3 : 2); ++i) {
+    if (r.encoded[i] == 0) return false;
+    v[i] = r.encoded[i] - 128;
   }
   return true;
 }
