@@ -1,6 +1,7 @@
 #include "graphs/graph_draw_env.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/obj.h"
 #include "notebook/file_view.h"
@@ -43,6 +44,12 @@ void GraphDrawEnv::InvalidateZone(FileView* view, const Zone&) {
 }
 
 GraphMetrics GraphDrawEnv::Metrics(const oGraphPort& port) { return MetricsForScale(port.scale); }
+
+std::uint32_t GraphDrawEnv::Ticks() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 void GraphDrawEnv::ShowHilite(bool on) { DisplayHooks().ShowHilite(on); }
 

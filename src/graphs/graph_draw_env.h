@@ -78,7 +78,7 @@ class GraphDrawEnv {
   // Marks a node hidden from (or shown to) the notebook layout.
   virtual void SetHiddenFromLayout(ObjHandle node, bool hidden);
   // The millisecond clock and whether input waits.
-  virtual std::uint32_t Ticks() { return 0; }
+  virtual std::uint32_t Ticks();
   virtual bool InputPending() { return false; }
 
  private:

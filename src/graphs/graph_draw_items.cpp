@@ -2,6 +2,7 @@
 // axes, then everything else), 3-D graphs through the depth sort. Drops of their samples.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -10,6 +11,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/obj_types.h"
+#include "core/placement.h"
 #include "core/theory.h"
 #include "core/user_abort.h"
 #include "graphs/contour_draw.h"
@@ -27,6 +29,7 @@
 #include "graphs/scatter_depth.h"
 #include "graphs/scatter_item.h"
 #include "graphs/surface_draw.h"
+#include "notebook/notebook.h"
 #include "ports/port.h"
 
 namespace calvora {
@@ -147,12 +150,13 @@ void CollectSources(oGraphPort& port, ObjHandle container, ObjHandle graph,
   }
 }
 
-// The progress bar over a slow graph: collection on the left of the split, sorting on the
-// right, the done part dark grey and the rest light red.
+// The progress bar over a slow graph, drawn in every view of its notebook: collection on
+// the left of the split, sorting on the right, the done part dark grey and the rest light
+// red.
 class BarProgress final : public DepthProgress {
  public:
-  BarProgress(oGraphPort& port, const Zone& frame, int margin)
-      : port_(port), bar_(DepthBargraphZones(frame, margin)) {}
+  BarProgress(std::vector<oGraphPort*> views, const Zone& frame, int margin)
+      : views_(std::move(views)), bar_(DepthBargraphZones(frame, margin)) {}
   void CollectionProgress(std::size_t keys, std::size_t capacity) override {
     Draw(bar_.bar.left, bar_.split, static_cast<std::int64_t>(keys),
          static_cast<std::int64_t>(capacity));
@@ -164,12 +168,30 @@ class BarProgress final : public DepthProgress {
  private:
   void Draw(int left, int right, std::int64_t k, std::int64_t m) {
     int edge = BarDoneEdge(left, right, k, m);
-    port_.paintZone(Zone{left, bar_.bar.top, edge, bar_.bar.bottom, 0, 0}, kBarDoneColour);
-    port_.paintZone(Zone{edge, bar_.bar.top, right, bar_.bar.bottom, 0, 0}, kBarToDoColour);
+    for (oGraphPort* port : views_) {
+      port->paintZone(Zone{left, bar_.bar.top, edge, bar_.bar.bottom, 0, 0}, kBarDoneColour);
+      port->paintZone(Zone{edge, bar_.bar.top, right, bar_.bar.bottom, 0, 0}, kBarToDoColour);
+    }
   }
-  oGraphPort& port_;
+  std::vector<oGraphPort*> views_;
   DepthBargraph bar_;
 };
+
+// The bar of a graph that is not quick to render, unless a copy or picture is drawn.
+std::unique_ptr<BarProgress> NewBar(ObjHandle graph, const Zone& frame) {
+  if ((GraphFlags(graph) & kGraphQuickToRender) || DrawEnv().CopyMode()) return nullptr;
+  Notebook* nb = FindNotebook(graph);
+  if (!nb) {
+    CALVORA_INTERNAL_CHECK("initBargraph");
+    return nullptr;
+  }
+  std::vector<oGraphPort*> views;
+  for (int i = 0; i < nb->viewCount; ++i)
+    if (oGraphPort* port = nb->views[i] ? DrawEnv().ViewPort(nb->views[i]) : nullptr)
+      views.push_back(port);
+  if (views.empty()) return nullptr;
+  return std::make_unique<BarProgress>(std::move(views), frame, DrawEnv().Metrics(*views[0]).margin);
+}
 
 void Draw3DItems(oGraphPort& port, ObjHandle graph) {
   std::vector<std::unique_ptr<DepthElementSource>> owned;
@@ -177,10 +199,7 @@ void Draw3DItems(oGraphPort& port, ObjHandle graph) {
   std::vector<DepthElementSource*> sources;
   for (auto& s : owned) sources.push_back(s.get());
   const Zone frame = CurrentGraphTransform().frame;
-  std::unique_ptr<BarProgress> bar;
-  bool quick = GraphFlags(graph) & kGraphQuickToRender;
-  if (!quick && !DrawEnv().CopyMode())
-    bar = std::make_unique<BarProgress>(port, frame, DrawEnv().Metrics(port).margin);
+  std::unique_ptr<BarProgress> bar = NewBar(graph, frame);
   DrawDepthSorted(sources, bar.get(), [&] { port.eraseZone(frame); });
 }
 

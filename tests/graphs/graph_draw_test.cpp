@@ -181,7 +181,8 @@ TEST_F(GraphDrawTest, TwoDPassesDrawGridLinesThenAxesThenTheRestGroupsEntered) {
   EXPECT_EQ(std::string(order.begin(), order.end()), "RXY");
 }
 
-TEST_F(GraphDrawTest, ThreeDGraphsDrawDepthSortedWithABarUnlessQuick) {
+TEST_F(GraphDrawTest, ThreeDGraphsDrawDepthSortedWithABarInTheViewsUnlessQuick) {
+  ShowViews(1);
   for (bool quick : {false, true}) {
     ObjHandle g = Graph3D(-1, 1, -1, 1, -1, 1);
     SetGraphFlags(g, quick ? kGraphQuickToRender : 0, quick ? 0 : kGraphQuickToRender);
@@ -194,9 +195,10 @@ TEST_F(GraphDrawTest, ThreeDGraphsDrawDepthSortedWithABarUnlessQuick) {
     RenderGraph(port, g);
     EXPECT_FALSE(Has(port, "frameZone 1,1,208,208 3 32,0,207,255"));
     bool bar = false;
-    for (const std::string& call : port.calls)
-      bar |= call.rfind("paintZone", 0) == 0 && call.find("255,180,180,255") != std::string::npos;
+    for (const std::string& call : Calls(0, "paintZone"))
+      bar |= call.find("255,180,180,255") != std::string::npos;
     EXPECT_EQ(bar, !quick);
+    views_[0].port.calls.clear();
     // The frame is erased between the sorting and the drawing of the elements.
     EXPECT_TRUE(Has(port, "eraseZone 1,1,208,208"));
   }
