@@ -162,21 +162,23 @@ TEST_F(DialogRunnerTest, AnErrorInsideTheDialogIsRaisedAfterItEnds) {
 }  // namespace
 }  // namespace calvora
 
-#include <QTimer>
+#include "platform/timer.h"
 
 namespace calvora {
 namespace {
 
+bool g_shownOnScreen = false;
+
 TEST_F(DialogRunnerTest, ARealRunOnTheScreenEndsWithTheButtonPressed) {
   PlainProc proc(4100);
-  bool shown = false;
-  QTimer::singleShot(20, [&] {
+  g_shownOnScreen = false;
+  platform::StartOneShotTimer(20, [] {
     platform::DialogHandle d = CurrentDialog();
-    shown = platform::IsLiveWindow(d);
+    g_shownOnScreen = platform::IsLiveWindow(d);
     platform::SimulateButton(d, 1);
   });
   EXPECT_EQ(RunDialog(4100, proc), 1);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(g_shownOnScreen);
   EXPECT_EQ(CurrentDialog(), platform::kNoDialog);
   EXPECT_NE(DialogPositionEntry(4100)->x, -1);
 }
