@@ -233,3 +233,70 @@ TEST_F(GraphDrawTest, ResetSamplesSpreadsCurvesAgainInsideGroups) {
 
 }  // namespace
 }  // namespace calvora
+
+namespace calvora {
+namespace {
+
+// Sentences 20 high and 500 wide; details 40 high and 300 wide, their first range 5 and
+// their first item 30 below their start.
+class LayoutEnv : public graphs_test::FakeDrawEnv {
+ public:
+  Zone SizeSentence(ObjHandle, int y, int) override { return Zone{0, y, 500, y + 20, 0, 0}; }
+  DetailsLayout SizeDetails(ObjHandle, int y, int) override {
+    return DetailsLayout{300, y + 40, y + 5, y + 30};
+  }
+  void DrawSentence(oGraphPort&, ObjHandle, const Zone& zone) override { sentence = zone; }
+  void DrawDetails(oGraphPort&, ObjHandle) override { ++details; }
+  Zone sentence{};
+  int details = 0;
+};
+
+TEST_F(GraphDrawTest, LayoutStacksFrameSentenceAndDetails) {
+  LayoutEnv env;
+  SetGraphDrawEnv(&env);
+  struct Case {
+    std::uint8_t flags;
+    int width, height;
+  } cases[] = {{0, 201, 201},
+               {kGraphShowSentence, 500, 226},
+               {kGraphShowDetails, 300, 249},
+               {kGraphShowSentence | kGraphShowDetails, 500, 274}};
+  for (const Case& c : cases) {
+    ObjHandle g = SquareGraph();
+    SetGraphFlags(g, c.flags, kGraphShowSentence | kGraphShowDetails);
+    GraphSize size = SizeGraph(g);
+    EXPECT_EQ(size.width, c.width) << int(c.flags);
+    EXPECT_EQ(size.height, c.height) << int(c.flags);
+    EXPECT_TRUE(ObjPtr(GraphRange(g, 0))->flags & kFlagHidden);
+    EXPECT_TRUE(ObjPtr(GraphAnimation(g, kAnimSentence))->flags & kFlagHidden);
+  }
+}
+
+TEST_F(GraphDrawTest, PaintingFramesTheSentenceAndTheDetailsUnderThePlot) {
+  LayoutEnv env;
+  SetGraphDrawEnv(&env);
+  ObjHandle g = SquareGraph();
+  SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
+  box_ = Zone{0, 0, 500, 274, 0, 0};
+  RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
+  DrawGraphFrame(port, g);
+  auto has = [&](const std::string& call) {
+    for (const std::string& c : port.calls)
+      if (c == call) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("eraseZone 0,201,500,232"));
+  EXPECT_TRUE(has("frameZone 1,202,499,231 1 0,0,0,255 0 1"));
+  EXPECT_EQ((std::vector<int>{env.sentence.left, env.sentence.top, env.sentence.right,
+                              env.sentence.bottom}),
+            (std::vector<int>{1, 202, 499, 231}));
+  EXPECT_TRUE(has("eraseZone 0,232,500,274"));
+  EXPECT_EQ(env.details, 1);
+  EXPECT_TRUE(has("paintZone 1,258,499,259 0,0,0,255"));
+  EXPECT_TRUE(has("frameZone 1,233,499,273 1 0,0,0,255 0 1"));
+  // The strip right of the frame, the item being wider.
+  EXPECT_TRUE(has("eraseZone 201,0,500,202"));
+}
+
+}  // namespace
+}  // namespace calvora
