@@ -14,6 +14,8 @@
 #include "graphs/graph_animation_commands.h"
 #include "graphs/graph_node.h"
 #include "graphs/graph_settings.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
 #include "support/tree_builder.h"
 
 namespace calvora::graphs_test {
@@ -208,6 +210,67 @@ TEST_F(Anim, ANewSpeedKeepsTheFrameShown) {
   TickAfter(40);
   EXPECT_EQ(Animation().range.index, 3);
   EXPECT_FALSE(SetAnimationSpeed(g, kMenuSpeed << 8 | 9));
+}
+
+int gInputChecks = 0;
+
+TEST_F(Anim, FramesFasterThanTheTimerAreDrawnUntilInputIsWaiting) {
+  ObjHandle g = AnimatedGraph(0, 1, MakeReal(0.01));
+  ASSERT_TRUE(SetAnimationSpeed(g, kMenuSpeed << 8 | 1));  // 30 frames a second
+  SetCurrentNotebook(notebook_, &view_);
+  AnimationFrameHooks hooks = FrameHooks();
+  hooks.ticks = [] { return now_ += 5; };  // the clock moves while the loop waits
+  hooks.inputPending = [] { return ++gInputChecks > 20; };
+  gInputChecks = 0;
+  SetAnimationFrameHooks(hooks);
+  AnimateGraph(g);
+  std::size_t before = Rendered().size();
+  TickAfter(100);
+  EXPECT_GT(Rendered().size(), before + 2);  // several frames in one tick
+  EXPECT_EQ(Animation().running, g);         // input does not stop the animation
+  EXPECT_EQ(Animation().ignoreOnce, g);
+}
+
+// A view that shows the whole frame, so that a slow graph is drawn on it directly.
+class VisiblePort : public testing::RecordingPort {
+ public:
+  VisiblePort() : RecordingPort(Zone{0, 0, 800, 600, 0, 0}) {}
+  bool isAreaVisible(int, int, int, int) override { return true; }
+};
+VisiblePort* gVisible = nullptr;
+
+bool Recorded(const std::vector<std::string>& calls, const std::string& start) {
+  for (const std::string& c : calls)
+    if (c.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+TEST_F(Anim, ASlowFrameIsDrawnOnTheViewWithItsLabelsAndKept) {
+  VisiblePort view;
+  gVisible = &view;
+  AnimationFrameHooks hooks = FrameHooks();
+  hooks.viewPort = [](FileView*) -> oGraphPort* { return gVisible; };
+  SetAnimationFrameHooks(hooks);
+  ObjHandle g = AnimatedGraph(0, 1, MakeReal(0.25));
+  SetGraphFlags(g, 0, kGraphQuickToRender);
+  AnimateGraph(g);
+  Zone f = Animation().frame;
+  // Value "%#1.*g" with DigitsForSpan(0.25, 1, 0) + 3 = 4 digits, at the top right; frame
+  // number 1 at the top left; then the border, and the view's pixels go into the image.
+  EXPECT_TRUE(Recorded(view.calls, "drawDeluxeString \"0.000\""));
+  EXPECT_TRUE(Recorded(view.calls, "drawDeluxeString \"1\" 0 " + std::to_string(f.left + 2) +
+                                       " " + std::to_string(f.top + 10)));
+  EXPECT_TRUE(Recorded(view.calls, "frameZone " + testing::ZoneText(f)));
+  EXPECT_EQ(view.calls.back(), "savePix " + std::to_string(f.left) + " " + std::to_string(f.top));
+  ASSERT_NE(Animation().frames[0], nullptr);
+  // Turning the labels off leaves only the plot.
+  view.calls.clear();
+  notebook_->settings.animShowValue = notebook_->settings.animShowFrames = 0;
+  notebook_->settings.animShowBounds = 0;
+  TickAfter(kPeriod + 1);
+  EXPECT_FALSE(Recorded(view.calls, "frameZone " + testing::ZoneText(f)));
+  EXPECT_FALSE(Recorded(view.calls, "drawDeluxeString \"2\""));
+  gVisible = nullptr;
 }
 
 }  // namespace
