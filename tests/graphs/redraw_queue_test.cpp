@@ -200,6 +200,21 @@ TEST_F(RedrawQueue, FlushForgetsEveryImageAndInvalidatesTheViews) {
   EXPECT_EQ(views_[1].invalidations, 1);
 }
 
+TEST_F(RedrawQueue, InvalidateAllReachesGraphsInsideGroups) {
+  ShowViews(1);
+  ObjHandle top = SquareGraph();
+  ObjHandle group = NewCaseTheory();
+  AddItem(group);
+  ObjHandle inner = NewGraph2D(Range(0, 1), Range(0, 1));
+  InsertChild(group, ChildCount(group), inner);
+  ImageOneGraph(top);
+  ImageOneGraph(inner);
+  ASSERT_EQ(CachedImageCount(), 2);
+  InvalidateAllGraphs(notebook_->root);
+  EXPECT_EQ(CachedImageCount(), 0);
+  EXPECT_FALSE(GraphFlags(top) & kGraphRenderRequested);
+}
+
 TEST_F(RedrawQueue, EmptyQueueAdvancesTheAnimationOrTheTurningGraph) {
   static int ticks, spins;
   static bool animating, turning;
