@@ -22,6 +22,7 @@
 #include <string>
 
 #include "core/zone.h"
+#include "platform/key_event.h"
 #include "platform/message_box.h"
 #include "platform/painter_pool.h"
 #include "platform/surface.h"
@@ -152,6 +153,12 @@ Point ItemCursorPoint(DialogHandle dialog, int id);
 // The backing-image token of an expression view (0 when the item is none).
 WindowId ViewWindow(DialogHandle dialog, int id);
 
+// Key capture: every key pressed in the edit field goes to `capture` instead of typing into
+// it (Tab and Enter included; their releases and typed characters are swallowed); Caps Lock,
+// Num Lock and Scroll Lock are ignored. A null capture gives the field its keys back.
+using KeyCapture = std::function<void(int id, const KeyEvent& key)>;
+bool SetItemKeyCapture(DialogHandle dialog, int id, KeyCapture capture);
+
 // ---- combo boxes
 void ComboReset(DialogHandle dialog, int id);
 int ComboAddItem(DialogHandle dialog, int id, std::intptr_t itemData);  // its index, or -1
@@ -171,6 +178,9 @@ void SimulateDialogClick(DialogHandle dialog, int x, int y);  // on the dialog i
 void SimulateViewClick(DialogHandle dialog, int id, bool doubleClick);
 void SimulateEscape(DialogHandle dialog);
 void SimulateEnter(DialogHandle dialog);  // the default button, when there is one
+// A letter or digit key (its virtual key is its upper-case character) pressed and released
+// in the item with the kMod... modifiers held, as the keyboard would deliver it.
+void SimulateItemKey(DialogHandle dialog, int id, int virtualKey, unsigned modifiers);
 // The dialog as it would show now, painted offscreen, written as a PNG file.
 bool GrabDialogToPng(DialogHandle dialog, const std::string& path);
 // A picture of the item's entry `index` as its owner draws it (combo boxes: the popup's

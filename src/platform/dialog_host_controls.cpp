@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "platform/bitmap_qt.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_host_qt.h"
+#include "platform/key_event_qt.h"
 #include "platform/painter_surface.h"
 #include "platform/qt_text.h"
 
@@ -148,6 +150,35 @@ class ExpressionView : public QWidget {
  private:
   HostDialog* d_;
   int id_;
+};
+
+// Takes every key of a field for its capture.
+class KeyCaptureFilter : public QObject {
+ public:
+  KeyCaptureFilter(HostDialog* d, int id, KeyCapture capture) : d_(d), id_(id), capture_(std::move(capture)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride: event->accept(); return true;
+      case QEvent::KeyRelease: return true;
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock ||
+            key->key() == Qt::Key_ScrollLock)
+          return true;
+        KeyEvent e = ToKeyEvent(*key);
+        d_->guard([&] { capture_(id_, e); });
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  HostDialog* d_;
+  int id_;
+  KeyCapture capture_;
 };
 
 }  // namespace
@@ -345,6 +376,18 @@ WindowId ViewWindow(DialogHandle dialog, int id) {
   return c ? ExpressionViewId(c->widget) : 0;
 }
 
+bool SetItemKeyCapture(DialogHandle dialog, int id, KeyCapture capture) {
+  HostDialog* d = FindHostDialog(dialog);
+  HostedControl* c = d ? d->control(id) : nullptr;
+  if (!c || !qobject_cast<QLineEdit*>(c->widget.data())) return false;
+  if (c->keyCapture) c->widget->removeEventFilter(c->keyCapture.get());
+  c->keyCapture.reset();
+  if (!capture) return true;
+  c->keyCapture = std::make_unique<KeyCaptureFilter>(d, id, std::move(capture));
+  c->widget->installEventFilter(c->keyCapture.get());
+  return true;
+}
+
 // ---- combo boxes
 
 void ComboReset(DialogHandle dialog, int id) {
@@ -433,6 +476,25 @@ void SimulateEscape(DialogHandle dialog) {
 
 void SimulateEnter(DialogHandle dialog) {
   if (HostDialog* d = FindHostDialog(dialog)) d->enter();
+}
+
+void SimulateItemKey(DialogHandle dialog, int id, int virtualKey, unsigned modifiers) {
+  HostedControl* c = Find(dialog, id);
+  if (!c) return;
+  Qt::KeyboardModifiers mods;
+  if (modifiers & kModShift) mods |= Qt::ShiftModifier;
+  if (modifiers & kModCtrl) mods |= Qt::ControlModifier;
+  if (modifiers & kModAlt) mods |= Qt::AltModifier;
+  int qtKey = virtualKey;  // letters and digits: the same codes
+  QString text;
+  if (!(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+    QChar ch(virtualKey);
+    text = (mods & Qt::ShiftModifier) ? QString(ch) : QString(ch).toLower();
+  }
+  QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+  QCoreApplication::sendEvent(c->widget, &press);
+  QCoreApplication::sendEvent(c->widget, &release);
 }
 
 bool GrabDialogToPng(DialogHandle dialog, const std::string& path) {

@@ -28,6 +28,7 @@ struct HostedControl {
   std::intptr_t userData = 0;
   std::unique_ptr<ListControl> list;
   std::unique_ptr<ArrowControl> arrow;
+  std::unique_ptr<QObject> keyCapture;  // the event filter of a key-capture field
 };
 
 class HostDialog : public QDialog {
