@@ -14,11 +14,19 @@
 
 namespace calvora::graphs_test {
 
+// A recording port whose whole area is, or is not, visible on the screen.
+class ScreenPort : public testing::RecordingPort {
+ public:
+  explicit ScreenPort(Zone frame) : RecordingPort(frame) {}
+  bool isAreaVisible(int, int, int, int) override { return visible; }
+  bool visible = false;
+};
+
 class RecordingView : public FileView {
  public:
   RecordingView() : port(Zone{0, 0, 400, 400, 0, 0}) {}
   void invalidate() override { ++invalidations; }
-  testing::RecordingPort port;
+  ScreenPort port;
   int invalidations = 0;
 };
 

@@ -44,6 +44,31 @@ TEST_F(GraphDrawTest, ImageHoldsTheRenderedCurveAndIsCopiedOntoEveryView) {
   EXPECT_FALSE(GraphFlags(g) & kGraphRenderRequested);
 }
 
+TEST_F(GraphDrawTest, ASlowGraphInFullViewIsBuiltOnTheViewAndCopiedFromIt) {
+  struct Case {
+    bool quick;
+    bool visible;
+    const char* copy;  // the pixel copy between view and image
+    bool onView;       // the curve drawn on the view itself
+  } cases[] = {{false, true, "savePix 0 0", true},
+               {true, true, "restorePix 0 0", false},
+               {false, false, "restorePix 0 0", false}};
+  ShowViews(1);
+  for (const Case& c : cases) {
+    ObjHandle g = SquareGraph();
+    AddDiagonal(g);
+    SetGraphFlags(g, c.quick ? kGraphQuickToRender : 0, c.quick ? 0 : kGraphQuickToRender);
+    env_.step = 1;
+    views_[0].port.visible = c.visible;
+    views_[0].port.calls.clear();
+    ImageOneGraph(g);
+    EXPECT_NE(FindCachedPixmap(g), nullptr);
+    const std::string copy = c.copy;
+    EXPECT_EQ(Calls(0, copy.substr(0, copy.find(' '))), std::vector<std::string>{copy});
+    EXPECT_EQ(!Calls(0, "lineTo 200 0").empty(), c.onView) << c.quick << c.visible;
+  }
+}
+
 TEST_F(GraphDrawTest, WithoutRoomForAnImageTheGraphIsDrawnOnTheView) {
   ShowViews(1);
   ObjHandle g = SquareGraph();
