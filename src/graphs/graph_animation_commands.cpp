@@ -139,17 +139,21 @@ oGraphPort* FirstViewPort(ObjHandle graph) {
   return FrameHooks().viewPort(nb->views[0]);
 }
 
-void WriteFrames() {
+// False when the animation stopped before every frame was written (a frame that could not
+// be drawn pauses it, and its error box is on the screen).
+bool WriteFrames() {
   AnimationState& a = Animation();
   oGraphPort* view = FirstViewPort(a.running);
   for (int i = 0; i < a.count; ++i) {
     a.range.index = i;
     ShowAnimationFrame(i, view);
+    if (!a.running) return false;
     oPixMap* image = a.frames[static_cast<std::size_t>(i)].get();
     if (!image) CALVORA_INTERNAL_CHECK("PxMapGone");
     else AddAnimationFrame(*image);
     for (int k = 0; k < 4; ++k) CheckUserAbort();
   }
+  return true;
 }
 
 }  // namespace
@@ -200,9 +204,9 @@ void SaveAnimation(int format) {
   try {
     open = BeginAnimationFile(format, a.count, a.frame, AnimationSpeed(g));
     if (open) {
-      WriteFrames();
+      bool complete = WriteFrames();
       open = false;
-      FinishAnimationFile(false);
+      FinishAnimationFile(!complete);  // a partial file is not left behind
     }
   } catch (const CalvoraError&) {
     if (open) FinishAnimationFile(true);

@@ -203,6 +203,7 @@ void DeleteAnimationGiven(ObjHandle graph) {
 void ShowAnimationFrame(int i, oGraphPort* view) {
   AnimationState& a = Animation();
   ObjHandle g = a.running;
+  if (!IsNode(g) || !IsGraph(g)) return;  // stopped while a frame was drawn
   a.builtLastFrame = false;
   a.value = i * a.range.step + a.range.start;
   {

@@ -132,6 +132,23 @@ TEST_F(SaveTest, EscapeWhileSavingDeletesThePartialFile) {
   EXPECT_FALSE(Animation().running);
 }
 
+int gRenders = 0;
+
+TEST_F(SaveTest, AFrameThatCouldNotBeDrawnLeavesNoPartialFile) {
+  ThreeFrameGraph();
+  // The graph drawing shows its error box and pauses the animation on the second frame.
+  AnimationFrameHooks hooks = FrameHooks();
+  hooks.renderFrame = [](ObjHandle, oGraphPort*) {
+    if (++gRenders == 2) PauseAnimation();
+  };
+  gRenders = 0;
+  SetAnimationFrameHooks(hooks);
+  EXPECT_EQ(Raised([] { SaveAnimation(kAnimationGif); }), 0);
+  EXPECT_EQ(gRenders, 2);
+  EXPECT_FALSE(Exists(gChosen));
+  EXPECT_FALSE(AnimationFileOpen());
+}
+
 TEST_F(SaveTest, ACancelledDialogWritesNothing) {
   ObjHandle g = ThreeFrameGraph();
   std::string kept = gChosen;
