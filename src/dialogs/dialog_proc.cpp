@@ -1,12 +1,38 @@
 #include "dialogs/dialog_proc.h"
 
+#include <utility>
+
+#include "core/errors.h"
+
 #include "dialogs/dialog_menu_combo.h"
 #include "dialogs/dialog_runner.h"
 #include "dialogs/dialog_widget.h"
 
 namespace calvora {
 
+namespace {
+
+// An entry from the dialog host opens an error frame of its own: a raise ends the dialog and
+// is raised again after its loop (the host sees it pass).
+template <class F>
+void Entry(F&& f) {
+  ErrorFrame frame;
+  f();
+}
+
+// A raise while drawing is dropped: the entry stays as it was drawn so far.
+template <class F>
+void DrawEntry(F&& f) {
+  if (RunGuarded(std::forward<F>(f))) ClearErrorFlag();
+}
+
+}  // namespace
+
 void DialogProc::init(platform::DialogHandle dialog) {
+  Entry([&] { initSteps(dialog); });
+}
+
+void DialogProc::initSteps(platform::DialogHandle dialog) {
   window_ = dialog;
   SetCurrentDialog(dialog);
   Dialogs().initDone = false;
@@ -17,6 +43,10 @@ void DialogProc::init(platform::DialogHandle dialog) {
 }
 
 void DialogProc::command(platform::DialogHandle dialog, int id, int code, std::intptr_t control) {
+  Entry([&] { commandSteps(dialog, id, code, control); });
+}
+
+void DialogProc::commandSteps(platform::DialogHandle dialog, int id, int code, std::intptr_t control) {
   window_ = dialog;
   if (auto read = GetDialogShellLink().readModifierKeys) read();
   if (code == platform::kNotifyViewDoubleClick) {
@@ -46,7 +76,7 @@ void DialogProc::closingStep() {
 void DialogProc::destroyed(platform::DialogHandle dialog) {
   Zone frame = platform::DialogFrame(dialog);
   if (DialogPoint* entry = DialogPositionEntry(dialogId_)) *entry = DialogPoint{frame.left, frame.top};
-  deleteViews();
+  Entry([&] { deleteViews(); });
 }
 
 void DialogProc::click(platform::DialogHandle dialog, int x, int y) {
@@ -55,21 +85,23 @@ void DialogProc::click(platform::DialogHandle dialog, int x, int y) {
       command(dialog, r.id, platform::kNotifyClicked, 0);
 }
 
-void DialogProc::paint(platform::DialogHandle, platform::Surface& surface) { paintPictures(surface); }
+void DialogProc::paint(platform::DialogHandle, platform::Surface& surface) {
+  DrawEntry([&] { paintPictures(surface); });
+}
 
 void DialogProc::measureComboItem(platform::DialogHandle dialog, const platform::ComboItemRequest& item,
                                   int* width, int* height) {
   // The request can come before init.
   SetCurrentDialog(dialog);
-  MeasureMenuComboItem(dialog, item, width, height);
+  DrawEntry([&] { MeasureMenuComboItem(dialog, item, width, height); });
 }
 
 void DialogProc::drawComboItem(platform::DialogHandle dialog, const platform::ComboItemPaint& paint) {
-  DrawMenuComboItem(dialog, paint);
+  DrawEntry([&] { DrawMenuComboItem(dialog, paint); });
 }
 
 void DialogProc::paintView(platform::DialogHandle, int id, platform::WindowId view, const Zone& invalid) {
-  PaintDlgWidget(view, id, invalid);
+  DrawEntry([&] { PaintDlgWidget(view, id, invalid); });
 }
 
 }  // namespace calvora

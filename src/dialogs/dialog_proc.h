@@ -14,6 +14,8 @@
 //   expression views are deleted (deleteViews).
 // - a click on the dialog itself inside one of its label rectangles (bounds exclusive) acts
 //   as a command of that rectangle's control.
+// - every entry opens an error frame: a raise in init, a command or a click ends the dialog
+//   and is raised again where RunDialog was called; one raised while drawing is dropped.
 // - owner-drawn combo boxes are menu-backed choice lists (dialog_menu_combo.h); expression
 //   views are painted through their oDlgWidget (dialog_widget.h).
 #pragma once
@@ -91,6 +93,8 @@ class DialogProc : public platform::DialogClient {
   }
 
  private:
+  void initSteps(platform::DialogHandle dialog);
+  void commandSteps(platform::DialogHandle dialog, int id, int code, std::intptr_t control);
   void closingStep();
 
   int dialogId_;

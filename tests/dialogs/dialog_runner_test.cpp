@@ -185,3 +185,25 @@ TEST_F(DialogRunnerTest, ARealRunOnTheScreenEndsWithTheButtonPressed) {
 
 }  // namespace
 }  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST_F(DialogRunnerTest, ARaiseInsideNeedsNoFrameOfTheCaller) {
+  ASSERT_EQ(ErrorDepth(), 0);
+  Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
+  PlainProc proc(4100);
+  proc.raiseOn = 1;
+  int raised = 0;
+  try {
+    RunDialog(4100, proc);
+  } catch (const CalvoraError& e) {
+    raised = e.message();
+  }
+  EXPECT_EQ(raised, 827);
+  EXPECT_EQ(ErrorDepth(), 0);
+  ClearErrorFlag();
+}
+
+}  // namespace
+}  // namespace calvora
