@@ -74,8 +74,6 @@ struct AnimationFrameHooks {
   bool (*inputPending)() = nullptr;
   // A warning box (the animation goes on after it).
   void (*warn)(int message) = nullptr;
-  // The graph a graph command acts on when no selected node lies in one.
-  ObjHandle (*findGraphForCommand)() = nullptr;
   // The turning 3-D graph: whether one turns, and stopping it.
   bool (*spinning)() = nullptr;
   void (*stopSpin)() = nullptr;

@@ -14,6 +14,7 @@
 #include "graphs/animation_save.h"
 #include "graphs/graph_animation.h"
 #include "graphs/graph_animation_frame.h"
+#include "graphs/graph_lookup.h"
 #include "graphs/graph_node.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
@@ -31,36 +32,13 @@ const SelRec* SelEntries(int* count) {
   return list ? list->slots : nullptr;
 }
 
-ObjHandle EnclosingGraph(ObjHandle node) {
-  for (ObjHandle n = node; n; n = ParentOf(n))
-    if (IsGraph(n)) return n;
-  return kNoObj;
-}
-
+// The first step of the graph lookup: the nearest graph enclosing a selected node.
 ObjHandle SelectedGraph() {
   int count = 0;
   const SelRec* e = SelEntries(&count);
   for (int i = 0; i < count; ++i)
     if (ObjHandle g = EnclosingGraph(e[i].obj)) return g;
   return kNoObj;
-}
-
-// The first graph of a container, case theories searched depth first in item order.
-ObjHandle FirstGraphIn(ObjHandle container) {
-  if (!IsTheory(container)) return kNoObj;
-  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
-    ObjHandle item = GetChild(container, i);
-    if (IsGraph(item)) return item;
-    if (TypeOf(item) == kObjCaseTheory)
-      if (ObjHandle g = FirstGraphIn(item)) return g;
-  }
-  return kNoObj;
-}
-
-ObjHandle GraphForCommand() {
-  if (ObjHandle g = SelectedGraph()) return g;
-  if (FrameHooks().findGraphForCommand) return FrameHooks().findGraphForCommand();
-  return FirstGraphIn(Cur().curRoot);
 }
 
 bool InCurrentNotebook(ObjHandle graph) {
@@ -128,7 +106,7 @@ void TakeSelectedVariable(ObjHandle graph) {
 ObjHandle GraphToSave() {
   AnimationState& a = Animation();
   ObjHandle g = a.running ? a.running : a.paused;
-  if (!InCurrentNotebook(g)) g = GraphForCommand();
+  if (!InCurrentNotebook(g)) g = FindGraphForCommand();
   if (!g || !(GraphFlags(g) & kGraphShowSentence)) RaiseError(kMsgHowToAnimate);
   return g;
 }
@@ -162,7 +140,7 @@ void StartAnimation() {
   AnimationState& a = Animation();
   ObjHandle g = SelectedGraph();
   if (!g) g = a.running ? a.running : a.paused;
-  if (!InCurrentNotebook(g)) g = GraphForCommand();
+  if (!InCurrentNotebook(g)) g = FindGraphForCommand();
   if (!g) RaiseError(kMsgHowToAnimate);
   ResetAnimation(g);
   a.running = g;
@@ -179,7 +157,7 @@ void StartAnimation() {
 
 void StopAnimation() {
   AnimationState& a = Animation();
-  ObjHandle g = a.running ? a.running : GraphForCommand();
+  ObjHandle g = a.running ? a.running : FindGraphForCommand();
   if (!g) {
     ShellHooks().SysBeep();
     return;
