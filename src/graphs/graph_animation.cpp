@@ -219,7 +219,7 @@ void AnimationTick() {
   if (!Alive(a.running)) return;
   int p = AnimationSpeed(a.running);
   std::int64_t late = static_cast<std::int32_t>(Now() - a.deadline);
-  std::int64_t c = p == 0 ? 2 : late * 60 / (static_cast<std::int64_t>(p) * 1000) + 1;
+  std::int64_t c = p <= 0 ? 2 : late * 60 / (static_cast<std::int64_t>(p) * 1000) + 1;
   if (c <= 0) return;
   ErrorFrame frame;
   try {
