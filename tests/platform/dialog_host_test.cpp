@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/arrow_control.h"
 #include "platform/bitmap.h"
 #include "platform/dialog_template.h"
+#include "platform/list_control.h"
 #include "platform/painter_pool.h"
 
 namespace calvora::platform {
@@ -253,6 +255,53 @@ TEST_F(DialogHostTest, AnErrorInARealRunQuitsTheLoop) {
   client.thrower = 2;
   client.onInit = [](DialogHandle d) { QTimer::singleShot(10, [d] { SimulateEscape(d); }); };
   EXPECT_THROW(RunModalDialog(form, DialogOwnerRef{}, client), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace calvora::platform
+
+namespace calvora::platform {
+namespace {
+
+// Arrow buttons report a press as a command of their dialog.
+struct PressReporter : ArrowControlClass {
+  void created(ArrowControl&) override {}
+  void destroyed(ArrowControl&) override {}
+  void paint(ArrowControl&, Surface&, const Zone&) override {}
+  void mouseDown(ArrowControl& c) override { c.sendCommand(); }
+  void mouseUp(ArrowControl&) override {}
+};
+
+TEST_F(DialogHostTest, ListAndArrowControlsLiveInTheDialogAndReportToIt) {
+  form = Parse(
+      "DIALOG 4102 \"Lists\" 160 100\n"
+      "  CONTROL 2 button \"Cancel\" 60 80 40 14\n"
+      "  CONTROL 140 list \"\" 10 10 60 40 ownerdraw\n"
+      "  CONTROL 141 arrow \"\" 80 10 10 10\n"
+      "END\n");
+  PressReporter reporter;
+  ArrowControlClass* old = SetArrowControlClass(&reporter);
+  DialogHandle seen = kNoDialog;
+  Answer([&](DialogHandle d) {
+    seen = d;
+    ListControl* list = FindListControl(d, 140);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ItemRect(d, 140).left, 20);
+    EXPECT_EQ(ItemRect(d, 140).bottom, 100);
+    ASSERT_NE(FindArrowControl(d, 141), nullptr);
+    EXPECT_EQ(ItemRect(d, 141).left, 160);
+    list->insertEmpty(0);
+    list->insertEmpty(1);
+    list->clickEntry(1, true);
+    SimulateButton(d, 141);
+    SimulateButton(d, 2);
+  });
+  SetArrowControlClass(old);
+  std::vector<std::string> want = {"init", "command 140 1", "command 140 2", "command 141 0",
+                                   "command 2 0", "destroyed"};
+  EXPECT_EQ(client.calls, want);
+  EXPECT_EQ(FindListControl(seen, 140), nullptr);
+  EXPECT_EQ(FindArrowControl(seen, 141), nullptr);
 }
 
 }  // namespace
