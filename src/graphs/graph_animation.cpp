@@ -125,6 +125,11 @@ AnimationState& Animation() {
 void SetAnimationFrameHooks(const AnimationFrameHooks& hooks) { gHooks = hooks; }
 const AnimationFrameHooks& FrameHooks() { return gHooks; }
 
+void AnimationInvalChange(ObjHandle node) {
+  if (gHooks.invalChange) gHooks.invalChange(node);
+  else DisplayHooks().InvalChange(node);
+}
+
 int AnimationSpeed(ObjHandle graph) { return GraphButtonValue(graph, kGraphSpeedSlot); }
 
 bool IsOneWayAnimation(ObjHandle graph) {
@@ -249,8 +254,7 @@ void HaltAnimation() {
   if (a.variable) {
     SetAnimationValue(g, a.variable, a.value);
     ObjHandle given = FindAnimationGiven(g);
-    if (given && !(ObjPtr(given)->flags & kFlagHidden) && gHooks.invalChange)
-      gHooks.invalChange(given);
+    if (given && !(ObjPtr(given)->flags & kFlagHidden)) AnimationInvalChange(given);
   }
   a.paused = g;
   a.running = kNoObj;

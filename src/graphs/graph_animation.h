@@ -79,11 +79,13 @@ struct AnimationFrameHooks {
   void (*stopSpin)() = nullptr;
   // The graph's label font (font-table index).
   int (*labelFont)(ObjHandle graph) = nullptr;
-  // Invalidation of a node's layout after a change.
+  // Invalidation of a node's layout after a change (default: the notebook display's).
   void (*invalChange)(ObjHandle node) = nullptr;
 };
 void SetAnimationFrameHooks(const AnimationFrameHooks& hooks);
 const AnimationFrameHooks& FrameHooks();
+// The node's layout is invalidated after a change.
+void AnimationInvalChange(ObjHandle node);
 
 // Starts or resumes the animation of the graph. On an error the graph stops running, is
 // invalidated and the error is raised again.

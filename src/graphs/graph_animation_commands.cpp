@@ -45,10 +45,6 @@ bool InCurrentNotebook(ObjHandle graph) {
   return IsNode(graph) && IsGraph(graph) && FindNotebook(graph) == Cur().curNotebook;
 }
 
-void InvalChange(ObjHandle node) {
-  if (FrameHooks().invalChange) FrameHooks().invalChange(node);
-}
-
 // Stops whatever runs and turns the graph back into a still without its sentence.
 void ResetAnimation(ObjHandle graph) {
   AnimationState& a = Animation();
@@ -58,7 +54,7 @@ void ResetAnimation(ObjHandle graph) {
   }
   if (GraphFlags(graph) & kGraphShowSentence) {
     SetGraphFlags(graph, 0, kGraphShowSentence);
-    InvalChange(graph);
+    AnimationInvalChange(graph);
     MarkNotebookDirty();
     DeleteAnimationGiven(graph);
     if (FrameHooks().invalidateGraph) FrameHooks().invalidateGraph(graph, false);
@@ -148,7 +144,7 @@ void StartAnimation() {
   TakeSelectedVariable(g);
   if (!(GraphFlags(g) & kGraphShowSentence)) {
     SetGraphFlags(g, kGraphShowSentence, 0);
-    InvalChange(g);
+    AnimationInvalChange(g);
     MarkNotebookDirty();
   }
   a.running = kNoObj;
