@@ -204,6 +204,8 @@ int HostDialog::indexOf(const HostedControl* c) const {
 }
 
 void HostDialog::sendCommand(int id, int code, std::intptr_t control) {
+  // Once ended, the dialog's loop returns at once: later presses reach nothing.
+  if (ended_) return;
   guard([&] { client_.command(handle(), id, code, control); });
 }
 

@@ -4,7 +4,8 @@
 // manager of the window system calls a dialog procedure: init before the dialog shows,
 // command for every press, notification and Escape, destroyed before the window goes, and
 // the owner-drawn requests of its combo boxes, its pictures and its expression views. The
-// client ends the dialog with EndModalDialog; RunModalDialog then returns that result.
+// client ends the dialog with EndModalDialog; RunModalDialog then returns that result, and
+// commands that come after the end reach the client no more.
 //
 // Dialog units: a horizontal unit is a quarter of the base width and a vertical one an
 // eighth of the base height (DialogBaseUnits). All other coordinates are pixels; item
