@@ -12,6 +12,7 @@
 #include "core/range.h"
 #include "core/zone.h"
 #include "ports/pixmap.h"
+#include "graphs/graph_draw.h"  // kMsgClickToAnimate
 
 namespace calvora {
 
@@ -19,7 +20,6 @@ class oGraphPort;
 class FileView;
 struct Notebook;
 
-inline constexpr int kMsgClickToAnimate = 271;
 inline constexpr int kMsgAnimationStarting = 272;
 inline constexpr int kMsgBuildingFrame = 273;
 inline constexpr int kMsgLowMemory = 274;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphs/graph_animation_install.h"
 #include "graphs/graph_draw_hooks.h"
 #include "graphs/graph_transform.h"
 #include "graphs/redraw_queue.h"
@@ -47,6 +48,8 @@ class PortFontHooks final : public NotebookFontHooks {
 class GraphTransformHooks final : public NotebookGraphHooks {
  public:
   bool GraphStep(Notebook& notebook) override { return GraphJob(notebook); }
+  bool StopAnimationOnClick(Point p) override { return NotebookStopAnimationOnClick(p); }
+  void AnimateGraph(ObjHandle graph) override { NotebookAnimateGraph(graph); }
   void PrepareGraph(ObjHandle graph) override { calvora::PrepareGraph(graph); }
   void PauseAnimation() override { calvora::HookedPauseAnimation(); }
   void RedrawChangedGraphs() override { calvora::RedrawChangedGraphs(); }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/constructors.h"
 #include "core/errors.h"
 #include "graph_animation_fixture.h"
@@ -71,7 +73,10 @@ class SaveTest : public AnimationTest {
   void SetUp() override {
     AnimationTest::SetUp();
     gAsked = 0;
-    gChosen = std::string(::testing::TempDir()) + "/anim_save_test.gif";
+    // A file of its own per test and process: the tests run side by side.
+    gChosen = std::string(::testing::TempDir()) + "/anim_save_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              std::to_string(getpid()) + ".gif";
     std::remove(gChosen.c_str());
     std::remove(AnimationPagePath(gChosen).c_str());
     AnimationFileHooks hooks;

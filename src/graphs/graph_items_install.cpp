@@ -1,0 +1,83 @@
+#include "graphs/graph_items_install.h"
+
+#include "core/obj.h"
+#include "core/obj_types.h"
+#include "graphs/graph_animation.h"
+#include "graphs/graph_animation_install.h"
+#include "graphs/graph_draw.h"
+#include "graphs/graph_draw_hooks.h"
+#include "graphs/graph_grid.h"
+#include "graphs/graph_grid_depth.h"
+#include "graphs/graph_grid_draw.h"
+#include "graphs/graph_image.h"
+#include "graphs/graph_tag_draw.h"
+#include "graphs/redraw_queue.h"
+#include "graphs/redraw_queue_install.h"
+#include "graphs/vector_field_arrow.h"
+#include "graphs/vector_field_depth.h"
+
+namespace calvora {
+namespace {
+
+// The drawing sets the plot draw port around its item passes, so the items draw on it.
+void DrawGridLinesOn(oGraphPort*, ObjHandle item) { DrawGridLines(item); }
+void DrawVectorFieldOn(oGraphPort*, ObjHandle item) { DrawVectorField(item); }
+void DrawTagOn(oGraphPort*, ObjHandle item) { DrawTag(item); }
+
+DepthElementSource* DepthSourceOf(oGraphPort*, ObjHandle item) {
+  switch (TypeOf(item)) {
+    case kObjGridLines: return new GridDepthSource(item);
+    case kObjVectorField: return new VectorFieldDepthSource(item);
+    case kObjTag: return new TagDepthSource(item);
+  }
+  return nullptr;
+}
+
+// One frame of an animation: the graph's items drawn afresh, with invalidations dropped while
+// the frame's statements are evaluated.
+void RenderFrame(ObjHandle graph, oGraphPort* port) {
+  if (!port) return;
+  GraphDrawState& state = CurrentGraphDraw();
+  bool was = state.renderingGraph;
+  state.renderingGraph = true;
+  struct Restore {
+    GraphDrawState& s;
+    bool was;
+    ~Restore() { s.renderingGraph = was; }
+  } restore{state, was};
+  ResetGraphSamples(graph);
+  DrawGraphItems(*port, graph);
+}
+
+void DrawFrameErrorBox(ObjHandle graph, oGraphPort* port, int message) {
+  if (port) DrawGraphErrorBox(*port, GraphFrameZone(graph), message);
+}
+
+void InstallAnimation() {
+  GraphDrawAnimationHooks drawing = DrawAnimationHooks();
+  FillDrawingAnimationHooks(drawing);
+  SetGraphDrawAnimationHooks(drawing);
+  AnimationFrameHooks frames = FrameHooks();
+  frames.renderFrame = RenderFrame;
+  frames.forgetStillImage = ForgetCachedPixmap;
+  frames.invalidateGraph = InvalidateGraph;
+  frames.drawErrorBox = DrawFrameErrorBox;
+  SetAnimationFrameHooks(frames);
+}
+
+}  // namespace
+
+void InstallGraphItems() {
+  InstallGridLineHandlers();
+  InstallGraphDrawing();
+  GraphItemDrawHooks hooks;
+  hooks.drawGridLines = DrawGridLinesOn;
+  hooks.drawVectorField = DrawVectorFieldOn;
+  hooks.drawTag = DrawTagOn;
+  hooks.depthSource = DepthSourceOf;
+  hooks.resetGridLines = DisposeGridLines;
+  SetGraphItemDrawHooks(hooks);
+  InstallAnimation();
+}
+
+}  // namespace calvora
