@@ -18,6 +18,7 @@
 #include "shell/clipboard_install.h"
 #include "shell/command_actions.h"
 #include "shell/commands_install.h"
+#include "shell/dialogs_install.h"
 #include "shell/files.h"
 #include "shell/foreign_object.h"
 #include "shell/key_translate.h"
@@ -89,6 +90,7 @@ void RegisterPlainCommands() {
 
 void InstallSubsystemHooks() {
   InstallWindowHooks();
+  InstallDialogLayer();
   InstallArrowButtonClass();
   InstallNameListBoxHost();
   InstallMenuKeyAndFileHooks();

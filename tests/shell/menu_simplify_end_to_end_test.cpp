@@ -15,6 +15,7 @@
 #include "notebook/notebook_fakes.h"
 #include "notebook/notebook_hooks.h"
 #include "ports/graphics_init.h"
+#include "shell/command_actions.h"
 #include "shell/dispatch.h"
 #include "shell/install_hooks.h"
 #include "support/tree_builder.h"
@@ -57,6 +58,29 @@ TEST_F(MenuCommandOnNotebook, SimplifyFromTheMenuMakesAConclusion) {
   EXPECT_EQ(test::TreeText(GetChild(conclusion, 0)), "=(*(2, x), y)");
   ASSERT_EQ(GetSteps(conclusion).size(), 1u);
   EXPECT_EQ(GetSteps(conclusion)[0].kind, kStepSimplify);
+}
+
+TEST_F(MenuCommandOnNotebook, FactorFromTheMenuMakesAFactoredConclusion) {
+  constexpr int kFactorCommand = 8714;  // "인수분해"
+  ObjHandle given = NewProp(test::BuildTree("=(+(^(x, 2), -(1)), y)"));
+  AppendProp(given, nb_.root);
+  Select(GetChild(GetChild(given, 0), 0), kSelWhole);
+  EXPECT_TRUE(DispatchMenuCommand(kFactorCommand));
+  ASSERT_EQ(ChildCount(nb_.root), FirstProp(nb_.root) + 2);
+  ObjHandle conclusion = GetChild(nb_.root, FirstProp(nb_.root) + 1);
+  EXPECT_EQ(TypeOf(GetChild(GetChild(conclusion, 0), 0)), kObjProduct)
+      << test::TreeText(GetChild(conclusion, 0));
+  ASSERT_EQ(GetSteps(conclusion).size(), 1u);
+  EXPECT_EQ(GetSteps(conclusion)[0].kind, kStepFactor);
+}
+
+// The commands of the engine's later parts and of the graphs reach the dispatcher by name.
+TEST_F(MenuCommandOnNotebook, LaterCommandsAreRegistered) {
+  for (const char* name :
+       {"DoFactor", "DoFactorNice", "DoTaylor", "DoIntegrateByParts", "DoIntegrateBySubst",
+        "DoMiniExpand", "DoLimitByLHopital", "DoUnionLists", "DoCompleteSquare", "ExportVRML",
+        "FindGraphRoot", "SaveAnimation", "DoIntegrateODE"})
+    EXPECT_TRUE(HasCommandAction(name)) << name;
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "shell/dialogs_install.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "dialogs/dialog_install.h"
+#include "dialogs/dialog_keys.h"
+#include "shell/event_routing.h"
+#include "shell/key_names.h"
+#include "shell/key_translate.h"
+#include "shell/menus.h"
+#include "shell/message_boxes.h"
+#include "shell/window.h"
+#include "shell/window_set.h"
+
+namespace calvora {
+namespace {
+
+// The entries of a loaded menu by position: items and separators of the whole menu count,
+// the titles of its sub-menus take no position.
+class ShellDialogMenus : public DialogMenuSource {
+ public:
+  std::intptr_t loadPopupMenu(int id) override {
+    return reinterpret_cast<std::intptr_t>(LoadPopupMenu(id));
+  }
+  bool entry(std::intptr_t menu, int position, DialogMenuEntry& out) override {
+    const auto* m = reinterpret_cast<const MenuNode*>(menu);
+    int left = position;
+    const MenuNode* n = m && position >= 0 ? NthEntry(*m, left) : nullptr;
+    if (!n) return false;
+    out.separator = n->isSeparator();
+    out.text = n->text;
+    return true;
+  }
+
+ private:
+  static const MenuNode* NthEntry(const MenuNode& menu, int& left) {
+    for (const auto& c : menu.children) {
+      if (c->isPopup()) {
+        if (const MenuNode* found = NthEntry(*c, left)) return found;
+      } else if (left-- == 0) {
+        return c.get();
+      }
+    }
+    return nullptr;
+  }
+};
+
+oWindow* ShellWindowOf(const platform::Window* native) {
+  if (!native) return nullptr;
+  for (AppWindow* w : WindowSetSnapshot())
+    if (auto* o = dynamic_cast<oWindow*>(w); o && o->native() == native) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallDialogLayer() {
+  static ShellDialogMenus menus;
+  DialogShellLink link;
+  link.currentDialog = &GetModalState().currentDialog;
+  link.doubleClickFlag = &Routing().doubleClick;
+  link.ownerWindow = [](bool noActive) {
+    OwnerWindow o = GetOwnerWindow(noActive);
+    return platform::DialogOwnerRef{o.window, o.dialog};
+  };
+  link.ownerAlive = [](platform::DialogOwnerRef o) {
+    return o.window ? ShellWindowOf(o.window) != nullptr : platform::IsLiveWindow(o.dialog);
+  };
+  link.enableOtherWindows = [](platform::DialogOwnerRef except, bool enable) {
+    EnableOtherWindows(ShellWindowOf(except.window), enable);
+  };
+  link.readModifierKeys = [] { ReadModifierKeys(); };
+  InstallDialogs(link, &menus);
+  DialogKeyLink keys;
+  keys.keystrokeFromKey = [](const platform::KeyEvent& k) { return KeyDownToKeystroke(k); };
+  keys.keystrokeName = [](int code, char* buffer, int size) {
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", KeystrokeName(code).c_str());
+  };
+  SetDialogKeyLink(keys);
+}
+
+}  // namespace calvora
