@@ -158,4 +158,24 @@ bool LinearIn(ObjHandle expression, ObjHandle variable) {
   return linear;
 }
 
+bool IsVariableLike(ObjHandle node) {
+  char t = TypeOf(node);
+  if (t == kObjVarRef) return RefBuiltinCode(node) == 0;
+  return t == kObjName || (t == kObjSubscript && IsVariable(node));
+}
+
+void CollectVariables(ObjHandle e, std::vector<ObjHandle>* found) {
+  if (!e) return;
+  if (IsVariableLike(e)) {
+    for (ObjHandle v : *found)
+      if (IsEqual(v, e)) return;
+    found->push_back(e);
+    return;
+  }
+  if (IsLeaf(e)) return;
+  int from = TypeOf(e) == kObjApply ? 1 : FirstChildIndex(e);
+  for (int i = from; i < ChildCount(e); ++i)
+    if (IsOperandSlot(e, i)) CollectVariables(GetChild(e, i), found);
+}
+
 }  // namespace calvora

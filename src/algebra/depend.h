@@ -13,6 +13,13 @@ bool IndepOf(ObjHandle expression, ObjHandle variable);
 // in it whose coefficients do not depend on it.
 bool LinearIn(ObjHandle expression, ObjHandle variable);
 
+// A plain variable: a name, a reference to a declaration that is no built-in, or a
+// subscripted variable.
+bool IsVariableLike(ObjHandle node);
+// Appends the plain variables of the expression not yet in found (compared as trees), in the
+// order met; the function of an application is not looked at.
+void CollectVariables(ObjHandle expression, std::vector<ObjHandle>* found);
+
 // The coefficients c0, c1, ... of the expression as a polynomial in the variable of degree
 // at most maxDegree, each simplified and free of the variable (new trees, the caller's);
 // false (and no coefficients) when it is no such polynomial.

@@ -17,30 +17,11 @@
 namespace calvora {
 namespace {
 
-bool IsVariableLike(ObjHandle node) {
-  char t = TypeOf(node);
-  if (t == kObjVarRef) return RefBuiltinCode(node) == 0;
-  return t == kObjName || (t == kObjSubscript && IsVariable(node));
-}
-
-void Variables(ObjHandle e, std::vector<ObjHandle>* found) {
-  if (IsVariableLike(e)) {
-    for (ObjHandle v : *found)
-      if (IsEqual(v, e)) return;
-    found->push_back(e);
-    return;
-  }
-  if (IsLeaf(e)) return;
-  int from = TypeOf(e) == kObjApply ? 1 : FirstChildIndex(e);
-  for (int i = from; i < ChildCount(e); ++i)
-    if (IsOperandSlot(e, i)) Variables(GetChild(e, i), found);
-}
-
 // The variable to collect in: the one that occurs in the most terms of the sum, the first
 // in the canonical order among equals (none when the sum has no variable).
 ObjHandle CollectVariable(ObjHandle sum) {
   std::vector<ObjHandle> vars;
-  Variables(sum, &vars);
+  CollectVariables(sum, &vars);
   ObjHandle best;
   int bestCount = 0;
   for (ObjHandle v : vars) {

@@ -64,33 +64,9 @@ ObjHandle QPolyToTree(const QPoly& p, ObjHandle variable) {
   return sum;
 }
 
-namespace {
-
-bool IsPlainVariable(ObjHandle node) {
-  char t = TypeOf(node);
-  if (t == kObjVarRef) return RefBuiltinCode(node) == 0;
-  return t == kObjName || (t == kObjSubscript && IsVariable(node));
-}
-
-void FindVariables(ObjHandle e, std::vector<ObjHandle>* found) {
-  if (!e) return;
-  if (IsPlainVariable(e)) {
-    for (ObjHandle v : *found)
-      if (IsEqual(v, e)) return;
-    found->push_back(e);
-    return;
-  }
-  if (IsLeaf(e)) return;
-  int from = TypeOf(e) == kObjApply ? 1 : FirstChildIndex(e);
-  for (int i = from; i < ChildCount(e); ++i)
-    if (IsOperandSlot(e, i)) FindVariables(GetChild(e, i), found);
-}
-
-}  // namespace
-
 std::vector<ObjHandle> PolynomialVariables(ObjHandle expression) {
   std::vector<ObjHandle> found;
-  FindVariables(expression, &found);
+  CollectVariables(expression, &found);
   std::stable_sort(found.begin(), found.end(), [](ObjHandle a, ObjHandle b) { return OrderLess(a, b); });
   return found;
 }
