@@ -1,0 +1,86 @@
+#include "dialogs/calc_dialog_link.h"
+
+#include "core/equality.h"
+#include "core/name_list.h"
+#include "core/obj_traits.h"
+#include "core/resstrings.h"
+#include "dialogs/dialog_state.h"
+#include "dialogs/dialog_widget.h"
+#include "platform/list_control.h"
+#include "platform/message_box.h"
+
+namespace calvora {
+namespace {
+
+CalculationDialogLink gLink;
+
+platform::ListControl* ControlOf(int itemId) {
+  return platform::FindListControl(CurrentDialog(), itemId);
+}
+
+}  // namespace
+
+void SetCalculationDialogLink(const CalculationDialogLink& link) { gLink = link; }
+const CalculationDialogLink& GetCalculationDialogLink() { return gLink; }
+
+void ShowCalculationMessage(int message) {
+  if (gLink.showMessage) {
+    gLink.showMessage(message);
+    return;
+  }
+  platform::BoxRequest box;
+  const char* text = GetResString(message);
+  box.text = text ? text : "";
+  box.type = platform::kMbOk | platform::kMbIconExclamation | platform::kMbTaskModal;
+  platform::ShowBox(box);
+}
+
+void DrawFramedDialogExpr(oGraphPort& port) {
+  DrawDialogExpr(port);
+  port.frameZone(port.frame, 1, kOpaqueBlack, 0, 0);
+}
+
+DialogExprScope::DialogExprScope(ObjHandle expression) : saved_(DialogExpr()) { DialogExpr() = expression; }
+DialogExprScope::~DialogExprScope() { DialogExpr() = saved_; }
+
+int PreparedNameIndex(ObjHandle current) {
+  if (!current || !IsVariable(current)) return -1;
+  for (int i = 0; i < PreparedNameCount(); ++i)
+    if (IsEqual(PreparedName(i), current)) return i;
+  return -1;
+}
+
+void DialogNameList::attach(int itemId, void* list, int selection) {
+  reset();
+  itemId_ = itemId;
+  list_ = list;
+  selection_ = selection;
+}
+
+void DialogNameList::fill() {
+  platform::ListControl* c = ControlOf(itemId_);
+  if (!c) return;
+  c->resetContent();
+  for (int i = 0; i < PreparedNameCount(); ++i) c->insertEmpty(i);
+  c->setCurrentSelection(selection_);
+}
+
+bool DialogNameList::command(int code) {
+  switch (code) {
+    case platform::kListSelChange: {
+      SetDoubleClickFlag(false);
+      platform::ListControl* c = ControlOf(itemId_);
+      selection_ = c ? c->currentSelection() : -1;
+      return true;
+    }
+    case platform::kListDoubleClick: SetDoubleClickFlag(true); return true;
+    default: SetDoubleClickFlag(false); return false;
+  }
+}
+
+void DialogNameList::reset() {
+  if (list_ && gLink.deleteNameList) gLink.deleteNameList(list_);
+  list_ = nullptr;
+}
+
+}  // namespace calvora

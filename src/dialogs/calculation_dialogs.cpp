@@ -1,0 +1,34 @@
+#include "dialogs/calculation_dialogs.h"
+
+#include "algebra/integrate_table.h"
+#include "algebra/taylor.h"
+#include "dialogs/num_integ_dialog.h"
+#include "dialogs/ode_dialog.h"
+#include "dialogs/taylor_dialog.h"
+#include "graphs/ode_settings.h"
+
+namespace calvora {
+namespace {
+
+TaylorDialogRunner gTaylorDialogs;
+OdeDialogs gOdeDialogs;
+IntegralTableDialogRunner gIntegralTableDialogs;
+
+}  // namespace
+
+void InstallCalculationDialogs(const CalculationDialogLink& link, const DialogCommandRegistrar& registrar) {
+  SetCalculationDialogLink(link);
+  SetTaylorDialogs(&gTaylorDialogs);
+  SetOdeDialogRunner(&gOdeDialogs);
+  SetIntegralTableDialogs(&gIntegralTableDialogs);
+  if (registrar) registrar("DoNumericIntegrationOptions", AskNumIntegSettings);
+}
+
+void RemoveCalculationDialogs() {
+  SetTaylorDialogs(nullptr);
+  SetOdeDialogRunner(nullptr);
+  SetIntegralTableDialogs(nullptr);
+  SetCalculationDialogLink(CalculationDialogLink{});
+}
+
+}  // namespace calvora

@@ -1,0 +1,132 @@
+#include "dialogs/new_table_dialog.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "calc/ode_solver.h"
+#include "core/name_list.h"
+#include "core/range.h"
+#include "dialogs/calc_dialog_link.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/dialog_proc.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_widget.h"
+
+namespace calvora {
+namespace {
+
+std::int32_t CountOf(const Range& range) { return range.last + 1; }
+
+void CopyText(char* out, std::size_t size, int item) { std::snprintf(out, size, "%s", GetDlgText(item)); }
+
+class NewTableDialogProc : public DialogProc {
+ public:
+  explicit NewTableDialogProc(NewTableArgs* args) : DialogProc(kDialogNewTable), args_(args) {}
+
+ protected:
+  void fillControls() override {
+    // The list is made first, as the window system measures it before the rest.
+    list_.attach(kItemTableVariables, FillVarListBox(kItemTableVariables, args_->variable, nullptr),
+                 PreparedNameIndex(args_->variable));
+    args_->list = list_.list();
+    SetDlgRadioIndex(kItemTableReal, kItemTableComplex, args_->kind);
+    SetDlgCheck(kItemTableMemory, args_->memory != 0);
+    view_ = AttachDlgWidget(kItemTableView, [this](std::int32_t id) {
+      if (id == kItemTableView && view_) DrawFramedDialogExpr(*view_);
+    });
+    args_->view = view_;
+    list_.fill();
+    SetDlgText(kItemTableStart, args_->start);
+    SetDlgText(kItemTableEnd, args_->end);
+    SetDlgText(kItemTableCount, args_->count);
+    SetDlgText(kItemTableStep, args_->step);
+  }
+
+  bool ownCommand(int id, int code, std::intptr_t) override {
+    switch (id) {
+      case kItemTableReal:
+      case kItemTableComplex: CheckDlgRadio(kItemTableReal, kItemTableComplex, id); return true;
+      case kItemTableMemory: ToggleDlgCheck(kItemTableMemory); return true;
+      case kItemTableVariables: ListCommand(code); return true;
+      case kItemTableStart:
+      case kItemTableEnd:
+      case kItemTableCount:
+        OnEditUpdate(code, [&] { WithRange(TableStepFromCount); });
+        return true;
+      case kItemTableStep: OnEditUpdate(code, [&] { WithRange(TableEndFromStep); }); return true;
+      case kItemTableView: return true;
+      default: return false;
+    }
+  }
+
+  void readBack() override {
+    args_->kind = GetDlgRadioIndex(kItemTableReal, kItemTableComplex);
+    args_->memory = GetDlgCheck(kItemTableMemory) ? 1 : 0;
+    args_->selection = list_.selection();
+    CopyText(args_->start, sizeof args_->start, kItemTableStart);
+    CopyText(args_->end, sizeof args_->end, kItemTableEnd);
+    CopyText(args_->count, sizeof args_->count, kItemTableCount);
+    CopyText(args_->step, sizeof args_->step, kItemTableStep);
+  }
+
+  void deleteViews() override {
+    delete view_;
+    view_ = nullptr;
+    args_->view = nullptr;
+    list_.reset();
+    args_->list = nullptr;
+  }
+
+ private:
+  // A choice in the list; a double click on a name accepts the dialog with it.
+  void ListCommand(int code) {
+    if (Dialogs().result != -1) return;
+    if (list_.command(code) && !Dialogs().busy) {
+      Dialogs().busy = true;
+      if (DoubleClickFlag()) SetResult(1);
+      Dialogs().busy = false;
+    }
+    if (Dialogs().result == -1) SetDoubleClickFlag(false);
+  }
+
+  void WithRange(void (*action)(Range&)) {
+    if (args_->range) action(*args_->range);
+  }
+
+  NewTableArgs* args_;
+  oDlgWidget* view_ = nullptr;
+  DialogNameList list_;
+};
+
+}  // namespace
+
+int NewTableDialog(NewTableArgs* args) {
+  NewTableDialogProc proc(args);
+  return RunDialog(kDialogNewTable, proc);
+}
+
+void ReadTableDialog(Range& range) {
+  range.start = GetDlgReal(kItemTableStart);
+  range.end = GetDlgReal(kItemTableEnd);
+  range.step = GetDlgReal(kItemTableStep);
+  double x = GetDlgReal(kItemTableCount);
+  std::int32_t count = RoundCount(x);
+  range.last = count > INT32_MIN ? count - 1 : INT32_MIN;
+  if (x != static_cast<double>(count)) SetDlgReal(kItemTableCount, count);
+}
+
+void TableStepFromCount(Range& range) {
+  ReadTableDialog(range);
+  std::int32_t count = CountOf(range);
+  if (count < 2) return;  // no step spans fewer than two rows: the field's step stays
+  range.step = (range.end - range.start) / (static_cast<double>(count) - 1.0);
+  SetDlgReal(kItemTableStep, range.step);
+}
+
+void TableEndFromStep(Range& range) {
+  ReadTableDialog(range);
+  range.end = (static_cast<double>(CountOf(range)) - 1.0) * range.step + range.start;
+  SetDlgReal(kItemTableEnd, range.end);
+}
+
+}  // namespace calvora

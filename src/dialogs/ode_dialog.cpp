@@ -1,0 +1,133 @@
+#include "dialogs/ode_dialog.h"
+
+#include <cstdio>
+
+#include "calc/ode_solver.h"
+#include "dialogs/calc_dialog_link.h"
+#include "dialogs/dialog_controls.h"
+#include "dialogs/dialog_menu_combo.h"
+#include "dialogs/dialog_proc.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_widget.h"
+
+namespace calvora {
+namespace {
+
+// The values of menu 68 by position.
+constexpr std::int32_t kMethodValues[] = {kOdeMethodRungeKutta, kOdeMethodEuler};
+constexpr int kMethodCount = 2;
+
+// The range arithmetic reads and writes the running dialog's fields.
+class DialogFields : public OdeDialogAccess {
+ public:
+  double GetDlgReal(int item) override { return calvora::GetDlgReal(item); }
+  void SetDlgReal(int item, double value) override { calvora::SetDlgReal(item, value); }
+};
+
+void CopyText(char* out, std::size_t size, int item) { std::snprintf(out, size, "%s", GetDlgText(item)); }
+
+class OdeSolverDialogProc : public DialogProc {
+ public:
+  explicit OdeSolverDialogProc(OdeSolverArgs* args) : DialogProc(kDialogOdeSolver), args_(args) {}
+
+ protected:
+  void fillControls() override {
+    int position = -1;
+    FillMenuComboBox(kMenuOdeMethod, &menu_, &position, kItemOdeMethod, kMethodValues, args_->method,
+                     kMethodCount);
+    view_ = AttachDlgWidget(kItemOdeView, [this](std::int32_t id) {
+      if (id == kItemOdeView && view_) DrawFramedDialogExpr(*view_);
+    });
+    args_->view = view_;
+    SetDlgText(kOdeItemStart, args_->start);
+    SetDlgText(kOdeItemEnd, args_->end);
+    SetDlgText(kOdeItemCount, args_->count);
+    SetDlgText(kOdeItemStep, args_->step);
+  }
+
+  bool ownCommand(int id, int code, std::intptr_t) override {
+    DialogFields fields;
+    switch (id) {
+      case kOdeItemStart:
+      case kOdeItemEnd:
+      case kOdeItemStep:
+        OnEditUpdate(code, [&] { OdeCountFromStep(TheOdeSolverState(), fields); });
+        return true;
+      case kOdeItemCount: OnEditUpdate(code, [&] { OdeStepFromCount(TheOdeSolverState(), fields); }); return true;
+      case kItemOdeMethod:
+      case kItemOdeView: return true;
+      default: return false;
+    }
+  }
+
+  void readBack() override {
+    int position = ComboIndexToMenuPosition(kItemOdeMethod, menu_);
+    if (position >= 0 && position < kMethodCount) args_->method = kMethodValues[position];
+    CopyText(args_->start, sizeof args_->start, kOdeItemStart);
+    CopyText(args_->end, sizeof args_->end, kOdeItemEnd);
+    CopyText(args_->count, sizeof args_->count, kOdeItemCount);
+    CopyText(args_->step, sizeof args_->step, kOdeItemStep);
+  }
+
+  void deleteViews() override {
+    delete view_;
+    view_ = nullptr;
+    args_->view = nullptr;
+  }
+
+ private:
+  OdeSolverArgs* args_;
+  std::intptr_t menu_ = 0;
+  oDlgWidget* view_ = nullptr;
+};
+
+class InitialValueDialogProc : public DialogProc {
+ public:
+  explicit InitialValueDialogProc(InitialValueArgs* args) : DialogProc(kDialogInitialValue), args_(args) {}
+
+ protected:
+  void fillControls() override {
+    view_ = AttachDlgWidget(kItemInitialValueView, [this](std::int32_t id) {
+      if (id == kItemInitialValueView && view_) DrawFramedDialogExpr(*view_);
+    });
+    args_->view = view_;
+    SetDlgText(kItemInitialValue, args_->text);
+  }
+  bool ownCommand(int id, int, std::intptr_t) override {
+    return id == kItemInitialValueView || id == kItemInitialValue;
+  }
+  void readBack() override { CopyText(args_->text, sizeof args_->text, kItemInitialValue); }
+  void deleteViews() override {
+    delete view_;
+    view_ = nullptr;
+    args_->view = nullptr;
+  }
+
+ private:
+  InitialValueArgs* args_;
+  oDlgWidget* view_ = nullptr;
+};
+
+}  // namespace
+
+int OdeSolverDialog(OdeSolverArgs* args) {
+  OdeSolverDialogProc proc(args);
+  return RunDialog(kDialogOdeSolver, proc);
+}
+
+int InitialValueDialog(InitialValueArgs* args) {
+  InitialValueDialogProc proc(args);
+  return RunDialog(kDialogInitialValue, proc);
+}
+
+int OdeDialogs::RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args) {
+  DialogExprScope shown(expression);
+  return OdeSolverDialog(&args);
+}
+
+int OdeDialogs::RunInitialValueDialog(ObjHandle expression, InitialValueArgs& args) {
+  DialogExprScope shown(expression);
+  return InitialValueDialog(&args);
+}
+
+}  // namespace calvora
