@@ -1,0 +1,52 @@
+// The Export commands of the Graph menu: the current graph as Encapsulated PostScript, as
+// PostScript for Illustrator (no curve refinement, a finer resolution) and as an enhanced
+// metafile. Files go through a temporary file that replaces the target only when complete.
+#pragma once
+#include <string>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+inline constexpr int kCmdExportEPS = 13057;
+inline constexpr int kCmdExportIllustrator = 13058;
+inline constexpr int kCmdExportMetafile = 13060;
+inline constexpr int kMsgEpsFileName = 577;        // "PostScr.eps"
+inline constexpr int kMsgEpsSaveTitle = 579;       // "Save EPS"
+inline constexpr int kMsgMetafileName = 586;       // "MetaFile.emf"
+inline constexpr int kMsgMetafileSaveTitle = 588;  // "Save MetaFile"
+inline constexpr int kMsgNoGraphForPicture = 808;  // no graph to make a graphics file of
+
+// PostScript units per 16 points: plain EPS and the Illustrator form.
+inline constexpr int kEpsResolution = 16;
+inline constexpr int kIllustratorResolution = 267;
+
+// What the commands need from the layers above. The defaults: the graph of
+// FindGraphForCommand, a dialog that is always cancelled, the file name alone as the default
+// path, and no modifier keys held.
+struct GraphExportHooks {
+  ObjHandle (*commandGraph)() = nullptr;
+  bool (*askSavePath)(const char* title, std::string& path) = nullptr;
+  std::string (*defaultPath)(const char* fileName) = nullptr;
+  bool (*altCtrlHeld)() = nullptr;
+};
+void SetGraphExportHooks(const GraphExportHooks& hooks);
+
+// The Illustrator switch: set by every export until the next one.
+bool IllustratorExport();
+
+// kind 'E' EPS, 'A' Illustrator EPS (also 'E' with Alt and Ctrl held), 'P' metafile. Raises
+// 808 without a graph; a cancelled dialog does nothing.
+void ExportGraph(char kind);
+
+// Writes the graph's plot items as EPS at the resolution of the switch. A rendering error
+// (Escape as 613) leaves the target as it was and is raised.
+void WriteGraphEPS(ObjHandle graph, const std::string& path, bool illustrator);
+// Writes the graph's picture as an enhanced metafile.
+void WriteGraphMetafile(ObjHandle graph, const std::string& path);
+
+// Start-up: installs the hooks. The dispatcher's "ExportGraph" action (13057, 13058, 13060)
+// takes the kind as its character argument and calls ExportGraph.
+void InstallGraphExport(const GraphExportHooks& hooks);
+
+}  // namespace calvora

@@ -1,0 +1,48 @@
+// The value text of tables, shared by table files, the clipboard and the table records of
+// notebooks: one line per value, a complex value as real part, tab, imaginary part; NaN as
+// "?", infinities as the infinity sign (after '-' when negative). The reader also takes an
+// argument column before the values and works out the table's start and step from it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+class oIStream;
+class oOStream;
+
+inline constexpr int kMsgTableThreeColumnsReal = 795;  // 3 columns read into a real table
+inline constexpr int kMsgTableTooManyColumns = 796;
+inline constexpr int kMsgTableRaggedLines = 797;       // lines with different counts
+inline constexpr int kMsgTableIrregularArguments = 798;  // a warning: start 1, step 1 used
+inline constexpr int kMsgTableNotebookData = 636;      // a broken layout inside a notebook
+
+// What the reader needs of the layers above: the edited cell stored or dropped before the
+// values change, and the warning box. The defaults do nothing.
+struct TableValueHooks {
+  void (*endCellEdit)(ObjHandle table) = nullptr;
+  void (*showWarning)(int message) = nullptr;
+};
+void SetTableValueHooks(const TableValueHooks& hooks);
+
+// Empties the table and reads values from the stream into it: to the end when limit is -1,
+// else until limit values are stored (the notebook reader passes the record's count).
+// Only a line feed ends a line; the first line fixes the layout (real tables: values, or
+// argument and value; complex tables: real and imaginary, or argument, real and imaginary).
+// Raises 795 for three columns in a real table, 796 for more than three, and on a line whose
+// count differs 797 with the offending number as the detail (636 when a limit is given).
+// Values stored before an error stay in the table.
+void ReadTableValues(ObjHandle table, oIStream& in, std::int32_t limit);
+
+// Stores the edited cell, then writes every value, polling for Escape per value.
+void WriteTableValues(ObjHandle table, oOStream& out);
+
+// The number of a run of number characters: "?" NaN, the infinity sign plus infinity, '-'
+// and the sign minus infinity, else the C-locale number (0 when it does not scan).
+double ReadTableNumber(const std::string& text);
+// The text of one value line, line feed included.
+std::string TableValueLine(ObjHandle table, std::int32_t k);
+
+}  // namespace calvora

@@ -1,0 +1,59 @@
+// The file and clipboard actions of a table's buttons, and a new table from the clipboard
+// text: values saved to a text file, loaded from one, copied as text and pasted from text.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+inline constexpr int kMsgTableFileName = 140;    // the default name of a saved table
+inline constexpr int kMsgTableSavePrompt = 141;  // "save the data to the file:"
+inline constexpr int kMsgTableLoadPrompt = 152;  // "import the data from the file:"
+inline constexpr char kTableFileTypes[] = "t";   // the text-data file filter
+
+// What the actions need of the file dialogs, the clipboard, the error box and the editing
+// layer. The defaults: dialogs that are always cancelled, the file name alone as the default
+// path, an empty clipboard, errors and edits that go nowhere, and a pasted table that finds no
+// place (it is freed).
+struct TablePasteHooks {
+  bool (*askSavePath)(const char* prompt, std::string& path) = nullptr;
+  bool (*askOpenPath)(const char* prompt, std::string& path, const char* types) = nullptr;
+  std::string (*defaultPath)(const char* fileName) = nullptr;
+  bool (*clipboardText)(std::string& text) = nullptr;  // false: no text offered
+  void (*putClipboardText)(std::string_view text) = nullptr;
+  void (*showError)(int message) = nullptr;
+  // Before the values change: the highlight off and the table saved for undo.
+  void (*prepareForEdit)(ObjHandle table) = nullptr;
+  // Puts a new table at the current place, lays it out and selects its head; the table
+  // belongs to the notebook from then on.
+  void (*insertTable)(ObjHandle table) = nullptr;
+};
+void SetTablePasteHooks(const TablePasteHooks& hooks);
+
+// The Save button: the save dialog on the default name 140 with the prompt 141, then the
+// values as text. A failed write is shown and leaves any existing file as it was.
+void SaveTableValues(ObjHandle table);
+// Writes the values to the path through a temporary file that replaces the target only when
+// complete; raises what the writing raised (625, Escape as 613).
+void SaveTableValuesTo(ObjHandle table, const std::string& path);
+// The Load button: the open dialog with the prompt 152; reads the file into the table and
+// shows what the reading raised (the values read before it stay).
+void LoadTableValues(ObjHandle table);
+// Reads the file into the table, raising what the opening or the reading raised.
+void LoadTableValuesFrom(ObjHandle table, const std::string& path);
+// The Copy button: the values as plain text on the clipboard.
+void CopyTableValues(ObjHandle table);
+// The Paste button: nothing without clipboard text; otherwise the text read into the table,
+// its errors passed to the command.
+void PasteTableValues(ObjHandle table);
+
+// A new table from text: a real table with start 0 and step 1, or, when the text does not
+// read as one (three columns, say), a complex one; the complex attempt's error passes on.
+ObjHandle TableFromText(std::string_view text);
+// Pasted text recognised as numbers: TableFromText of the clipboard text, inserted at the
+// current place.
+void PasteTable();
+
+}  // namespace calvora
