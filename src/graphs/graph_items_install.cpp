@@ -4,6 +4,8 @@
 #include "core/obj_types.h"
 #include "graphs/graph_animation.h"
 #include "graphs/graph_animation_install.h"
+#include "graphs/graph_axes.h"
+#include "graphs/graph_axes_depth.h"
 #include "graphs/graph_draw.h"
 #include "graphs/graph_draw_hooks.h"
 #include "graphs/graph_grid.h"
@@ -11,6 +13,7 @@
 #include "graphs/graph_grid_draw.h"
 #include "graphs/graph_image.h"
 #include "graphs/graph_tag_draw.h"
+#include "graphs/graph_turn_drag.h"
 #include "graphs/redraw_queue.h"
 #include "graphs/redraw_queue_install.h"
 #include "graphs/vector_field_arrow.h"
@@ -24,8 +27,9 @@ void DrawGridLinesOn(oGraphPort*, ObjHandle item) { DrawGridLines(item); }
 void DrawVectorFieldOn(oGraphPort*, ObjHandle item) { DrawVectorField(item); }
 void DrawTagOn(oGraphPort*, ObjHandle item) { DrawTag(item); }
 
-DepthElementSource* DepthSourceOf(oGraphPort*, ObjHandle item) {
+DepthElementSource* DepthSourceOf(oGraphPort* port, ObjHandle item) {
   switch (TypeOf(item)) {
+    case kObjAxes: return new AxesDepthSource(port, item);
     case kObjGridLines: return new GridDepthSource(item);
     case kObjVectorField: return new VectorFieldDepthSource(item);
     case kObjTag: return new TagDepthSource(item);
@@ -53,15 +57,28 @@ void DrawFrameErrorBox(ObjHandle graph, oGraphPort* port, int message) {
   if (port) DrawGraphErrorBox(*port, GraphFrameZone(graph), message);
 }
 
+// A pause of the animation stops the spinning graph too.
+void (*gFilledPause)() = nullptr;
+void PauseAndStopSpinning() {
+  StopSpinning();
+  if (gFilledPause) gFilledPause();
+}
+
 void InstallAnimation() {
   GraphDrawAnimationHooks drawing = DrawAnimationHooks();
   FillDrawingAnimationHooks(drawing);
+  drawing.turningIn = SpinningIn;
+  drawing.spinStep = SpinGraphStep;
+  if (drawing.pauseAnimation != PauseAndStopSpinning) gFilledPause = drawing.pauseAnimation;
+  drawing.pauseAnimation = PauseAndStopSpinning;
   SetGraphDrawAnimationHooks(drawing);
   AnimationFrameHooks frames = FrameHooks();
   frames.renderFrame = RenderFrame;
   frames.forgetStillImage = ForgetCachedPixmap;
   frames.invalidateGraph = InvalidateGraph;
   frames.drawErrorBox = DrawFrameErrorBox;
+  frames.spinning = IsSpinning;
+  frames.stopSpin = StopSpinning;
   SetAnimationFrameHooks(frames);
 }
 
@@ -71,6 +88,7 @@ void InstallGraphItems() {
   InstallGridLineHandlers();
   InstallGraphDrawing();
   GraphItemDrawHooks hooks;
+  hooks.drawAxes = DrawAxes;
   hooks.drawGridLines = DrawGridLinesOn;
   hooks.drawVectorField = DrawVectorFieldOn;
   hooks.drawTag = DrawTagOn;

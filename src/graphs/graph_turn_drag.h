@@ -1,0 +1,61 @@
+// The turning drag and the spin of 3-D graphs. A press in the plot area turns the view with
+// the mouse: quick graphs (flag kGraphQuickToRender) are rendered again on every mouse step,
+// slower ones show a wire box of the plotted volume in exclusive-or mode and are rendered
+// once at release. A quick graph released while moving keeps spinning: the last mouse step
+// is applied again on every timer tick of its notebook until it is stopped. The turned view
+// is kept in the graph's rotation slots.
+#pragma once
+#include <functional>
+
+#include "core/handle.h"
+#include "core/zone.h"
+
+namespace calvora {
+
+class oGraphPort;
+struct Notebook;
+
+// What the drag needs of the window layer, the editing layer and the drawing. The default
+// tracks no mouse (the release comes at the press point), holds no forcing modifier, draws
+// the wire box on the plot draw port, renders through ImageOneGraph, starts animations
+// through AnimateGraph and marks the graph's notebook changed.
+class GraphTurnHost {
+ public:
+  virtual ~GraphTurnHost() = default;
+  // Calls move for every mouse position until the primary button is released; returns the
+  // release point.
+  virtual Point TrackMouse(Point press, const std::function<void(Point)>& move);
+  // The editing layer's forcing modifier: the free turn even when the z axis is upright.
+  virtual bool ForcingModifier() { return false; }
+  virtual oGraphPort* WirePort(ObjHandle graph);
+  virtual void RenderNow(ObjHandle graph);
+  virtual void Animate(ObjHandle graph);
+  virtual void MarkDirty(ObjHandle graph);
+};
+// null puts the default back.
+void SetGraphTurnHost(GraphTurnHost* host);
+GraphTurnHost& TurnHost();
+
+// Mouse moves shorter than this (|dx| + |dy|) from the last point change nothing until the
+// drag has moved once.
+inline constexpr int kTurnJitter = 6;
+inline constexpr int kMaxSpinStep = 100;
+
+// The turning drag of a 3-D graph from the press point, to the release.
+void StartTurnGraph(ObjHandle graph, Point press);
+
+// The spinning graph (none when nothing spins) and its step.
+ObjHandle SpinningGraph();
+Point SpinVelocity();
+bool IsSpinning();
+void StopSpinning();
+// Whether the spinning graph belongs to the notebook; one spin step of it.
+bool SpinningIn(Notebook* notebook);
+void SpinGraphStep(Notebook* notebook);
+
+// The spin as the notebook file keeps it: the velocity in 64ths of the measuring port's
+// whole-unit scale (false when the graph does not spin), and resuming it after reading.
+bool SpinForFile(ObjHandle graph, int* vx64, int* vy64);
+void ResumeSpin(ObjHandle graph, int vx64, int vy64);
+
+}  // namespace calvora
