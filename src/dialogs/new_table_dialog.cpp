@@ -46,7 +46,7 @@ class NewTableDialogProc : public DialogProc {
     switch (id) {
       case kItemTableReal:
       case kItemTableComplex: CheckDlgRadio(kItemTableReal, kItemTableComplex, id); return true;
-      case kItemTableMemory: ToggleDlgCheck(kItemTableMemory); return true;
+      case kItemTableMemory: return true;  // the host's check box turns itself over
       case kItemTableVariables: ListCommand(code); return true;
       case kItemTableStart:
       case kItemTableEnd:

@@ -1,0 +1,157 @@
+#include "dialogs/new_table_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/binding.h"
+#include "core/build_knowledge.h"
+#include "core/declare.h"
+#include "core/name_list.h"
+#include "core/range.h"
+#include "core/doc_context_fixture.h"
+#include "dialogs/calc_dialog_link.h"
+#include "dialogs/dialog_fixture.h"
+#include "dialogs/dialog_state.h"
+#include "platform/list_control.h"
+
+namespace calvora {
+namespace {
+
+using platform::DialogHandle;
+
+// Lists of distinct tokens whose freeing the dialog reports.
+struct CountingLists : NameListHost {
+  int made = 0;
+  static int freed;
+  int tokens[4] = {};
+  void* NewDlgListBox(const VarListSetup&) override { return &tokens[made++ % 4]; }
+};
+int CountingLists::freed = 0;
+
+struct NewTableDialogTest : testing::DialogFixture {
+  test::FakeDoc doc;
+  CountingLists lists;
+  NameListHost* oldHost = nullptr;
+  Range range;
+  NewTableArgs args;
+
+  void SetUp() override {
+    DialogFixture::SetUp();
+    SetDialogTemplateLoader([](int id, platform::DialogTemplate& out) { return platform::LoadDialogTemplate(id, out); });
+    DeclareVar("x", 2, doc.root);
+    DeclareVar("t", 2, doc.root);
+    BuildKnowledge(doc.root);
+    SetTheory(doc.root);
+    oldHost = SetNameListHost(&lists);
+    CountingLists::freed = 0;
+    CalculationDialogLink link;
+    link.deleteNameList = [](void*) { ++CountingLists::freed; };
+    SetCalculationDialogLink(link);
+    PrepVarListBox(true, true, false, false);
+    args.range = &range;
+    Put("0", "1", "11", "0.1");
+  }
+  void TearDown() override {
+    SetCalculationDialogLink(CalculationDialogLink{});
+    SetNameListHost(oldHost);
+    FreeVarListBoxes();
+    DialogFixture::TearDown();
+  }
+  void Put(const char* start, const char* end, const char* count, const char* step) {
+    std::snprintf(args.start, sizeof args.start, "%s", start);
+    std::snprintf(args.end, sizeof args.end, "%s", end);
+    std::snprintf(args.count, sizeof args.count, "%s", count);
+    std::snprintf(args.step, sizeof args.step, "%s", step);
+  }
+  int Inside(std::function<void(DialogHandle)> script) {
+    Answer([script](DialogHandle d) {
+      script(d);
+      platform::SimulateButton(d, 2);
+    });
+    return NewTableDialog(&args);
+  }
+  static int IndexOf(const char* name) {
+    for (int i = 0; i < PreparedNameCount(); ++i)
+      if (const char* text = NameTextOf(PreparedName(i)); text && std::string(text) == name) return i;
+    return -1;
+  }
+};
+
+TEST_F(NewTableDialogTest, FillsFromTheRecordAndFreesItsListAtTheEnd) {
+  args.kind = 1;
+  args.variable = PreparedName(IndexOf("t"));
+  Inside([&](DialogHandle d) {
+    EXPECT_EQ(platform::CheckState(d, kItemTableComplex), platform::kChecked);
+    EXPECT_EQ(platform::CheckState(d, kItemTableReal), platform::kUnchecked);
+    EXPECT_EQ(platform::ItemText(d, kItemTableStart), "0");
+    EXPECT_EQ(platform::ItemText(d, kItemTableStep), "0.1");
+    platform::ListControl* list = platform::FindListControl(d, kItemTableVariables);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), PreparedNameCount());
+    EXPECT_EQ(list->currentSelection(), IndexOf("t"));
+  });
+  EXPECT_EQ(CountingLists::freed, 1);
+  EXPECT_EQ(args.list, nullptr);
+  EXPECT_EQ(args.view, nullptr);
+}
+
+TEST_F(NewTableDialogTest, TheStepFollowsTheRangeAndTheEndFollowsTheStep) {
+  Inside([](DialogHandle d) {
+    platform::SimulateTyping(d, kItemTableCount, "2.6");
+    EXPECT_EQ(platform::ItemText(d, kItemTableCount), "3");
+    EXPECT_EQ(platform::ItemText(d, kItemTableStep), "0.5");
+    platform::SimulateTyping(d, kItemTableCount, "11");
+    EXPECT_EQ(platform::ItemText(d, kItemTableStep), "0.1");
+    platform::SimulateTyping(d, kItemTableStep, "0.25");
+    EXPECT_EQ(platform::ItemText(d, kItemTableEnd), "2.5");
+    platform::SimulateTyping(d, kItemTableCount, "1");
+    EXPECT_EQ(platform::ItemText(d, kItemTableStep), "0.25");
+  });
+  EXPECT_EQ(range.count(), 1);
+  EXPECT_EQ(range.step, 0.25);  // a single row keeps a step that means something
+}
+
+TEST_F(NewTableDialogTest, CancelKeepsTheRecordButTheRangeHoldsWhatWasTyped) {
+  EXPECT_EQ(Inside([](DialogHandle d) { platform::SimulateTyping(d, kItemTableEnd, "3"); }), 0);
+  EXPECT_STREQ(args.end, "1");
+  EXPECT_EQ(range.end, 3);
+  EXPECT_EQ(range.count(), 11);
+  EXPECT_DOUBLE_EQ(range.step, 0.3);
+}
+
+TEST_F(NewTableDialogTest, OkReadsTheChoicesBack) {
+  Answer([&](DialogHandle d) {
+    platform::SimulateButton(d, kItemTableComplex);
+    platform::SimulateButton(d, kItemTableMemory);
+    platform::FindListControl(d, kItemTableVariables)->clickEntry(IndexOf("x"), false);
+    platform::SimulateTyping(d, kItemTableStart, "-1");
+    platform::SimulateButton(d, 1);
+  });
+  EXPECT_EQ(NewTableDialog(&args), 1);
+  EXPECT_EQ(args.kind, 1);
+  EXPECT_EQ(args.memory, 1);
+  EXPECT_EQ(args.selection, IndexOf("x"));
+  EXPECT_STREQ(args.start, "-1");
+  EXPECT_STREQ(args.step, "0.2");
+}
+
+TEST_F(NewTableDialogTest, ADoubleClickOnANameAcceptsTheDialog) {
+  Answer([&](DialogHandle d) {
+    platform::FindListControl(d, kItemTableVariables)->clickEntry(IndexOf("t"), true);
+    EXPECT_EQ(Dialogs().result, 1);
+  });
+  EXPECT_EQ(NewTableDialog(&args), 1);
+  EXPECT_EQ(args.selection, IndexOf("t"));
+  EXPECT_FALSE(DoubleClickFlag());
+}
+
+TEST_F(NewTableDialogTest, AcceptingWithoutAChoiceGivesNoVariable) {
+  Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
+  EXPECT_EQ(NewTableDialog(&args), 1);
+  EXPECT_EQ(args.selection, -1);
+  EXPECT_EQ(VarListBoxItem(args.selection), kNoObj);
+}
+
+}  // namespace
+}  // namespace calvora

@@ -1,0 +1,169 @@
+#include "dialogs/num_integ_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_controls.h"
+#include "dialogs/dialog_fixture.h"
+#include "dialogs/dialog_state.h"
+
+namespace calvora {
+namespace {
+
+using platform::DialogHandle;
+
+struct FakeMenus : DialogMenuSource {
+  std::map<int, std::vector<std::string>> menus;
+  std::intptr_t loadPopupMenu(int id) override { return menus.count(id) ? id + 1000 : 0; }
+  bool entry(std::intptr_t menu, int position, DialogMenuEntry& out) override {
+    auto it = menus.find(static_cast<int>(menu) - 1000);
+    if (it == menus.end() || position < 0 || position >= static_cast<int>(it->second.size())) return false;
+    out.text = it->second[static_cast<std::size_t>(position)];
+    return true;
+  }
+};
+
+struct NumIntegDialogTest : testing::DialogFixture {
+  FakeMenus menus;
+  NumIntegArgs args;
+  void SetUp() override {
+    DialogFixture::SetUp();
+    menus.menus[kMenuCoarseRes] = {"1e-1", "4e-2", "2e-2", "5e-3", "1e-3", "3e-4", "8e-5", "1e-5", "1e-6"};
+    menus.menus[kMenuFineRes] = {"1e-4", "1e-5",  "1e-6",  "1e-7",  "1e-8", "1e-9",
+                                 "1e-10", "1e-11", "1e-12", "1e-13", "1e-14"};
+    InstallDialogs(DialogShellLink{}, &menus);
+    SetDialogTemplateLoader([](int id, platform::DialogTemplate& out) { return platform::LoadDialogTemplate(id, out); });
+    std::snprintf(args.relativeError, sizeof args.relativeError, "1e-08");
+    std::snprintf(args.doubleError, sizeof args.doubleError, "0.0001");
+    std::snprintf(args.multipleError, sizeof args.multipleError, "0.01");
+  }
+  // Runs the dialog with the script, then Cancel.
+  int Inside(std::function<void(DialogHandle)> script) {
+    Answer([script](DialogHandle d) {
+      script(d);
+      platform::SimulateButton(d, 2);
+    });
+    return NumIntegDialog(&args);
+  }
+};
+
+TEST_F(NumIntegDialogTest, FillsTheFieldsAndListsFromTheRecord) {
+  Inside([](DialogHandle d) {
+    EXPECT_EQ(platform::ItemText(d, kItemRelativeError), "1e-08");
+    EXPECT_EQ(platform::ItemText(d, kItemDoubleError), "0.0001");
+    EXPECT_EQ(platform::ItemText(d, kItemMultipleError), "0.01");
+    EXPECT_EQ(platform::ComboSelection(d, kItemCoarseRes), 1);  // code 1
+    EXPECT_EQ(platform::ComboSelection(d, kItemFineRes), 10);   // code 43
+    EXPECT_TRUE(platform::ItemEnabled(d, 1));
+  });
+}
+
+TEST_F(NumIntegDialogTest, DeeperErrorsFollowTheTypedOne) {
+  Inside([](DialogHandle d) {
+    platform::SimulateTyping(d, kItemRelativeError, "1e-6");
+    EXPECT_EQ(platform::ItemText(d, kItemDoubleError), "0.001");
+    EXPECT_EQ(platform::ItemText(d, kItemMultipleError), "0.03");
+    platform::SimulateTyping(d, kItemDoubleError, "0.01");
+    EXPECT_EQ(platform::ItemText(d, kItemMultipleError), "0.1");
+    EXPECT_EQ(platform::ItemText(d, kItemRelativeError), "1e-6");
+  });
+}
+
+TEST_F(NumIntegDialogTest, OkFollowsTheRangeOfTheEditedError) {
+  struct Case {
+    int item;
+    const char* text;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {kItemRelativeError, "0.6", false}, {kItemRelativeError, "0", false},
+      {kItemRelativeError, "1e-14", false}, {kItemRelativeError, "abc", false},
+      {kItemRelativeError, "0.5", true},   {kItemDoubleError, "1e-13", true},
+      {kItemMultipleError, "-0.1", false}, {kItemMultipleError, "0.2", true},
+  };
+  Inside([&](DialogHandle d) {
+    for (const Case& c : cases) {
+      platform::SimulateTyping(d, c.item, c.text);
+      EXPECT_EQ(platform::ItemEnabled(d, 1), c.enabled) << c.text;
+    }
+  });
+}
+
+TEST_F(NumIntegDialogTest, OkReadsTheTextsAndTheCodesBack) {
+  Answer([](DialogHandle d) {
+    platform::SimulateTyping(d, kItemMultipleError, "0.02");
+    platform::SimulateComboChoice(d, kItemCoarseRes, 3);
+    platform::SimulateComboChoice(d, kItemFineRes, 0);
+    platform::SimulateButton(d, 1);
+  });
+  EXPECT_EQ(NumIntegDialog(&args), 1);
+  EXPECT_STREQ(args.multipleError, "0.02");
+  EXPECT_STREQ(args.relativeError, "1e-08");
+  EXPECT_EQ(args.coarseRes, 4);
+  EXPECT_EQ(args.fineRes, 10);
+}
+
+TEST_F(NumIntegDialogTest, CancelLeavesTheRecordAlone) {
+  EXPECT_EQ(Inside([](DialogHandle d) { platform::SimulateTyping(d, kItemRelativeError, "1e-4"); }), 0);
+  EXPECT_STREQ(args.relativeError, "1e-08");
+  EXPECT_STREQ(args.doubleError, "0.0001");
+}
+
+TEST(RoundToOneDigit, RoundsHalfUpToOneSignificantDigit) {
+  struct Case {
+    double x, rounded;
+  };
+  const Case cases[] = {{0.034, 0.03}, {0.26, 0.3}, {0.001, 0.001}, {0.0316228, 0.03}, {0.15, 0.2}, {7.6, 8}};
+  for (const Case& c : cases) EXPECT_NEAR(RoundToOneDigit(c.x), c.rounded, c.rounded * 1e-9) << c.x;
+}
+
+struct IntegralTableQuestionTest : testing::DialogFixture {
+  IntegralTableDialogRunner runner;
+  IntegralTableDialogs* old = nullptr;
+  int asked = 0;
+  void SetUp() override {
+    DialogFixture::SetUp();
+    SetDialogTemplateLoader([](int id, platform::DialogTemplate& out) { return platform::LoadDialogTemplate(id, out); });
+    old = SetIntegralTableDialogs(&runner);
+    UnloadIntegralTable();
+  }
+  void TearDown() override {
+    SetIntegralTableDialogs(old);
+    UnloadIntegralTable();
+    DialogFixture::TearDown();
+  }
+  void Press(int id) {
+    platform::SetDialogAnswerer([this, id](DialogHandle d, int) {
+      ++asked;
+      platform::SimulateButton(d, id);
+    });
+  }
+};
+
+TEST_F(IntegralTableQuestionTest, YesAndNoButtons) {
+  Press(kItemLoadTableYes);
+  EXPECT_EQ(LoadIntegralTableDialog(nullptr), 1);
+  Press(2);
+  EXPECT_EQ(LoadIntegralTableDialog(nullptr), 0);
+  Press(kItemReloadTableYes);
+  EXPECT_EQ(ReloadIntegralTableDialog(nullptr), 1);
+  Answer([](DialogHandle d) { platform::SimulateEscape(d); });
+  EXPECT_EQ(ReloadIntegralTableDialog(nullptr), 0);
+}
+
+TEST_F(IntegralTableQuestionTest, AfterNoTheNextRequestPassesAndTheOneAfterAsks) {
+  Press(2);
+  EXPECT_FALSE(IntegralTableReady());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(IntegralTableReady());
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(IntegralTableReady());
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(IntegralTableLoaded());
+}
+
+}  // namespace
+}  // namespace calvora
