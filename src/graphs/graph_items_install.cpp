@@ -57,26 +57,18 @@ void DrawFrameErrorBox(ObjHandle graph, oGraphPort* port, int message) {
   if (port) DrawGraphErrorBox(*port, GraphFrameZone(graph), message);
 }
 
-// A pause of the animation stops the spinning graph too.
-void (*gFilledPause)() = nullptr;
-void PauseAndStopSpinning() {
-  StopSpinning();
-  if (gFilledPause) gFilledPause();
-}
-
 void InstallAnimation() {
   GraphDrawAnimationHooks drawing = DrawAnimationHooks();
   FillDrawingAnimationHooks(drawing);
   drawing.turningIn = SpinningIn;
   drawing.spinStep = SpinGraphStep;
-  if (drawing.pauseAnimation != PauseAndStopSpinning) gFilledPause = drawing.pauseAnimation;
-  drawing.pauseAnimation = PauseAndStopSpinning;
   SetGraphDrawAnimationHooks(drawing);
   AnimationFrameHooks frames = FrameHooks();
   frames.renderFrame = RenderFrame;
   frames.forgetStillImage = ForgetCachedPixmap;
   frames.invalidateGraph = InvalidateGraph;
   frames.drawErrorBox = DrawFrameErrorBox;
+  // Pausing the animation stops the spinning graph too.
   frames.spinning = IsSpinning;
   frames.stopSpin = StopSpinning;
   SetAnimationFrameHooks(frames);

@@ -165,8 +165,14 @@ bool SpinningIn(Notebook* notebook) {
 void SpinGraphStep(Notebook* notebook) {
   if (!SpinningIn(notebook)) return;
   TurnState& s = gSpin.turn;
-  PrepareGraph(s.graph);
-  LiveStep(s, Ahead(s));
+  try {
+    PrepareGraph(s.graph);
+    LiveStep(s, Ahead(s));
+  } catch (...) {
+    // A graph that cannot be turned any more would raise again on every tick.
+    StopSpinning();
+    throw;
+  }
   if (!Quick(s.graph)) StopSpinning();
 }
 

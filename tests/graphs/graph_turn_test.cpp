@@ -5,6 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/constructors.h"
+#include "core/obj.h"
+#include "core/obj_tree.h"
+#include "graphs/graph_animation.h"
+#include "graphs/graph_axes.h"
+#include "graphs/graph_draw_hooks.h"
+#include "graphs/graph_items_install.h"
 #include "graphs/graph_node.h"
 #include "graphs/graph_transform.h"
 #include "graphs/graph_turn.h"
@@ -181,6 +188,33 @@ TEST_F(Turning, AFastReleaseSpinsOnTicksUntilStopped) {
   SetGraphFlags(g, 0, kGraphQuickToRender);
   SpinGraphStep(notebook_);
   EXPECT_FALSE(IsSpinning());
+}
+
+TEST_F(Turning, ASpinWhoseGraphCannotBePreparedStops) {
+  ObjHandle g = Graph(kDefaultViewRotation, true);
+  ResumeSpin(g, 640, 0);
+  ASSERT_TRUE(IsSpinning());
+  SetChild(g, kGraph3DXSlot, MakeUndefined());
+  EXPECT_NE(Raised([&] { SpinGraphStep(notebook_); }), 0);
+  EXPECT_FALSE(IsSpinning());
+}
+
+TEST_F(Turning, TheDrawingsHooksReachTheSpinAndAPauseStopsIt) {
+  InstallGraphItems();
+  const GraphDrawAnimationHooks& hooks = DrawAnimationHooks();
+  EXPECT_NE(hooks.animationTick, nullptr);  // the animation's members stay
+  EXPECT_NE(hooks.pauseAnimation, nullptr);
+  ASSERT_NE(hooks.spinStep, nullptr);
+  ObjHandle g = Graph(kDefaultViewRotation, true);
+  EXPECT_FALSE(HookedTurningIn(notebook_));
+  ResumeSpin(g, 640, 0);
+  EXPECT_TRUE(HookedTurningIn(notebook_));
+  int renders = host_.renders;
+  hooks.spinStep(notebook_);
+  EXPECT_EQ(host_.renders, renders + 1);
+  PauseAnimation();
+  EXPECT_FALSE(IsSpinning());
+  EXPECT_EQ(ItemDrawHooks().drawAxes, &DrawAxes);
 }
 
 }  // namespace
