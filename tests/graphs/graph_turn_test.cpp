@@ -165,6 +165,7 @@ TEST_F(Turning, AFastReleaseSpinsOnTicksUntilStopped) {
   EXPECT_EQ(SpinVelocity().x, 100);  // 150 limited to 100
   EXPECT_EQ(SpinVelocity().y, 0);
   EXPECT_EQ(host_.dirty, 1);
+  EXPECT_EQ(host_.renders, 3);  // live: each of the two moves and the release
   ASSERT_TRUE(SpinningIn(notebook_));
   int renders = host_.renders;
   float before[9], after[9];
