@@ -105,6 +105,26 @@ int NewTableDialog(NewTableArgs* args) {
   return RunDialog(kDialogNewTable, proc);
 }
 
+int AskNewTableSettings(ObjHandle expression, Range& range, ObjHandle variable, bool* complex,
+                        ObjHandle* chosen) {
+  *chosen = kNoObj;
+  PrepVarListBox(true, true, false, false);
+  NewTableArgs args;
+  args.kind = *complex ? 1 : 0;
+  args.range = &range;
+  args.variable = variable;
+  std::snprintf(args.start, sizeof args.start, "%lg", range.start);
+  std::snprintf(args.end, sizeof args.end, "%lg", range.end);
+  std::snprintf(args.count, sizeof args.count, "%ld", static_cast<long>(range.count()));
+  std::snprintf(args.step, sizeof args.step, "%lg", range.step);
+  DialogExprScope shown(expression);
+  int result = NewTableDialog(&args);
+  if (result != 1) return result;
+  *chosen = VarListBoxItem(args.selection);
+  *complex = args.kind == 1;
+  return result;
+}
+
 void ReadTableDialog(Range& range) {
   range.start = GetDlgReal(kItemTableStart);
   range.end = GetDlgReal(kItemTableEnd);

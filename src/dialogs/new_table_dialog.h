@@ -47,6 +47,14 @@ struct NewTableArgs {
 // 1 OK (the record then holds the fields), 0 Cancel, -1 when the dialog cannot be made.
 int NewTableDialog(NewTableArgs* args);
 
+// What the table-making code asks: prepares the name lists (nested names and constants, no
+// matrices; 708 when the notebook declares none), shows the expression, offers the range
+// ("%lg", the count "%ld") and the number kind, and runs the dialog. On OK the chosen name
+// (a new copy the caller owns, or none) goes to *chosen and the kind to *complex; the range
+// holds what the fields last said, after Cancel too. The dialog's result.
+int AskNewTableSettings(ObjHandle expression, Range& range, ObjHandle variable, bool* complex,
+                        ObjHandle* chosen);
+
 // The range arithmetic on the running dialog's fields. ReadTableDialog reads start, end and
 // step, and the count as x, stored as floor(x + 0.5) (and written back when x was not that
 // whole number). After a change of the start, end or count the step becomes

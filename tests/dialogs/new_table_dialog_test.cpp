@@ -6,6 +6,9 @@
 
 #include "core/binding.h"
 #include "core/build_knowledge.h"
+#include "core/constructors.h"
+#include "core/obj_lifetime.h"
+#include "dialogs/dialog_widget.h"
 #include "core/declare.h"
 #include "core/name_list.h"
 #include "core/range.h"
@@ -151,6 +154,40 @@ TEST_F(NewTableDialogTest, AcceptingWithoutAChoiceGivesNoVariable) {
   EXPECT_EQ(NewTableDialog(&args), 1);
   EXPECT_EQ(args.selection, -1);
   EXPECT_EQ(VarListBoxItem(args.selection), kNoObj);
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST_F(NewTableDialogTest, TheCallerOffersTheRangeAndTakesTheChosenName) {
+  range.start = 0;
+  range.end = 2;
+  range.last = 4;
+  range.step = 0.5;
+  ObjHandle shownExpr = MakeInteger(3);
+  ObjHandle shown;
+  Answer([&](DialogHandle d) {
+    shown = DialogExpr();
+    EXPECT_EQ(platform::ItemText(d, kItemTableEnd), "2");
+    EXPECT_EQ(platform::ItemText(d, kItemTableCount), "5");
+    EXPECT_EQ(platform::ItemText(d, kItemTableStep), "0.5");
+    EXPECT_EQ(platform::CheckState(d, kItemTableComplex), platform::kChecked);
+    platform::SimulateButton(d, kItemTableReal);
+    platform::FindListControl(d, kItemTableVariables)->clickEntry(IndexOf("t"), false);
+    platform::SimulateButton(d, 1);
+  });
+  bool complex = true;
+  ObjHandle chosen;
+  EXPECT_EQ(AskNewTableSettings(shownExpr, range, kNoObj, &complex, &chosen), 1);
+  EXPECT_EQ(shown, shownExpr);
+  EXPECT_FALSE(complex);
+  ASSERT_TRUE(chosen);
+  EXPECT_STREQ(NameTextOf(chosen), "t");
+  DisposeObj(chosen);
+  DisposeObj(shownExpr);
 }
 
 }  // namespace
