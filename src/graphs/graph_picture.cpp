@@ -92,4 +92,10 @@ std::vector<std::uint8_t> GraphPictureRecording(ObjHandle graph) {
 
 WinUfo* GraphPict(ObjHandle graph) { return RecordGraph(graph)->makeUfo(); }
 
+void CopyGraphAsPicture(ObjHandle graph) {
+  // Without a clipboard there is nobody to hand the picture to: none is made.
+  if (!gHooks.copyPicture) return;
+  if (WinUfo* picture = GraphPict(graph)) gHooks.copyPicture(picture);
+}
+
 }  // namespace calvora

@@ -15,10 +15,13 @@ class WinUfo;
 
 inline constexpr int kMsgPictureImageFailed = 626;  // the image cannot be allocated
 
-// What pictures need from the notebook above: whether the notebook's picture style asks for
-// a bitmap ("paint style pixmap") rather than vector drawing. Default: vector drawing.
+// What pictures need from the notebook and the shell above: whether the notebook's picture
+// style asks for a bitmap ("paint style pixmap") rather than vector drawing, and the
+// clipboard write of a picture (which takes it over). Defaults: vector drawing, and no
+// clipboard (no picture is made for it).
 struct GraphPictureHooks {
   bool (*pixmapStyle)(ObjHandle graph) = nullptr;
+  void (*copyPicture)(WinUfo* picture) = nullptr;
 };
 void SetGraphPictureHooks(const GraphPictureHooks& hooks);
 
@@ -34,5 +37,8 @@ std::vector<std::uint8_t> GraphPictureRecording(ObjHandle graph);
 // The same recording as a foreign-object picture (null graph: the graph commands act on);
 // null when no picture object can be made. Raises the rendering error.
 WinUfo* GraphPict(ObjHandle graph);
+
+// Copies the graph (null: the graph commands act on) to the clipboard as its picture.
+void CopyGraphAsPicture(ObjHandle graph);
 
 }  // namespace calvora
