@@ -7,6 +7,7 @@
 #include "core/name_list.h"
 #include "core/range.h"
 #include "dialogs/calc_dialog_link.h"
+#include "dialogs/dialog_bitmap.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_proc.h"
 #include "dialogs/dialog_runner.h"
@@ -14,6 +15,11 @@
 
 namespace calvora {
 namespace {
+
+constexpr int kPicture = 17184;
+constexpr int kPictureX = 8;
+constexpr int kPictureY = 6;
+constexpr int kWhiteTransparent = 1;
 
 std::int32_t CountOf(const Range& range) { return range.last + 1; }
 
@@ -68,6 +74,9 @@ class NewTableDialogProc : public DialogProc {
     CopyText(args_->count, sizeof args_->count, kItemTableCount);
     CopyText(args_->step, sizeof args_->step, kItemTableStep);
   }
+
+  // The monochrome picture at the top left, white left out.
+  void paintPictures(platform::Surface& surface) override { DrawDlgBitmap(surface, kPicture, kPictureX, kPictureY, kWhiteTransparent); }
 
   void deleteViews() override {
     delete view_;

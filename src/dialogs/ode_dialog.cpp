@@ -4,6 +4,7 @@
 
 #include "calc/ode_solver.h"
 #include "dialogs/calc_dialog_link.h"
+#include "dialogs/dialog_bitmap.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_menu_combo.h"
 #include "dialogs/dialog_proc.h"
@@ -12,6 +13,11 @@
 
 namespace calvora {
 namespace {
+
+constexpr int kPicture = 17184;
+constexpr int kPictureX = 8;
+constexpr int kPictureY = 6;
+constexpr int kWhiteTransparent = 1;
 
 // The values of menu 68 by position.
 constexpr std::int32_t kMethodValues[] = {kOdeMethodRungeKutta, kOdeMethodEuler};
@@ -68,6 +74,9 @@ class OdeSolverDialogProc : public DialogProc {
     CopyText(args_->count, sizeof args_->count, kOdeItemCount);
     CopyText(args_->step, sizeof args_->step, kOdeItemStep);
   }
+
+  // The monochrome picture at the top left, white left out.
+  void paintPictures(platform::Surface& surface) override { DrawDlgBitmap(surface, kPicture, kPictureX, kPictureY, kWhiteTransparent); }
 
   void deleteViews() override {
     delete view_;
