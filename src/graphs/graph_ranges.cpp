@@ -64,6 +64,13 @@ bool EvalPair(ObjHandle low, ObjHandle high, double* lo, double* hi) {
   return std::isfinite(*lo) && std::isfinite(*hi);
 }
 
+// A plain-number bound takes the value it is moved apart to.
+void MoveApart(ObjHandle* bound, double value) {
+  if (!IsPlainNumber(*bound)) return;
+  DisposeObj(*bound);
+  *bound = MakeReal(value);
+}
+
 void RoundPair(ObjHandle* low, ObjHandle* high) {
   double lo = 0, hi = 0;
   if (!EvalPair(*low, *high, &lo, &hi)) return;
@@ -71,6 +78,8 @@ void RoundPair(ObjHandle* low, ObjHandle* high) {
     const double apart = 0.01 * (std::fabs(lo) + std::fabs(hi));
     lo -= apart;
     hi += apart;
+    MoveApart(low, lo);
+    MoveApart(high, hi);
   }
   const double step = NiceStep((hi - lo) / 30);
   if (!(step > 0) || !std::isfinite(step)) return;
@@ -135,6 +144,11 @@ void SetGraphRanges2D(ObjHandle graph, ObjHandle xlow, ObjHandle xhigh, ObjHandl
 
 void SetGraphRanges3D(ObjHandle graph, ObjHandle bounds[6]) {
   SetGraphRangeBounds(graph, bounds, 3);
+}
+
+void InstallGraphRanges(AutoScaleHooks hooks) {
+  hooks.setRanges = SetGraphRangeBounds;
+  SetAutoScaleHooks(hooks);
 }
 
 ObjHandle BoundPlus(ObjHandle bound, double delta) {

@@ -4,6 +4,7 @@
 // automatic scaling all set ranges this way.
 #pragma once
 #include "core/handle.h"
+#include "graphs/auto_scale.h"
 
 namespace calvora {
 
@@ -14,6 +15,10 @@ void SetGraphRanges2D(ObjHandle graph, ObjHandle xlow, ObjHandle xhigh, ObjHandl
 void SetGraphRanges3D(ObjHandle graph, ObjHandle bounds[6]);
 // Either, by the number of axes: bounds holds low and high of each axis in turn.
 void SetGraphRangeBounds(ObjHandle graph, ObjHandle* bounds, int axisCount);
+
+// Start-up: automatic scaling sets its ranges through SetGraphRangeBounds; the other
+// hooks given are kept.
+void InstallGraphRanges(AutoScaleHooks hooks = {});
 
 // One bound rounded to a multiple of step: a plain number (an integer, real or typed number,
 // or a negation or quotient of plain numbers) is replaced by the rounded real, a sum is
