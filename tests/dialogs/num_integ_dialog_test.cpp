@@ -8,7 +8,10 @@
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/calc_dialog_link.h"
 #include "dialogs/dialog_state.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
 
 namespace calvora {
 namespace {
@@ -163,6 +166,67 @@ TEST_F(IntegralTableQuestionTest, AfterNoTheNextRequestPassesAndTheOneAfterAsks)
   EXPECT_FALSE(IntegralTableReady());
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(IntegralTableLoaded());
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+int gApplied = 0;
+
+struct NumIntegSettingsTest : NumIntegDialogTest {
+  void SetUp() override {
+    NumIntegDialogTest::SetUp();
+    gApplied = 0;
+    CalculationDialogLink link;
+    link.applySettings = [] { ++gApplied; };
+    SetCalculationDialogLink(link);
+  }
+  void TearDown() override {
+    ClearCurrentNotebook();
+    SetCalculationDialogLink(CalculationDialogLink{});
+    NumIntegDialogTest::TearDown();
+  }
+};
+
+TEST_F(NumIntegSettingsTest, OkStoresTheCurrentNotebooksSettingsAndAppliesThem) {
+  Notebook nb;
+  SetCurrentNotebook(&nb);
+  Answer([](DialogHandle d) {
+    EXPECT_EQ(platform::ItemText(d, kItemRelativeError), "1e-08");
+    platform::SimulateTyping(d, kItemRelativeError, "1e-6");
+    platform::SimulateTyping(d, kItemMultipleError, "x");  // not a number: the setting stays
+    EXPECT_FALSE(platform::ItemEnabled(d, 1));
+    platform::SimulateTyping(d, kItemMultipleError, "0.04");
+    platform::SimulateComboChoice(d, kItemFineRes, 4);
+    platform::SimulateButton(d, 1);
+  });
+  AskNumIntegSettings();
+  EXPECT_EQ(nb.settings.relativeError, 1e-6);
+  EXPECT_EQ(nb.settings.doubleIntegralError, 0.001);
+  EXPECT_EQ(nb.settings.multipleIntegralError, 0.04);
+  EXPECT_EQ(nb.settings.integrationFineRes, 23);
+  EXPECT_EQ(nb.settings.integrationCoarseRes, 1);
+  EXPECT_EQ(gApplied, 1);
+}
+
+TEST_F(NumIntegSettingsTest, CancelOrNoNotebookChangesNothing) {
+  int asked = 0;
+  platform::SetDialogAnswerer([&](DialogHandle d, int) {
+    ++asked;
+    platform::SimulateTyping(d, kItemRelativeError, "1e-6");
+    platform::SimulateButton(d, 2);
+  });
+  AskNumIntegSettings();
+  EXPECT_EQ(asked, 0);
+  Notebook nb;
+  SetCurrentNotebook(&nb);
+  AskNumIntegSettings();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(nb.settings.relativeError, 1e-8);
+  EXPECT_EQ(gApplied, 0);
 }
 
 }  // namespace
