@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/build_knowledge.h"
 #include "core/constructors.h"
 #include "core/errors.h"
 #include "core/obj_tree.h"
@@ -21,9 +22,12 @@
 #include "graphs/graph_node.h"
 #include "graphs/graph_picture.h"
 #include "graphs/graph_transform.h"
+#include "graphs/scatter_item.h"
+#include "notebook/notebook.h"
 #include "ports/emf_records.h"
 #include "ports/fonts.h"
 #include "ports/graphics_init.h"
+#include "support/tree_builder.h"
 
 namespace calvora::graphs_test {
 namespace {
@@ -92,6 +96,20 @@ TEST_F(GraphExportTest, PictureDrawsTheItemsAloneIntoItsPort) {
   for (const std::string& call : port.calls) EXPECT_NE(call.rfind("frameZone", 0), 0u) << call;
   EXPECT_TRUE(views_[0].port.calls.empty());
   EXPECT_FALSE(DrawEnv().CopyMode());
+}
+
+TEST_F(GraphExportTest, ThreeDGraphExportsWithoutAProgressBarInTheViews) {
+  ShowViews(1);
+  ObjHandle g = Graph3D(-1, 1, -1, 1, -1, 1);
+  SetGraphFlags(g, 0, kGraphQuickToRender);  // a slow graph draws its bar on the screen
+  InsertChild(g, ChildCount(g),
+              NewScatterPlot(test::BuildTree("m(0, k, 0)"), test::BuildTree("=(k, :(-(1), 1))"),
+                             test::BuildTree("10"), 2));
+  BuildKnowledgeQuiet(notebook_->root);
+  env_.step = 1000;  // and stays slow
+  WriteGraphEPS(g, path_, false);
+  EXPECT_TRUE(views_[0].port.calls.empty()) << ::testing::PrintToString(views_[0].port.calls);
+  EXPECT_EQ(ReadFile(path_).rfind("%!PS-Adobe", 0), 0u);
 }
 
 TEST_F(GraphExportTest, RenderingErrorKeepsTheOldFileAndIsRaised) {
