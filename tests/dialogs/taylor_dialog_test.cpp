@@ -186,3 +186,27 @@ TEST_F(TaylorDialogTest, WithoutAVariableTheMessageShowsAndTheDialogOpensAgain) 
 
 }  // namespace
 }  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST_F(TaylorDialogTest, APointEqualToTheVariableIsRefusedAndAskedAgain) {
+  int runs = 0;
+  platform::SetDialogAnswerer([&](DialogHandle d, int) {
+    if (runs++ == 0) {
+      Choose(d, kItemTaylorPoints, "x");
+      platform::SimulateButton(d, 1);
+    } else {
+      EXPECT_EQ(platform::CheckState(d, kItemTaylorAboutZero), platform::kChecked);  // back to zero
+      platform::SimulateButton(d, 2);
+    }
+  });
+  ObjHandle result = TaylorManip(DupObj(part));
+  EXPECT_EQ(gShown, (std::vector<int>{kMsgTaylorPointIsVariable}));
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(IsEqual(result, part));
+  DisposeObj(result);
+}
+
+}  // namespace
+}  // namespace calvora
