@@ -10,6 +10,7 @@
 #include "core/resstrings.h"
 #include "graphs/table_files.h"
 #include "graphs/table_node.h"
+#include "graphs/table_placing.h"
 #include "notebook/stream_file.h"
 #include "notebook/stream_memory.h"
 
@@ -120,11 +121,10 @@ void PasteTable() {
   std::string text;
   if (!gHooks.clipboardText || !gHooks.clipboardText(text)) return;
   ObjHandle table = TableFromText(text);
-  if (!gHooks.insertTable) {
-    DisposeObj(table);
-    return;
-  }
-  gHooks.insertTable(table);
+  if (gHooks.insertTable)
+    gHooks.insertTable(table);
+  else
+    PlaceTablesAfter({table}, kNoObj);
 }
 
 }  // namespace calvora

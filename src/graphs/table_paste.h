@@ -15,8 +15,8 @@ inline constexpr char kTableFileTypes[] = "t";   // the text-data file filter
 
 // What the actions need of the file dialogs, the clipboard, the error box and the editing
 // layer. The defaults: dialogs that are always cancelled, the file name alone as the default
-// path, an empty clipboard, errors and edits that go nowhere, and a pasted table that finds no
-// place (it is freed).
+// path, an empty clipboard, errors and edits that go nowhere, and a pasted table placed after
+// the first selected item (else at the end of the notebook) with PlaceTablesAfter.
 struct TablePasteHooks {
   bool (*askSavePath)(const char* prompt, std::string& path) = nullptr;
   bool (*askOpenPath)(const char* prompt, std::string& path, const char* types) = nullptr;

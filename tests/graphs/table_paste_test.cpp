@@ -101,6 +101,20 @@ TEST_F(TablePaste, PastedTextMakesARealOrComplexTable) {
   EXPECT_DOUBLE_EQ(TableStep(owned_.back()), 1);
 }
 
+TEST_F(TablePaste, PastedTableGoesAfterTheSelectionByDefault) {
+  TablePasteHooks hooks = FakeHooks();
+  hooks.insertTable = nullptr;
+  SetTablePasteHooks(hooks);
+  ObjHandle first = AddStatement("=(@z, 1)");
+  AddStatement("=(@w, 2)");
+  SelectItems({first});
+  Fake::clipboard = "1\n2\n";
+  PasteTable();
+  ASSERT_EQ(ItemCount(), 3);
+  EXPECT_TRUE(IsTable(ItemAt(1)));
+  EXPECT_EQ(TableCount(ItemAt(1)), 2);
+}
+
 TEST_F(TablePaste, TextThatIsNoTableRaisesAndInsertsNothing) {
   Fake::clipboard = "1 2 3 4\n";
   EXPECT_EQ(RunGuarded([] { PasteTable(); }), kMsgTableTooManyColumns);
