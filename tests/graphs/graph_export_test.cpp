@@ -136,6 +136,22 @@ TEST_F(GraphExportTest, MetafileIsARecordingOfTheFrame) {
   EXPECT_EQ(file, std::string(emf.begin(), emf.end()));
 }
 
+TEST_F(GraphExportTest, PixmapStyleRecordsTheItemsAsOneImage) {
+  ObjHandle g = DiagonalGraph();
+  auto images = [](const std::vector<std::uint8_t>& emf) {
+    int n = 0;
+    for (const EmfRecord& r : WalkEmfRecords(emf)) n += r.type == kEmrStretchDiBits;
+    return n;
+  };
+  EXPECT_EQ(images(GraphPictureRecording(g)), 0);
+  GraphPictureHooks hooks;
+  hooks.pixmapStyle = [](ObjHandle) { return true; };
+  SetGraphPictureHooks(hooks);
+  const int n = images(GraphPictureRecording(g));
+  SetGraphPictureHooks(GraphPictureHooks{});
+  EXPECT_EQ(n, 1);
+}
+
 struct Asked {
   static inline std::string title;
   static inline std::string path;
