@@ -21,6 +21,10 @@
 #include "graphs/graph_scalpel.h"
 #include "graphs/graph_transform.h"
 #include "graphs/graph_zoom.h"
+#include "graphs/plot_grid.h"
+#include "graphs/projection.h"
+#include "graphs/surface_item.h"
+#include "core/placement.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -46,6 +50,7 @@ class FakeClickUi : public GraphClickUi {
   void ShowError(int m) override { errors.push_back(m); }
   void SysBeep() override { ++beeps; }
   void XorFrame(const Zone& z) override { frames.push_back(z); }
+  void XorPolygon(int, const Point*) override { ++polygons; }
   void XorText(std::string_view t, int, int, bool) override { texts.emplace_back(t); }
   void InvertZone(const Zone& z) override { inverted.push_back(z); }
   void ScrollZone(const Zone&, int dx, int dy) override { scrolled.push_back({dx, dy}); }
@@ -56,7 +61,7 @@ class FakeClickUi : public GraphClickUi {
   bool cancel = false, releasedInside = true, doubleClick = false, altCtrl = false;
   std::vector<ObjHandle> undoSaved;
   std::vector<int> errors;
-  int beeps = 0;
+  int beeps = 0, polygons = 0;
   std::vector<Zone> frames, inverted;
   std::vector<std::string> texts;
   std::vector<Point> scrolled;
@@ -352,6 +357,65 @@ TEST_F(GraphClick, ScalpelStepAndFlatBounds) {
   ScalpelAxisBounds(5, 0.5, -4096, 4096, &lo, &hi);
   EXPECT_EQ(lo, 3);
   EXPECT_EQ(hi, 7);
+}
+
+// A flat surface at z = 0.5 over -1...1 by -1...1, sampled on a 33 x 33 grid (step 2).
+class Scalpel3D : public GraphClick {
+ protected:
+  void SetUp() override {
+    GraphClick::SetUp();
+    graph_ = Graph3D(-1, 1, -1, 1, -1, 1);
+    surface_ = NewSurfacePlot(test::BuildTree("m(@u, @v, 0.5)"), test::BuildTree("=(@u, :(-(1), 1))"),
+                              test::BuildTree("=(@v, :(-(1), 1))"), test::BuildTree("@u"), 1);
+    AppendProp(surface_, graph_);
+    // Looking straight down the z axis, so that the flat surface faces the viewer.
+    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    SetGraphRotation(graph_, identity);
+    PrepareGraph(graph_);
+    ObjHandle grid = NewPlotGrid(33, 33);
+    for (int i = 0; i < 33; ++i)
+      for (int j = 0; j < 33; ++j)
+        ProjectToFixed(-1 + j / 16.0, -1 + i / 16.0, 0.5, &GridCellAt(grid, i, j).point);
+    ReplaceItemGrid(surface_, grid);
+  }
+  // The screen centre of the step-2 cell at (i, j).
+  Point CellCentre(int i, int j) {
+    ObjHandle grid = ItemGrid(surface_);
+    const int r[4] = {i, i, i + 2, i + 2}, c[4] = {j, j + 2, j + 2, j};
+    Point sum;
+    for (int k = 0; k < 4; ++k) {
+      Point s;
+      EXPECT_TRUE(FixedToScreen(GridCellAt(grid, r[k], c[k]).point, k, &s));
+      sum.x += s.x;
+      sum.y += s.y;
+    }
+    return Point{sum.x / 4, sum.y / 4};
+  }
+  ObjHandle graph_, surface_;
+};
+
+TEST_F(Scalpel3D, SelectedCellsSetTheRangesAndAFlatZGoesDownToZero) {
+  ui_.moves = {CellCentre(14, 14), CellCentre(20, 24)};
+  StartScalpel3D(CellCentre(8, 8), graph_);
+  EXPECT_NEAR(Bound(graph_, 0, 0), -0.5, 0.03);
+  EXPECT_NEAR(Bound(graph_, 0, 1), 0.625, 0.03);
+  EXPECT_NEAR(Bound(graph_, 1, 0), -0.5, 0.03);
+  EXPECT_NEAR(Bound(graph_, 1, 1), 0.375, 0.03);
+  EXPECT_NEAR(Bound(graph_, 2, 0), 0, 1e-12);
+  EXPECT_NEAR(Bound(graph_, 2, 1), 0.5, 1e-12);
+  // Every cell drawn was drawn again: the picture ends empty.
+  EXPECT_EQ(ui_.polygons % 2, 0);
+  EXPECT_GT(ui_.polygons, 0);
+}
+
+TEST_F(Scalpel3D, DraggingBackToTheAnchorLeavesOneStepAndNothingHappens) {
+  ui_.moves = {CellCentre(20, 24), CellCentre(8, 8)};
+  StartScalpel3D(CellCentre(8, 8), graph_);
+  EXPECT_EQ(Bound(graph_, 0, 0), -1);
+  EXPECT_EQ(Bound(graph_, 2, 1), 1);
+  // 4 cells of the anchor, 18 x 14 - 4 more and back, 4 erased at the end.
+  EXPECT_EQ(ui_.polygons, 4 + 2 * (18 * 14 - 4) + 4);
+  EXPECT_EQ(ScalpelMissCount(), 0);
 }
 
 }  // namespace
