@@ -4,8 +4,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/builtin_table.h"
+#include "core/declare.h"
+#include "core/doc_context_fixture.h"
+#include "core/errors.h"
+#include "core/obj_lifetime.h"
+#include "dialogs/calc_dialog_link.h"
 #include "core/decl_questions.h"
 #include "dialogs/dialog_state.h"
 #include "dialogs/name_choice_dialogs_fixture.h"
@@ -124,6 +130,70 @@ TEST_F(NameDialogTest, ALongNameIsCutToTheFieldWithoutSplittingACharacter) {
   EXPECT_STREQ(small, "a\xB0\xA1");
   CopyCodePageText(small, sizeof small, "ab\xB0\xA1");
   EXPECT_STREQ(small, "ab");
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+struct AskBuiltinNameTest : testing::NameChoiceFixture {
+  test::FakeDoc doc;
+  static inline std::vector<int> shown;
+
+  void SetUp() override {
+    NameChoiceFixture::SetUp();
+    shown.clear();
+    CalculationDialogLink link;
+    link.showMessage = [](int message) { shown.push_back(message); };
+    SetCalculationDialogLink(link);
+  }
+  void TearDown() override {
+    SetCalculationDialogLink(CalculationDialogLink{});
+    NameChoiceFixture::TearDown();
+  }
+};
+
+// The engine asks for a name of pi: another name is chosen in 4111, typed as 'b (beta).
+TEST_F(AskBuiltinNameTest, AnotherNameTypedInTheSecondDialogIsDeclared) {
+  std::vector<int> opened;
+  std::string field;
+  Answer([&](DialogHandle d) {
+    opened.push_back(platform::HostedDialogId(d));
+    if (platform::HostedDialogId(d) == kDlgPredefinedName) {
+      platform::SimulateButton(d, kItemPredefinedOther);
+    } else {
+      field = platform::ItemText(d, kItemChooseNameField);
+      platform::SimulateTyping(d, kItemChooseNameField, "'b");
+      platform::SimulateButton(d, 1);
+    }
+  });
+  ObjHandle ref = AskBuiltinName(kBuiltinPi);
+  EXPECT_TRUE(ref);
+  EXPECT_EQ(opened, (std::vector<int>{kDlgPredefinedName, kDlgChooseName}));
+  EXPECT_EQ(field, "'p");  // the built-in's name, the symbol pi, in typed form
+  EXPECT_TRUE(shown.empty());
+  DisposeObj(ref);
+}
+
+// A refused name shows its message and opens 4110 again; Cancel there abandons with 613.
+TEST_F(AskBuiltinNameTest, AnInvalidNameAsksAgainAndCancelAbandons) {
+  int runs = 0;
+  Answer([&](DialogHandle d) {
+    ++runs;
+    if (platform::HostedDialogId(d) == kDlgChooseName) {
+      platform::SimulateTyping(d, kItemChooseNameField, "2x");
+      platform::SimulateButton(d, 1);
+    } else {
+      platform::SimulateButton(d, runs == 1 ? kItemPredefinedOther : 2);
+    }
+  });
+  int raised = RunGuarded([] { AskBuiltinName(kBuiltinPi); });
+  ClearErrorFlag();
+  EXPECT_EQ(raised, kMsgUserCancelled);
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(shown, (std::vector<int>{kMsgInvalidName}));
 }
 
 }  // namespace
