@@ -128,6 +128,10 @@ void ZoomToSelection(const Selection& s) {
     }
   ObjHandle graph = OwningGraph(s.anchor.item);
   if (!graph || lo[0] > hi[0]) return;
+  for (int k = 0; k < 3; ++k) {
+    ObjHandle range = GraphRange(graph, k);
+    if (!range || ChildCount(range) != 2) return;
+  }
   const GraphTransform& t = CurrentGraphTransform();
   GraphTheoryScope theory(graph);
   ObjHandle bounds[6];
