@@ -4,7 +4,6 @@
 
 #include "dialogs/calc_dialog_link.h"
 #include "dialogs/dialog_bitmap.h"
-#include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_menu_combo.h"
 #include "dialogs/dialog_proc.h"
 #include "dialogs/dialog_runner.h"

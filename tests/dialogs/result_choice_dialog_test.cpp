@@ -56,6 +56,7 @@ TEST_F(ResultChoiceDialogTest, LookupTransChoosesTheSecondCandidateThroughTheDia
     back = platform::ItemEnabled(d, 4206);
     platform::SimulateViewClick(d, 4203, false);  // no candidate there: nothing happens
     testing::NameChoiceFixture::Paint(d);
+    testing::NameChoiceFixture::Paint(d);  // uncovered again: the top view still shows the part
     platform::SimulateViewClick(d, 4202, false);
   });
   ObjHandle result = LookupTrans(test::BuildTree("^(x, 2)"));
@@ -65,7 +66,8 @@ TEST_F(ResultChoiceDialogTest, LookupTransChoosesTheSecondCandidateThroughTheDia
   EXPECT_FALSE(back);
   std::vector<std::string> texts;
   for (auto& d : testing::DrawnViews::drawn) texts.push_back(d.second);
-  EXPECT_EQ(texts, (std::vector<std::string>{"^(x, 2)", "*(x, x)", "+(x, 2)"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"^(x, 2)", "*(x, x)", "+(x, 2)", "^(x, 2)", "*(x, x)",
+                                              "+(x, 2)"}));
   EXPECT_FALSE(DialogExpr());
   DisposeObj(result);
   ClearTheory();
