@@ -196,6 +196,15 @@ TEST_F(GraphClick, ScrollingPanShiftsTheRangesByTheWholeDrag) {
   EXPECT_EQ(ui_.undoSaved.size(), 1u);
 }
 
+TEST_F(GraphClick, LivePanFollowsEachMove) {
+  ObjHandle g = Even2D();
+  SetGraphFlags(g, kGraphQuickToRender, 0);
+  ui_.moves = {Point{130, 60}, Point{160, 80}};
+  EXPECT_TRUE(ClickGraph(g, Point{100, 60}));
+  ExpectRanges(g, -2, 8, 2, 12);
+  EXPECT_TRUE(ui_.scrolled.empty());
+}
+
 TEST_F(GraphClick, SmallQuickMovesAreNoPan) {
   ObjHandle g = Even2D();
   ui_.moves = {Point{103, 62}};
