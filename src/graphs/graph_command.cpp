@@ -8,6 +8,7 @@
 #include "core/core_commands.h"
 #include "core/declare.h"
 #include "core/doc_context.h"
+#include "core/equality.h"
 #include "core/errors.h"
 #include "core/items.h"
 #include "core/obj.h"
@@ -24,6 +25,7 @@
 #include "graphs/graph_node.h"
 #include "graphs/new_graph_items_common.h"
 #include "graphs/redraw_queue.h"
+#include "graphs/table_node.h"
 #include "notebook/notebook.h"
 
 namespace calvora {
@@ -84,7 +86,12 @@ void SettleGraph(ObjHandle graph) {
 void SetAxisRanges(ObjHandle graph, const NewItemContext& c) {
   for (int axis = 0; axis < GraphAxisCount(graph); ++axis) {
     ObjHandle low = kNoObj, high = kNoObj;
-    DeclaredAxisBounds(c.axis[axis], &low, &high);
+    if (c.table && c.tableArgument && c.axis[axis] && IsEqual(c.axis[axis], c.tableArgument)) {
+      low = MakeReal(TableStart(c.table));
+      high = MakeReal(TableStart(c.table) + (TableCount(c.table) - 1) * TableStep(c.table));
+    } else {
+      DeclaredAxisBounds(c.axis[axis], &low, &high);
+    }
     SetChild(graph, GraphRangeSlot(graph, axis), MakeRange(low, high));
   }
 }

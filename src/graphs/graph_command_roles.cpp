@@ -13,6 +13,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_types.h"
 #include "core/placement.h"
+#include "graphs/table_node.h"
 
 namespace calvora {
 namespace {
@@ -24,6 +25,7 @@ GraphMessageShower gShower = nullptr;
 constexpr unsigned char kAngleLetter = 0xCF;
 constexpr unsigned char kAzimuthLetter = 0xC6;
 constexpr int kClassMatrix = 3;
+constexpr int kClassFunction = 5;
 
 bool IsDataKind(int k) { return (k & kKindRoleMask) == kKindData; }
 bool IsParametricKind(int k) { return k == 177 || k == 242 || k == 243; }
@@ -146,6 +148,29 @@ void AnalyseEquation(ObjHandle eq, int kind) {
   ObjHandle first = FindVarIn(where, dep, kNoObj, 2, false);
   AddFound(r.independents, r.dependents, first);
   if (first) AddFound(r.independents, r.dependents, FindVarIn(where, dep, first, 2, false));
+}
+
+// A table named f(x): f is a dependent variable and x the first independent one (the curve
+// builders apply f to it); a plain name must be a function's.
+void AnalyseTable(ObjHandle table) {
+  GraphRoles& r = gRoles;
+  ObjHandle head = TableHead(table);
+  if (!r.table) r.table = table;
+  if (head && TypeOf(head) == kObjApply) {
+    const int f = PoolIndexOf(GetChild(head, 0));
+    const int x = PoolIndexOf(GetChild(head, 1));
+    EnterRole(r.dependents, r.independents, f);
+    EnterRole(r.independents, r.dependents, x);
+    if (r.table == table) {
+      r.tableFunction = r.pool[f];
+      r.tableArgument = x ? r.pool[x] : kNoObj;
+    }
+    return;
+  }
+  if (!head || GetClass(head) != kClassFunction) RaiseErrorWithObj(kMsgTableNeedsFunctionName, table);
+  const int f = PoolIndexOf(head);
+  EnterRole(r.dependents, r.independents, f);
+  if (r.table == table) r.tableFunction = r.pool[f];
 }
 
 bool NeedsDialog() {
@@ -352,6 +377,7 @@ bool AnalyseSelection(int kind) {
   for (ObjHandle item : SelectedItems()) {
     ObjHandle expr = StatementExpr(item);
     if (expr && TypeOf(expr) == kObjEqual) AnalyseEquation(expr, kind);
+    else if (TypeOf(item) == kObjTableFunction) AnalyseTable(item);
   }
   if (kind == 196) {
     GraphRoles& r = gRoles;
@@ -381,6 +407,9 @@ void FillItemContext(NewItemContext& c) {
   }
   c.matrixDep = r.matrixDependent;
   c.definingEquation = r.definingEquation;
+  c.table = r.table;
+  c.tableFunction = r.tableFunction;
+  c.tableArgument = r.tableArgument;
 }
 
 }  // namespace calvora

@@ -14,6 +14,8 @@
 #include "core/placement.h"
 #include "graphs/contour_item.h"
 #include "graphs/curve_item.h"
+#include "graphs/graph_command_roles.h"
+#include "graphs/table_node.h"
 #include "graphs/new_graph_items_common.h"
 #include "graphs/plot_menus.h"
 #include "graphs/scatter_item.h"
@@ -70,20 +72,20 @@ ObjHandle NewCurve(const NewItemContext& c, ObjHandle point, ObjHandle range) {
 
 void AddExplicitCurve(const NewItemContext& c) {
   if (AxisOfVariable(c, c.indep[0]) == 0) {
-    NewCurve(c, Point2(c.kind, Copy(c.indep[0]), D1(c)),
+    NewCurve(c, Point2(c.kind, Copy(c.indep[0]), DependentExpression(c)),
              LineOverX(c, c.indep[0], (c.kind & kKindLogX) != 0));
   } else {
-    NewCurve(c, Point2(c.kind, D1(c), Copy(c.indep[0])),
+    NewCurve(c, Point2(c.kind, DependentExpression(c), Copy(c.indep[0])),
              LineOverX(c, c.indep[0], (c.kind & kKindLogY) != 0));
   }
 }
 
 void AddPolarCurve(const NewItemContext& c) {
   if (AxisOfVariable(c, c.indep[0]) == 0) {
-    NewCurve(c, Point2(c.kind, Copy(c.indep[0]), D1(c)),
+    NewCurve(c, Point2(c.kind, Copy(c.indep[0]), DependentExpression(c)),
              RangeEq(c.indep[0], MakeZero(), Bound(kRadius)));
   } else {
-    NewCurve(c, Point2(c.kind, D1(c), Copy(c.indep[0])),
+    NewCurve(c, Point2(c.kind, DependentExpression(c), Copy(c.indep[0])),
              RangeEq(c.indep[0], MakeZero(), TwoPi()));
   }
 }
@@ -200,7 +202,36 @@ ObjHandle MatrixEntry(ObjHandle a, ObjHandle v, int column) {
   return s;
 }
 
+// The table's argument at lattice index v: start + step v.
+ObjHandle TableArgumentAt(ObjHandle table, ObjHandle v) {
+  return MakeSum(MakeReal(TableStart(table)), MakeProduct(MakeReal(TableStep(table)), DupObj(v)));
+}
+
+// A scatter of the table's values over v = 0...count - 1. For a table named f(x) the
+// statement x = start + step v is grouped with the scatter inside the graph.
+ObjHandle AddTableScatter(const NewItemContext& c) {
+  ObjHandle arg = c.tableArgument;
+  const bool freeIndependent = !arg && c.indep[0] && AxisOfVariable(c, c.indep[0]) < 0;
+  ObjHandle v = freeIndependent ? DupObj(c.indep[0]) : GenSubscriptedName('k');
+  ObjHandle range = RangeEq(v, MakeZero(), MakeInteger(TableCount(c.table) - 1));
+  ObjHandle position = arg ? DupObj(arg) : TableArgumentAt(c.table, v);
+  ObjHandle value = MakeApply(DupObj(c.tableFunction), DupObj(position));
+  ObjHandle scatter =
+      NewScatterPlot(Point2(c.kind, position, value), range, MakeInteger(c.markerSize), Exponent(c));
+  if (arg) {
+    ObjHandle group = NewCaseTheory();
+    AppendProp(NewProp(MakeEquation(DupObj(arg), TableArgumentAt(c.table, v))), group);
+    AppendProp(scatter, group);
+    AppendProp(group, c.graph);
+  } else {
+    AppendProp(scatter, c.graph);
+  }
+  DisposeObj(v);
+  return scatter;
+}
+
 ObjHandle AddScatter(const NewItemContext& c) {
+  if (c.table && c.tableFunction && !Is3DKind(c.kind)) return AddTableScatter(c);
   const int rows = DataMatrixRows(c);
   if (rows == 0) RaiseError(kMsgScatterNeedsData);
   ObjHandle a = GetChild(c.definingEquation, 0);
@@ -229,6 +260,14 @@ ObjHandle AddVectorField(const NewItemContext& c) {
 bool MainItemIsScatter(int k) { return (k & kKindRoleMask) == kKindData; }
 
 }  // namespace
+
+ObjHandle DependentExpression(const NewItemContext& c) {
+  if (!c.table || !c.tableFunction) return D1(c);
+  ObjHandle f = MakeApply(DupObj(c.tableFunction), Copy(c.indep[0]));
+  if (!IsComplexTable(c.table)) return f;
+  ShowGraphMessage(kMsgComplexTable);
+  return MakeBuiltinApply(33, f);
+}
 
 ObjHandle LastGraphItem(ObjHandle graph) {
   const int n = ChildCount(graph);

@@ -56,9 +56,16 @@ struct NewItemContext {
   ObjHandle dep[3];      // D1, D2, D3
   ObjHandle matrixDep;   // a matrix-valued dependent variable of a parametric kind, or none
   ObjHandle definingEquation;  // the selected equation, or none
+  ObjHandle table;             // a selected table, or none
+  ObjHandle tableFunction;     // the table's function f
+  ObjHandle tableArgument;     // x of a table named f(x), or none
   GraphItemCounts counts;
   int markerSize = 6;    // scatter markers
 };
+
+// The dependent expression of curves: the selected table's function applied to I1 (through
+// Re, after message 871, for a table of complex values), else D1.
+ObjHandle DependentExpression(const NewItemContext& c);
 
 // The axis (0-2) that the variable is among the context's axis variables, or -1.
 int AxisOfVariable(const NewItemContext& c, ObjHandle v);

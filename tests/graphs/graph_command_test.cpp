@@ -18,6 +18,8 @@
 #include "graphs/graph_node.h"
 #include "graphs/plot_menus.h"
 #include "graphs/surface_item.h"
+#include "graphs/table_node.h"
+#include "core/obj_tree.h"
 #include "notebook/notebook.h"
 #include "support/tree_builder.h"
 
@@ -235,6 +237,66 @@ TEST_F(GraphCommandTest, EmptySlotSettingMakesATemplateGraph) {
   ASSERT_TRUE(graph);
   EXPECT_EQ(test::TreeText(GraphRange(graph, 0)), "?");
   EXPECT_EQ(GraphItemsOfKind(graph, 'L').size(), 0u);
+}
+
+ObjHandle TableNamed(const char* head, int count) {
+  std::vector<double> values(count);
+  for (int i = 0; i < count; ++i) values[i] = i * i;
+  ObjHandle table = NewRealTable(1.0, 0.5, count, values.data());
+  SetChild(table, kTableHeadSlot, test::BuildTree(head));
+  return table;
+}
+
+TEST_F(GraphCommandTest, CurveOfATableAppliesItsFunctionOverItsArguments) {
+  ObjHandle table = AddItem(TableNamed(";(@f:5, @x)", 5));
+  SelectItems({table});
+  DoGraphCommand(2, 129);
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  ObjHandle curve = FirstGraphItemOfKind(graph, 'L');
+  ASSERT_TRUE(curve);
+  EXPECT_EQ(Child(curve, kCurvePointSlot), "m(@x, ;(@f:5, @x))");
+  // The argument runs from the first to the last entry: 1 ... 1 + 4 * 0.5.
+  EXPECT_EQ(test::TreeText(GraphRange(graph, 0)), ":(1, 3)");
+}
+
+TEST_F(GraphCommandTest, ScatterOfATableNamedFOfXGroupsTheArgumentStatement) {
+  ObjHandle table = AddItem(TableNamed(";(@f:5, @x)", 10));
+  SelectItems({table});
+  DoGraphCommand(2, 161);
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  ObjHandle scatter = FirstGraphItemOfKind(graph, 'S');
+  ASSERT_TRUE(scatter);
+  ObjHandle group = ParentOf(scatter);
+  ASSERT_EQ(TypeOf(group), kObjCaseTheory);
+  EXPECT_EQ(ParentOf(group), graph);
+  ObjHandle range = GetChild(scatter, 2);
+  EXPECT_EQ(test::TreeText(GetChild(range, 1)), ":(0, 9)");
+  ObjHandle statement = GetChild(group, FirstProp(group));
+  ASSERT_EQ(TypeOf(statement), kObjGiven);
+  EXPECT_EQ(test::TreeText(GetChild(GetChild(statement, 0), 0)), "@x");
+}
+
+TEST_F(GraphCommandTest, TableWithAPlainNameThatIsNoFunctionRaises865) {
+  ObjHandle table = AddItem(TableNamed("@g", 3));
+  SelectItems({table});
+  EXPECT_EQ(Raised([] { DoGraphCommand(2, 129); }), kMsgTableNeedsFunctionName);
+}
+
+TEST_F(GraphCommandTest, AddingToAPolarGraphClassifiesItAsPolar) {
+  DeclareBuiltin(notebook_->root, 128);  // FromPolar
+  SelectItems({AddStatement("=(@r, @t)")});
+  DoGraphCommand(2, 1157);
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  ObjHandle curve = FirstGraphItemOfKind(graph, 'L');
+  ASSERT_TRUE(curve);
+  EXPECT_EQ(TypeOf(GetChild(curve, kCurvePointSlot)), kObjApply);
+  GraphItemCounts counts;
+  EXPECT_EQ(ClassifyGraphForItem(graph, 6, &counts), 1189);
+  EXPECT_EQ(ClassifyGraphForItem(graph, 3, &counts), 1157);
+  EXPECT_EQ(counts.curves, 1);
 }
 
 TEST(GraphCommandCodes, CodesMapToKindsAndItems) {
