@@ -13,6 +13,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_types.h"
 #include "core/placement.h"
+#include "graphs/auto_scale_var_rows.h"
 #include "graphs/table_node.h"
 
 namespace calvora {
@@ -26,6 +27,10 @@ constexpr unsigned char kAngleLetter = 0xCF;
 constexpr unsigned char kAzimuthLetter = 0xC6;
 constexpr int kClassMatrix = 3;
 constexpr int kClassFunction = 5;
+
+ObjHandle PoolVar(int index) {
+  return index > 0 && index < static_cast<int>(gRoles.pool.size()) ? gRoles.pool[index] : kNoObj;
+}
 
 bool IsDataKind(int k) { return (k & kKindRoleMask) == kKindData; }
 bool IsParametricKind(int k) { return k == 177 || k == 242 || k == 243; }
@@ -205,8 +210,24 @@ void ApplyDialogAnswers(const std::vector<GraphVarsRowAnswer>& answers) {
   }
 }
 
+// What the dialog's rows show: the pool, the axis and parameter entries, the letters and the
+// number of rows to mark dependent.
+void FillDialogState(int kind) {
+  const GraphRoles& r = gRoles;
+  GraphVarsDialogState& d = CurrentGraphVarsDialog();
+  d = GraphVarsDialogState{};
+  d.kind = kind;
+  d.axisRows = static_cast<int>(r.axes.size());
+  for (int a : r.axes) d.axes.push_back(PoolVar(a));
+  for (int p : r.parameters.entries) d.parameters.push_back(PoolVar(p));
+  d.pool.assign(r.pool.begin() + 1, r.pool.end());
+  d.letters = r.letters;
+  d.requiredDependents = r.dependents.required;
+}
+
 bool RunDialog(int kind) {
   GraphRoles& r = gRoles;
+  FillDialogState(kind);
   const int parameters = std::max(static_cast<int>(r.parameters.entries.size()), r.parameters.required);
   const int rows = static_cast<int>(r.axes.size()) + parameters;
   std::vector<GraphVarsRowAnswer> answers;
@@ -237,10 +258,6 @@ bool CheckCounts(int kind) {
     message = kMsgDependentsMissing;
   if (message) ShowGraphMessage(message);
   return message == 0;
-}
-
-ObjHandle PoolVar(int index) {
-  return index > 0 && index < static_cast<int>(gRoles.pool.size()) ? gRoles.pool[index] : kNoObj;
 }
 
 }  // namespace

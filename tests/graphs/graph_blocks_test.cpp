@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/items.h"
@@ -10,7 +12,9 @@
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
 #include "graph_test_fixture.h"
+#include "graphs/graph_command.h"
 #include "graphs/graph_command_roles.h"
+#include "graphs/new_graph_items.h"
 #include "graphs/graph_lookup.h"
 #include "graphs/graph_node.h"
 #include "notebook/notebook.h"
@@ -98,6 +102,44 @@ TEST_F(GraphBlocksTest, TagBlockOutsideGraphsIsFollowedByItsText) {
   ObjHandle tag = GetChild(notebook_->root, IndexInParent(statement) + 1);
   ObjHandle text = GetChild(notebook_->root, IndexInParent(statement) + 2);
   ASSERT_EQ(TypeOf(tag), kObjTag);
+  EXPECT_EQ(TypeOf(text), kObjTextItem);
+  EXPECT_EQ(ObjPtr(text)->level, ObjPtr(tag)->level + 1);
+}
+
+class TextAsker : public TagTextAsker {
+ public:
+  bool AskTagText(const char* initial, char* text, int size) override {
+    asked = initial;
+    if (!ok) return false;
+    std::snprintf(text, size, "%s", "peak");
+    return true;
+  }
+  bool ok = true;
+  std::string asked;
+};
+
+// The add-tag command asks for the text and puts the tag at the middle of the top edge.
+TEST_F(GraphBlocksTest, AddTagAsksForItsTextAndCancelAddsNothing) {
+  ObjHandle statement = AddStatement("=(@y, @x)");
+  SelectItems({statement});
+  DoGraphBlock(kBlockGraph2D);
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  TextAsker asker;
+  SetTagTextAsker(&asker);
+  SelectItems({FirstGraphItemOfKind(graph, 'X')});
+  asker.ok = false;
+  DoGraphCommand(10, 0);
+  EXPECT_EQ(asker.asked, "abcd");
+  EXPECT_FALSE(FirstGraphItemOfKind(graph, 'Y'));
+  asker.ok = true;
+  DoGraphCommand(10, 0);
+  SetTagTextAsker(nullptr);
+  ObjHandle tag = FirstGraphItemOfKind(graph, 'Y');
+  ASSERT_TRUE(tag);
+  EXPECT_EQ(test::TreeText(GetChild(tag, 1)), "m(/(+(#64, #65), 2), #67)");
+  EXPECT_EQ(test::TreeText(GetChild(tag, 2)), "m(#64, #66)");
+  ObjHandle text = GetChild(graph, IndexInParent(tag) + 1);
   EXPECT_EQ(TypeOf(text), kObjTextItem);
   EXPECT_EQ(ObjPtr(text)->level, ObjPtr(tag)->level + 1);
 }

@@ -12,6 +12,7 @@
 #include "core/obj_types.h"
 #include "graph_test_fixture.h"
 #include "graphs/auto_scale.h"
+#include "graphs/auto_scale_var_rows.h"
 #include "graphs/curve_item.h"
 #include "graphs/graph_command_roles.h"
 #include "graphs/graph_lookup.h"
@@ -215,6 +216,40 @@ TEST_F(GraphCommandTest, AmbiguousVariablesAskTheDialogAndCancelStops) {
   EXPECT_EQ(runner.runs, 1);
   EXPECT_EQ(runner.lastRows, 2);
   EXPECT_EQ(ItemCount(), before);
+}
+
+// OK puts each row's variable on its axis; the mark makes it dependent.
+class AnsweringRunner : public GraphVarsDialogRunner {
+ public:
+  int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) override {
+    const GraphVarsDialogState& state = CurrentGraphVarsDialog();
+    poolSize = static_cast<int>(state.pool.size());
+    answers->assign(rows, GraphVarsRowAnswer{});
+    (*answers)[0] = {t, false};
+    (*answers)[1] = {y, true};
+    return 1;
+  }
+  ObjHandle t, y;
+  int poolSize = 0;
+};
+
+TEST_F(GraphCommandTest, DialogAnswersChooseTheAxisVariables) {
+  AnsweringRunner runner;
+  runner.t = Tree("@t");
+  runner.y = Tree("@y");
+  SetGraphVarsDialogRunner(&runner);
+  ObjHandle a = AddStatement("=(@y, ^(@x, 2))");
+  ObjHandle b = AddStatement("=(@y, ^(@t, 2))");
+  SelectItems({a, b});
+  DoGraphCommand(2, 129);
+  SetGraphVarsDialogRunner(nullptr);
+  EXPECT_EQ(runner.poolSize, 3);  // y, x and t
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  ObjHandle curve = FirstGraphItemOfKind(graph, 'L');
+  ASSERT_TRUE(curve);
+  EXPECT_EQ(Child(curve, kCurvePointSlot), "m(@t, @y)");
+  EXPECT_EQ(Child(curve, kCurveRangeSlot), "=(@t, :(#64, #65))");
 }
 
 TEST_F(GraphCommandTest, AStatementWithoutVariablesShowsWhatIsMissing) {
