@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "algebra/conclusions.h"
 #include "core/binding.h"
 #include "core/build_knowledge.h"
 #include "core/constructors.h"
@@ -127,17 +128,6 @@ void BuildNewGraph(ObjHandle graph, NewItemContext& c) {
   AutoScaleGraph(graph);
 }
 
-int ItemCountOf(const GraphItemCounts& n, int what) {
-  switch (what) {
-    case kItemCurve: return n.curves;
-    case kItemSurface: return n.surfaces;
-    case kItemContour: case kItemImplicit: return n.contours;
-    case kItemScatter: return n.scatters;
-    case kItemVectorField: return n.fields;
-    default: return 0;
-  }
-}
-
 // What the reference expression of the first visited item tells.
 struct ReferenceMarks {
   bool polar = false, cylindrical = false, spherical = false, logX = false, logY = false;
@@ -241,7 +231,10 @@ void DeclareGraphBounds(ObjHandle graph, int kind) {
     if (contours == 0) DeclareVar("ImplicitDifference", 2, graph);
     ObjHandle name = MakeSubscript(MakeName("ImplicitDifference"), MakeInteger(contours));
     ObjHandle diff = MakeDifference(DupObj(GetChild(eq, 0)), DupObj(GetChild(eq, 1)));
-    InsertDecl(NewProp(MakeEquation(name, diff)), graph);
+    ObjHandle statement = NewProp(MakeEquation(name, diff));
+    InsertDecl(statement, graph);
+    // The difference is recomputed whenever the equation it was taken from changes.
+    txconc(statement, FindProp(eq));
   }
   if (kind & kKindPolar) DeclareBuiltin(graph, kRadius);
   const char* heading = GetResString(kMsgGraphBlocksHeading);
@@ -279,7 +272,6 @@ void DoGraphCommand(int what, int kind) {
   SettleGraph(graph);
   if (IsNewGraph(what)) BuildNewGraph(graph, c);
   else AddItemOfKind(c, what);
-  (void)ItemCountOf;
   Doc().RelayoutNotebook(nullptr);
   ClearTheory();
   GraphCommandHilite(true);

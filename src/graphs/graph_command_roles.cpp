@@ -389,8 +389,6 @@ void ShowGraphMessage(int message) {
 }
 
 bool AnalyseSelection(int kind) {
-  const int axes = static_cast<int>(gRoles.axes.size());
-  (void)axes;
   for (ObjHandle item : SelectedItems()) {
     ObjHandle expr = StatementExpr(item);
     if (expr && TypeOf(expr) == kObjEqual) AnalyseEquation(expr, kind);

@@ -191,6 +191,31 @@ TEST_F(GraphCommandTest, ImplicitCurveWithoutAnEquationRaises864) {
   EXPECT_EQ(Raised([] { DoGraphCommand(2, 180); }), kMsgImplicitNeedsEquation);
 }
 
+TEST_F(GraphCommandTest, ImplicitCurveContoursTheDifferenceOfBothSides) {
+  ObjHandle eq = AddStatement("=(+(^(@x, 2), ^(@y, 2)), 1)");
+  SelectItems({eq});
+  DoGraphCommand(2, 180);
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  ObjHandle contour = FirstGraphItemOfKind(graph, 'O');
+  ASSERT_TRUE(contour);
+  EXPECT_EQ(Child(contour, 1), "m(@x, @y)");
+  ObjHandle function = GetChild(contour, 4);
+  ASSERT_EQ(TypeOf(function), kObjSubscript);
+  EXPECT_EQ(test::TreeText(GetChild(function, 1)), "0");
+  // The difference statement sits among the graph's declarations, recomputed from eq.
+  bool found = false;
+  for (int i = FirstProp(graph); i < ChildCount(graph); ++i) {
+    ObjHandle item = GetChild(graph, i);
+    if (TypeOf(item) != kObjConclusion) continue;
+    found = true;
+    ObjHandle difference = GetChild(GetChild(item, 0), 1);
+    ASSERT_EQ(TypeOf(difference), kObjSum);
+    EXPECT_EQ(test::TreeText(GetChild(difference, 1)), "-(1)");
+  }
+  EXPECT_TRUE(found);
+}
+
 class CountingRunner : public GraphVarsDialogRunner {
  public:
   int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>*) override {
