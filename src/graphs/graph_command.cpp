@@ -102,7 +102,11 @@ void SetTemplateRanges(ObjHandle graph) {
     SetChild(graph, GraphRangeSlot(graph, axis), MakeUndefined());
 }
 
+// Takes a graph that could not be built out again. The undo record of its insertion and the
+// current theory would otherwise point at a freed node.
 void RemoveGraph(ObjHandle graph) {
+  ClearTheory();
+  GraphCommandUndoReset();
   ObjHandle parent = ParentOf(graph);
   if (parent) DeleteChildRange(parent, IndexInParent(graph), IndexInParent(graph) + 1);
   Doc().RelayoutNotebook(nullptr);
