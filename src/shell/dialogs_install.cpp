@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "dialogs/calculation_dialogs.h"
 #include "dialogs/dialog_install.h"
 #include "dialogs/dialog_keys.h"
+#include "dialogs/name_choice_dialogs.h"
 #include "shell/event_routing.h"
 #include "shell/key_names.h"
+#include "shell/command_actions.h"
 #include "shell/key_translate.h"
+#include "shell/list_box.h"
 #include "shell/menus.h"
 #include "shell/message_boxes.h"
 #include "shell/window.h"
@@ -78,6 +82,16 @@ void InstallDialogLayer() {
     std::snprintf(buffer, static_cast<std::size_t>(size), "%s", KeystrokeName(code).c_str());
   };
   SetDialogKeyLink(keys);
+}
+
+void InstallEngineDialogs() {
+  CalculationDialogLink link;
+  link.showMessage = ShowError;
+  link.deleteNameList = [](void* list) { delete static_cast<oListBox*>(list); };
+  InstallNameAndChoiceDialogs(GetMenuItemText);
+  InstallCalculationDialogs(link, [](std::string_view name, void (*action)()) {
+    RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
+  });
 }
 
 }  // namespace calvora

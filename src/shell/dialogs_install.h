@@ -6,5 +6,8 @@
 namespace calvora {
 
 void InstallDialogLayer();
+// The dialogs that the engine and the graphs ask through their interfaces (after the
+// dialog layer and the name list box host are installed).
+void InstallEngineDialogs();
 
 }  // namespace calvora

@@ -2,32 +2,22 @@
 
 #include "algebra/algebra_install.h"
 #include "algebra/manip_init.h"
-#include "graphs/animation_save.h"
-#include "graphs/auto_scale.h"
-#include "graphs/graph_animation.h"
-#include "graphs/graph_animation_commands.h"
-#include "graphs/graph_items_install.h"
-#include "graphs/graph_roots.h"
 #include "graphs/table_commands.h"
-#include "graphs/vrml_export.h"
 #include "graphs/table_function.h"
 #include "notebook/engine_hooks.h"
 #include "ports/graphics_init.h"
-#include "shell/abort_poll.h"
 #include "shell/arrow_button.h"
 #include "shell/clipboard_install.h"
 #include "shell/command_actions.h"
 #include "shell/commands_install.h"
 #include "shell/dialogs_install.h"
-#include "shell/files.h"
 #include "shell/foreign_object.h"
+#include "shell/graphs_install.h"
 #include "shell/key_translate.h"
-#include "shell/message_boxes.h"
 #include "shell/menus.h"
 #include "shell/module_init.h"
 #include "shell/name_list_box.h"
 #include "shell/notebook_hooks_install.h"
-#include "shell/platform_utils.h"
 #include "shell/printer_setup.h"
 #include "shell/shell_hooks.h"
 #include "shell/splash.h"
@@ -50,32 +40,6 @@ void InstallSymbolicEngine() {
   SetApplyMenuCheck([](bool on) { CheckMenuCommand(kApplyCommand, on); });
 }
 
-// The graphs' drawing, animation and exports, with what they need of the shell: the clock,
-// the input poll, message boxes and the file dialogs.
-void InstallGraphs() {
-  InstallGraphItems();
-  AnimationFrameHooks frames = FrameHooks();
-  frames.ticks = GetTicks;
-  frames.inputPending = IsInputPending;
-  frames.warn = ShowError;
-  SetAnimationFrameHooks(frames);
-  SetAnimationFileHooks({AskSaveFileName, DeleteFileChecked});
-  AutoScaleHooks scaling;
-  scaling.showError = ShowError;
-  SetAutoScaleHooks(scaling);
-}
-
-void RegisterGraphCommands(const TableCommandRegistrar& registrar) {
-  RegisterTableCommands(registrar);
-  RegisterGraphRootCommands(registrar);
-  VrmlExportHooks vrml;
-  vrml.askSavePath = AskSaveFileName;
-  InstallVrmlExport(registrar, vrml);
-  RegisterCommandAction("SaveAnimation", [](const CommandArgs& args) {
-    if (args.count > 0) SaveAnimation(args.v[0]);
-  });
-}
-
 // Commands of the areas below the shell that take no arguments from the menu table.
 void RegisterPlainCommands() {
   RegisterGraphCommands([](std::string_view name, void (*action)()) {
@@ -93,6 +57,7 @@ void InstallSubsystemHooks() {
   InstallDialogLayer();
   InstallArrowButtonClass();
   InstallNameListBoxHost();
+  InstallEngineDialogs();
   InstallMenuKeyAndFileHooks();
   InstallSymbolicEngine();
   InstallNotebookFontAndGraphHooks();

@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/painter_pool.h"
 #include "platform/screen.h"
+#include "support/temp_path.h"
 
 namespace calvora {
 namespace {
@@ -156,7 +157,7 @@ struct ComboLooks : DialogMenuComboTest {
   platform::RealFont font{platform::DialogFontRequest()};
   int line() const { return font.metrics().height; }
   std::unique_ptr<platform::Bitmap> Grab(DialogHandle d, int index, bool selected) {
-    std::string path = ::testing::TempDir() + "menu_combo_entry.png";
+    std::string path = test::UniqueTempPath("menu_combo_entry", ".png");
     EXPECT_TRUE(platform::GrabComboItemToPng(d, 300, index, selected, path));
     return platform::Bitmap::loadPng(path);
   }

@@ -10,6 +10,7 @@
 #include "dialogs/dialog_proc.h"
 #include "dialogs/dialog_state.h"
 #include "platform/bitmap.h"
+#include "support/temp_path.h"
 
 namespace calvora {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(DialogWidgetTest, AViewsCoordinatesStartAtItsOwnCorner) {
   std::unique_ptr<platform::Bitmap> picture;
   Answer([&](DialogHandle d) {
     itemRect = platform::ItemRect(d, kView);
-    std::string path = ::testing::TempDir() + "dialog_view.png";
+    std::string path = test::UniqueTempPath("dialog_view", ".png");
     ASSERT_TRUE(platform::GrabDialogToPng(d, path));
     picture = platform::Bitmap::loadPng(path);
     platform::SimulateButton(d, 2);

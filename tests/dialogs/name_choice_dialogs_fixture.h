@@ -12,6 +12,7 @@
 #include "dialogs/name_choice_dialogs.h"
 #include "platform/dialog_host.h"
 #include "support/tree_builder.h"
+#include "support/temp_path.h"
 
 namespace calvora::testing {
 
@@ -60,7 +61,7 @@ struct NameChoiceFixture : DialogFixture {
   }
   // Paints the dialog offscreen, so that its views draw.
   static void Paint(platform::DialogHandle d) {
-    platform::GrabDialogToPng(d, ::testing::TempDir() + "name_choice_dialog.png");
+    platform::GrabDialogToPng(d, test::UniqueTempPath("name_choice_dialog", ".png"));
   }
 };
 

@@ -28,6 +28,7 @@
 #include "ports/fonts.h"
 #include "ports/graphics_init.h"
 #include "support/tree_builder.h"
+#include "support/temp_path.h"
 
 namespace calvora::graphs_test {
 namespace {
@@ -47,7 +48,7 @@ class GraphExportTest : public GraphDrawTest {
     Display().physDpiAvg = 96;
     MakeFontTable();
     InitFontCache();
-    path_ = ::testing::TempDir() + "calvora_graph_export_test.eps";
+    path_ = test::UniqueTempPath("calvora_graph_export", ".eps");
     std::remove(path_.c_str());
   }
   void TearDown() override {
@@ -166,7 +167,7 @@ GraphExportHooks FakeHooks() {
   h.askSavePath = [](const char* title, std::string& path) {
     Asked::title = title ? title : "";
     Asked::path = path;
-    path = ::testing::TempDir() + "calvora_graph_export_test.eps";
+    path = test::UniqueTempPath("calvora_graph_export", ".eps");
     return Asked::answer;
   };
   h.altCtrlHeld = [] { return Asked::altCtrl; };

@@ -17,6 +17,7 @@
 #include "graphs/table_paste.h"
 #include "graphs_fixture.h"
 #include "notebook/stream_memory.h"
+#include "support/temp_path.h"
 
 namespace calvora {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(TableFiles, WritesOneLinePerValue) {
 }
 
 TEST_F(TableFiles, FileWrittenAndReadBackKeepsEveryValue) {
-  const std::string path = ::testing::TempDir() + "calvora_table_files_test.txt";
+  const std::string path = test::UniqueTempPath("calvora_table_files", ".txt");
   for (bool complex : {false, true}) {
     ObjHandle t = Table(complex);
     const double values[] = {0.1, -1.0 / 3, 6.02214076e23, NAN, INFINITY, -INFINITY};
@@ -192,7 +193,7 @@ TEST_F(TableFiles, FileWrittenAndReadBackKeepsEveryValue) {
 }
 
 TEST_F(TableFiles, LoadingABadFileRaisesItsMessage) {
-  const std::string path = ::testing::TempDir() + "calvora_table_bad_import.txt";
+  const std::string path = test::UniqueTempPath("calvora_table_bad_import", ".txt");
   std::ofstream(path) << "1 2\n3 4\n5 6 7\n";
   ObjHandle t = Table(false);
   int raised = RunGuarded([&] { LoadTableValuesFrom(t, path); });

@@ -15,6 +15,7 @@
 #include "graphs/table_files.h"
 #include "graphs/table_node.h"
 #include "graphs_fixture.h"
+#include "support/temp_path.h"
 
 namespace calvora {
 namespace {
@@ -62,7 +63,7 @@ class TablePaste : public NotebookTest {
     Fake::errors.clear();
     Fake::edits = 0;
     Fake::hasText = true;
-    Fake::path = ::testing::TempDir() + "calvora_table_paste_test.txt";
+    Fake::path = test::UniqueTempPath("calvora_table_paste", ".txt");
     SetTablePasteHooks(FakeHooks());
   }
   void TearDown() override {

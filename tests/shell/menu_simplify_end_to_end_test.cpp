@@ -79,7 +79,8 @@ TEST_F(MenuCommandOnNotebook, LaterCommandsAreRegistered) {
   for (const char* name :
        {"DoFactor", "DoFactorNice", "DoTaylor", "DoIntegrateByParts", "DoIntegrateBySubst",
         "DoMiniExpand", "DoLimitByLHopital", "DoUnionLists", "DoCompleteSquare", "ExportVRML",
-        "FindGraphRoot", "SaveAnimation", "DoIntegrateODE"})
+        "FindGraphRoot", "SaveAnimation", "DoIntegrateODE", "ExportGraph", "DoMakeTable",
+        "DoGraphCommand", "DoGraphBlock", "DoNumericIntegrationOptions"})
     EXPECT_TRUE(HasCommandAction(name)) << name;
 }
 
