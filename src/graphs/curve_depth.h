@@ -6,18 +6,14 @@
 
 namespace calvora {
 
-class CurveDepthSource : public DepthElementSource {
+class CurveDepthSource : public ItemDepthSource {
  public:
-  explicit CurveDepthSource(ObjHandle item) : item_(item) {}
-  ObjHandle Item() const override { return item_; }
+  using ItemDepthSource::ItemDepthSource;
   int EstimateElements() override;
   // Samples the curve and adds a key per drawable segment at the mean depth of its ends.
   void CollectKeys(DepthKeyCollector& keys) override;
   // Draws segment `part` (from sample part to part + 1) with the curve's pen.
   void DrawElement(std::uint32_t part) override;
-
- private:
-  ObjHandle item_;
 };
 
 }  // namespace calvora

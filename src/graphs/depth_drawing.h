@@ -50,6 +50,16 @@ class DepthElementSource {
   virtual void DrawElement(std::uint32_t part) = 0;
 };
 
+// The depth source of one plot item.
+class ItemDepthSource : public DepthElementSource {
+ public:
+  explicit ItemDepthSource(ObjHandle item) : item_(item) {}
+  ObjHandle Item() const override { return item_; }
+
+ protected:
+  ObjHandle item_;
+};
+
 // Collects, sorts and draws the elements of all sources; eraseFrame runs between sorting
 // and drawing. Escape is polled before each element. Returns the number of elements drawn.
 std::size_t DrawDepthSorted(std::span<DepthElementSource* const> sources,

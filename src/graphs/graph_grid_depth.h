@@ -9,10 +9,9 @@
 
 namespace calvora {
 
-class GridDepthSource : public DepthElementSource {
+class GridDepthSource : public ItemDepthSource {
  public:
-  explicit GridDepthSource(ObjHandle item) : item_(item) {}
-  ObjHandle Item() const override { return item_; }
+  using ItemDepthSource::ItemDepthSource;
   // The point count of every line in the table (4 for an empty entry).
   int EstimateElements() override;
   // Samples every line (ticks and preparation as the 2-D drawing) and adds a key per
@@ -25,7 +24,6 @@ class GridDepthSource : public DepthElementSource {
  private:
   void CollectLine(DepthKeyCollector& keys, int line);
 
-  ObjHandle item_;
   std::vector<GridLinePen> pens_;
 };
 

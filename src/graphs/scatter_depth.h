@@ -5,17 +5,13 @@
 
 namespace calvora {
 
-class ScatterDepthSource : public DepthElementSource {
+class ScatterDepthSource : public ItemDepthSource {
  public:
-  explicit ScatterDepthSource(ObjHandle item) : item_(item) {}
-  ObjHandle Item() const override { return item_; }
+  using ItemDepthSource::ItemDepthSource;
   int EstimateElements() override;
   // Samples the scatter plot and adds a key per point at its depth.
   void CollectKeys(DepthKeyCollector& keys) override;
   void DrawElement(std::uint32_t part) override;
-
- private:
-  ObjHandle item_;
 };
 
 }  // namespace calvora

@@ -6,18 +6,14 @@
 
 namespace calvora {
 
-class VectorFieldDepthSource : public DepthElementSource {
+class VectorFieldDepthSource : public ItemDepthSource {
  public:
-  explicit VectorFieldDepthSource(ObjHandle item) : item_(item) {}
-  ObjHandle Item() const override { return item_; }
+  using ItemDepthSource::ItemDepthSource;
   int EstimateElements() override;
   // Samples the field and adds a key per arrow at the depth of its base.
   void CollectKeys(DepthKeyCollector& keys) override;
   // Draws arrow `part`.
   void DrawElement(std::uint32_t part) override;
-
- private:
-  ObjHandle item_;
 };
 
 }  // namespace calvora
