@@ -1,3 +1,4 @@
+#include "graphs/plot_menus.h"
 #include "graphs/contour_item.h"
 
 #include "core/obj.h"
@@ -45,7 +46,7 @@ void SetContourColourItem(ObjHandle contour, int item) {
   if (!s) return;
   const std::int32_t value = ColourItemValue(item);
   s->colour = MakeMenuButton(kMenuColour, item, value);
-  s->colourBytes = UnpackButtonColour(value);
+  s->colourBytes = UnpackColourValue(value);
 }
 
 void ContourFollowGraphResolution(ObjHandle contour, int delta) {

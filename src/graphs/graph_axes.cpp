@@ -1,3 +1,4 @@
+#include "graphs/plot_menus.h"
 #include "graphs/graph_axes.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void SetAxesSides(ObjHandle item, const MenuButton& sides) {
 void SetAxesColour(ObjHandle item, const MenuButton& colour) {
   if (AxesStyle* style = AxesStyleOf(item)) {
     style->colour = colour;
-    style->colourBytes = UnpackButtonColour(colour.value);
+    style->colourBytes = UnpackColourValue(colour.value);
   }
 }
 

@@ -114,7 +114,7 @@ GridLinesStyle* GridStyle(ObjHandle item) {
 void SetGridColour(ObjHandle item, const MenuButton& colour) {
   if (GridLinesStyle* style = GridStyle(item)) {
     style->colour = colour;
-    style->colourBytes = UnpackButtonColour(colour.value);
+    style->colourBytes = UnpackColourValue(colour.value);
   }
 }
 

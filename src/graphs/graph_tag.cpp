@@ -1,3 +1,4 @@
+#include "graphs/plot_menus.h"
 #include "graphs/graph_tag.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ TagStyle* TagStyleOf(ObjHandle tag) {
 void SetTagColour(ObjHandle tag, const MenuButton& colour) {
   if (TagStyle* style = TagStyleOf(tag)) {
     style->colour = colour;
-    style->colourBytes = UnpackButtonColour(colour.value);
+    style->colourBytes = UnpackColourValue(colour.value);
   }
 }
 

@@ -16,10 +16,4 @@ std::int32_t ColourItemValue(int item) {
   return kColourValues[item - 1];
 }
 
-Rgba UnpackButtonColour(std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  return Rgba{static_cast<std::uint8_t>(v >> 16 & 0xFF), static_cast<std::uint8_t>(v >> 8 & 0xFF),
-              static_cast<std::uint8_t>(v & 0xFF), 255};
-}
-
 }  // namespace calvora

@@ -1,9 +1,8 @@
 // Colour buttons of plot items: the values of the colour menu's items that the item makers
-// choose by default, and the unpacking of a button's packed 0xRRGGBB value.
+// choose by default (their packed values unpack with UnpackColourValue of plot_menus.h).
 #pragma once
 #include <cstdint>
 
-#include "ports/color.h"
 
 namespace calvora {
 
@@ -15,7 +14,5 @@ inline constexpr int kColourItemRed = 6;
 // The value of item 1-12 of the colour menu (white, light grey, dark grey, black, the
 // separator, red, orange, yellow, green, dark green, cyan, blue); 0 for another item.
 std::int32_t ColourItemValue(int item);
-// Red, green, blue of 0xRRGGBB, opaque.
-Rgba UnpackButtonColour(std::int32_t value);
 
 }  // namespace calvora

@@ -1,3 +1,4 @@
+#include "graphs/plot_menus.h"
 #include "graphs/surface_item.h"
 
 #include "calc/calculator.h"
@@ -56,7 +57,7 @@ void SetSurfaceColourItem(ObjHandle surface, bool second, int item) {
   if (!s) return;
   const std::int32_t value = ColourItemValue(item);
   (second ? s->second : s->first) = MakeMenuButton(kMenuColour, item, value);
-  (second ? s->secondColour : s->firstColour) = UnpackButtonColour(value);
+  (second ? s->secondColour : s->firstColour) = UnpackColourValue(value);
 }
 
 SurfaceColourExpr SplitSurfaceColour(ObjHandle child) {
