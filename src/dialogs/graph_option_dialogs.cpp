@@ -1,0 +1,147 @@
+#include "dialogs/graph_option_dialogs.h"
+
+#include "dialogs/dialog_controls.h"
+#include "dialogs/dialog_menu_combo.h"
+#include "dialogs/dialog_proc.h"
+#include "dialogs/dialog_runner.h"
+
+namespace calvora {
+
+const std::int32_t kGraphColourValues[kGraphColourCount] = {
+    0xFFFFFF, 0xAAAAAA, 0x555555, 0x000000, kMenuSeparatorValue,
+    0xFF0000, 0xFF8000, 0xFFFF00, 0x00FF00, 0x005500,
+    0x00FFFF, 0x0000FF, 0x9900FF, 0xFF00FF, kMenuSeparatorValue,
+    0xFFAA55, 0x804000, 0x804080, kMenuSeparatorValue, kOtherColour};
+
+namespace {
+
+constexpr int kGraphCacheCount = 3;
+constexpr std::int32_t kGraphCacheValues[kGraphCacheCount] = {0, 1, 3};
+
+// The value at the chosen entry's menu position; `keep` when nothing is chosen.
+std::int32_t ChosenValue(int comboId, std::intptr_t menu, const std::int32_t* values, int count,
+                         std::int32_t keep) {
+  const int position = ComboIndexToMenuPosition(comboId, menu);
+  return position >= 0 && position < count ? values[position] : keep;
+}
+
+void CheckFlag(int id, std::uint8_t flag) { SetDlgCheck(id, flag != 0); }
+std::uint8_t FlagOf(int id) { return GetDlgCheck(id) ? 1 : 0; }
+
+class GraphCreationOptionsProc : public DialogProc {
+ public:
+  explicit GraphCreationOptionsProc(GraphCreationOptions* options)
+      : DialogProc(kDialogGraphCreationOptions), options_(options) {}
+
+ protected:
+  void fillControls() override {
+    int position = -1;
+    FillMenuComboBox(kMenuGraphColour, &menu_, &position, kItemGraphColourList, kGraphColourValues,
+                     options_->colour, kGraphColourCount);
+    CheckFlag(kItemGraphCentredAxes, options_->centred);
+  }
+
+  bool ownCommand(int id, int code, std::intptr_t) override {
+    switch (id) {
+      case kItemGraphCentredAxes: return true;  // the box flips itself on a click
+      case kItemGraphColourList:
+        // Only a choice made by the user counts: the reopened dialog shows "다른..." already.
+        if (code == platform::kNotifyComboSelChange) LiveAction([this] { ColourChosen(); });
+        return true;
+      default: return false;
+    }
+  }
+
+  void readBack() override {
+    options_->colour = ChosenValue(kItemGraphColourList, menu_, kGraphColourValues, kGraphColourCount,
+                                   options_->colour);
+    options_->centred = FlagOf(kItemGraphCentredAxes);
+  }
+
+ private:
+  // "다른..." ends the dialog at once so that the caller can show the colour chooser.
+  void ColourChosen() {
+    if (ChosenValue(kItemGraphColourList, menu_, kGraphColourValues, kGraphColourCount, 0) == kOtherColour)
+      SetResult(kResultPickColour);
+  }
+
+  GraphCreationOptions* options_;
+  std::intptr_t menu_ = 0;
+};
+
+class GraphSaveOptionsProc : public DialogProc {
+ public:
+  explicit GraphSaveOptionsProc(std::int32_t* mode) : DialogProc(kDialogGraphSaveOptions), mode_(mode) {}
+
+ protected:
+  void fillControls() override {
+    int position = -1;
+    FillMenuComboBox(kMenuGraphCache, &menu_, &position, kItemGraphCacheList, kGraphCacheValues, *mode_,
+                     kGraphCacheCount);
+  }
+  bool ownCommand(int id, int, std::intptr_t) override { return id == kItemGraphCacheList; }
+  void readBack() override {
+    *mode_ = ChosenValue(kItemGraphCacheList, menu_, kGraphCacheValues, kGraphCacheCount, *mode_);
+  }
+
+ private:
+  std::int32_t* mode_;
+  std::intptr_t menu_ = 0;
+};
+
+constexpr int kDrawOptionBoxes[] = {kItemAnimBounds, kItemAnimFrameNumber, kItemAnimParameter,
+                                    kItemPixmapStyle};
+
+class GraphDrawOptionsProc : public DialogProc {
+ public:
+  explicit GraphDrawOptionsProc(GraphDrawOptions* options)
+      : DialogProc(kDialogGraphDrawOptions), options_(options) {}
+
+ protected:
+  void fillControls() override {
+    CheckFlag(kItemAnimBounds, options_->bounds);
+    CheckFlag(kItemAnimFrameNumber, options_->frameNumber);
+    CheckFlag(kItemAnimParameter, options_->parameterValue);
+    CheckFlag(kItemPixmapStyle, options_->pixmap);
+  }
+  bool ownCommand(int id, int, std::intptr_t) override {
+    // The boxes flip themselves on a click; their state is read back after OK.
+    for (int box : kDrawOptionBoxes)
+      if (id == box) return true;
+    return false;
+  }
+  void readBack() override {
+    options_->bounds = FlagOf(kItemAnimBounds);
+    options_->frameNumber = FlagOf(kItemAnimFrameNumber);
+    options_->parameterValue = FlagOf(kItemAnimParameter);
+    options_->pixmap = FlagOf(kItemPixmapStyle);
+  }
+
+ private:
+  GraphDrawOptions* options_;
+};
+
+}  // namespace
+
+std::int32_t GraphMenuColourOf(std::int32_t rgb) {
+  for (std::int32_t value : kGraphColourValues)
+    if (value == rgb && value >= 0) return rgb;
+  return kOtherColour;
+}
+
+int GraphCreationOptionsDialog(GraphCreationOptions* options) {
+  GraphCreationOptionsProc proc(options);
+  return RunDialog(kDialogGraphCreationOptions, proc);
+}
+
+int GraphSaveOptionsDialog(std::int32_t* mode) {
+  GraphSaveOptionsProc proc(mode);
+  return RunDialog(kDialogGraphSaveOptions, proc);
+}
+
+int GraphDrawOptionsDialog(GraphDrawOptions* options) {
+  GraphDrawOptionsProc proc(options);
+  return RunDialog(kDialogGraphDrawOptions, proc);
+}
+
+}  // namespace calvora
