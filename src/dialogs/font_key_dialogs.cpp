@@ -1,0 +1,15 @@
+#include "dialogs/font_key_dialogs.h"
+
+#include "dialogs/key_roles_dialog.h"
+
+namespace calvora {
+
+void InstallFontAndKeyDialogs(const FontAndKeyDialogLinks& links, const DialogCommandRegistrar& registrar) {
+  SetFontDialogListLink(links.fontList);
+  SetNotebookFontLink(links.notebookFont);
+  if (!registrar) return;
+  registrar("DoNotebookKeysDialog", AskKeyRoles);
+  registrar("MathFontDialog", AskNotebookFont);
+}
+
+}  // namespace calvora

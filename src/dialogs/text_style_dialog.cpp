@@ -1,0 +1,121 @@
+#include "dialogs/text_style_dialog.h"
+
+#include <array>
+#include <cstdio>
+
+#include "dialogs/dialog_controls.h"
+#include "dialogs/dialog_menu_combo.h"
+#include "dialogs/dialog_proc.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/font_dialog_list.h"
+
+namespace calvora {
+namespace {
+
+// The values of menus 65 and 66 by position.
+constexpr std::int32_t kStyleValues[] = {1, 0, kMenuSeparatorValue, 2};
+constexpr std::int32_t kItalicValues[] = {1, 3, 4, 0, kMenuSeparatorValue, 2};
+
+// A click on the text of "keep the family" acts on the check box; one over the family list
+// reaches the list with a code that does nothing.
+constexpr LabelRect kTextStyleRects[] = {{Zone{28, 184, 232, 204}, kItemTextStyleKeepFamily},
+                                         {Zone{12, 76, 208, 180}, kItemTextStyleFamilies}};
+
+struct StyleList {
+  int combo;
+  int menu;
+  const std::int32_t* values;
+  int count;
+  std::int32_t TextStyleArgs::*field;
+};
+constexpr std::array<StyleList, 4> kStyleLists = {{
+    {kItemTextStyleBold, kMenuStyleChange, kStyleValues, 4, &TextStyleArgs::bold},
+    {kItemTextStyleItalic, kMenuItalicChange, kItalicValues, 6, &TextStyleArgs::italic},
+    {kItemTextStyleUnderline, kMenuStyleChange, kStyleValues, 4, &TextStyleArgs::underline},
+    {kItemTextStyleSqueeze, kMenuStyleChange, kStyleValues, 4, &TextStyleArgs::squeeze},
+}};
+
+class TextStyleDialogProc : public DialogProc {
+ public:
+  explicit TextStyleDialogProc(TextStyleArgs* args) : DialogProc(kDialogTextStyle), args_(args) {}
+
+ protected:
+  void fillControls() override {
+    families_.attach(kItemTextStyleFamilies, args_->family);
+    families_.fill();
+    SetDlgCheck(kItemTextStyleKeepFamily, args_->keepFamily != 0);
+    SetDlgRadioIndex(kItemTextStylePoints, kItemTextStyleLarger, args_->sizeMode);
+    SetDlgText(kItemTextStyleSize, args_->sizeText);
+    for (std::size_t i = 0; i < kStyleLists.size(); ++i) {
+      const StyleList& l = kStyleLists[i];
+      int position = -1;
+      FillMenuComboBox(l.menu, &menus_[i], &position, l.combo, l.values, args_->*l.field, l.count);
+    }
+    SetDlgSelection(kItemTextStyleSize, 0, static_cast<int>(sizeof args_->sizeText));
+    if (args_->message) SetDlgText(kItemTextStyleMessage, args_->message);
+  }
+
+  bool ownCommand(int id, int code, std::intptr_t) override {
+    switch (id) {
+      case kItemTextStyleFamilies:
+        families_.dialogCommand(code, [] { SetDlgCheck(kItemTextStyleKeepFamily, false); });
+        return true;
+      case kItemTextStyleKeepFamily:
+        // Whatever state the click left, the box ends checked and no family shows chosen.
+        families_.clearVisibleSelection();
+        SetDlgCheck(kItemTextStyleKeepFamily, true);
+        return true;
+      case kItemTextStylePoints:
+      case kItemTextStyleSmaller:
+      case kItemTextStyleLarger: CheckDlgRadio(kItemTextStylePoints, kItemTextStyleLarger, id); return true;
+      case kItemTextStyleSize:
+      case kItemTextStyleBold:
+      case kItemTextStyleItalic:
+      case kItemTextStyleUnderline:
+      case kItemTextStyleSqueeze: return true;
+      default: return false;
+    }
+  }
+
+  void readBack() override {
+    args_->fontIndex = families_.selection();
+    args_->keepFamily = GetDlgCheck(kItemTextStyleKeepFamily) ? 1 : 0;
+    args_->sizeMode = GetDlgRadioIndex(kItemTextStylePoints, kItemTextStyleLarger);
+    std::snprintf(args_->sizeText, sizeof args_->sizeText, "%s", GetDlgText(kItemTextStyleSize));
+    for (std::size_t i = 0; i < kStyleLists.size(); ++i) {
+      const StyleList& l = kStyleLists[i];
+      int position = ComboIndexToMenuPosition(l.combo, menus_[i]);
+      if (position >= 0 && position < l.count && l.values[position] != kMenuSeparatorValue)
+        args_->*l.field = l.values[position];
+    }
+  }
+
+  std::span<const LabelRect> labelRects() const override { return kTextStyleRects; }
+  void deleteViews() override { families_.reset(); }
+
+ private:
+  TextStyleArgs* args_;
+  DialogFontList families_;
+  std::array<std::intptr_t, 4> menus_{};
+};
+
+// Only placed and remembered. Escape (or a button, should the template get one) ends it as
+// in the pattern, so that it can always be closed.
+class DetailedStyleDialogProc : public DialogProc {
+ public:
+  DetailedStyleDialogProc() : DialogProc(kDialogDetailedStyle) {}
+};
+
+}  // namespace
+
+int TextStyleDialog(TextStyleArgs* args) {
+  TextStyleDialogProc proc(args);
+  return RunDialog(kDialogTextStyle, proc);
+}
+
+int DetailedStyleDialog(std::intptr_t) {
+  DetailedStyleDialogProc proc;
+  return RunDialog(kDialogDetailedStyle, proc);
+}
+
+}  // namespace calvora
