@@ -1,0 +1,47 @@
+#include "dialogs/graph_dialogs_install.h"
+
+#include "dialogs/graph_vars_dialog.h"
+#include "dialogs/tag_text_dialog.h"
+#include "graphs/auto_scale_var_rows.h"
+#include "graphs/graph_command_roles.h"
+#include "graphs/new_graph_items.h"
+
+namespace calvora {
+namespace {
+
+GraphVarsDialogLayer gGraphVarsLayer;
+TagTextDialogAsker gTagTextAsker;
+
+void SetDepBoxes(const int* ids, int count) {
+  CurrentGraphVarsDialog().checkIds.assign(ids, ids + count);
+}
+
+// The command's default marks for the kind, one per row.
+bool DefaultDep(int row, int) {
+  const std::vector<bool>& marks = CurrentGraphRoles().defaultMarks;
+  return row >= 0 && row < static_cast<int>(marks.size()) && marks[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+void InstallGraphDialogs() {
+  GraphVarsDialogLink link;
+  link.fillRow = GraphVarsRowExpr;
+  link.drawRow = DrawGraphVarsRow;
+  link.balance = BalanceGraphVarsChecks;
+  link.setDepBoxes = SetDepBoxes;
+  link.defaultDep = DefaultDep;
+  SetGraphVarsDialogLink(link);
+  SetGraphVarsDialogRunner(&gGraphVarsLayer);
+  SetGraphVarsDialogHost(&gGraphVarsLayer);
+  SetTagTextAsker(&gTagTextAsker);
+}
+
+void RemoveGraphDialogs() {
+  SetGraphVarsDialogLink(GraphVarsDialogLink{});
+  SetGraphVarsDialogRunner(nullptr);
+  SetGraphVarsDialogHost(nullptr);
+  SetTagTextAsker(nullptr);
+}
+
+}  // namespace calvora
