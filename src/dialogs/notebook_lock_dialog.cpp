@@ -23,24 +23,22 @@ class PasswordDialogProc : public DialogProc {
   void fillControls() override { SetDlgText(fieldId_, record_->password); }
 
   bool ownCommand(int id, int, std::intptr_t) override {
-    if (id == kIdCancelButton) Forget();
     return id == fieldId_;  // the edit's notifications do nothing
   }
 
   void readBack() override {
     record_->wipe();
     CopyCodePageText(record_->password, sizeof record_->password, GetDlgText(fieldId_));
-    Forget();
-  }
-
-  void deleteViews() override { WipeSecret(SharedTextBuffer(), kSharedTextSize); }
-
- private:
-  void Forget() {
-    SetDlgText(fieldId_, "");
     WipeSecret(SharedTextBuffer(), kSharedTextSize);
   }
 
+  // The dialog is no longer current here, so its field is reached through its window.
+  void deleteViews() override {
+    platform::SetItemText(window(), fieldId_, "");
+    WipeSecret(SharedTextBuffer(), kSharedTextSize);
+  }
+
+ private:
   int fieldId_;
   PasswordRecord* record_;
 };
