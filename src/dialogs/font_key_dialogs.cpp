@@ -7,6 +7,7 @@ namespace calvora {
 void InstallFontAndKeyDialogs(const FontAndKeyDialogLinks& links, const DialogCommandRegistrar& registrar) {
   SetFontDialogListLink(links.fontList);
   SetNotebookFontLink(links.notebookFont);
+  SetTextStyleLink(links.textStyle);
   if (!registrar) return;
   registrar("DoNotebookKeysDialog", AskKeyRoles);
   registrar("MathFontDialog", AskNotebookFont);

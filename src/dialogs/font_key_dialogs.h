@@ -5,12 +5,14 @@
 #include "dialogs/calculation_dialogs.h"
 #include "dialogs/font_dialog_list.h"
 #include "dialogs/notebook_font_dialog.h"
+#include "dialogs/text_style_dialog.h"
 
 namespace calvora {
 
 struct FontAndKeyDialogLinks {
   FontDialogListLink fontList;
   NotebookFontLink notebookFont;
+  TextStyleLink textStyle;
 };
 
 // Installs the links and, with a registrar, registers "DoNotebookKeysDialog" (command 2306)

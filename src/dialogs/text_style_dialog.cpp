@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_menu_combo.h"
@@ -99,6 +101,66 @@ class TextStyleDialogProc : public DialogProc {
   std::array<std::intptr_t, 4> menus_{};
 };
 
+TextStyleLink gLink;
+
+constexpr std::int32_t kNoStepChange = -1000;
+constexpr std::int32_t kMostStepsLarger = -950;
+constexpr std::int32_t kMostStepsSmaller = -1020;
+constexpr std::int32_t kSmallestPoints = 6;
+constexpr int kAskedTextStyle = 33;
+
+void Beep() {
+  if (gLink.beep) gLink.beep();
+}
+
+std::uint8_t StyleCode(std::int32_t code, std::int32_t largest) {
+  return static_cast<std::uint8_t>(code > largest ? 0 : code);
+}
+
+void StyleToArgs(const TextStyleFields& style, TextStyleArgs* args) {
+  bool keep = std::strncmp(style.family, "*", sizeof style.family) == 0;
+  args->keepFamily = keep ? 1 : 0;
+  if (!keep) std::snprintf(args->family, sizeof args->family, "%.31s", style.family);
+  std::int32_t steps = style.size - kNoStepChange;
+  args->sizeMode = style.size >= 0 ? kSizePoints : steps < 0 ? kSizeStepsSmaller : kSizeStepsLarger;
+  std::int32_t shown = style.size >= 0 ? style.size : steps < 0 ? -steps : steps;
+  std::snprintf(args->sizeText, sizeof args->sizeText, "%d", static_cast<int>(shown));
+  args->bold = StyleCode(style.bold, 5);
+  args->italic = StyleCode(style.italicKind, 5);
+  args->underline = StyleCode(style.underline, 5);
+  args->squeeze = StyleCode(style.squeeze, 3);
+}
+
+std::int32_t SizeFromArgs(const TextStyleArgs& args, std::int32_t passed, bool relative) {
+  std::int32_t n = std::atoi(args.sizeText);
+  if (args.sizeMode == kSizePoints) {
+    if (n >= kSmallestPoints) return n;
+    Beep();
+    return kSmallestPoints;
+  }
+  std::int32_t size = args.sizeMode == kSizeStepsSmaller ? kNoStepChange - n : n + kNoStepChange;
+  if (relative && passed < 0) size -= passed - kNoStepChange;
+  if (size > kMostStepsLarger || size < kMostStepsSmaller) {
+    Beep();
+    size = size > kMostStepsLarger ? kMostStepsLarger : kMostStepsSmaller;
+  }
+  return size;
+}
+
+void ArgsToStyle(const TextStyleArgs& args, bool relative, TextStyleFields* style) {
+  std::memset(style->family, 0, sizeof style->family);
+  if (args.keepFamily) std::snprintf(style->family, sizeof style->family, "*");
+  else if (gLink.faceName) gLink.faceName(args.fontIndex, style->family);
+  else std::snprintf(style->family, sizeof style->family, "???");
+  style->family[sizeof style->family - 1] = 0;
+  style->size = SizeFromArgs(args, style->size, relative);
+  style->bold = static_cast<std::uint8_t>(args.bold);
+  style->italicKind = static_cast<std::uint8_t>(args.italic);
+  style->italic = args.italic != 0 ? 1 : 0;
+  style->underline = static_cast<std::uint8_t>(args.underline);
+  style->squeeze = static_cast<std::uint8_t>(args.squeeze);
+}
+
 // Only placed and remembered. Escape (or a button, should the template get one) ends it as
 // in the pattern, so that it can always be closed.
 class DetailedStyleDialogProc : public DialogProc {
@@ -111,6 +173,17 @@ class DetailedStyleDialogProc : public DialogProc {
 int TextStyleDialog(TextStyleArgs* args) {
   TextStyleDialogProc proc(args);
   return RunDialog(kDialogTextStyle, proc);
+}
+
+void SetTextStyleLink(const TextStyleLink& link) { gLink = link; }
+
+int AskTextStyle(TextStyleFields* style, bool relative, const char* message) {
+  TextStyleArgs args;
+  args.message = message;
+  StyleToArgs(*style, &args);
+  if (TextStyleDialog(&args) != 1) return 0;
+  ArgsToStyle(args, relative, style);
+  return kAskedTextStyle;
 }
 
 int DetailedStyleDialog(std::intptr_t) {

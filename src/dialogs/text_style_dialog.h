@@ -53,6 +53,35 @@ struct TextStyleArgs {
 // A list left on a value none of its entries carries keeps the record's value.
 int TextStyleDialog(TextStyleArgs* args);
 
+// The fields of a text style record that the dialog edits. Size: points when 0 or more; a
+// relative size is -1000 + k for k steps larger, -1000 - k for k steps smaller (-1000 no
+// change, -2000 mixed). Family "*" keeps the family, "?" is mixed. Style values: 0 off,
+// 1 on, 2 unchanged, 5 mixed; the italic kind also 3 (letters) and 4 (non-functions).
+struct TextStyleFields {
+  char family[32] = {};
+  std::int32_t size = 12;
+  std::uint8_t bold = 0;
+  std::uint8_t italic = 0;      // set exactly when the italic kind is not 0
+  std::uint8_t underline = 0;
+  std::uint8_t italicKind = 0;
+  std::uint8_t squeeze = 0;     // vertical squeeze, 0-7
+};
+
+// What the text style question needs of the layers above (installed at start-up).
+struct TextStyleLink {
+  // The face name of entry `index` of the family list ("???" when none) into 32 bytes.
+  void (*faceName)(int index, char* out) = nullptr;
+  void (*beep)() = nullptr;
+};
+void SetTextStyleLink(const TextStyleLink& link);
+
+// Asks for a text style through the dialog, starting from `style`, with `message` on its top
+// line. With `relative` set and a relative size passed in, a relative answer is a change of
+// steps against the passed one. Points below 6 become 6 and relative sizes stay within -1020
+// to -950, each with a beep. Returns 33 with the style changed, or 0 with it unchanged
+// (Cancel, or when the dialog cannot be made).
+int AskTextStyle(TextStyleFields* style, bool relative, const char* message);
+
 // The placeholder: it reads nothing; Escape ends it with 0.
 int DetailedStyleDialog(std::intptr_t unused);
 

@@ -133,5 +133,96 @@ TEST_F(TextStyleDialogTest, TheDetailedStylePlaceholderClosesOnEscape) {
   EXPECT_EQ(DetailedStyleDialog(0), 0);
 }
 
+int gBeeps = 0;
+
+struct AskTextStyleTest : TextStyleDialogTest {
+  TextStyleFields style;
+  void SetUp() override {
+    TextStyleDialogTest::SetUp();
+    gBeeps = 0;
+    FontAndKeyDialogLinks links;
+    links.fontList.attach = testing::AttachFakeFontList;
+    links.fontList.destroy = testing::DeleteFakeFontList;
+    links.textStyle.faceName = [](int index, char* out) {
+      std::snprintf(out, 32, "%s", index >= 0 && index < 3 ? testing::kFakeFaces[index] : "???");
+    };
+    links.textStyle.beep = [] { ++gBeeps; };
+    InstallFontAndKeyDialogs(links);
+    std::snprintf(style.family, sizeof style.family, "Beta");
+  }
+};
+
+TEST_F(AskTextStyleTest, SizesAreMappedBothWaysAndKeptInRange) {
+  struct Case {
+    std::int32_t passed;
+    bool relative;
+    int modeButton;  // 0: leave the mode
+    const char* typed;  // null: leave the text
+    const char* shown;
+    std::int32_t size;
+    int beeps;
+  };
+  const Case cases[] = {
+      {12, true, 0, nullptr, "12", 12, 0},                            // points stay
+      {12, true, 0, "3", "12", 6, 1},                                 // too small
+      {-998, true, 0, nullptr, "2", -1000, 0},                        // two steps larger, unchanged
+      {-1003, true, 0, nullptr, "3", -1000, 0},                       // three steps smaller, unchanged
+      {-998, false, 0, nullptr, "2", -998, 0},                        // not relative: the steps as shown
+      {-998, true, kItemTextStyleLarger, "5", "2", -997, 0},          // three more steps larger
+      {12, true, kItemTextStyleLarger, "60", "12", -950, 1},          // too many steps larger
+      {12, true, kItemTextStyleSmaller, "30", "12", -1020, 1},        // too many steps smaller
+      {-2000, true, 0, nullptr, "1000", -1000, 0},                    // mixed: no change
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.passed) + " " + (c.typed ? c.typed : "-"));
+    style.size = c.passed;
+    gBeeps = 0;
+    Answer([&](DialogHandle d) {
+      EXPECT_EQ(platform::ItemText(d, kItemTextStyleSize), c.shown);
+      if (c.modeButton) platform::SimulateButton(d, c.modeButton);
+      if (c.typed) platform::SimulateTyping(d, kItemTextStyleSize, c.typed);
+      platform::SimulateButton(d, 1);
+    });
+    EXPECT_EQ(AskTextStyle(&style, c.relative, "m"), 33);
+    EXPECT_EQ(style.size, c.size);
+    EXPECT_EQ(gBeeps, c.beeps);
+  }
+}
+
+TEST_F(AskTextStyleTest, FamilyAndStylesTravelThroughTheRecord) {
+  std::snprintf(style.family, sizeof style.family, "*");
+  style.bold = 9;  // out of range: shown as OFF
+  style.italicKind = 4;
+  style.squeeze = 7;
+  Answer([](DialogHandle d) {
+    EXPECT_TRUE(Kept(d));
+    EXPECT_EQ(Selected(d), -1);
+    EXPECT_EQ(platform::ComboSelection(d, kItemTextStyleBold), 1);
+    EXPECT_EQ(platform::ComboSelection(d, kItemTextStyleItalic), 2);
+    EXPECT_EQ(platform::ComboSelection(d, kItemTextStyleSqueeze), 1);
+    List(d, kItemTextStyleFamilies)->clickEntry(2, false);
+    platform::SimulateComboChoice(d, kItemTextStyleItalic, 3);  // OFF
+    platform::SimulateButton(d, 1);
+  });
+  EXPECT_EQ(AskTextStyle(&style, false, "m"), 33);
+  EXPECT_STREQ(style.family, "Gamma");
+  EXPECT_EQ(style.bold, 0);
+  EXPECT_EQ(style.italicKind, 0);
+  EXPECT_EQ(style.italic, 0);
+  EXPECT_EQ(style.squeeze, 0);
+}
+
+TEST_F(AskTextStyleTest, CancelLeavesTheStyle) {
+  style.size = 14;
+  Answer([](DialogHandle d) {
+    platform::SimulateTyping(d, kItemTextStyleSize, "20");
+    platform::SimulateButton(d, kItemTextStyleKeepFamily);
+    platform::SimulateButton(d, 2);
+  });
+  EXPECT_EQ(AskTextStyle(&style, true, "m"), 0);
+  EXPECT_EQ(style.size, 14);
+  EXPECT_STREQ(style.family, "Beta");
+}
+
 }  // namespace
 }  // namespace calvora
