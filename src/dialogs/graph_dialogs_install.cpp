@@ -1,10 +1,12 @@
 #include "dialogs/graph_dialogs_install.h"
 
+#include "dialogs/graph_option_dialogs.h"
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/tag_text_dialog.h"
 #include "graphs/auto_scale_var_rows.h"
 #include "graphs/graph_command_roles.h"
 #include "graphs/new_graph_items.h"
+#include "graphs/redraw_queue.h"
 
 namespace calvora {
 namespace {
@@ -35,6 +37,7 @@ void InstallGraphDialogs() {
   SetGraphVarsDialogRunner(&gGraphVarsLayer);
   SetGraphVarsDialogHost(&gGraphVarsLayer);
   SetTagTextAsker(&gTagTextAsker);
+  SetGraphImagesFlusher(FlushGraphImages);
 }
 
 void RemoveGraphDialogs() {
@@ -42,6 +45,7 @@ void RemoveGraphDialogs() {
   SetGraphVarsDialogRunner(nullptr);
   SetGraphVarsDialogHost(nullptr);
   SetTagTextAsker(nullptr);
+  SetGraphImagesFlusher(nullptr);
 }
 
 }  // namespace calvora

@@ -1,9 +1,16 @@
 #include "dialogs/graph_option_dialogs.h"
 
+#include <optional>
+
+#include "dialogs/calc_dialog_link.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_menu_combo.h"
 #include "dialogs/dialog_proc.h"
 #include "dialogs/dialog_runner.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_settings.h"
+#include "platform/color_picker.h"
 
 namespace calvora {
 
@@ -121,7 +128,70 @@ class GraphDrawOptionsProc : public DialogProc {
   GraphDrawOptions* options_;
 };
 
+GraphImagesFlusher gFlusher = nullptr;
+platform::Rgb gCustomColours[16];
+
+void ApplySettings() {
+  if (auto apply = GetCalculationDialogLink().applySettings) apply();
+}
+
+std::int32_t ColourValue(const std::uint8_t rgb[3]) { return rgb[0] << 16 | rgb[1] << 8 | rgb[2]; }
+
+// Runs dialog 4127 until it ends with OK or Cancel; false when the colour chooser was
+// cancelled. `picked` starts as the settings' colour and ends as the last colour picked.
+bool RunCreationOptions(GraphCreationOptions* options, platform::Rgb* picked, int* result) {
+  *result = GraphCreationOptionsDialog(options);
+  while (*result == kResultPickColour) {
+    std::optional<platform::Rgb> chosen = platform::ChooseColor(*picked, gCustomColours);
+    if (!chosen) return false;
+    *picked = *chosen;
+    *result = GraphCreationOptionsDialog(options);
+  }
+  return true;
+}
+
 }  // namespace
+
+void SetGraphImagesFlusher(GraphImagesFlusher flusher) { gFlusher = flusher; }
+
+void AskGraphCreationOptions() {
+  NotebookSettings* s = Cur().curSettings;
+  if (!Cur().curNotebook || !s) return;
+  std::uint8_t* c = s->newGraphColour;
+  GraphCreationOptions options{GraphMenuColourOf(ColourValue(c)), s->centredAxes};
+  platform::Rgb picked{c[0], c[1], c[2]};
+  int result = 0;
+  if (!RunCreationOptions(&options, &picked, &result) || result <= 0) return;
+  if (options.colour >= 0) picked = {static_cast<std::uint8_t>(options.colour >> 16 & 0xFF),
+                                     static_cast<std::uint8_t>(options.colour >> 8 & 0xFF),
+                                     static_cast<std::uint8_t>(options.colour & 0xFF)};
+  c[0] = picked.red, c[1] = picked.green, c[2] = picked.blue, c[3] = 255;
+  s->centredAxes = options.centred != 0 ? 1 : 0;
+  ApplySettings();
+}
+
+void AskGraphSaveOptions() {
+  NotebookSettings* s = Cur().curSettings;
+  if (!Cur().curNotebook || !s) return;
+  std::int32_t mode = s->graphCacheMode;
+  if (GraphSaveOptionsDialog(&mode) != 1) return;
+  s->graphCacheMode = static_cast<std::uint8_t>(mode & 0xFF);
+  ApplySettings();
+}
+
+// The pixmap box has no setting behind it: it opens clear and its answer is not kept.
+void AskGraphDrawOptions() {
+  NotebookSettings* s = Cur().curSettings;
+  Notebook* nb = Cur().curNotebook;
+  if (!nb || !s) return;
+  GraphDrawOptions options{s->animShowBounds, s->animShowFrames, s->animShowValue, 0};
+  if (GraphDrawOptionsDialog(&options) != 1) return;
+  s->animShowBounds = options.bounds;
+  s->animShowFrames = options.frameNumber;
+  s->animShowValue = options.parameterValue;
+  ApplySettings();
+  if (gFlusher) gFlusher(*nb);
+}
 
 std::int32_t GraphMenuColourOf(std::int32_t rgb) {
   for (std::int32_t value : kGraphColourValues)

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/calc_dialog_link.h"
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/dialog_install.h"
 #include "dialogs/dialog_menu_combo.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
+#include "platform/color_picker.h"
 #include "platform/dialog_host.h"
 
 namespace calvora {
@@ -163,6 +169,119 @@ TEST_F(GraphOptionDialogsTest, DrawOptionsCancelKeepsTheFlags) {
   EXPECT_EQ(GraphDrawOptionsDialog(&o), 0);
   EXPECT_EQ(o.bounds, 0);
   EXPECT_EQ(o.frameNumber, 1);
+}
+
+int gApplied = 0;
+int gFlushed = 0;
+
+struct GraphOptionCommandsTest : GraphOptionDialogsTest {
+  Notebook nb;
+  int chooserRuns = 0;
+  std::optional<platform::Rgb> chooserAnswer;
+  void SetUp() override {
+    GraphOptionDialogsTest::SetUp();
+    gApplied = gFlushed = 0;
+    CalculationDialogLink link;
+    link.applySettings = [] { ++gApplied; };
+    SetCalculationDialogLink(link);
+    SetGraphImagesFlusher([](Notebook&) { ++gFlushed; });
+    platform::SetColorAnswererForTest([this](platform::Rgb) { ++chooserRuns; return chooserAnswer; });
+    SetCurrentNotebook(&nb);
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    std::copy(red, red + 4, nb.settings.newGraphColour);
+  }
+  void TearDown() override {
+    ClearCurrentNotebook();
+    platform::SetColorAnswererForTest(nullptr);
+    SetGraphImagesFlusher(nullptr);
+    SetCalculationDialogLink(CalculationDialogLink{});
+    GraphOptionDialogsTest::TearDown();
+  }
+  std::vector<int> Colour() const {
+    return {nb.settings.newGraphColour[0], nb.settings.newGraphColour[1], nb.settings.newGraphColour[2]};
+  }
+};
+
+TEST_F(GraphOptionCommandsTest, PickedColourIsStoredAfterTheReopenedDialogsOk) {
+  chooserAnswer = platform::Rgb{1, 2, 3};
+  int runs = 0;
+  Answer([&](DialogHandle d) {
+    if (runs++ == 0) {
+      platform::SimulateButton(d, kItemGraphCentredAxes);
+      platform::SimulateComboChoice(d, kItemGraphColourList, kOtherIndex);
+      return;
+    }
+    EXPECT_EQ(platform::ComboSelection(d, kItemGraphColourList), kOtherIndex);
+    EXPECT_EQ(platform::CheckState(d, kItemGraphCentredAxes), platform::kChecked);
+    platform::SimulateButton(d, 1);
+  });
+  AskGraphCreationOptions();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(chooserRuns, 1);
+  EXPECT_EQ(Colour(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(nb.settings.centredAxes, 1);
+  EXPECT_EQ(gApplied, 1);
+}
+
+TEST_F(GraphOptionCommandsTest, CancellingTheChooserOrTheReopenedDialogChangesNothing) {
+  for (bool chooserCancels : {true, false}) {
+    chooserAnswer = chooserCancels ? std::nullopt : std::optional<platform::Rgb>(platform::Rgb{1, 2, 3});
+    int runs = 0;
+    Answer([&](DialogHandle d) {
+      if (runs++ == 0) {
+        platform::SimulateButton(d, kItemGraphCentredAxes);
+        platform::SimulateComboChoice(d, kItemGraphColourList, kOtherIndex);
+      } else {
+        platform::SimulateButton(d, 2);
+      }
+    });
+    AskGraphCreationOptions();
+    EXPECT_EQ(runs, chooserCancels ? 1 : 2);
+    EXPECT_EQ(Colour(), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(nb.settings.centredAxes, 0);
+    EXPECT_EQ(gApplied, 0);
+  }
+}
+
+TEST_F(GraphOptionCommandsTest, ColourOutsideTheMenuSurvivesOk) {
+  const std::uint8_t odd[4] = {12, 34, 56, 255};
+  std::copy(odd, odd + 4, nb.settings.newGraphColour);
+  Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
+  AskGraphCreationOptions();
+  EXPECT_EQ(Colour(), (std::vector<int>{12, 34, 56}));
+  EXPECT_EQ(gApplied, 1);
+}
+
+TEST_F(GraphOptionCommandsTest, SaveAndDrawOptionsReachTheSettings) {
+  Answer([](DialogHandle d) {
+    platform::SimulateComboChoice(d, kItemGraphCacheList, 2);
+    platform::SimulateButton(d, 1);
+  });
+  AskGraphSaveOptions();
+  EXPECT_EQ(nb.settings.graphCacheMode, 3);
+  nb.settings.animShowBounds = nb.settings.animShowFrames = nb.settings.animShowValue = 1;
+  Answer([](DialogHandle d) {
+    EXPECT_EQ(platform::CheckState(d, kItemPixmapStyle), platform::kUnchecked);
+    platform::SimulateButton(d, kItemAnimFrameNumber);
+    platform::SimulateButton(d, kItemPixmapStyle);
+    platform::SimulateButton(d, 1);
+  });
+  AskGraphDrawOptions();
+  EXPECT_EQ(nb.settings.animShowBounds, 1);
+  EXPECT_EQ(nb.settings.animShowFrames, 0);
+  EXPECT_EQ(nb.settings.animShowValue, 1);
+  EXPECT_EQ(gApplied, 2);
+  EXPECT_EQ(gFlushed, 1);
+}
+
+TEST_F(GraphOptionCommandsTest, WithoutANotebookNoDialogOpens) {
+  ClearCurrentNotebook();
+  int asked = 0;
+  Answer([&](DialogHandle d) { ++asked, platform::SimulateButton(d, 1); });
+  AskGraphCreationOptions();
+  AskGraphSaveOptions();
+  AskGraphDrawOptions();
+  EXPECT_EQ(asked, 0);
 }
 
 }  // namespace
