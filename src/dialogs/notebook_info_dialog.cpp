@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/obj.h"
+#include "core/obj_traits.h"
 #include "core/resstrings.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_proc.h"
@@ -97,13 +100,49 @@ class WebPageDialogProc : public DialogProc {
   WebPageRecord* record_;
 };
 
+// Counts one visited node; an item also by its kind.
+void CountNode(ObjHandle node, NotebookCounts& c) {
+  ++c.objects;
+  if (!IsProp(node)) return;
+  ++c.items;
+  char type = TypeOf(node);
+  if (type == 'Q') {
+    ++c.comments;
+  } else if (type == 'H') {
+    ++c.rules;
+  } else if (type == 'G' || type == 'M' || type == 'T' || type == 'Z') {
+    ++c.theories;
+    if (type == 'G') ++c.graphs2d;
+    if (type == 'Z') ++c.graphs3d;
+  }
+}
+
 }  // namespace
+
+NotebookCounts CountNotebookItems(ObjHandle mainTheory) {
+  NotebookCounts c;
+  if (!mainTheory) return c;
+  // Depth first with a stack of our own: deep expressions must not exhaust the call stack.
+  std::vector<ObjHandle> pending{mainTheory};
+  while (!pending.empty()) {
+    ObjHandle node = pending.back();
+    pending.pop_back();
+    CountNode(node, c);
+    if (IsLeaf(node)) continue;
+    for (int i = ChildCount(node) - 1; i >= FirstChildIndex(node); --i)
+      if (ObjHandle child = GetChild(node, i)) pending.push_back(child);
+  }
+  for (int i = FirstChildIndex(mainTheory); i < ChildCount(mainTheory); ++i)
+    if (TypeOf(GetChild(mainTheory, i)) == 'V') ++c.declarations;
+  return c;
+}
 
 void NotebookInfoFromNotebook(const Notebook& notebook, NotebookInfoRecord* record) {
   CopyCodePageText(record->authorName, sizeof record->authorName, notebook.authorName);
   CopyCodePageText(record->authorAddress, sizeof record->authorAddress, notebook.authorAddress);
   record->lockKey = notebook.lockKey;
   record->locked = notebook.lockedBody;
+  record->counts = CountNotebookItems(notebook.root);
 }
 
 void SetInfoFileName(const char* path, bool untitled, NotebookInfoRecord* record) {

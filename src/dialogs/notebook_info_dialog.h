@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/handle.h"
+
 namespace calvora {
 
 struct Notebook;
@@ -56,8 +58,13 @@ struct WebPageRecord {
   char paragraph[kWebParagraphBytes] = {};  // may hold line breaks
 };
 
-// The author and lock fields of the notebook into the record (the file name and the counts
-// come from the command, which knows the views and walks the tree).
+// Counts the main theory: every visited node is an object; items ('A' to 'Z', the main
+// theory included) are counted with their comments 'Q', rules 'H' and theories ('G', 'M',
+// 'T', 'Z', graphs counted apart too); declarations are the 'V' items among the main
+// theory's own operands.
+NotebookCounts CountNotebookItems(ObjHandle mainTheory);
+// The author, lock and count fields of the notebook into the record (the file name and the
+// reader version come from the command, which knows the views and the file format).
 void NotebookInfoFromNotebook(const Notebook& notebook, NotebookInfoRecord* record);
 // The file-name part of a path (after its last '/' or '\'), or "-" when untitled.
 void SetInfoFileName(const char* path, bool untitled, NotebookInfoRecord* record);

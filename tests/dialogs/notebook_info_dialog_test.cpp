@@ -5,7 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/declare.h"
+#include "core/doc_context_fixture.h"
+#include "core/placement.h"
 #include "core/resstrings.h"
+#include "support/tree_builder.h"
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/dialog_state.h"
 #include "platform/codepage.h"
@@ -119,6 +123,35 @@ TEST_F(NotebookInfoDialogTest, WebPageCancelLeavesTheRecordEmpty) {
   });
   EXPECT_EQ(WebPageDialog(&record), 0);
   EXPECT_EQ(record.title[0], 0);
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST(NotebookCountsTest, CountsItemsByKindAndDeclarationsOfTheMainTheoryOnly) {
+  test::FakeDoc doc;
+  DeclareVar("x", 2, doc.root);
+  AppendProp(test::BuildTree("A(=(x, 3))"), doc.root);   // 4 nodes
+  AppendProp(test::BuildTree("H(+(a, b), c)"), doc.root);  // 5 nodes
+  NotebookCounts c = CountNotebookItems(doc.root);
+  EXPECT_EQ(c.items, 4);  // the main theory, the declaration, the given and the rule
+  EXPECT_EQ(c.rules, 1);
+  EXPECT_EQ(c.comments, 0);
+  EXPECT_EQ(c.declarations, 1);
+  EXPECT_EQ(c.theories, 1);
+  EXPECT_EQ(c.graphs2d + c.graphs3d, 0);
+  NotebookCounts bare;
+  {
+    test::FakeDoc empty;
+    bare = CountNotebookItems(empty.root);
+  }
+  EXPECT_EQ(bare.items, 1);
+  EXPECT_EQ(bare.objects, 1);
+  // Every node of the given and the rule is an object, plus the declaration's.
+  EXPECT_GE(c.objects, 1 + 4 + 5 + 1);
 }
 
 }  // namespace
