@@ -24,6 +24,12 @@ bool DefaultDep(int row, int) {
   return row >= 0 && row < static_cast<int>(marks.size()) && marks[static_cast<std::size_t>(row)];
 }
 
+// The selected equation, else the selected table.
+ObjHandle GraphedStatement() {
+  const GraphRoles& r = CurrentGraphRoles();
+  return r.definingEquation ? r.definingEquation : r.table;
+}
+
 }  // namespace
 
 void InstallGraphDialogs() {
@@ -33,6 +39,7 @@ void InstallGraphDialogs() {
   link.balance = BalanceGraphVarsChecks;
   link.setDepBoxes = SetDepBoxes;
   link.defaultDep = DefaultDep;
+  link.statement = GraphedStatement;
   SetGraphVarsDialogLink(link);
   SetGraphVarsDialogRunner(&gGraphVarsLayer);
   SetGraphVarsDialogHost(&gGraphVarsLayer);

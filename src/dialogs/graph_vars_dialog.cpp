@@ -201,6 +201,8 @@ int GraphVarsDialogLayer::RunGraphVarsDialog(int rows, std::vector<GraphVarsRowA
   record.rowCount = rows;
   if (gLink.setDepBoxes) gLink.setDepBoxes(m->depBoxes, rows);
   for (int r = 0; r < rows; ++r) record.rows[r].dep = gLink.defaultDep && gLink.defaultDep(r, rows) ? 1 : 0;
+  const ObjHandle shown = gLink.statement ? gLink.statement() : kNoObj;
+  DialogExprScope scope(shown ? shown : DialogExpr());
   if (GraphVarsDialogOf(&record) != 1) return 0;
   answers->assign(static_cast<std::size_t>(rows), GraphVarsRowAnswer{});
   for (int r = 0; r < rows; ++r) {

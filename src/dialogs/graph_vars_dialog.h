@@ -59,6 +59,9 @@ struct GraphVarsDialogLink {
   // Draws one entry of a row's list (name is none for entry 0) on the list's surface.
   void (*drawEntry)(const platform::ListItemPaint& item, ObjHandle name, int row) = nullptr;
   int entryHeight = 16;
+  // The statement shown at the top while the dialog runs (unset or none: DialogExpr as the
+  // caller left it).
+  ObjHandle (*statement)() = nullptr;
 };
 void SetGraphVarsDialogLink(const GraphVarsDialogLink& link);
 

@@ -8,6 +8,7 @@
 #include "core/constructors.h"
 #include "core/obj_lifetime.h"
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/dialog_widget.h"
 #include "platform/dialog_host.h"
 #include "platform/list_control.h"
 
@@ -61,6 +62,9 @@ struct GraphVarsDialogTest : testing::DialogFixture {
     fake.layer = &layer;
     fake.names = {MakeInteger(10), MakeInteger(20), MakeInteger(30)};
     gFake = &fake;
+    SetGraphVarsDialogLink(CurrentLink());
+  }
+  static GraphVarsDialogLink CurrentLink() {
     GraphVarsDialogLink link;
     link.fillRow = FakeFillRow;
     link.balance = FakeBalance;
@@ -68,7 +72,7 @@ struct GraphVarsDialogTest : testing::DialogFixture {
     link.defaultDep = [](int row, int) {
       return row < static_cast<int>(gFake->defaults.size()) && gFake->defaults[row];
     };
-    SetGraphVarsDialogLink(link);
+    return link;
   }
   void TearDown() override {
     SetGraphVarsDialogLink(GraphVarsDialogLink{});
@@ -84,7 +88,12 @@ TEST_F(GraphVarsDialogTest, RowsOpenWithTheirVariableOrTheFirstEntryAndOkReports
   const GraphVarsMember& m = *GraphVarsMemberOf(3);
   fake.selected = {fake.names[1], kNoObj, fake.names[2]};
   fake.defaults = {false, false, true};
+  GraphVarsDialogLink link = CurrentLink();
+  link.statement = [] { return gFake->names[0]; };
+  SetGraphVarsDialogLink(link);
+  ObjHandle shown;
   Answer([&](DialogHandle d) {
+    shown = DialogExpr();
     EXPECT_EQ(List(d, m.lists[0])->count(), 4);  // the first entry, then the names
     EXPECT_EQ(List(d, m.lists[0])->currentSelection(), 2);
     EXPECT_EQ(List(d, m.lists[1])->currentSelection(), 0);
@@ -101,6 +110,8 @@ TEST_F(GraphVarsDialogTest, RowsOpenWithTheirVariableOrTheFirstEntryAndOkReports
   EXPECT_EQ(answers[2].variable, fake.names[2]);
   EXPECT_FALSE(answers[0].dependent);
   EXPECT_TRUE(answers[2].dependent);
+  EXPECT_EQ(shown, fake.names[0]);
+  EXPECT_EQ(DialogExpr(), kNoObj);
   EXPECT_EQ(fake.depBoxes, std::vector<int>(m.depBoxes, m.depBoxes + 3));
   ASSERT_FALSE(fake.balanced.empty());
   EXPECT_EQ(fake.balanced.front(), std::make_pair(0, 3));  // balanced once filled
