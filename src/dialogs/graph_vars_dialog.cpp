@@ -186,6 +186,7 @@ const GraphVarsMember* GraphVarsMemberOf(int rows) {
 }
 
 void SetGraphVarsDialogLink(const GraphVarsDialogLink& link) { gLink = link; }
+const GraphVarsDialogLink& GetGraphVarsDialogLink() { return gLink; }
 
 int GraphVarsDialog2(GraphVarsRecord* record) { return RunMember(2, record); }
 int GraphVarsDialog3(GraphVarsRecord* record) { return RunMember(3, record); }

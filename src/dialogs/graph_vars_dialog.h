@@ -64,6 +64,7 @@ struct GraphVarsDialogLink {
   ObjHandle (*statement)() = nullptr;
 };
 void SetGraphVarsDialogLink(const GraphVarsDialogLink& link);
+const GraphVarsDialogLink& GetGraphVarsDialogLink();
 
 // 1 OK (the rows hold the choices), 0 Cancel (selection and dep untouched), -1 when the
 // dialog cannot be made or the row count has no member.
