@@ -2,18 +2,28 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "dialogs/calculation_dialogs.h"
 #include "dialogs/dialog_install.h"
 #include "dialogs/dialog_keys.h"
+#include "dialogs/font_key_dialogs.h"
+#include "dialogs/graph_dialogs_install.h"
+#include "dialogs/graph_option_dialogs.h"
 #include "dialogs/name_choice_dialogs.h"
+#include "dialogs/notebook_dialogs.h"
+#include "dialogs/print_and_small_dialogs.h"
+#include "notebook/notebook_hooks.h"
+#include "ports/fonts.h"
 #include "shell/event_routing.h"
+#include "shell/font_list_box.h"
 #include "shell/key_names.h"
 #include "shell/command_actions.h"
 #include "shell/key_translate.h"
 #include "shell/list_box.h"
 #include "shell/menus.h"
 #include "shell/message_boxes.h"
+#include "shell/platform_utils.h"
 #include "shell/window.h"
 #include "shell/window_set.h"
 
@@ -57,6 +67,41 @@ oWindow* ShellWindowOf(const platform::Window* native) {
   return nullptr;
 }
 
+// The font lists of the text style and math font dialogs: the shell's font list box.
+void* AttachFontList(int itemId, const char* face, int* count, int* selection) {
+  StyleRecord style;
+  if (face) std::strncpy(style.face, face, sizeof style.face - 1);
+  oListBox* box = AttachFontListBox(itemId, style);
+  int n = 0;
+  while (FaceAt(n)) ++n;
+  *count = n;
+  *selection = face && *face ? FacePosition(face) : -1;
+  return box;
+}
+
+void FaceName(int index, char* out) {
+  const char* name = "???";
+  StyleRecord style;
+  if (index >= 0 && FaceAt(index)) {
+    GetFontName(index, &style);
+    name = style.face;
+  }
+  std::snprintf(out, sizeof style.face, "%s", name);
+}
+
+void InstallFontAndKeyLinks() {
+  FontAndKeyDialogLinks links;
+  links.fontList.attach = AttachFontList;
+  links.fontList.destroy = [](void* list) { delete static_cast<oListBox*>(list); };
+  links.notebookFont.faceName = FaceName;
+  links.notebookFont.showHighlight = [](bool on) { DisplayHooks().ShowHilite(on); };
+  links.textStyle.faceName = FaceName;
+  links.textStyle.beep = SysBeep;
+  InstallFontAndKeyDialogs(links, [](std::string_view name, void (*action)()) {
+    RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
+  });
+}
+
 }  // namespace
 
 void InstallDialogLayer() {
@@ -89,6 +134,13 @@ void InstallEngineDialogs() {
   link.showMessage = ShowError;
   link.deleteNameList = [](void* list) { delete static_cast<oListBox*>(list); };
   InstallNameAndChoiceDialogs(GetMenuItemText);
+  InstallFontAndKeyLinks();
+  InstallPrintAndSmallDialogs();
+  InstallNotebookDialogs();
+  InstallGraphDialogs();
+  RegisterCommandAction("DoGraphCreateOptions", [](const CommandArgs&) { AskGraphCreationOptions(); });
+  RegisterCommandAction("DoGraphSaveOptions", [](const CommandArgs&) { AskGraphSaveOptions(); });
+  RegisterCommandAction("DoGraphDrawOptions", [](const CommandArgs&) { AskGraphDrawOptions(); });
   InstallCalculationDialogs(link, [](std::string_view name, void (*action)()) {
     RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
   });

@@ -80,7 +80,8 @@ TEST_F(MenuCommandOnNotebook, LaterCommandsAreRegistered) {
        {"DoFactor", "DoFactorNice", "DoTaylor", "DoIntegrateByParts", "DoIntegrateBySubst",
         "DoMiniExpand", "DoLimitByLHopital", "DoUnionLists", "DoCompleteSquare", "ExportVRML",
         "FindGraphRoot", "SaveAnimation", "DoIntegrateODE", "ExportGraph", "DoMakeTable",
-        "DoGraphCommand", "DoGraphBlock", "DoNumericIntegrationOptions"})
+        "DoGraphCommand", "DoGraphBlock", "DoNumericIntegrationOptions", "DoNotebookKeysDialog",
+        "MathFontDialog", "DoGraphCreateOptions", "DoGraphSaveOptions", "DoGraphDrawOptions"})
     EXPECT_TRUE(HasCommandAction(name)) << name;
 }
 
