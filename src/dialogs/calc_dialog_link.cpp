@@ -1,3 +1,4 @@
+#include "dialogs/dialog_controls.h"
 #include "dialogs/calc_dialog_link.h"
 
 #include "core/equality.h"
@@ -66,16 +67,7 @@ void DialogNameList::fill() {
 }
 
 bool DialogNameList::command(int code) {
-  switch (code) {
-    case platform::kListSelChange: {
-      SetDoubleClickFlag(false);
-      platform::ListControl* c = ControlOf(itemId_);
-      selection_ = c ? c->currentSelection() : -1;
-      return true;
-    }
-    case platform::kListDoubleClick: SetDoubleClickFlag(true); return true;
-    default: SetDoubleClickFlag(false); return false;
-  }
+  return TrackListNotification(itemId_, code, &selection_);
 }
 
 void DialogNameList::reset() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/dialog_state.h"
+#include "platform/list_control.h"
 
 namespace calvora {
 
@@ -162,6 +163,19 @@ void HalveRect(const Zone& rect, Zone* halved, int* width, int* height) {
   halved->bottom = rect.bottom / 2;
   *width = halved->right - halved->left;
   *height = halved->bottom - halved->top;
+}
+
+bool TrackListNotification(int itemId, int code, int* selection) {
+  switch (code) {
+    case platform::kListSelChange: {
+      SetDoubleClickFlag(false);
+      platform::ListControl* c = platform::FindListControl(CurrentDialog(), itemId);
+      *selection = c ? c->currentSelection() : -1;
+      return true;
+    }
+    case platform::kListDoubleClick: SetDoubleClickFlag(true); return true;
+    default: SetDoubleClickFlag(false); return false;
+  }
 }
 
 }  // namespace calvora

@@ -46,6 +46,11 @@ void DialogUnitsToPixels(int x, int y, int* px, int* py);
 // Each coordinate halved (truncating toward zero), and the halved width and height.
 void HalveRect(const Zone& rect, Zone* halved, int* width, int* height);
 
+// A notification of the list control of the current dialog: a selection change keeps the
+// new selection (clearing the double-click flag), a double click sets the flag; true when
+// the notification was one of the two.
+bool TrackListNotification(int itemId, int code, int* selection);
+
 // Reads a leading decimal number as GetDlgReal does (for texts held elsewhere).
 double ParseLeadingReal(const char* text);
 // Reads a whole signed decimal integer as GetDlgInt does; false when the text is none.

@@ -1,3 +1,4 @@
+#include "dialogs/dialog_controls.h"
 #include "dialogs/font_dialog_list.h"
 
 #include "dialogs/dialog_state.h"
@@ -37,16 +38,7 @@ void DialogFontList::clearVisibleSelection() {
 }
 
 bool DialogFontList::command(int code) {
-  switch (code) {
-    case platform::kListSelChange: {
-      SetDoubleClickFlag(false);
-      platform::ListControl* c = ControlOf(itemId_);
-      selection_ = c ? c->currentSelection() : -1;
-      return true;
-    }
-    case platform::kListDoubleClick: SetDoubleClickFlag(true); return true;
-    default: SetDoubleClickFlag(false); return false;
-  }
+  return TrackListNotification(itemId_, code, &selection_);
 }
 
 void DialogFontList::dialogCommand(int code, const std::function<void()>& onChoice) {

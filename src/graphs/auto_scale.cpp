@@ -18,6 +18,7 @@
 #include "core/theory.h"
 #include "graphs/graph_lookup.h"
 #include "graphs/graph_node.h"
+#include "graphs/graph_ranges.h"
 #include "graphs/graph_transform.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_hooks.h"
@@ -202,23 +203,6 @@ void RoundBoundPair(ObjHandle* low, ObjHandle* high) {
   RoundBound(high, hi, step);
 }
 
-void PutAxisRange(ObjHandle graph, int axis, ObjHandle low, ObjHandle high) {
-  const int slot = GraphRangeSlot(graph, axis);
-  if (slot < 0) {
-    DisposeObj(low);
-    DisposeObj(high);
-    return;
-  }
-  ObjHandle range = GetChild(graph, slot);
-  if (TypeOf(range) == kObjRange && ChildCount(range) == 2) {
-    SetChild(range, 0, low);
-    SetChild(range, 1, high);
-  } else {
-    range = MakeRange(low, high);
-    SetChild(graph, slot, range);
-  }
-  DisplayHooks().InvalChange(range);
-}
 
 }  // namespace
 

@@ -87,6 +87,9 @@ void RoundPair(ObjHandle* low, ObjHandle* high) {
   *high = RoundBoundToStep(*high, step);
 }
 
+
+}  // namespace
+
 void PutAxisRange(ObjHandle graph, int axis, ObjHandle low, ObjHandle high) {
   const int slot = GraphRangeSlot(graph, axis);
   if (slot < 0) {
@@ -104,8 +107,6 @@ void PutAxisRange(ObjHandle graph, int axis, ObjHandle low, ObjHandle high) {
   }
   DisplayHooks().InvalChange(range);
 }
-
-}  // namespace
 
 ObjHandle RoundBoundToStep(ObjHandle bound, double step) {
   if (TypeOf(bound) == kObjSum) {

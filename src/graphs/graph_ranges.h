@@ -18,6 +18,10 @@ void SetGraphRangeBounds(ObjHandle graph, ObjHandle* bounds, int axisCount);
 
 // Start-up: automatic scaling sets its ranges through SetGraphRangeBounds; the other
 // hooks given are kept.
+// Puts the bounds (taken) into the graph's range slot of the axis (0 x, 1 y, 2 z) and lays
+// the range out again; without such a slot the bounds are freed.
+void PutAxisRange(ObjHandle graph, int axis, ObjHandle low, ObjHandle high);
+
 void InstallGraphRanges(AutoScaleHooks hooks = {});
 
 // One bound rounded to a multiple of step: a plain number (an integer, real or typed number,
