@@ -1,0 +1,208 @@
+#include "notebook/notebook_settings_commands.h"
+
+#include <iterator>
+
+#include "core/errors.h"
+#include "notebook/current_notebook.h"
+#include "notebook/engine_hooks.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_hooks.h"
+#include "notebook/notebook_layout.h"
+#include "notebook/notebook_menu_state.h"
+#include "notebook/notebook_settings.h"
+
+namespace calvora {
+namespace {
+
+NotebookSettingsLink gDefaultLink;
+NotebookSettingsLink* gLink = &gDefaultLink;
+
+NotebookSettings* CurSettings() { return Cur().curNotebook ? Cur().curSettings : nullptr; }
+
+void Flip(std::uint8_t& flag) { flag = flag ? 0 : 1; }
+
+// Flips a switch of the current notebook and applies the settings; with relayout the
+// notebook is laid out whole again afterwards.
+void FlipAndApply(std::uint8_t NotebookSettings::*field, bool relayout) {
+  NotebookSettings* s = CurSettings();
+  if (!s) return;
+  Flip(s->*field);
+  ApplyNotebookSettings();
+  if (relayout) DisplayHooks().InvalNotebook();
+}
+
+// The end of a change that needs no apply step: the notebook is changed, drawn again and the
+// menus follow.
+void MarkAndRedraw() {
+  MarkNotebookDirty();
+  UpdateNotebook();
+  UpdateNotebookMenus();
+}
+
+// A switch named by the command table, and whether its menu state is the switch inverted.
+struct NamedSwitch {
+  std::string_view name;
+  std::uint8_t NotebookSettings::*field;
+  bool inverted;
+};
+
+constexpr NamedSwitch kNamedSwitches[] = {
+    {"fortranForm", &NotebookSettings::fortranKeys, false},
+    {"copyRounded", &NotebookSettings::copyRounded, false},
+    {"useCymbol", &NotebookSettings::useCymbol, false},
+    {"guessDefinitions", &NotebookSettings::guessDeclarations, false},
+    {"ripplesImmediately", &NotebookSettings::rippleImmediately, false},
+    {"alwaysRecompute", &NotebookSettings::alwaysRecompute, false},
+    {"autoHide", &NotebookSettings::autoHide, false},
+    {"newGraphToEmptySlot", &NotebookSettings::plotIntoEmptySlot, false},
+    {"alwaysRedraw", &NotebookSettings::holdGraphRedraw, true},
+    {"autosave", &NotebookSettings::autosave, false},
+    {"autoSimplify", &NotebookSettings::autoSimplify, false},
+    {"autoCasing", &NotebookSettings::autoCasing, false},
+};
+
+int ArgOr(std::int32_t arg, int fallback) { return arg != 0 ? arg : fallback; }
+
+constexpr NotebookSettingsCommand kCommands[] = {
+    {"ToggleStepDetails", [](std::int32_t) { ToggleStepDetails(); }},
+    {"TogglePageBreaks", [](std::int32_t) { TogglePageBreaks(); }},
+    {"ToggleAutosave", [](std::int32_t) { ToggleAutosave(); }},
+    {"ToggleRuler", [](std::int32_t) { ToggleRuler(); }},
+    {"SetIconDisplay", [](std::int32_t mode) { SetIconMode(mode); }},
+    {"SetDisplayDigits", [](std::int32_t n) { SetNotebookDisplayDigits(ArgOr(n, 15)); }},
+    {"ToggleAutoHide", [](std::int32_t) { ToggleAutoHide(); }},
+    {"ToggleGraphRedraw", [](std::int32_t) { ToggleGraphRedraw(); }},
+    {"RefreshNotebook", [](std::int32_t) { RefreshNotebook(); }},
+};
+
+}  // namespace
+
+NotebookSettingsLink& SettingsLink() { return *gLink; }
+void SetNotebookSettingsLink(NotebookSettingsLink* link) { gLink = link ? link : &gDefaultLink; }
+
+void ApplyNotebookSettings() {
+  Notebook* nb = Cur().curNotebook;
+  NotebookSettings* s = CurSettings();
+  if (!nb || !s) return;
+  CopyEngineSwitches(*s);
+  gLink->SetCymbol(s->useCymbol != 0);
+  ComputeNotebookFonts(*s, false);
+  DisplayHooks().SetDisplaySettings(*s);
+  DisplayHooks().InvalNotebook();
+  gLink->RefreshPalettes();
+  UpdateNotebook();
+  gLink->FlushGraphImages(*nb);
+  MarkNotebookDirty();
+  UpdateNotebookMenus();
+  gLink->RebuildPalette();
+}
+
+void NotebookFontsChanged() {
+  Notebook* nb = Cur().curNotebook;
+  NotebookSettings* s = CurSettings();
+  if (!nb || !s) return;
+  ComputeNotebookFonts(*s, false);
+  DisplayHooks().SetDisplaySettings(*s);
+  DisplayHooks().InvalNotebook();
+  UpdateNotebook();
+  gLink->FlushGraphImages(*nb);
+  ApplyNotebookSettings();
+}
+
+void ToggleStepDetails() { FlipAndApply(&NotebookSettings::showStepDetails, true); }
+
+void TogglePageBreaks() {
+  NotebookSettings* s = CurSettings();
+  if (!s) return;
+  Flip(s->showPageBreaks);
+  ShellHooks().MarkPageBreaksStale();
+  ApplyNotebookSettings();
+  DisplayHooks().InvalNotebook();
+}
+
+void ToggleAutosave() {
+  NotebookSettings* s = CurSettings();
+  if (!s) return;
+  Flip(s->autosave);
+  MarkNotebookDirty();
+  UpdateNotebookMenus();
+}
+
+void SetIconMode(int mode) {
+  NotebookSettings* s = CurSettings();
+  if (!s) return;
+  s->iconMode = mode;
+  ApplyNotebookSettings();
+  DisplayHooks().InvalNotebook();
+}
+
+void ToggleRuler() {
+  NotebookSettings* s = CurSettings();
+  if (!s) return;
+  Flip(s->showRuler);
+  DisplayHooks().InvalNotebook();
+  MarkAndRedraw();
+}
+
+void SetNotebookDisplayDigits(int digits) {
+  NotebookSettings* s = CurSettings();
+  if (!s) return;
+  s->displayDigits = digits < 1 ? 1 : digits > 15 ? 15 : digits;
+  // The display reads the digit count from its settings: hand it the changed record before
+  // the relayout.
+  DisplayHooks().SetDisplaySettings(*s);
+  DisplayHooks().InvalNotebook();
+  DisplayHooks().InvalChange(Cur().curRoot);
+  MarkAndRedraw();
+}
+
+void ToggleAutoHide() { FlipAndApply(&NotebookSettings::autoHide, false); }
+void ToggleGraphRedraw() { FlipAndApply(&NotebookSettings::holdGraphRedraw, false); }
+
+void RefreshNotebook() {
+  if (!Cur().curNotebook) return;
+  gLink->InvalidateAllGraphs(Cur().curRoot);
+  gLink->DropCachedBitmaps();
+  if (FileView* view = Cur().activeView) view->invalidate();
+  DisplayHooks().ShowHilite(false);
+  int error = RunGuarded([] {
+    gLink->RefreshCurrentKnowledge();
+    UpdateNotebook();
+  });
+  DisplayHooks().ShowHilite(true);
+  UndoHooks().UndoReset();
+  // The highlight and the undo buffer are put right first; the command's own frame then
+  // shows the message.
+  if (error) RaiseError(error);
+}
+
+std::optional<bool> ToggleSettingByName(std::string_view setting) {
+  NotebookSettings* s = CurSettings();
+  if (!s) return std::nullopt;
+  for (const NamedSwitch& sw : kNamedSwitches) {
+    if (sw.name != setting) continue;
+    Flip(s->*sw.field);
+    bool on = (s->*sw.field != 0) != sw.inverted;
+    ApplyNotebookSettings();
+    return on;
+  }
+  return std::nullopt;
+}
+
+bool DoNotebookSettingsCode(int code) {
+  if (code == 0x6203) {
+    ToggleRuler();
+  } else if (code == 0x7502) {
+    RefreshNotebook();
+  } else if (code >= 0x7541 && code <= 0x754F) {
+    SetNotebookDisplayDigits(code & 0xF);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::span<const NotebookSettingsCommand> NotebookSettingsCommands() { return kCommands; }
+
+}  // namespace calvora

@@ -1,0 +1,79 @@
+// The commands that change the current notebook's settings from the menus and command codes:
+// the switches, the icon and digit choices, the ruler, Refresh, and the common apply step
+// after any change. Every command does nothing when no notebook is current.
+//
+// What these need of the palettes, the graphs, the bitmap cache and the knowledge tables is
+// reached through NotebookSettingsLink, installed at start-up (until then nothing happens).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+struct Notebook;
+
+class NotebookSettingsLink {
+ public:
+  virtual ~NotebookSettingsLink() = default;
+  // The display-wide switch that shows symbols in the Cymbol face.
+  virtual void SetCymbol(bool /*on*/) {}
+  // The palettes are repainted / the palette grid is built again.
+  virtual void RefreshPalettes() {}
+  virtual void RebuildPalette() {}
+  // The notebook's cached graph pictures are dropped.
+  virtual void FlushGraphImages(Notebook& /*notebook*/) {}
+  // Every graph under the root is to be rendered again.
+  virtual void InvalidateAllGraphs(ObjHandle /*root*/) {}
+  // The cached bitmaps of the display are dropped.
+  virtual void DropCachedBitmaps() {}
+  // Rebuilds the knowledge of the current root; may raise.
+  virtual void RefreshCurrentKnowledge() {}
+};
+
+NotebookSettingsLink& SettingsLink();
+void SetNotebookSettingsLink(NotebookSettingsLink* link);
+
+// The common step after a settings change: engine switches, Cymbol, fonts, display settings,
+// relayout and redraw, palettes, graph pictures, the changed mark and the menus.
+void ApplyNotebookSettings();
+// After the math fonts changed: the fonts are derived again, the notebook laid out and drawn,
+// its graph pictures dropped and the settings applied.
+void NotebookFontsChanged();
+
+void ToggleStepDetails();
+void TogglePageBreaks();
+void ToggleAutosave();
+// 0 always hidden, 2 hidden when printing, 3 always shown, 4 graphs only.
+void SetIconMode(int mode);
+void ToggleRuler();
+// Digits shown of a number, 1 to 15 (other counts are brought into that range).
+void SetNotebookDisplayDigits(int digits);
+void ToggleAutoHide();
+void ToggleGraphRedraw();
+// Graphs rendered again, caches dropped, the view erased, the knowledge rebuilt and the undo
+// buffer emptied.
+void RefreshNotebook();
+
+// The switch of the settings named by the command table ("fortranForm", "alwaysRecompute",
+// "alwaysRedraw" ...) is inverted and the settings applied; returns the new state of the
+// named switch ("alwaysRedraw" is on while graphs are not held). Nothing without a current
+// notebook or for a name that is no switch.
+std::optional<bool> ToggleSettingByName(std::string_view setting);
+
+// The command codes handled here: 0x6203 the ruler, 0x7502 Refresh, 0x7541-0x754F the digits.
+// True when the code was one of them.
+bool DoNotebookSettingsCode(int code);
+
+// The named actions of the menu commands and the routine each runs with the command's first
+// argument (0 when it has none).
+struct NotebookSettingsCommand {
+  const char* name;
+  void (*run)(std::int32_t arg);
+};
+std::span<const NotebookSettingsCommand> NotebookSettingsCommands();
+
+}  // namespace calvora
