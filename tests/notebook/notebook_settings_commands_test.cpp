@@ -1,0 +1,226 @@
+#include "notebook/notebook_settings_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "algebra/switches.h"
+#include "notebook/notebook_menu_state.h"
+#include "notebook_fakes.h"
+
+namespace calvora {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The display, the settings link, the menus and the undo buffer, all writing one log.
+class LoggingDisplay : public test::FakeDisplay {
+ public:
+  explicit LoggingDisplay(Log& log) : log_(log) {}
+  void SetDisplaySettings(const NotebookSettings& s) override {
+    log_.push_back("display settings " + std::to_string(s.displayDigits));
+  }
+  void InvalNotebook() override { log_.push_back("relayout"); }
+  void InvalChange(ObjHandle) override { log_.push_back("root laid out"); }
+  void ShowHilite(bool on) override { log_.push_back(on ? "hilite on" : "hilite off"); }
+
+ private:
+  Log& log_;
+};
+
+class LoggingLink : public NotebookSettingsLink, public NotebookMenuLink, public NotebookUndoHooks {
+ public:
+  explicit LoggingLink(Log& log) : log_(log) {}
+  void SetCymbol(bool on) override { log_.push_back(on ? "cymbol on" : "cymbol off"); }
+  void RefreshPalettes() override { log_.push_back("palettes"); }
+  void RebuildPalette() override { log_.push_back("palette grid"); }
+  void FlushGraphImages(Notebook&) override { log_.push_back("graph images"); }
+  void InvalidateAllGraphs(ObjHandle) override { log_.push_back("graphs"); }
+  void DropCachedBitmaps() override { log_.push_back("bitmaps"); }
+  void RefreshCurrentKnowledge() override {
+    log_.push_back("knowledge");
+    if (failKnowledge) RaiseError(failKnowledge);
+  }
+  void SetFortranTyping(bool) override { log_.push_back("menus"); }
+  void CheckMenu(int id, bool on) override {
+    if (on) checked.push_back(id);
+  }
+  void UndoReset() override { log_.push_back("undo reset"); }
+
+  int failKnowledge = 0;
+  std::vector<int> checked;
+
+ private:
+  Log& log_;
+};
+
+class NotebookSettingsCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDisplayHooks(&display_);
+    SetNotebookSettingsLink(&link_);
+    SetNotebookMenuLink(&link_);
+    SetUndoHooks(&link_);
+    SetCurrentNotebook(&nb_, &view_);
+    SetCurrentFileView(&view_);
+  }
+  void TearDown() override {
+    SetCurrentFileView(nullptr);
+    SetNotebookSettingsLink(nullptr);
+    SetNotebookMenuLink(nullptr);
+    SetUndoHooks(nullptr);
+    ResetNotebookMenuState();
+  }
+  bool Checked(int id) {
+    return std::find(link_.checked.begin(), link_.checked.end(), id) != link_.checked.end();
+  }
+
+  test::NotebookFakes fakes_;
+  Log log_;
+  LoggingDisplay display_{log_};
+  LoggingLink link_{log_};
+  Notebook nb_;
+  test::FakeView view_{&nb_};
+};
+
+TEST_F(NotebookSettingsCommands, ApplyRunsItsStepsInOrderAndMarksTheNotebookChanged) {
+  nb_.settings.useCymbol = 1;
+  nb_.settings.autoSimplify = 0;
+  nb_.settings.autoCasing = 1;
+  AutoSimplifyFlag() = 1;
+  AutoCasingFlag() = 0;
+  nb_.dirty = 0;
+  ApplyNotebookSettings();
+  EXPECT_EQ(log_, (Log{"cymbol on", "display settings 15", "relayout", "palettes",
+                       "graph images", "menus", "palette grid"}));
+  EXPECT_EQ(AutoSimplifyFlag(), 0);
+  EXPECT_EQ(AutoCasingFlag(), 1);
+  EXPECT_EQ(nb_.dirty, 1);
+}
+
+TEST_F(NotebookSettingsCommands, NamedSwitchesFlipTheirFieldAndReportTheNewState) {
+  struct Case {
+    const char* name;
+    std::uint8_t NotebookSettings::*field;
+    int menuId;
+    bool inverted;
+  };
+  const Case cases[] = {
+      {"fortranForm", &NotebookSettings::fortranKeys, 2305, false},
+      {"copyRounded", &NotebookSettings::copyRounded, 2307, false},
+      {"useCymbol", &NotebookSettings::useCymbol, 2308, false},
+      {"guessDefinitions", &NotebookSettings::guessDeclarations, 8963, false},
+      {"ripplesImmediately", &NotebookSettings::rippleImmediately, 11265, false},
+      {"alwaysRecompute", &NotebookSettings::alwaysRecompute, 11267, false},
+      {"autoHide", &NotebookSettings::autoHide, 11523, false},
+      {"newGraphToEmptySlot", &NotebookSettings::plotIntoEmptySlot, 12061, false},
+      {"alwaysRedraw", &NotebookSettings::holdGraphRedraw, 13314, true},
+  };
+  for (const Case& c : cases) {
+    nb_.settings.*c.field = 0;
+    link_.checked.clear();
+    std::optional<bool> now = ToggleSettingByName(c.name);
+    ASSERT_TRUE(now.has_value()) << c.name;
+    EXPECT_EQ(nb_.settings.*c.field, 1) << c.name;
+    EXPECT_EQ(*now, !c.inverted) << c.name;
+    EXPECT_EQ(Checked(c.menuId), *now) << c.name;  // the menu shows the new state
+  }
+}
+
+TEST_F(NotebookSettingsCommands, AnUnknownSwitchOrNoNotebookChangesNothing) {
+  NotebookSettings before = nb_.settings;
+  EXPECT_FALSE(ToggleSettingByName("noSuchSetting").has_value());
+  EXPECT_TRUE(log_.empty());
+  ClearCurrentNotebook();
+  EXPECT_FALSE(ToggleSettingByName("autoHide").has_value());
+  for (const NotebookSettingsCommand& command : calvora::NotebookSettingsCommands())
+    command.run(4);
+  EXPECT_TRUE(DoNotebookSettingsCode(0x6203));  // still its code, but nothing to act on
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(nb_.settings.autoHide, before.autoHide);
+  EXPECT_EQ(nb_.settings.iconMode, before.iconMode);
+  EXPECT_EQ(nb_.settings.showRuler, before.showRuler);
+}
+
+TEST_F(NotebookSettingsCommands, CommandCodesSetDigitsAndTheRuler) {
+  struct Case {
+    int code;
+    bool handled;
+    int digits;
+  };
+  const Case cases[] = {{0x7548, true, 8}, {0x754F, true, 15}, {0x7541, true, 1},
+                        {0x7540, false, 1}, {0x7550, false, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(DoNotebookSettingsCode(c.code), c.handled) << std::hex << c.code;
+    EXPECT_EQ(nb_.settings.displayDigits, c.digits) << std::hex << c.code;
+  }
+  nb_.settings.showRuler = 0;
+  EXPECT_TRUE(DoNotebookSettingsCode(0x6203));
+  EXPECT_EQ(nb_.settings.showRuler, 1);
+}
+
+TEST_F(NotebookSettingsCommands, DisplayDigitsLayTheRootOutAgainWithoutTheApplyStep) {
+  nb_.dirty = 0;
+  SetNotebookDisplayDigits(6);
+  EXPECT_EQ(log_, (Log{"display settings 6", "relayout", "root laid out", "menus"}));
+  EXPECT_EQ(nb_.settings.displayDigits, 6);
+  EXPECT_EQ(nb_.dirty, 1);
+  EXPECT_TRUE(Checked(3334));
+}
+
+TEST_F(NotebookSettingsCommands, MenuCommandsRunWithTheirArgument) {
+  auto run = [](const char* name, std::int32_t arg) {
+    for (const NotebookSettingsCommand& command : calvora::NotebookSettingsCommands())
+      if (std::string(command.name) == name) return command.run(arg), true;
+    return false;
+  };
+  ASSERT_TRUE(run("SetIconDisplay", 0));
+  EXPECT_EQ(nb_.settings.iconMode, 0);
+  EXPECT_TRUE(Checked(3588));
+  ASSERT_TRUE(run("SetDisplayDigits", 10));
+  EXPECT_EQ(nb_.settings.displayDigits, 10);
+  nb_.settings.showStepDetails = 1;
+  log_.clear();
+  ASSERT_TRUE(run("ToggleStepDetails", 0));
+  EXPECT_EQ(nb_.settings.showStepDetails, 0);
+  EXPECT_EQ(log_.back(), "relayout");  // the full relayout follows the apply step
+  nb_.settings.autosave = 0;
+  ASSERT_TRUE(run("ToggleAutosave", 0));
+  EXPECT_EQ(nb_.settings.autosave, 1);
+  EXPECT_TRUE(Checked(265));
+}
+
+TEST_F(NotebookSettingsCommands, PageBreaksAreMarkedStaleAndShown) {
+  ApplyNotebookSettings();
+  int byApply = fakes_.shell.staleMarks;
+  fakes_.shell.staleMarks = 0;
+  TogglePageBreaks();
+  EXPECT_EQ(nb_.settings.showPageBreaks, 1);
+  EXPECT_EQ(fakes_.shell.staleMarks, byApply + 1);
+  EXPECT_TRUE(Checked(271));
+}
+
+TEST_F(NotebookSettingsCommands, RefreshRebuildsKnowledgeAndEmptiesTheUndoBuffer) {
+  int invalidations = view_.invalidations;
+  RefreshNotebook();
+  EXPECT_EQ(log_, (Log{"graphs", "bitmaps", "hilite off", "knowledge", "hilite on",
+                       "undo reset"}));
+  EXPECT_GT(view_.invalidations, invalidations);
+}
+
+TEST_F(NotebookSettingsCommands, AFailedRefreshPutsTheHighlightBackAndReportsTheError) {
+  link_.failKnowledge = 603;
+  ErrorFrame frame;
+  try {
+    RefreshNotebook();
+    FAIL() << "the error was swallowed";
+  } catch (const CalvoraError& e) {
+    EXPECT_EQ(e.message(), 603);
+  }
+  EXPECT_EQ(log_, (Log{"graphs", "bitmaps", "hilite off", "knowledge", "hilite on",
+                       "undo reset"}));
+}
+
+}  // namespace
+}  // namespace calvora
