@@ -76,7 +76,9 @@ bool ApplyAnimationMenuCommand(ObjHandle graph, std::int32_t command) {
   if (!IsGraph(graph)) return false;
   int menu = command >> 8;
   int slot = ButtonSlotOfMenu(menu);
-  if (slot < 0) return false;
+  std::int32_t value = 0;
+  if (slot < 0 || !GraphMenuValue(menu, command & 0xFF, &value)) return false;
+  SentenceEditUi().UndoSaveObj(graph);
   bool set = menu == kMenuRepeat ? SetAnimationRepeat(graph, command)
                                  : SetAnimationSpeed(graph, command);
   if (!set) return false;

@@ -1,6 +1,7 @@
-// Editing a graph's animation sentence "animate v = a...b with step s over n frames, repeat,
-// speed": an edit inside the sentence, the step or the frame count keeps the other two in
-// step with it, and the repeat and speed buttons of the sentence pop up their value menus.
+// Editing the animation sentence under a graph (its range v = a...b, step, frame count,
+// repeat and speed): an edit inside the range, the step or the frame count keeps the other
+// two in step with it, and the repeat and speed buttons of the sentence pop up their value
+// menus.
 #pragma once
 #include <cstdint>
 
@@ -26,6 +27,8 @@ class AnimSentenceEditUi {
   // Pops up the button's value menu with its top-left corner at `at`; the command identifier
   // of the item chosen (menu << 8 | item), or 0 when nothing was chosen.
   virtual std::int32_t PopUpValueMenu(const MenuButton& button, Point at);
+  // The undo entry of the graph, saved before one of its sentence's buttons changes it.
+  virtual void UndoSaveObj(ObjHandle /*graph*/) {}
   // The graph's layout after the text of one of its sentence's buttons changed.
   virtual void InvalChange(ObjHandle graph);
   virtual void MarkChanged(ObjHandle graph);
@@ -46,8 +49,8 @@ ObjHandle AnimationGraphOfNode(ObjHandle node, int* part);
 // the graph was synchronised.
 bool SyncAnimationAfterEdit(ObjHandle node);
 
-// A command of the speed menu (87) or the repeat menu (88) applied to the graph: the button
-// is set, a new repeat keeps the three consistent, and the graph is re-laid out and its
+// A command of the speed menu (87) or the repeat menu (88) applied to the graph: an undo
+// entry of the graph is saved, the button is set, a new repeat keeps the three consistent, and the graph is re-laid out and its
 // notebook marked changed. False (nothing changed) for a command of another menu or an item
 // the menu does not have.
 bool ApplyAnimationMenuCommand(ObjHandle graph, std::int32_t command);

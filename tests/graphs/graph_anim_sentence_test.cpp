@@ -28,6 +28,7 @@ class FakeSentenceUi : public AnimSentenceEditUi {
     popupAt = at;
     return answer;
   }
+  void UndoSaveObj(ObjHandle graph) override { saved.push_back(graph); }
   void InvalChange(ObjHandle graph) override { relaid.push_back(graph); }
   void MarkChanged(ObjHandle graph) override { changed.push_back(graph); }
 
@@ -35,7 +36,7 @@ class FakeSentenceUi : public AnimSentenceEditUi {
   std::int32_t answer = 0;
   std::vector<int> popups;
   Point popupAt;
-  std::vector<ObjHandle> relaid, changed;
+  std::vector<ObjHandle> saved, relaid, changed;
 };
 
 class AnimSentence : public AnimationTest {
@@ -123,6 +124,7 @@ TEST_F(AnimSentence, ChoosingOneWayOnTheRepeatButtonRecomputesTheStep) {
   EXPECT_EQ(ui_.popupAt.y, 217);
   EXPECT_TRUE(IsOneWayAnimation(g));
   EXPECT_NEAR(ValueOf(g, GraphAnimation(g, kAnimStep)), 1.0 / 9, 1e-12);
+  EXPECT_EQ(ui_.saved, std::vector<ObjHandle>{g});
   EXPECT_EQ(ui_.relaid, std::vector<ObjHandle>{g});
   EXPECT_EQ(ui_.changed, std::vector<ObjHandle>{g});
 }
@@ -134,6 +136,7 @@ TEST_F(AnimSentence, ChoosingTheCurrentItemAgainChangesNothing) {
   ObjHandle step = GraphAnimation(g, kAnimStep);
   ASSERT_TRUE(ClickAnimationSentence(g, Point{101, 21}, Point{0, 0}));
   EXPECT_EQ(GraphAnimation(g, kAnimStep), step);
+  EXPECT_TRUE(ui_.saved.empty());
   EXPECT_TRUE(ui_.changed.empty());
 }
 
@@ -165,6 +168,7 @@ TEST_F(AnimSentence, OnlyTheSentenceMenusApply) {
   ObjHandle g = AnimatedGraph(0, 1, MakeReal(0.5), 10);
   EXPECT_FALSE(ApplyAnimationMenuCommand(g, kCommandEqualScales));
   EXPECT_FALSE(ApplyAnimationMenuCommand(g, MenuCommand(kMenuSpeed, 9)));
+  EXPECT_TRUE(ui_.saved.empty());
   EXPECT_TRUE(ui_.changed.empty());
   EXPECT_TRUE(ApplyAnimationMenuCommand(g, MenuCommand(kMenuSpeed, 8)));
   EXPECT_EQ(AnimationSpeed(g), 120);
