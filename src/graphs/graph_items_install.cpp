@@ -3,6 +3,7 @@
 #include "core/obj.h"
 #include "core/obj_types.h"
 #include "graphs/graph_animation.h"
+#include "graphs/graph_anim_sentence_install.h"
 #include "graphs/graph_animation_install.h"
 #include "graphs/graph_axes.h"
 #include "graphs/graph_axes_depth.h"
@@ -88,6 +89,7 @@ void InstallGraphItems() {
   hooks.resetGridLines = DisposeGridLines;
   SetGraphItemDrawHooks(hooks);
   InstallAnimation();
+  InstallAnimationSentenceEditing();
 }
 
 }  // namespace calvora

@@ -14,6 +14,7 @@
 #include "dialogs/notebook_dialogs.h"
 #include "dialogs/print_and_small_dialogs.h"
 #include "notebook/notebook_hooks.h"
+#include "notebook/notebook_settings_commands.h"
 #include "ports/fonts.h"
 #include "shell/event_routing.h"
 #include "shell/font_list_box.h"
@@ -95,6 +96,7 @@ void InstallFontAndKeyLinks() {
   links.fontList.destroy = [](void* list) { delete static_cast<oListBox*>(list); };
   links.notebookFont.faceName = FaceName;
   links.notebookFont.showHighlight = [](bool on) { DisplayHooks().ShowHilite(on); };
+  links.notebookFont.settingsChanged = NotebookFontsChanged;
   links.textStyle.faceName = FaceName;
   links.textStyle.beep = SysBeep;
   InstallFontAndKeyDialogs(links, [](std::string_view name, void (*action)()) {
@@ -133,6 +135,7 @@ void InstallEngineDialogs() {
   CalculationDialogLink link;
   link.showMessage = ShowError;
   link.deleteNameList = [](void* list) { delete static_cast<oListBox*>(list); };
+  link.applySettings = ApplyNotebookSettings;
   InstallNameAndChoiceDialogs(GetMenuItemText);
   InstallFontAndKeyLinks();
   InstallPrintAndSmallDialogs();

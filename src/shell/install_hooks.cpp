@@ -61,6 +61,7 @@ void InstallSubsystemHooks() {
   InstallMenuKeyAndFileHooks();
   InstallSymbolicEngine();
   InstallNotebookFontAndGraphHooks();
+  InstallNotebookSettingsCommands();
   InstallGraphs();
   RegisterPlainCommands();
   InstallTableFunctions();

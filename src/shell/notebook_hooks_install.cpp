@@ -8,10 +8,14 @@
 #include "graphs/graph_transform.h"
 #include "graphs/redraw_queue.h"
 #include "notebook/notebook_hooks.h"
+#include "notebook/notebook_menu_state.h"
+#include "notebook/notebook_settings_commands.h"
 #include "ports/fonts.h"
 #include "ports/port.h"
 #include "ports/text_measure.h"
+#include "shell/command_actions.h"
 #include "shell/files.h"
+#include "shell/menus.h"
 
 namespace calvora {
 namespace {
@@ -55,7 +59,30 @@ class GraphTransformHooks final : public NotebookGraphHooks {
   void RedrawChangedGraphs() override { calvora::RedrawChangedGraphs(); }
 };
 
+class ShellNotebookMenus final : public NotebookMenuLink {
+ public:
+  void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
+  void EnableMenu(int id, bool on) override { EnableMenuCommand(id, on); }
+};
+
+class GraphSettingsLink final : public NotebookSettingsLink {
+ public:
+  void FlushGraphImages(Notebook& notebook) override { calvora::FlushGraphImages(notebook); }
+  void InvalidateAllGraphs(ObjHandle root) override { calvora::InvalidateAllGraphs(root); }
+};
+
 }  // namespace
+
+void InstallNotebookSettingsCommands() {
+  static ShellNotebookMenus menus;
+  static GraphSettingsLink settings;
+  SetNotebookMenuLink(&menus);
+  SetNotebookSettingsLink(&settings);
+  SetSettingToggler(ToggleSettingByName);
+  for (const NotebookSettingsCommand& c : NotebookSettingsCommands()) {
+    RegisterCommandAction(c.name, [run = c.run](const CommandArgs& a) { run(a.count ? a.v[0] : 0); });
+  }
+}
 
 void InstallNotebookFontAndGraphHooks() {
   static PortFontHooks fonts;

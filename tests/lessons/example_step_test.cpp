@@ -179,9 +179,16 @@ TEST_F(ExampleStepTest, PositionIsRememberedPerStep) {
 TEST_F(ExampleStepTest, LiveViewHoldsTheWidgetWhileTheStepIsUp) {
   oDlgWidget* slot = nullptr;
   oDlgWidget* seen = nullptr;
+  int seenId = 0, seenRight = -1, seenWidth = -2;
   bool openAfterClicks = false;
   Answer([&](DialogHandle d) {
+    // The widget lives while the step is up: what is checked of it is read now.
     seen = slot;
+    if (seen) {
+      seenId = seen->itemId();
+      seenRight = seen->frame.right;
+      seenWidth = seen->width;
+    }
     platform::SimulateViewClick(d, kViewId, false);
     platform::SimulateViewClick(d, kViewId, true);
     openAfterClicks = platform::IsHostedDialog(d) && CurrentDialog() == d;
@@ -189,8 +196,8 @@ TEST_F(ExampleStepTest, LiveViewHoldsTheWidgetWhileTheStepIsUp) {
   });
   EXPECT_EQ(ShowExampleStep(kViewStepDef, &slot), 1);
   ASSERT_NE(seen, nullptr);
-  EXPECT_EQ(seen->itemId(), kViewId);
-  EXPECT_EQ(seen->frame.right, seen->width);  // the view's own coordinates from (0, 0)
+  EXPECT_EQ(seenId, kViewId);
+  EXPECT_EQ(seenRight, seenWidth);  // the view's own coordinates from (0, 0)
   EXPECT_TRUE(openAfterClicks);
   // The live view receives no font; the text and the buttons do.
   std::vector<std::pair<int, int>> expected = {{26214, kStockGuiFont}, {1, kStockGuiFont}, {2, kStockGuiFont}};
