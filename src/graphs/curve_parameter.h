@@ -1,5 +1,5 @@
 // The parameter of a curve while it is sampled or drawn: the range t = a...b of its range
-// specification in 65535 steps, bound to the variable at a record's position. The variable
+// equation in 65535 steps, bound to the variable at a record's position. The variable
 // is unbound when the object goes, also when a message is raised.
 #pragma once
 #include <cstdint>
@@ -10,12 +10,12 @@
 
 namespace calvora {
 
-// Whether a range specification names a variable on the left of an equation.
+// Whether a range equation names a variable on the left of an equation.
 bool IsCurveRangeSpec(ObjHandle rangeSpec);
 
 class CurveParameter {
  public:
-  // Raises 677 with the specification unless it has the form variable = a...b.
+  // Raises 677 with the range unless it has the form variable = a...b.
   explicit CurveParameter(ObjHandle rangeSpec);
   ~CurveParameter();
   CurveParameter(const CurveParameter&) = delete;

@@ -8,9 +8,9 @@
 
 namespace calvora {
 
-// Samples and refines the curve of the expression over the range specification; the
+// Samples and refines the curve of the expression over the range equation; the
 // caller's array is replaced by the refined one (the old one is freed). Raises 677 when the
-// specification is not variable = a...b, 803 or 804 for a straight curve of independent
+// range is not variable = a...b, 803 or 804 for a straight curve of independent
 // variables, and what the evaluation raises; on a raise the caller's array stays valid.
 void SampleCurve(ObjHandle* array, ObjHandle expression, ObjHandle rangeSpec);
 // The same without the first layout: evaluates and refines an array laid out already.
