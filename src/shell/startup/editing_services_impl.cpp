@@ -23,23 +23,22 @@ namespace {
 
 // The notebook and file commands of the interpreter that run as named actions; a command
 // whose action nobody registered does nothing.
+struct CodeAction {
+  std::int32_t code;
+  std::string_view name;
+};
+constexpr CodeAction kCodeActions[] = {
+    {0x7507, "GetInfo"},        {0x7508, "MathFontDialog"}, {0x7520, "NewTable"},
+    {0x7560, "NewNotebook"},    {0x7561, "OpenNotebook"},   {0x7562, "CloseNotebook"},
+    {0x7563, "SaveNotebook"},   {0x7564, "PrintNotebook"},  {0x7565, "QuitAll"},
+    {0x7566, "StarterLibrary"}, {0x7567, "RevertNotebook"}, {0x7568, "SaveNotebookAs"},
+    {0x7569, "SaveAsWebPage"},
+};
+
 std::string_view ActionOfCode(std::int32_t code) {
-  switch (code) {
-    case 0x7507: return "GetInfo";
-    case 0x7508: return "MathFontDialog";
-    case 0x7520: return "NewTable";
-    case 0x7560: return "NewNotebook";
-    case 0x7561: return "OpenNotebook";
-    case 0x7562: return "CloseNotebook";
-    case 0x7563: return "SaveNotebook";
-    case 0x7564: return "PrintNotebook";
-    case 0x7565: return "QuitAll";
-    case 0x7566: return "StarterLibrary";
-    case 0x7567: return "RevertNotebook";
-    case 0x7568: return "SaveNotebookAs";
-    case 0x7569: return "SaveAsWebPage";
-    default: return {};
-  }
+  for (const CodeAction& a : kCodeActions)
+    if (a.code == code) return a.name;
+  return {};
 }
 
 bool RunNamed(std::int32_t code) {
@@ -133,6 +132,12 @@ class ShellEditingServices : public EditingServices {
 };
 
 }  // namespace
+
+std::vector<std::string_view> InterpreterActionNames() {
+  std::vector<std::string_view> names;
+  for (const CodeAction& a : kCodeActions) names.push_back(a.name);
+  return names;
+}
 
 void InstallEditingServices() {
   static ShellEditingServices services;
