@@ -228,6 +228,12 @@ TEST_F(SettingsRecordTest, ReturnAndEnterBindOnlyToTheirOwnMenuValues) {
   EXPECT_EQ(back.enterKeyCode, 26177);
   EXPECT_EQ(back.shiftReturnKeyCode, 26115);
   EXPECT_TRUE(IsFileKeyCode(back.shiftEnterKeyCode));
+  // A code that is no menu value (one past the reader's 16-bit range too) is written as the
+  // key's default, so the file stays readable.
+  s.returnKeyCode = 40000, s.enterKeyCode = -5;
+  const NotebookSettings clamped = ReadBack(Written(s), base);
+  EXPECT_EQ(clamped.returnKeyCode, 26177);
+  EXPECT_EQ(clamped.enterKeyCode, 26178);
 }
 
 TEST_F(SettingsRecordTest, ALineFeedInPlaceOfTheHeaderLetterIsALineEndFault) {
