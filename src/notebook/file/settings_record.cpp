@@ -61,6 +61,15 @@ void WritePrintHeader(oOStream& out, const NotebookSettings& s) {
 
 const char* WordOrDefault(const char* word) { return word[0] ? word : "?"; }
 
+// The font family as a quoted field: a double quote would end the field early, so it is
+// left out (no font family has one).
+std::string QuotedFamily(const char* family) {
+  std::string out = "\"";
+  for (const char* p = family; *p; ++p)
+    if (*p != '"') out += *p;
+  return out + "\"";
+}
+
 void ReadPrintHeader(NotebookSettings& s) {
   oIStream& in = ReaderIn();
   int c = ReadCharInField();
@@ -245,8 +254,8 @@ void WriteNotebookSettings(oOStream& out, const NotebookSettings& s) {
   // A key code of 0 would mark the old short record; it is written as its default.
   auto key = [](int code, int fallback) { return IsFileKeyCode(code) ? code : fallback; };
   out.printf("~f? %d %d %d\n", s.mainSize, s.smallSize, s.minSize);
-  out.printf("? %d %d %d %d ? ? ? \"%s\" ? ? ? %d ? %d %d\n", s.iconMode, s.paletteLayout,
-             s.autoSimplify, s.autoCasing, s.mathFamily, s.reservedMenuByte, s.fortranKeys,
+  out.printf("? %d %d %d %d ? ? ? %s ? ? ? %d ? %d %d\n", s.iconMode, s.paletteLayout,
+             s.autoSimplify, s.autoCasing, QuotedFamily(s.mathFamily).c_str(), s.reservedMenuByte, s.fortranKeys,
              s.reservedByte);
   out.printf("\"Times\" 12 ? ? %d %d %s %s %d %d %d %d %s %d\n", s.displayDigits, s.autoHide,
              WordOrDefault(s.realConstBase), WordOrDefault(s.intConstBase), s.nameCounter,

@@ -214,6 +214,18 @@ TEST_F(SettingsRecordTest, IntegrationSettingsOutsideTheirRangesKeepTheNotebooks
   }
 }
 
+// A family read as a bare word may hold double quotes; written in quotes it would end the
+// field early, so the quotes are left out and the record reads back.
+TEST_F(SettingsRecordTest, AFontFamilyWithDoubleQuotesIsWrittenWithoutThem) {
+  NotebookSettings s = Unusual();
+  std::strcpy(s.mathFamily, "Sum\"ma\"tion");
+  NotebookSettings base;
+  DefaultNotebookSettings(base);
+  const NotebookSettings back = ReadBack(Written(s), base);
+  EXPECT_STREQ(back.mathFamily, "Summation");
+  EXPECT_EQ(back.printVerticalOnly, s.printVerticalOnly);
+}
+
 TEST_F(SettingsRecordTest, ReturnAndEnterBindOnlyToTheirOwnMenuValues) {
   NotebookSettings s = Unusual();
   std::string text = Written(s);
