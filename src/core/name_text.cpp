@@ -60,15 +60,22 @@ bool IsLetterKey(int code) {
   return false;
 }
 
-std::string NameToTypedText(const char* name) {
+namespace {
+
+std::string EscapedName(const char* name, bool doubleApostrophes) {
   std::string typed;
   for (const char* p = name; p && *p; ++p) {
-    char letter = TextEscapeOfChar(*p);
+    char letter = *p == '\'' && !doubleApostrophes ? 0 : TextEscapeOfChar(*p);
     if (letter) typed += '\'', typed += letter;
     else typed += *p;
   }
   return typed;
 }
+
+}  // namespace
+
+std::string NameToTypedText(const char* name) { return EscapedName(name, true); }
+std::string NameToKeyText(const char* name) { return EscapedName(name, false); }
 
 bool IsValidNameText(std::string& text) {
   if (text.empty()) return false;

@@ -93,6 +93,8 @@ TEST_F(FixtureTest, NamesOfEightBitLettersReadBackAsWritten) {
     if (IsLetterKey(c)) names.push_back(std::string("a") + static_cast<char>(c));
   names.push_back(std::string(28, 'P') + "\xCF\xCE\xFD");
   names.push_back("\xD8\xF8\xFC\x83\x84");
+  // Apostrophes, which the key entry types as themselves.
+  for (const char* name : {"'", "''", "a'", "x'i", "''''''''''''''''''''''''''''"}) names.push_back(name);
   for (const std::string& name : names) {
     Notebook nb;
     AppendProp(NewProp(MakeName(name.c_str())), nb.root);
