@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/resstrings.h"
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/ode_dialog.h"
 #include "dialogs/tag_text_dialog.h"
@@ -21,6 +22,19 @@
 namespace calvora {
 namespace {
 
+constexpr int kMsgReplaceFileQuestion = 4491;
+constexpr int kMsgProgramCaption = 602;
+
+// Yes or No on replacing the file, which the question names without its folder.
+bool AskReplaceExistingFile(const std::string& path) {
+  const char* format = GetResString(kMsgReplaceFileQuestion);
+  std::string text = format ? format : "%s";
+  const std::size_t slash = path.rfind('/');
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, slash == std::string::npos ? path : path.substr(slash + 1));
+  return ShowMessageBox(text.c_str(), GetResString(kMsgProgramCaption), kMbYesNo | kMbIconQuestion) == kIdYes;
+}
+
 constexpr int kCopyPlainText = 1;
 
 class ShellGraphsServices final : public GraphsServices {
@@ -35,6 +49,8 @@ class ShellGraphsServices final : public GraphsServices {
   }
   std::string DefaultPath(const char* fileName) override { return BuildPath("", fileName, ""); }
   bool DeleteFile(const std::string& path) override { return DeleteFileChecked(path); }
+  bool FileExists(const std::string& path) override { return calvora::FileExists(path); }
+  bool AskReplaceFile(const std::string& path) override { return AskReplaceExistingFile(path); }
 
   bool ClipboardText(std::string& text) override {
     std::string read;
