@@ -103,10 +103,14 @@ TEST_F(Lattice, TooManyPointsRaiseBeforeTheArrayGrows) {
     const int raised = Raised([&] {
       SamplingLattice lattice(GetChild(item, kScatterRangesSlot), [&](ObjHandle, int) { ++calls; });
       lattice.LayOut(item, 1);
-      if (c.message == 0) EXPECT_EQ(lattice.Total(), 500000) << c.ranges;
+      if (c.message == 0) {
+        EXPECT_EQ(lattice.Total(), 500000) << c.ranges;
+      }
     });
     EXPECT_EQ(raised, c.message) << c.ranges;
-    if (c.message) EXPECT_EQ(PointCount(ItemPointArray(item)), before) << c.ranges;
+    if (c.message) {
+      EXPECT_EQ(PointCount(ItemPointArray(item)), before) << c.ranges;
+    }
     EXPECT_EQ(calls, 0) << c.ranges;
   }
 }
