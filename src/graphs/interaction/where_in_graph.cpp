@@ -2,9 +2,6 @@
 
 #include <optional>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "display/layout/obj_layout.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/drawing/graph_layout.h"
@@ -75,35 +72,34 @@ void LeftStrip(ObjHandle graph, const Zone& frame, const GraphMetrics& m, Point 
   PlotRule(graph, a);
 }
 
-// Below the frame: the animation sentence, then the boundaries, then the plot items.
+// Below the frame: the animation sentence, then the boundaries, then the plot items, as
+// the item's last measure pass placed them.
 void LowerSections(ObjHandle graph, const Zone& frame, Point p, const Answer& a) {
-  Zone z = GraphItemAbsoluteBox(graph);
-  *a.kind = 0;
+  const Zone box = GraphItemAbsoluteBox(graph);
+  Zone z = box;
   if (p.y < frame.bottom) {
     z.bottom = frame.bottom;
     return a.set(0, 0, z);
   }
   z.top = frame.bottom;
+  const std::optional<GraphItemLayout> kept = MeasuredGraphLayout(graph);
+  const GraphItemLayout l = kept ? *kept : MeasureGraphLayout(graph);
   const std::uint8_t flags = GraphFlags(graph);
   if (flags & kGraphShowSentence) {
-    const std::optional<GraphItemLayout> kept = MeasuredGraphLayout(graph);
-    const GraphItemLayout l = kept ? *kept : MeasureGraphLayout(graph);
-    const int sentenceBottom = GraphItemAbsoluteBox(graph).top + l.sentence.bottom;
+    const int sentenceBottom = box.top + l.sentence.bottom;
     if (p.y < sentenceBottom) {
       z.bottom = sentenceBottom;
       return a.set(0, kHelpGraphAnimation, z);
     }
     z.top = sentenceBottom;
   }
-  Zone first;
-  const bool hasItems = (flags & kGraphShowDetails) && FirstProp(graph) < ChildCount(graph) &&
-                        GetObjAbsBox(GetChild(graph, FirstProp(graph)), &first);
-  if (!hasItems) return a.set(0, kHelpGraphBounds, z);
-  if (p.y >= first.top) {
-    z.top = first.top;
+  if (!(flags & kGraphShowDetails) || l.details.firstItemTop < 0) return a.set(0, kHelpGraphBounds, z);
+  const int firstItem = box.top + l.details.firstItemTop;
+  if (p.y >= firstItem) {
+    z.top = firstItem;
     return a.set(0, kHelpGraphPlots, z);
   }
-  z.bottom = first.top;
+  z.bottom = firstItem;
   a.set(0, kHelpGraphBounds, z);
 }
 
