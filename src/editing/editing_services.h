@@ -123,6 +123,12 @@ class EditingServices {
   }
   // Refreshes the current notebook (its knowledge, its pictures, its views).
   virtual void RefreshNotebook() {}
+
+  // ---- Hover help.
+  // The part of a graph item under the point (view coordinates): may replace the cursor
+  // kind, the help text and the zone the answer holds in; without the graphs, nothing.
+  virtual void WhereInGraph(ObjHandle /*graph*/, Point /*p*/, int* /*kind*/, int* /*help*/,
+                            Zone* /*zone*/) {}
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }

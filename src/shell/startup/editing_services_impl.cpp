@@ -8,6 +8,7 @@
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
+#include "graphs/interaction/where_in_graph.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_editing_services.h"
 #include "notebook/notebook_settings.h"
@@ -70,6 +71,9 @@ class ShellEditingServices : public EditingServices {
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
   void UpdateViews(ObjHandle node, std::int32_t range) override { nb.UpdateViews(node, range); }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
+  void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
+    calvora::WhereInGraph(graph, p, kind, help, zone);
+  }
 
   bool FortranKeys() override {
     const NotebookSettings* s = Cur().curSettings;
