@@ -1,10 +1,14 @@
 #include "shell/startup/notebook_services_impl.h"
 
+#include "editing/clicks/notebook_press.h"
+#include "editing/clicks/rclick_obj.h"
 #include "editing/commands/key_map.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/interaction/graph_job.h"
 #include "graphs/model/graph_transform.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
 #include "shell/files/file_types.h"
 #include "shell/files/files.h"
@@ -55,6 +59,16 @@ class ShellNotebookServices final : public NotebookServices {
   std::string NativePath(const std::string& path) override { return NativePathOf(path); }
   char FileKindOf(const std::string& path) override { return GetFileTypeOf(path); }
   void GiveExtension(std::string& path, char kind) override { SetFileExtension(path, kind); }
+
+  // The press and the right press on the current notebook's tree.
+  bool TrackPress(FileView* /*view*/, Point p) override {
+    Notebook* nb = Cur().curNotebook;
+    return nb && TrackNotebookPress(nb->root, p);
+  }
+  bool RightPress(Point p) override {
+    Notebook* nb = Cur().curNotebook;
+    return nb && RightPressAt(nb->root, p);
+  }
 };
 
 }  // namespace
