@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "algebra/commands/steps/recompute.h"
+#include "algebra/record/conclusion.h"
 #include "core/build_knowledge.h"
 #include "core/builtin_table.h"
 #include "core/constructors.h"
@@ -24,7 +25,6 @@
 namespace calvora {
 namespace {
 
-inline constexpr int kMsgClickToReDerive = 781;
 inline constexpr int kInlineLevel = 255;
 
 // The absolute box of a child inside the current zone.
@@ -47,8 +47,8 @@ bool ClickButton(ClickContext& ctx, MenuButton* button, Apply&& apply) {
 
 bool IsStaleConclusion(ObjHandle item) {
   if (TypeOf(item) != 'C') return false;
-  const StatementData* data = StatementDataOf(item);
-  return data && (data->error == kMsgClickToReDerive || (data->flags & kStatementStale));
+  const StatementData* data = StatementWords(item);
+  return data && (data->error == kMsgResultNotStored || (data->flags & kStatementStale));
 }
 
 // The class button of a declaration bound to a built-in offers only its current class.
@@ -154,7 +154,7 @@ bool ClickStaleConclusion(ClickContext& ctx, ObjHandle item) {
   const TypesetMetrics& m = ctx.metrics();
   if (ctx.anchor.x <= ctx.current.left + m.iconSize + m.twoUnits || !IsStaleConclusion(item))
     return false;
-  StatementDataOf(item)->flags |= kStatementStale;
+  StatementWords(item)->flags |= kStatementStale;
   QueueReCompute(item);
   ctx.acted = true;
   return true;

@@ -61,7 +61,10 @@ bool RClickMatrix(ClickContext& ctx, ObjHandle node, SelRec& out) {
 }
 
 // Names, references and numbers take the click and show nothing.
-bool RClickLeaf(ClickContext&, ObjHandle, SelRec&) { return true; }
+bool RClickLeaf(ClickContext& ctx, ObjHandle, SelRec&) {
+  ctx.acted = true;
+  return true;
+}
 
 // ---- The items: what they try, then the menu.
 
