@@ -13,6 +13,7 @@
 #include "core/handle.h"
 #include "core/services.h"
 #include "core/zone.h"
+#include "ports/color.h"
 
 namespace calvora {
 
@@ -137,12 +138,15 @@ class EditingServices {
   virtual bool TableRClick(ObjHandle /*table*/, Point /*p*/) { return false; }
   // Whether a graph shows its details or its animation sentence (its items can be clicked).
   virtual bool GraphShowsItems(ObjHandle /*graph*/) { return false; }
-  // The pop-up buttons of a graph's settings and of a plot item: the button under the point
-  // popped up and its change applied (zones relative to the item, which lies at dx, dy);
-  // true when a button was hit.
+  // The pop-up buttons of a graph's settings and the buttons of surfaces and contours whose
+  // changes the graphs apply themselves (a surface's colour mapping, a contour's resolution):
+  // the button under the point popped up and its change applied (zones relative to the item,
+  // which lies at dx, dy); true when a button was hit.
   virtual bool ClickItemButtons(ObjHandle /*item*/, Point /*p*/, int /*dx*/, int /*dy*/) {
     return false;
   }
+  // The colour a plot item is drawn in, which its colour button sets (null: none).
+  virtual Rgba* PlotItemColour(ObjHandle /*item*/) { return nullptr; }
   // A press on a text item beyond its icon strip, handed to the text item's editor.
   virtual void ClickTextItem(ObjHandle /*item*/, Point /*anchor*/, Point /*p*/) {}
   // Pops up the value menu of a button whose zone, moved by (dx, dy), holds the point: 0 when

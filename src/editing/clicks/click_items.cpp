@@ -16,6 +16,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/placement.h"
+#include "display/display_services.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/clicks/click_rules.h"
 #include "editing/clicks/item_buttons.h"
@@ -227,12 +228,28 @@ bool ClickGraphItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
   return true;
 }
 
-bool ClickPlotItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  if (ClickChildren(ctx, item, 1, PlotChildCount(item), out, ClickObj)) return true;
-  if (GetEditingServices().ClickItemButtons(item, ctx.point, ctx.current.left, ctx.current.top)) {
+bool ClickPlotButtons(ClickContext& ctx, ObjHandle item) {
+  EditingServices& services = GetEditingServices();
+  if (TypeOf(item) == 'D' || TypeOf(item) == 'O') {
+    if (!services.ClickItemButtons(item, ctx.point, ctx.current.left, ctx.current.top)) return false;
     ctx.acted = true;
     return true;
   }
+  for (int k = 1;; ++k) {
+    MenuButton* button = GetDisplayServices().PlotItemButton(item, k);
+    if (!button) return false;
+    const bool hit = ClickButton(ctx, button, [&] {
+      if (button->menu == kMenuColours)
+        if (Rgba* colour = services.PlotItemColour(item)) ApplyColourButton(*button, *colour);
+      NotifyAndRedraw(item);
+    });
+    if (hit) return true;
+  }
+}
+
+bool ClickPlotItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
+  if (ClickChildren(ctx, item, 1, PlotChildCount(item), out, ClickObj)) return true;
+  if (ClickPlotButtons(ctx, item)) return true;
   return ClickItemIcon(ctx, item, out, true);
 }
 

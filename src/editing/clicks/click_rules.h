@@ -34,6 +34,9 @@ bool ClickStaleConclusion(ClickContext& ctx, ObjHandle item);
 // A press beyond a statement's icon that missed its expression, tested again with the
 // points' x brought into the expression (so that beside an equation selects at its end).
 bool ClickBesideExpression(ClickContext& ctx, ObjHandle item, SelRec& out, ClickRule test);
+// The pop-up buttons of a plot item (colour, line style, marker ...): a chosen colour goes
+// into the item's colour, any change is noted and redrawn.
+bool ClickPlotButtons(ClickContext& ctx, ObjHandle item);
 // Children first...last of the item, until one takes the click.
 bool ClickChildren(ClickContext& ctx, ObjHandle item, int first, int last, SelRec& out,
                    ClickRule test);

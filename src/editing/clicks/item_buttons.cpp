@@ -36,15 +36,14 @@ ButtonClick ClickMenuButton(MenuButton& button, const ClickContext& ctx) {
 
 std::int32_t PreviousButtonCommand() { return Previous().command; }
 
-void ApplyColourButton(MenuButton& button, std::uint8_t colour[4]) {
+void ApplyColourButton(MenuButton& button, Rgba& colour) {
   if (button.command != kOtherColourItem) {
-    const Rgba c = occUnpackPixel(static_cast<std::uint32_t>(button.value), kFormatXrgb32);
-    colour[0] = c.r, colour[1] = c.g, colour[2] = c.b, colour[3] = c.a;
+    colour = occUnpackPixel(static_cast<std::uint32_t>(button.value), kFormatXrgb32);
     return;
   }
-  std::uint8_t red = colour[0], green = colour[1], blue = colour[2];
+  std::uint8_t red = colour.r, green = colour.g, blue = colour.b;
   if (GetEditingServices().ChooseColour(kMsgChooseColour, red, green, blue)) {
-    colour[0] = red, colour[1] = green, colour[2] = blue;
+    colour.r = red, colour.g = green, colour.b = blue;
     return;
   }
   // Cancelled: the button shows the colour the item still has.

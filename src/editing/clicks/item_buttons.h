@@ -7,6 +7,7 @@
 #include "core/handle.h"
 #include "core/menu_button.h"
 #include "core/zone.h"
+#include "ports/color.h"
 
 namespace calvora {
 
@@ -29,10 +30,10 @@ ButtonClick ClickMenuButton(MenuButton& button, const ClickContext& ctx);
 // The command a button held before the last ClickMenuButton.
 std::int32_t PreviousButtonCommand();
 
-// A colour button's value into an item's red, green, blue and alpha bytes; the Other item
+// A colour button's value into an item's colour; the Other item
 // asks for a colour with the colour chooser (from the item's colour) and on Cancel puts the
 // button back on its previous item, leaving the colour as it was.
-void ApplyColourButton(MenuButton& button, std::uint8_t colour[4]);
+void ApplyColourButton(MenuButton& button, Rgba& colour);
 
 // After the change of an item's setting: the statements that depend on it are marked, and
 // the item is laid out again and redrawn.

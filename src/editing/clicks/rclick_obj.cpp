@@ -107,10 +107,7 @@ bool RClickTable(ClickContext& ctx, ObjHandle item, SelRec& out) {
 
 bool RClickPlotItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
   if (ClickChildren(ctx, item, 1, PlotChildCount(item), out, RClickObj)) return true;
-  if (GetEditingServices().ClickItemButtons(item, ctx.point, ctx.current.left, ctx.current.top)) {
-    ctx.acted = true;
-    return true;
-  }
+  if (ClickPlotButtons(ctx, item)) return true;
   return ShowContextMenu(ctx, kMenuContext);
 }
 

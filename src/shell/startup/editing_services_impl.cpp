@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/menu_button.h"
+#include "core/obj.h"
+#include "core/obj_types.h"
 #include "core/resstrings.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
@@ -12,7 +14,13 @@
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
 #include "graphs/interaction/graph_click.h"
+#include "graphs/axes/graph_axes.h"
+#include "graphs/axes/graph_grid.h"
+#include "graphs/axes/graph_tag.h"
 #include "graphs/model/graph_node.h"
+#include "graphs/plots/curve_item.h"
+#include "graphs/plots/scatter_item.h"
+#include "graphs/plots/vector_field.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook_display.h"
@@ -54,6 +62,33 @@ std::string_view ActionOfCode(std::int32_t code) {
     case 0x7569: return "SaveAsWebPage";
     default: return {};
   }
+}
+
+// The colour that a plot item's colour button sets.
+Rgba* PlotColourOf(ObjHandle item) {
+  switch (TypeOf(item)) {
+    case kObjCurve:
+      if (CurveItemStyle* s = CurveStyle(item)) return &s->colourBytes;
+      break;
+    case kObjScatter:
+      if (ScatterItemStyle* s = ScatterStyle(item)) return &s->colourBytes;
+      break;
+    case kObjVectorField:
+      if (VectorFieldStyle* s = VectorStyle(item)) return &s->colourBytes;
+      break;
+    case kObjAxes:
+      if (AxesStyle* s = AxesStyleOf(item)) return &s->colourBytes;
+      break;
+    case kObjGridLines:
+      if (GridLinesStyle* s = GridStyle(item)) return &s->colourBytes;
+      break;
+    case kObjTag:
+      if (TagStyle* s = TagStyleOf(item)) return &s->colourBytes;
+      break;
+    default:
+      break;
+  }
+  return nullptr;
 }
 
 bool RunNamed(std::int32_t code) {
@@ -186,6 +221,7 @@ class ShellEditingServices : public EditingServices {
     for (int i = 0; i < a.count; ++i) a.v[i] = args[i];
     return RunCommandAction(name, a);
   }
+  Rgba* PlotItemColour(ObjHandle item) override { return PlotColourOf(item); }
   void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
   void RelayoutNotebook() override {
     InvalCurrentNotebook();

@@ -65,6 +65,7 @@ class ClickServices : public editing_test::FakeEditing {
     commands.push_back(call);
     return true;
   }
+  Rgba* PlotItemColour(ObjHandle) override { return &plotColour; }
   void ToggleCollapseItem(ObjHandle item) override {
     calls.push_back("fold");
     ObjPtr(item)->flags ^= kFlagCollapsed;
@@ -73,6 +74,7 @@ class ClickServices : public editing_test::FakeEditing {
   struct Colour {
     std::uint8_t r, g, b;
   };
+  Rgba plotColour{1, 2, 3, 255};
   bool doubleClick = false, ctrl = false, alt = false, cancel = false;
   bool rightGraphTakes = false;
   std::vector<Point> drag;  // the moves of the tracking loop; the last is the release
