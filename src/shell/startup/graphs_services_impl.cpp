@@ -1,5 +1,6 @@
 #include "shell/startup/graphs_services_impl.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/ode_dialog.h"
 #include "dialogs/tag_text_dialog.h"
+#include "editing/clicks/track_button.h"
+#include "editing/editing_services.h"
 #include "editing/keys/key_state.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_typeset.h"
@@ -113,6 +116,29 @@ class ShellGraphsServices final : public GraphsServices {
   bool AskTagText(const char* initial, char* text, int size) override {
     return tagText_.AskTagText(initial, text, size);
   }
+
+  // ---- The mouse on the active view, through the editing layer's drag loop of the view.
+  Point TrackMouse(Point press, const std::function<void(Point)>& onMove, bool* cancelled) override {
+    Point last = press;
+    bool released = true;
+    GetEditingServices().TrackMouse(
+        [&](Point p) {
+          last = p;
+          onMove(p);
+        },
+        [&](Point p, bool up) {
+          last = p;
+          released = up;
+        });
+    if (cancelled) *cancelled = !released;
+    return last;
+  }
+  bool TrackButtonPress(const Zone& zone) override {
+    oGraphPort* port = GetEditingServices().ActiveViewPort();
+    if (!port) return true;
+    return calvora::TrackButtonPress(zone, *port, {});
+  }
+  bool DoubleClick() override { return GetEditingServices().DoubleClick(); }
 
  private:
   GraphVarsDialogLayer graphVars_;

@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 #include "editing/clicks/cursor_help.h"
+#include "editing/clicks/notebook_press.h"
+#include "editing/clicks/rclick_obj.h"
 #include "editing/commands/key_map.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
@@ -81,6 +83,15 @@ class ShellNotebookServices final : public NotebookServices {
     if (cursor) *cursor = a.kind;
     if (help) *help = a.help;
     if (zone) *zone = a.zone;
+  }
+  // The press and the right press on the current notebook's tree.
+  bool TrackPress(FileView* /*view*/, Point p) override {
+    Notebook* nb = Cur().curNotebook;
+    return nb && TrackNotebookPress(nb->root, p);
+  }
+  bool RightPress(Point p) override {
+    Notebook* nb = Cur().curNotebook;
+    return nb && RightPressAt(nb->root, p);
   }
 };
 
