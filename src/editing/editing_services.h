@@ -126,13 +126,12 @@ class EditingServices {
   // Refreshes the current notebook (its knowledge, its pictures, its views).
   virtual void RefreshNotebook() {}
 
-<<<<<<< HEAD
   // ---- Hover help.
   // The part of a graph item under the point (view coordinates): may replace the cursor
   // kind, the help text and the zone the answer holds in; without the graphs, nothing.
   virtual void WhereInGraph(ObjHandle /*graph*/, Point /*p*/, int* /*kind*/, int* /*help*/,
                             Zone* /*zone*/) {}
-=======
+
   // ---- Clicks and right clicks on the notebook's objects.
   // Whether Ctrl, or Alt, is held now.
   virtual bool CtrlDown() { return false; }
@@ -180,7 +179,6 @@ class EditingServices {
   virtual void ToggleCollapseItem(ObjHandle /*item*/) {}
   // The whole current notebook laid out again and redrawn (a declaration changed its class).
   virtual void RelayoutNotebook() {}
->>>>>>> clicks
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }

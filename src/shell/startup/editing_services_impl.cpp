@@ -13,9 +13,7 @@
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
-<<<<<<< HEAD
 #include "graphs/interaction/where_in_graph.h"
-=======
 #include "graphs/interaction/graph_click.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
@@ -24,7 +22,6 @@
 #include "graphs/plots/curve_item.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/vector_field.h"
->>>>>>> clicks
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook_display.h"
