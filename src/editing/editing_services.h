@@ -113,6 +113,10 @@ class EditingServices {
   virtual void RevealAndSelect(ObjHandle /*item*/) {}
   // A key typed at a number of a table.
   virtual void TableCellKey(std::int32_t /*code*/, ObjHandle /*number*/) {}
+  // A delete key that would leave a table's cell editor empty, or meets it empty: the table
+  // clears the cell, or deletes the value; false when no table layer takes it (the editor's
+  // text then becomes "0").
+  virtual bool TableCellDelete(ObjHandle /*table*/) { return false; }
   // A copy of the name of the declared name n of the current notebook's palette; none.
   virtual ObjHandle DeclaredNameOfKey(int /*n*/) { return kNoObj; }
   // Asks how to number matrix cells; false when cancelled. The last answer is kept.

@@ -8,6 +8,7 @@
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
+#include "graphs/tables/table_cells.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_editing_services.h"
 #include "notebook/notebook_settings.h"
@@ -130,6 +131,13 @@ class ShellEditingServices : public EditingServices {
   }
   void RevealAndSelect(ObjHandle item) override { calvora::RevealAndSelect(item); }
   void RefreshNotebook() override { calvora::RefreshNotebook(); }
+
+  // The cell editor of data tables.
+  void TableCellKey(std::int32_t code, ObjHandle number) override { calvora::TableCellKey(code, number); }
+  bool TableCellDelete(ObjHandle table) override {
+    calvora::TableCellDelete(table);
+    return true;
+  }
 };
 
 }  // namespace
