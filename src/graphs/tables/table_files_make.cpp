@@ -1,11 +1,13 @@
 #include "graphs/tables/table_files_make.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "calc/calc_bindings.h"
 #include "calc/calc_value.h"
 #include "calc/calculator.h"
+#include "core/binding.h"
 #include "core/build_knowledge.h"
 #include "core/constructors.h"
 #include "core/core_services.h"
@@ -55,6 +57,16 @@ void NameHead(ObjHandle table, const MakeTableState& state) {
   SetChild(table, kTableHeadSlot, MakeApply(DupObj(e), DupObj(state.variable)));
 }
 
+// The first name in the tree that is not a function applied: a statement just typed holds
+// its names as they were typed, before they refer to their declarations.
+ObjHandle FirstPlainName(ObjHandle tree) {
+  if (!tree) return kNoObj;
+  if (TypeOf(tree) == kObjName) return tree;
+  for (int i = TypeOf(tree) == kObjApply ? 1 : 0; i < ChildCount(tree); ++i)
+    if (ObjHandle found = FirstPlainName(GetChild(tree, i))) return found;
+  return kNoObj;
+}
+
 // An equation gives its right side (the tree is taken).
 ObjHandle RightSideOf(ObjHandle e) {
   if (TypeOf(e) != kObjEqual || ChildCount(e) != 2) return e;
@@ -77,10 +89,25 @@ ObjHandle SelectedExpression(const SelectedPart& part) {
 void MakeFromSelection(const SelectedPart& part) {
   SetMakeTableExpression(SelectedExpression(part));
   ObjHandle v = FindVarIn(gState.expression, kNoObj, kNoObj, 2, false);
-  gState.variable = v ? v : FindVarIn(gState.expression, kNoObj, kNoObj, 0, false);
+  if (!v) v = FindVarIn(gState.expression, kNoObj, kNoObj, 0, false);
+  gState.variable = v ? v : FirstPlainName(gState.expression);
   ObjHandle item = GetSelProp(part.obj);
   if (ObjHandle graph = ParentOf(item); IsGraph(graph)) PrepareGraph(graph);
   MakeTable(item, FindTheory(item));
+}
+
+// The occurrence in the tree of a variable named as the chosen one: a name from the dialog's
+// list is bound where the expression refers to it, whether the expression holds the name
+// itself or a reference to its declaration.
+ObjHandle SameNameIn(ObjHandle tree, const char* name) {
+  if (!tree) return kNoObj;
+  if (IsBindableVar(tree)) {
+    const char* text = NameTextOf(tree);
+    if (text && std::strcmp(text, name) == 0) return tree;
+  }
+  for (int i = 0; i < ChildCount(tree); ++i)
+    if (ObjHandle found = SameNameIn(GetChild(tree, i), name)) return found;
+  return kNoObj;
 }
 
 // The highlight is off while the command works and on again after it, whatever it raises.
@@ -119,6 +146,12 @@ void MakeFromCurve(ObjHandle curve) {
 }
 
 }  // namespace
+
+ObjHandle VariableOfExpression(ObjHandle expression, ObjHandle variable) {
+  const char* name = variable ? NameTextOf(variable) : nullptr;
+  ObjHandle found = name ? SameNameIn(expression, name) : kNoObj;
+  return found ? found : variable;
+}
 
 MakeTableState& MakeTableSettings() { return gState; }
 
@@ -169,6 +202,7 @@ void MakeTable(ObjHandle after, ObjHandle theory) {
   gState.complex = ProbeComplexValue(gState.expression, gState.variable, gState.start, gState.end);
   if (GetGraphsServices().RunNewTableDialog(theory, gState) != 1) return;
   if (gState.count < 1) return;
+  gState.variable = VariableOfExpression(gState.expression, gState.variable);
   ObjHandle table = TabulateExpression(gState);
   PlaceTablesAfter({table}, after);
 }

@@ -34,6 +34,11 @@ void SetMakeTableExpression(ObjHandle expression);
 // the probe count as real).
 bool ProbeComplexValue(ObjHandle expression, ObjHandle variable, double a, double b);
 
+// The variable to bind while tabulating: the occurrence in the expression of a variable of
+// the same name (a name and a reference to its declaration are bound apart), else the
+// variable itself.
+ObjHandle VariableOfExpression(ObjHandle expression, ObjHandle variable);
+
 // A new table of the state's count values from its start in steps of its step: the
 // expression evaluated (a fresh copy each time) with the variable bound to each argument;
 // a vector value gives its second component. When the expression is a variable y and the

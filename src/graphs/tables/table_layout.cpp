@@ -66,9 +66,13 @@ void PlaceEditor(DisplayContext& ctx, ObjHandle table, const TableMeasures& m) {
     box = Zone{0, 0, 0, 0, 0, 0};
     return;
   }
+  // The editor's number stands on the line the cells' numbers are drawn on.
+  Zone digit;
+  ctx.measurePort().stringSize("0", ctx.font(kPlainFonts, 0), &digit);
+  const int ascent = digit.extra > 0 ? digit.extra : digit.bottom - digit.top;
   const Zone cell = CellBox(table, m, d->editIndex);
-  box = Zone{cell.left, cell.top, cell.left + std::max(size.width, 1), cell.top + size.height,
-             size.baseline, 0};
+  const int top = cell.top + ascent - size.baseline;
+  box = Zone{cell.left, top, cell.left + std::max(size.width, 1), top + size.height, size.baseline, 0};
 }
 
 }  // namespace

@@ -171,12 +171,12 @@ TEST_F(TableDisplayTest, AClickOnACellPutsTheEditorThereForTheCaret) {
   EXPECT_EQ(TableClick(t, Centre(CellBox(t, m, kTableEditCount))), TableClickResult::kToEditor);
   EXPECT_EQ(TableDataOf(t)->editIndex, kTableEditCount);
   EXPECT_STREQ(LeafText(GetChild(t, kTableEditorSlot)), "3");
-  // Laid out again, the editor stands in the cell's box, and the cell's own text is not drawn.
+  // Laid out again, the editor stands in the cell, its number on the line of the cells' numbers.
   Layout(t);
   const Zone& editor = ObjPtr(GetChild(t, kTableEditorSlot))->box;
   const Zone cell = CellBox(t, m, kTableEditCount);
   EXPECT_EQ(editor.left, cell.left);
-  EXPECT_EQ(editor.top, cell.top);
+  EXPECT_EQ(editor.top + editor.baseline, cell.top + calvora::testing::FixedMetrics{}.ascent);
   // A right click on a value cell moves the editor too; on the header it is not taken.
   EXPECT_EQ(TableRClick(t, Centre(CellBox(t, m, 1))), TableClickResult::kToEditor);
   EXPECT_EQ(TableDataOf(t)->editIndex, 1);

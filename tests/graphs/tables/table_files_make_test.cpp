@@ -10,6 +10,7 @@
 #include "core/obj_tree.h"
 #include "editing/selection.h"
 #include "core/services.h"
+#include "core/unique_tree.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"
 #include "support/tree_builder.h"
@@ -82,6 +83,24 @@ TEST_F(MakeTableTest, ASelectedPartIsTabulatedNotTheWholeStatement) {
   // The new table's head is the selection, ready for a name.
   ASSERT_EQ(GetCoreServices().SelectionCount(), 1);
   EXPECT_EQ(GetCoreServices().SelectedNode(0), TableHead(t));
+}
+
+TEST_F(MakeTableTest, AStatementJustTypedIsTabulatedInItsTypedName) {
+  // Typed names do not refer to their declarations yet: the range binds the name itself.
+  ObjHandle s = AddStatement("=(y, ^(x, 2))");
+  SelectItems({s});
+  ASSERT_EQ(Raised([] { DoMakeTable(); }), 0);
+  ASSERT_EQ(ItemCount(), 2);
+  EXPECT_NEAR(TableValue(ItemAt(1), 5), 0.25, 1e-12);
+}
+
+TEST_F(MakeTableTest, TheChosenNameBindsWhereTheExpressionNamesIt) {
+  UniqueTree expression(test::BuildTree("+(^(x, 2), sin)"));
+  UniqueTree chosen(test::BuildTree("x"));
+  const ObjHandle found = VariableOfExpression(expression.get(), chosen.get());
+  EXPECT_EQ(found, GetChild(GetChild(expression.get(), 0), 0));
+  UniqueTree other(test::BuildTree("t"));
+  EXPECT_EQ(VariableOfExpression(expression.get(), other.get()), other.get());
 }
 
 TEST_F(MakeTableTest, NothingSelectedMakesNothing) {
