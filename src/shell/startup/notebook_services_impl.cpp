@@ -11,6 +11,7 @@
 #include "shell/files/paths.h"
 #include "shell/menus/menus.h"
 #include "shell/windows/notebook_file_services.h"
+#include "shell/windows/palette_window.h"
 
 namespace calvora {
 namespace {
@@ -55,6 +56,12 @@ class ShellNotebookServices final : public NotebookServices {
   std::string NativePath(const std::string& path) override { return NativePathOf(path); }
   char FileKindOf(const std::string& path) override { return GetFileTypeOf(path); }
   void GiveExtension(std::string& path, char kind) override { SetFileExtension(path, kind); }
+
+  // The palette window.
+  bool PaletteOpen() override { return PaletteWindowOpen(); }
+  void UpdatePaletteLayout(int layout) override { calvora::UpdatePaletteLayout(layout); }
+  void RefreshPalettes() override { calvora::RefreshPalettes(); }
+  void RebuildPalette() override { calvora::RebuildPalette(); }
 };
 
 }  // namespace
