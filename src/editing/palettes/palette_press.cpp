@@ -24,6 +24,13 @@ Zone Offset(Zone z, Point by) {
 
 }  // namespace
 
+std::int32_t SubPaletteOpenedBy(std::int32_t code) {
+  if (KindOfCode(code) == PaletteKind::kSubPalette) return code;
+  if ((code & 0xFFF0) == kCodeClassButton && (code & 0xF) >= 1 && (code & 0xF) <= 5)
+    return kCodeSubPalette + 0x07 + (code & 0xF);
+  return 0;
+}
+
 Point SubPaletteOrigin(const PaletteGrid& sub, const Zone& button, const PaletteMetrics& m) {
   // The pressed button's zone is inset by twice the border; so is the anchor's.
   return Point{button.left - (sub.anchorColumn * m.cellWidth + 2 * m.border),
@@ -36,8 +43,9 @@ PalettePress::PalettePress(const PaletteGrid& grid, const PaletteMetrics& metric
 
 bool PalettePress::press(Point p) {
   if (!PaletteHit(p, grid_, m_, &pressed_)) return false;
-  if (KindOfCode(pressed_.code) == PaletteKind::kSubPalette) {
-    sub_ = SubPaletteOfCode(pressed_.code, large_);
+  std::int32_t opens = SubPaletteOpenedBy(pressed_.code);
+  if (opens != 0) {
+    sub_ = SubPaletteOfCode(opens, large_);
     if (!sub_) return false;
     subOrigin_ = SubPaletteOrigin(*sub_, pressed_.zone, m_);
     if (hooks_.showSubPalette) hooks_.showSubPalette(*sub_, subOrigin_);

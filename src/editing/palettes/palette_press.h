@@ -48,6 +48,9 @@ class PalettePress {
   PaletteHitResult subHit_;
 };
 
+// The sub-palette code a button opens: its own for 0x68nn; a class button 0x6A10 + class
+// opens the page of that class's declared names. 0 for any other button.
+std::int32_t SubPaletteOpenedBy(std::int32_t code);
 // Where a sub-palette opens: its anchor cell over the pressed button.
 Point SubPaletteOrigin(const PaletteGrid& sub, const Zone& button, const PaletteMetrics& m);
 

@@ -67,6 +67,15 @@ void RecordWindowZone() {
   if (z.right > z.left) Palettes().windowZone = z;
 }
 
+// A tool window takes its size only once it is shown: the content gets the grid's size and
+// the frame the kept place.
+void FitShownWindow(platform::Window& native, const Zone& zone) {
+  native.setContentSize(PaletteWidth(), PaletteHeight());
+  Zone frame = native.frameZone();
+  native.setFrameZone(Zone{zone.left, zone.top, zone.left + frame.right - frame.left,
+                           zone.top + frame.bottom - frame.top, 0, 0});
+}
+
 std::string WindowTitle() {
   std::string title = GetResString(kMsgProductName);
   title += ' ';
@@ -172,6 +181,7 @@ void OpenPalette(int layout) {
   pane->makeWindow(WindowTitle().c_str(), &zone, kWindowFloating);
   Windows().floating = pane->windowPane();
   pane->windowPane()->show();
+  FitShownWindow(*pane->windowPane()->native(), zone);
   RebuildNamePalettesNow();
 }
 

@@ -76,6 +76,18 @@ TEST_F(PalettePressTest, ASubPaletteOpensOverItsButtonAndSendsTheButtonReleasedO
   EXPECT_EQ(second.release({o.x + 24 + 5, o.y + 5}), 0x1262);
 }
 
+TEST_F(PalettePressTest, AClassButtonOpensThePageOfItsClass) {
+  InitSubPalettes();
+  PaletteGrid grid = NewPaletteGrid(2, 1);
+  FillColumn(grid, 0, 0, 2, 0x6A13);  // matrices
+  PalettePress press(grid, m_, false, Hooks());
+  ASSERT_TRUE(press.press({5, 5}));
+  EXPECT_TRUE(press.inSubPalette());
+  EXPECT_EQ(log.front().rfind("show 14x16", 0), 0u) << log.front();
+  EXPECT_EQ(SubPaletteOpenedBy(0x6A16), 0) << "no class 6";
+  EXPECT_EQ(SubPaletteOpenedBy(0x6A15), 0x680C);
+}
+
 TEST_F(PalettePressTest, SubPaletteAndToggleLookupsStayInsideTheirTables) {
   InitSubPalettes();
   EXPECT_NE(SubPaletteOfCode(0x682F, false), nullptr);
