@@ -27,15 +27,18 @@ PaletteFonts MakePaletteFonts(bool large, char languageClass) {
   f.button = FontOf(standard, large ? 48 : 16, 0);
   f.big = FontOf(standard, 36, 0);
   f.bigBold = FontOf(standard, 36, kStyleBold);
+  // The header face: "Small Fonts" (its stand-in) for the language classes 'r' and 'w', else
+  // the standard face in bold. Its size is held to what fits the one-row header with the
+  // baseline one unit above the bottom: 7 (16) or 22 points would not.
+  const int headerPoints = large ? 14 : 7;
+  int face = standard, style = kStyleBold;
   if (languageClass == 'r' || languageClass == 'w') {
     int small = FontIndexOfName("Small Fonts");
-    int face = small > 0 ? small : FontIndexOfFace("Arial");
-    f.header = FontOf(face, large ? 16 : 7, 0);
-    f.headerUnderlined = FontOf(face, large ? 16 : 7, kStyleUnderline);
-  } else {
-    f.header = FontOf(standard, 36 * 2 / 3 - 2, kStyleBold);
-    f.headerUnderlined = FontOf(standard, 36 * 2 / 3 - 2, kStyleBold | kStyleUnderline);
+    face = small > 0 ? small : FontIndexOfFace("Arial");
+    style = 0;
   }
+  f.header = FontOf(face, headerPoints, style);
+  f.headerUnderlined = FontOf(face, headerPoints, style | kStyleUnderline);
   f.small = FontOf(standard, large ? 16 : 10, 0);
   return f;
 }

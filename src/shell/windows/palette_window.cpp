@@ -218,7 +218,7 @@ void RebuildPalette() { RefreshPalettes(); }
 
 void RebuildNamePalettesNow() {
   State().rebuildPosted = false;
-  if (!State().pane) {
+  if (!State().pane || !Ports().measurePort) {  // measured when the window is next opened
     Palettes().namesStale = true;
     return;
   }
