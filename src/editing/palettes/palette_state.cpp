@@ -43,7 +43,6 @@ void PreparePaletteLayout(int layout) {
   PaletteGrid grid = LayoutGrid(layout);
   SetPaletteBitmaps(grid, s.large);
   s.main = CopyPalette(grid, grid.rows, grid.columns);
-  s.sub = OpenSubPalette{};
   FitWindowZoneToGrid();
 }
 

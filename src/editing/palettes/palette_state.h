@@ -1,5 +1,6 @@
 // What the palettes keep for the whole program: the layout and its size mode, the main grid,
-// the window's zone, the open sub-palette and whether a layout change waits.
+// the window's zone and whether a layout change waits. The open sub-palette lives only as
+// long as the press that opened it (PalettePress).
 #pragma once
 #include <cstdint>
 
@@ -9,18 +10,12 @@
 
 namespace calvora {
 
-struct OpenSubPalette {
-  std::int32_t code = 0;  // 0: none open
-  Point origin;           // of the sub-palette's grid in the palette's coordinates
-};
-
 struct PaletteState {
   int layout = 1;
   bool large = false;
   PaletteMetrics metrics;
   PaletteGrid main;
   Zone windowZone;  // on the screen; right and bottom follow from the grid
-  OpenSubPalette sub;
   bool changePending = false;
   bool namesStale = false;  // the declared-name pages wait for a rebuild
 };

@@ -98,12 +98,11 @@ PalettePane::~PalettePane() {
 
 void PalettePane::discardPicture() { picture_.reset(); }
 
-void PalettePane::invalidate(const Zone* zone) { oPane::invalidate(zone); }
-
 void PalettePane::draw() {
   PaletteDrawEnv env = Env();
-  SyncPaletteToggles(false, false, false);
-  if (NotebookSettings* s = Cur().curSettings) SyncPaletteToggles(s->showRuler != 0, s->autoSimplify != 0, s->autoCasing != 0);
+  // The toggles show the current notebook's switches (all off without a notebook).
+  const NotebookSettings* s = Cur().curSettings;
+  SyncPaletteToggles(s && s->showRuler != 0, s && s->autoSimplify != 0, s && s->autoCasing != 0);
   const int w = PaletteWidth(), h = PaletteHeight();
   paintZone(Zone{0, 0, width, height, 0, 0}, env.colours.background);
   if (!picture_) {
@@ -130,7 +129,7 @@ void PalettePane::click(Point p) {
   PalettePressHooks hooks;
   hooks.invert = [this](const Zone& z) { invertZone(z); };
   hooks.showSubPalette = [this](const PaletteGrid& sub, Point origin) { drawSubPalette(sub, origin); };
-  hooks.hideSubPalette = [this] { oPane::invalidate(nullptr); };
+  hooks.hideSubPalette = [this] { invalidate(nullptr); };
   PalettePress press(Palettes().main, Palettes().metrics, Palettes().large, hooks);
   if (!press.press(p)) return;
   std::int32_t code = trackMouse([&](Point q) { press.move(q); }, [&](Point q) { return static_cast<int>(press.release(q)); });
@@ -210,7 +209,7 @@ void UpdatePaletteLayout(int layout) {
 void RefreshPalettes() {
   if (PalettePane* pane = State().pane) {
     pane->discardPicture();
-    pane->oPane::invalidate(nullptr);
+    pane->invalidate(nullptr);
   }
 }
 

@@ -24,7 +24,6 @@ class PalettePane : public oPane {
   void hover(Point p, int* cursorKind, int* helpId, Zone* zone) override;
   // The user closed the window: the notebook's layout becomes 0 and the window's place is kept.
   bool canClose() override;
-  void invalidate(const Zone* zone) override;
 
   // Draws the grid into the picture again at the next paint.
   void discardPicture();

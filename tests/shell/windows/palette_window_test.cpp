@@ -102,6 +102,17 @@ TEST_F(PaletteWindowTest, DraggingOffAButtonSendsNothingAndBackOnSendsIt) {
   EXPECT_EQ(test::TreeText(GetChild(given, 0)), "n\"4\"");
 }
 
+TEST_F(PaletteWindowTest, ASubPaletteOpensOverItsButtonAndTypesTheButtonReleasedOn) {
+  OpenPalette(1);
+  ObjHandle given = SelectedGiven("x");
+  // The lower-case Greek letters (0x6800, row 1, column 17) open with alpha over the button.
+  const Point greek{17 * 24 + 5, 12};
+  Click(greek, {Point{greek.x + 1, greek.y}}, Point{greek.x + 1, greek.y});
+  EXPECT_EQ(test::TreeText(GetChild(given, 0)), "x") << "released on the anchor: nothing";
+  Click(greek, {Point{greek.x + 24, greek.y}}, Point{greek.x + 24, greek.y});
+  EXPECT_NE(test::TreeText(GetChild(given, 0)), "x") << "beta typed over the selection";
+}
+
 TEST_F(PaletteWindowTest, TheLayoutCommandsOpenAndCloseTheWindow) {
   nb_.settings.paletteLayout = 0;
   SetPaletteLayout(2);
