@@ -113,6 +113,32 @@ TEST_F(PaletteWindowTest, ASubPaletteOpensOverItsButtonAndTypesTheButtonReleased
   EXPECT_NE(test::TreeText(GetChild(given, 0)), "x") << "beta typed over the selection";
 }
 
+TEST_F(PaletteWindowTest, HoveringGivesTheButtonsTipAndNoneForAHeaderOrOutside) {
+  OpenPalette(1);
+  struct Case {
+    const char* what;
+    Point p;
+    int tip;
+    Zone zone;
+  };
+  const Case cases[] = {
+      {"a digit half: inserts the character", kDigitFourLeft, 81, {11 * 24, 13 * 8, 11 * 24 + 12, 14 * 8, 0, 0}},
+      {"a plot button: its own tip", {30, 20}, FindButtonRow(0x7402)->tip, {24, 8, 48, 32, 0, 0}},
+      {"a header: its cell, no tip", {100, 3}, 0, {96, 0, 120, 8, 0, 0}},
+      {"beyond the grid: five pixels around", {520, 50}, 0, {518, 48, 523, 53, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    int cursor = -1, tip = -1;
+    Zone zone;
+    ThePalettePane()->hover(c.p, &cursor, &tip, &zone);
+    EXPECT_EQ(tip, c.tip) << c.what;
+    EXPECT_EQ(zone.left, c.zone.left) << c.what;
+    EXPECT_EQ(zone.top, c.zone.top) << c.what;
+    EXPECT_EQ(zone.right, c.zone.right) << c.what;
+    EXPECT_EQ(zone.bottom, c.zone.bottom) << c.what;
+  }
+}
+
 TEST_F(PaletteWindowTest, TheLayoutCommandsOpenAndCloseTheWindow) {
   nb_.settings.paletteLayout = 0;
   SetPaletteLayout(2);
