@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calc_services.h"
+#include "calc/epsilon_algorithm.h"
 #include "core/user_abort.h"
 
 namespace calvora {
@@ -215,29 +216,8 @@ Result Adaptive(Context& c, double a, double b, int initialPanels) {
   }
 }
 
-// The limit of a sequence by Wynn's epsilon algorithm over its last kWynnWindow terms:
-// exact for a sum of geometric sequences, and good for sums like k r^k.
+// The epsilon algorithm works on the last kWynnWindow sums of a panel series.
 constexpr std::size_t kWynnWindow = 24;
-
-double WynnLimit(const std::vector<double>& s) {
-  std::size_t first = s.size() > kWynnWindow ? s.size() - kWynnWindow : 0;
-  std::vector<double> before(s.size() - first + 1, 0.0);
-  std::vector<double> column(s.begin() + static_cast<std::ptrdiff_t>(first), s.end());
-  double estimate = column.back();
-  for (std::size_t k = 1; column.size() > 1; ++k) {
-    std::vector<double> next(column.size() - 1);
-    for (std::size_t j = 0; j + 1 < column.size(); ++j) {
-      double d = column[j + 1] - column[j];
-      // Equal neighbours in an even column are the limit; in an odd one the table ends.
-      if (d == 0.0) return k % 2 == 1 ? column[j + 1] : estimate;
-      next[j] = before[j + 1] + 1.0 / d;
-    }
-    before = std::move(column);
-    column = std::move(next);
-    if (k % 2 == 0) estimate = column.back();
-  }
-  return estimate;
-}
 
 // The sum of the panels of a sequence whose widths shrink (toward a singular end) or grow
 // (along a heavy tail) by 2 each, extrapolated by the epsilon algorithm. The panels of an
@@ -262,7 +242,7 @@ class PanelSeries {
       return true;
     }
     if (sums_.size() < kMinPanels || growing_ > 0) return false;
-    double e = WynnLimit(sums_);
+    double e = WynnLimit(sums_, kWynnWindow);
     estimates_.push_back(e);
     std::size_t n = estimates_.size();
     if (n >= 3) {
