@@ -32,6 +32,8 @@ constexpr int kMaxRecurrence = 1 << 20;
 // Below this |z| Hankel's expansion cannot reach full precision for any order.
 constexpr double kHankelMin = 17.0;
 constexpr int kMaxHankelTerms = 200;
+// The most that the largest term of Hankel's sums may exceed the sums by.
+constexpr double kHankelCancellation = 10.0;
 
 // e^(i pi t), exact at whole and half t.
 Complex TurnsOfPi(double t) { return {boost::math::cos_pi(t, Quiet()), boost::math::sin_pi(t, Quiet())}; }
@@ -106,18 +108,21 @@ KPair FractionK(double mu, Complex z) {
 
 // Hankel's sums of a_k(nu) / z^k and of (-1)^k a_k(nu) / z^k, with
 // a_k = (4nu^2 - 1)(4nu^2 - 9)...(4nu^2 - (2k-1)^2) / (k! 8^k); false when the terms start
-// to grow again before they fall below the rounding.
+// to grow again before they fall below the rounding, or when a term was so much larger than
+// a sum that the sum lost more than a digit to cancellation (an order near |z|).
 bool HankelSums(double nu, Complex z, Complex* plus, Complex* minus) {
   if (std::abs(z) < kHankelMin) return false;
-  double m = 4.0 * nu * nu, last = std::numeric_limits<double>::infinity();
+  double m = 4.0 * nu * nu, last = std::numeric_limits<double>::infinity(), largest = 1.0;
   Complex t = 1.0, sp = 1.0, sm = 1.0;
   for (int k = 1; k <= kMaxHankelTerms; ++k) {
     double odd = 2.0 * k - 1.0;
     t *= (m - odd * odd) / (8.0 * k * z);
     sp += t;
     sm += k % 2 == 1 ? -t : t;
-    double size = std::abs(t);
-    if (size <= kEps * std::min(std::abs(sp), std::abs(sm))) {
+    double size = std::abs(t), smaller = std::min(std::abs(sp), std::abs(sm));
+    largest = std::max(largest, size);
+    if (size <= kEps * smaller) {
+      if (largest > kHankelCancellation * smaller) return false;
       *plus = sp;
       *minus = sm;
       return true;
@@ -135,7 +140,9 @@ Complex HankelK(Complex z, Complex plus) { return std::sqrt(kPi / (2.0 * z)) * s
 KPair KPairOf(double nu, Complex z) {
   double whole = std::floor(nu + 0.5), mu = nu - whole;
   KPair p = std::abs(z) <= 2.0 ? TemmeK(mu, z) : FractionK(mu, z);
-  for (double j = 1.0; j <= whole && IsFinite(p.k1); j += 1.0) {
+  for (double j = 1.0; j <= whole; j += 1.0) {
+    // K grows with the order: once one overflows, so do all above it.
+    if (!IsFinite(p.k1)) return {kUndefined, kUndefined};
     Complex next = p.k0 + 2.0 * (mu + j) / z * p.k1;
     p.k0 = p.k1;
     p.k1 = next;
@@ -240,12 +247,20 @@ Complex ComplexBesselJ(double nu, Complex z) {
 }
 
 // Y_nu(z) = -i (H1_nu(z) - J_nu(z)) for Im z >= 0, with
-// H1_nu(z) = (2 / (pi i)) e^(-i nu pi/2) K_nu(-i z).
+// H1_nu(z) = (2 / (pi i)) e^(-i nu pi/2) K_nu(-i z). A negative order by
+// Y_-nu = sin(nu pi) J_nu + cos(nu pi) Y_nu, since through I_-nu the large K parts of its two
+// terms would cancel (Y_-7.5 = -J_7.5, tiny where both are huge).
 Complex ComplexBesselY(double nu, Complex z) {
   if (Invalid(nu, z) || z == Complex(0.0, 0.0)) return kUndefined;
   if (z.imag() < 0.0) return std::conj(ComplexBesselY(nu, std::conj(z)));
-  Complex w = -kI * z, turn = TurnsOfPi(0.5 * nu);
-  return OrUndefined(-2.0 / kPi * KRight(std::fabs(nu), w) / turn + kI * turn * IOfOrder(nu, w));
+  Complex w = -kI * z;
+  if (nu < 0.0) {
+    double a = -nu, s = boost::math::sin_pi(a, Quiet()), c = boost::math::cos_pi(a, Quiet());
+    Complex y = ComplexBesselY(a, z);
+    return OrUndefined(s == 0.0 ? c * y : s * ComplexBesselJ(a, z) + c * y);
+  }
+  Complex turn = TurnsOfPi(0.5 * nu);
+  return OrUndefined(-2.0 / kPi * KRight(nu, w) / turn + kI * turn * IRight(nu, w));
 }
 
 }  // namespace calvora::special

@@ -40,7 +40,7 @@ struct Reference {
 // Reference values from mpmath 1.3 at 30 digits, one or two per method and region: the
 // power series, Temme's series, the continued fractions with the Wronskian, the upward
 // recurrence, Hankel's expansions, both sides of the cut, the imaginary axis, negative and
-// large orders.
+// large orders, orders near |z|.
 TEST(ComplexBessel, MatchesReferenceValuesInEveryRegion) {
   const Reference cases[] = {
       {kJ, 0.0, {1.0, 1.0}, {0.9376084768060292766, -0.49652994760912213217}},  // series
@@ -75,6 +75,9 @@ TEST(ComplexBessel, MatchesReferenceValuesInEveryRegion) {
       {kK, 0.3, {1.5, -1.5}, {-0.055623908519393995011, 0.1787514400233775289}},  // Temme
       {kK, 9.2, {3.0, 1.0}, {-359.59942752027087464, -1.5770313627102149015}},  // upward recurrence
       {kK, 0.0, {-5.0, 0.01}, {-0.76082496353556619677, -85.573026483829898802}},  // above the cut
+      {kY, -7.5, {0.01, 0.01}, {-4.892802976447092856e-21, 2.0266990702121756059e-21}},  // its large parts cancel
+      {kI, 50.0, {60.0, 1.0}, {3453614407446838.5337, 12284892658742132.712}},  // order near |z|: Hankel cancels
+      {kY, 50.0, {60.0, 1.0}, {0.0094759602967229170396, -0.080767293059859921463}},  // order near |z|
   };
   for (const Reference& c : cases) {
     Complex v = Evaluate(c.kind, c.nu, c.z);
@@ -137,7 +140,11 @@ TEST(ComplexBessel, ValuesAtZeroAndWithoutAValue) {
   EXPECT_TRUE(std::isnan(special::BesselK(1.0, 0.0).real()));
   EXPECT_TRUE(std::isnan(special::ComplexBesselY(0.0, 0.0).real()));
   EXPECT_TRUE(std::isnan(special::ComplexBesselJ(1.0, Complex(NAN, 1.0)).real()));
-  EXPECT_TRUE(std::isnan(special::BesselI(0.0, Complex(800.0, 1.0)).real()));  // overflows
+  // Overflows, also on the way up the orders, are undefined rather than a lower order's value.
+  EXPECT_TRUE(std::isnan(special::BesselI(0.0, Complex(800.0, 1.0)).real()));
+  EXPECT_TRUE(std::isnan(special::BesselK(400.0, Complex(10.0, 10.0)).real()));
+  EXPECT_TRUE(std::isnan(special::ComplexBesselY(170.5, Complex(1.0, 1.0)).real()));
+  EXPECT_TRUE(std::isnan(special::ComplexBesselY(1e6, Complex(1.0, 1.0)).real()));
 }
 
 using calc_test::CalcEvalTest;
