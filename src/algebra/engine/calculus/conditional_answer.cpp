@@ -120,6 +120,11 @@ bool SettleBelow(ObjHandle node) {
 
 }  // namespace
 
+bool SimplifiesToZeroDivision(ObjHandle answer) {
+  UniqueTree simplified(SimpExpr(answer, false));
+  return DividesByZero(simplified.get());
+}
+
 ObjHandle SettleConditionalAnswer(ObjHandle answer) {
   if (!answer) return answer;
   if (TypeOf(answer) == kObjConditional) {
