@@ -53,9 +53,9 @@ ObjHandle SquareRootValue(ObjHandle base);
 // nothing left (false: the factor goes).
 bool FoldImaginaryPower(Factor& f, ExactNum* coef);
 
-// A sum whose terms are all monomials c x^i y^j of plain names, with the terms of each
-// monomial added first (new; the sum consumed), or none when that does not apply or would
-// not shorten it. Simplifying the new sum gives what simplifying the old one gives.
+// A sum whose terms are all monomials c x^i y^j of plain names (or declared constants and
+// variables), with the terms of each monomial added first (new; the sum consumed), or none
+// when that does not apply or would not shorten it. Simplifying the new sum gives what simplifying the old one gives.
 ObjHandle MergeLikeMonomials(ObjHandle sum);
 // Turns that merging off or on while it lives (tests compare the two ways).
 class ScopedLikeMonomialMerge {

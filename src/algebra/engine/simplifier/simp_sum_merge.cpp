@@ -2,8 +2,9 @@
 //
 // A sum of many raw terms c x^i y^j (a table pasted in, a long expansion typed out) spends
 // almost all of Simplify in simplifying each term and then adding the like ones. When every
-// term is such a monomial of plain names, the terms of one monomial are added first, as
-// integers, and only one term per monomial is left for the simplifier: what it then builds
+// term is such a monomial of plain names or declared constants and variables, the terms of
+// one monomial are added first, as integers, and only one term per monomial is left for the
+// simplifier: what it then builds
 // is what it would have built from all of them. The groups are the simplifier's own: two
 // terms go together exactly when their simplified factors are equal (the same names to the
 // same total powers, x^0 gone), and each group keeps the factors of its first term and its
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,9 +22,12 @@
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/simplifier/rule_source.h"
 #include "algebra/engine/simplifier/simp_internal.h"
+#include "core/binding.h"
 #include "core/constructors.h"
-#include "core/obj.h"
+#include "core/decl.h"
 #include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_class.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
 #include "core/unique_tree.h"
@@ -38,10 +43,42 @@ constexpr int kMinMergedTerms = 8;
 // overflow.
 constexpr std::int64_t kMaxMagnitude = std::int64_t{1} << 40;
 
+// A symbol of a monomial to a power: a name leaf (by its text, borrowed from the sum) or a
+// reference to a declaration (equal references name the same declaration).
 struct NamePower {
-  const char* name;  // the text of a name leaf of the sum (borrowed)
+  const char* name;  // null for a reference
+  ObjHandle decl;
   std::int64_t exponent;
 };
+
+bool SameSymbol(const NamePower& a, const NamePower& b) {
+  if (!a.name || !b.name) return !a.name && !b.name && a.decl == b.decl;
+  return std::strcmp(a.name, b.name) == 0;
+}
+
+// Any order that puts equal symbols together: references first, by their cell, then names.
+bool SymbolBefore(const NamePower& a, const NamePower& b) {
+  if (!a.name || !b.name) {
+    if (a.name || b.name) return !a.name;
+    return std::less<const void*>()(a.decl.cell, b.decl.cell) ||
+           (a.decl.cell == b.decl.cell && a.decl.generation < b.decl.generation);
+  }
+  return std::strcmp(a.name, b.name) < 0;
+}
+
+// A plain symbol: a name, or a reference to a declared constant or variable with no
+// behaviour of its own (the imaginary unit, e, a matrix and the like are not plain).
+bool PlainSymbol(ObjHandle node, NamePower* symbol) {
+  if (TypeOf(node) == kObjName) {
+    *symbol = {LeafText(node), kNoObj, 1};
+    return true;
+  }
+  if (TypeOf(node) != kObjVarRef || BuiltinCodeOf(node) != 0) return false;
+  int c = GetClass(node);
+  if (c != kClassConstant && c != kClassVariable) return false;
+  *symbol = {nullptr, RefDecl(node), 1};
+  return true;
+}
 
 // One raw term: its integer coefficient, its monomial (names sorted, powers added, zero
 // powers gone) and the factors it is written with (borrowed), as ranges of the lists that
@@ -81,7 +118,7 @@ bool MultiplyCoef(std::int64_t* coef, std::int64_t by) {
 }
 
 // A factor of a raw term: an integer or its negation (as negative integers are written), a
-// plain name, or a plain name to a non-negative integer power.
+// plain symbol, or a plain symbol to a non-negative integer power.
 bool ReadFactor(ObjHandle f, RawMonomial* m, MergedTerms* out) {
   switch (TypeOf(f)) {
     case kObjInteger:
@@ -89,21 +126,24 @@ bool ReadFactor(ObjHandle f, RawMonomial* m, MergedTerms* out) {
     case kObjNegate:
       return ChildCount(f) == 1 && TypeOf(GetChild(f, 0)) == kObjInteger &&
              MultiplyCoef(&m->coef, -std::int64_t{IntValue(GetChild(f, 0))});
-    case kObjName:
-      out->powers.push_back({LeafText(f), 1});
-      out->factors.push_back(f);
-      return true;
     case kObjPower: {
       if (ChildCount(f) != 2) return false;
-      ObjHandle base = GetChild(f, 0), exponent = GetChild(f, 1);
-      if (TypeOf(base) != kObjName || TypeOf(exponent) != kObjInteger || IntValue(exponent) < 0)
+      ObjHandle exponent = GetChild(f, 1);
+      NamePower p;
+      if (!PlainSymbol(GetChild(f, 0), &p) || TypeOf(exponent) != kObjInteger || IntValue(exponent) < 0)
         return false;
-      out->powers.push_back({LeafText(base), IntValue(exponent)});
+      p.exponent = IntValue(exponent);
+      out->powers.push_back(p);
       out->factors.push_back(f);
       return true;
     }
-    default:
-      return false;
+    default: {
+      NamePower p;
+      if (!PlainSymbol(f, &p)) return false;
+      out->powers.push_back(p);
+      out->factors.push_back(f);
+      return true;
+    }
   }
 }
 
@@ -112,10 +152,10 @@ bool ReadFactor(ObjHandle f, RawMonomial* m, MergedTerms* out) {
 std::size_t Normalise(std::vector<NamePower>& powers, std::size_t from, std::size_t to) {
   std::sort(powers.begin() + static_cast<std::ptrdiff_t>(from),
             powers.begin() + static_cast<std::ptrdiff_t>(to),
-            [](const NamePower& a, const NamePower& b) { return std::strcmp(a.name, b.name) < 0; });
+            SymbolBefore);
   std::size_t out = from;
   for (std::size_t i = from; i < to; ++i) {
-    if (out > from && std::strcmp(powers[out - 1].name, powers[i].name) == 0)
+    if (out > from && SameSymbol(powers[out - 1], powers[i]))
       powers[out - 1].exponent += powers[i].exponent;
     else
       powers[out++] = powers[i];
@@ -153,8 +193,7 @@ bool ReadTerm(ObjHandle term, RawMonomial* m, MergedTerms* out) {
 bool SamePowers(const MergedTerms& t, const RawMonomial& a, const RawMonomial& b) {
   if (a.powersTo - a.powersFrom != b.powersTo - b.powersFrom) return false;
   for (std::size_t i = a.powersFrom, j = b.powersFrom; i < a.powersTo; ++i, ++j)
-    if (t.powers[i].exponent != t.powers[j].exponent ||
-        std::strcmp(t.powers[i].name, t.powers[j].name) != 0)
+    if (t.powers[i].exponent != t.powers[j].exponent || !SameSymbol(t.powers[i], t.powers[j]))
       return false;
   return true;
 }
@@ -162,7 +201,11 @@ bool SamePowers(const MergedTerms& t, const RawMonomial& a, const RawMonomial& b
 std::uint64_t PowersHash(const MergedTerms& t, const RawMonomial& m) {
   std::uint64_t h = 0xcbf29ce484222325ull;
   for (std::size_t i = m.powersFrom; i < m.powersTo; ++i) {
-    for (const char* c = t.powers[i].name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3ull;
+    const NamePower& p = t.powers[i];
+    if (p.name)
+      for (const char* c = p.name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3ull;
+    else
+      h = (h ^ reinterpret_cast<std::uintptr_t>(p.decl.cell)) * 0x100000001b3ull;
     h = (h ^ static_cast<std::uint64_t>(t.powers[i].exponent)) * 0x100000001b3ull;
   }
   return h;

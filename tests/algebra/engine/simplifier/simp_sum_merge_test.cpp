@@ -82,8 +82,9 @@ class RandomMonomialSum {
     return c < 0 ? "-(" + std::to_string(-c) + ")" : std::to_string(c);
   }
   std::string Factor() {
-    static const char* const kNames[] = {"x", "y", "z"};
-    std::string name = kNames[Pick(3)];
+    // Names, and references to declared variables and constants.
+    static const char* const kNames[] = {"x", "y", "z", "@x", "@y", "@c:1"};
+    std::string name = kNames[Pick(6)];
     return Pick(3) == 0 ? name : "^(" + name + ", " + std::to_string(Pick(4)) + ")";
   }
   std::string Term() {
@@ -105,6 +106,7 @@ class RandomMonomialSum {
 
 TEST(SimplifierSumMerge, RandomSumsOfMonomialsGiveTheTreeOfTermByTerm) {
   RandomMonomialSum gen(24);
+  DisposeObj(BuildTree("+(@x, @y, @c:1)"));  // the builder declares these once, for good
   std::size_t cells = LiveCellCount();
   for (int i = 0; i < 300; ++i) {
     std::string text = gen.Make();
@@ -128,7 +130,12 @@ TEST(SimplifierSumMerge, EdgeSumsGiveTheTreeOfTermByTerm) {
       // only numbers
       "+(1, 2, 3, 4, 5, 6, 7, 8, -(36))",
       // a term that is no monomial keeps the whole sum term by term
-      "+(x, x, x, x, x, x, x, s(x), x)",
+      "+(x, x, x, x, x, x, x, /(x, 2), x)",
+      // a name and a reference to a declaration of the same name are different symbols
+      "+(x, @x, x, @x, *(2, x, @x), *(3, @x, x), @c:1, @c:1, -(*(2, @c:1)))",
+      // references to the built-in e and to a matrix keep the sum term by term
+      "+(#2, #2, *(2, #2), ^(#2, 2), ^(#2, 2), x, x, x)",
+      "+(@m:3, @m:3, *(2, @m:3), ^(@m:3, 2), ^(@m:3, 2), x, x, x)",
   };
   for (const char* text : kSums) EXPECT_EQ(MergedAgainstTermByTerm(text), "") << text;
 }
