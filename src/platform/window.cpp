@@ -246,8 +246,10 @@ QVariant ContentArea::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 TopLevel::TopLevel(Window* owner, WindowKind kind) : owner_(owner) {
   if (kind == WindowKind::kFloater) {
+    // A floater (the palette) never takes the activation: a click on it leaves the document
+    // window active, so the code it sends reaches that window's notebook.
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
   }
 }
