@@ -8,6 +8,7 @@
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
+#include "graphs/commands/graph_drop.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_editing_services.h"
 #include "notebook/notebook_settings.h"
@@ -17,6 +18,7 @@
 #include "shell/files/files.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
+#include "shell/startup/graphs_install.h"
 
 namespace calvora {
 namespace {
@@ -58,7 +60,7 @@ class ShellEditingServices : public EditingServices {
   void ClearTextFocus() override { nb.ClearTextFocus(); }
   bool DoubleClick() override { return nb.DoubleClick(); }
   void TrackMouse(const MoveFn& move, const EndFn& end) override { nb.TrackMouse(move, end); }
-  bool DragOnGraph(Point p, bool drop) override { return nb.DragOnGraph(p, drop); }
+  bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
   SelectedPart PartAt(Point p) override { return nb.PartAt(p); }
   bool ToggleCollapseSelected() override { return nb.ToggleCollapseSelected(); }
@@ -94,7 +96,7 @@ class ShellEditingServices : public EditingServices {
   }
   bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
   bool NotebookCommand(std::int32_t code) override {
-    if (DoGraphKey(code)) return true;
+    if (DoGraphKey(code) || RunGraphViewCode(code)) return true;
     NotebookSettings* s = Cur().curSettings;
     if ((code & 0xFFF0) == 0x7540) {
       CommandArgs args;

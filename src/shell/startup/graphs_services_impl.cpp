@@ -17,13 +17,14 @@
 #include "shell/menus/key_translate.h"
 #include "shell/startup/abort_poll.h"
 #include "shell/startup/platform_utils.h"
+#include "shell/startup/graphs_view_services.h"
 
 namespace calvora {
 namespace {
 
 constexpr int kCopyPlainText = 1;
 
-class ShellGraphsServices final : public GraphsServices {
+class ShellGraphsServices final : public GraphsViewServices {
  public:
   void ShowError(int message) override { calvora::ShowError(message); }
 

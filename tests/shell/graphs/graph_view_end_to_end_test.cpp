@@ -1,0 +1,147 @@
+// Graphs in a real notebook window on the program's own start-up wiring: Ctrl+G on a
+// selected y = x^2 shows the placeholder, the next timer job renders the graph into the
+// view; a drag in a 3-D surface turns it through the view's own mouse loop.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/build_knowledge.h"
+#include "core/builtin_table.h"
+#include "core/declare.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/placement.h"
+#include "editing/commands/do_key.h"
+#include "editing/highlight.h"
+#include "editing/selection.h"
+#include "graphs/drawing/graph_draw.h"
+#include "graphs/drawing/graph_image.h"
+#include "graphs/interaction/graph_click.h"
+#include "graphs/interaction/graph_job.h"
+#include "graphs/model/graph_node.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_layout.h"
+#include "notebook/views/document_view.h"
+#include "notebook/views/notebook_files.h"
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "ports/graphics_init.h"
+#include "shell/startup/install_hooks.h"
+#include "shell/windows/notebook_window.h"
+#include "support/golden_image.h"
+#include "support/tree_builder.h"
+#include "ui/cursors.h"
+#include "ui/window.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kNewCurveGraph = 0x7400;
+constexpr int kNewSurfaceGraph = 0x7401;
+
+class GraphsInRealView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGraphics();
+    InstallSubsystemHooks();
+    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
+      boxes_.push_back(r.text);
+      return 1;
+    });
+    // A new notebook as the New command makes it: an untitled copy of the shipped template.
+    const std::string path = std::string(CALVORA_TEST_DATA) + "/../../data/NewNote.wqk";
+    view_ = dynamic_cast<NotebookWindow*>(OpenNotebookPath(path, true));
+    ASSERT_TRUE(view_);
+    view_->showWindow();
+    platform::SimulateResize(*view_->windowPane()->native(), 720, 560);
+    view_->activate();
+    nb_ = view_->notebook;
+    ASSERT_TRUE(nb_);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+    platform::SetBoxAnswerer(nullptr);
+    if (view_) view_->destroyWithoutAsking();
+    ClearGraphImages();
+    EndBusyCursor();
+    ShutdownGraphics();
+  }
+
+  platform::Window& Native() { return *view_->windowPane()->native(); }
+
+  // The statement at the end of the root, selected, then the command code as its key gives.
+  ObjHandle GraphOf(const char* statement, int code) {
+    ObjHandle s = NewProp(test::BuildTree(statement));
+    AppendProp(s, nb_->root);
+    BuildKnowledge(nb_->root);
+    ClearSelection();
+    Select(s, kSelWhole);
+    DoKey(code);
+    ObjHandle graph = GetChild(nb_->root, IndexInParent(s) + 1);
+    return IsGraph(graph) ? graph : kNoObj;
+  }
+
+  // The notebook laid out again and its view painted now, as the next paint event does.
+  void Paint(ObjHandle show = kNoObj) {
+    UpdateViews(kNoObj, -1);
+    if (show) ScrollViewToShow(view_, nb_, show, -1, nullptr);
+    view_->drawWhole();
+    Native().updateNow();
+  }
+
+  std::vector<std::string> boxes_;
+  NotebookWindow* view_ = nullptr;
+  Notebook* nb_ = nullptr;
+};
+
+TEST_F(GraphsInRealView, CtrlGShowsThePlaceholderThenTheGraph) {
+  ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
+  ASSERT_TRUE(graph);
+  Paint();
+  EXPECT_EQ(FindCachedPixmap(graph), nullptr) << "the first paint shows the placeholder";
+  EXPECT_TRUE(GraphJob(*nb_)) << "the timer job renders the queued graph";
+  EXPECT_NE(FindCachedPixmap(graph), nullptr);
+  // The picture without the blinking highlight of the selection.
+  ShowHilite(false);
+  ClearSelection();
+  Paint(graph);
+  const std::string shot = std::string(::testing::TempDir()) + "/graph_view.png";
+  ASSERT_TRUE(Native().grabToPng(shot));
+  std::unique_ptr<platform::Bitmap> image = platform::Bitmap::loadPng(shot);
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(testing::MatchesGoldenImage(*image, "shell/graph_in_view.png", 400, 24));
+}
+
+TEST_F(GraphsInRealView, DraggingInASurfaceTurnsIt) {
+  ObjHandle graph = GraphOf("=(z, *(x, y))", kNewSurfaceGraph);
+  ASSERT_TRUE(graph);
+  Paint();
+  GraphJob(*nb_);
+  float before[9], after[9];
+  GraphRotation(graph, before);
+  const Zone frame = GraphFrameZoneOf(graph);
+  const Point press{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+  platform::Window* w = &Native();
+  for (int dx : {10, 30, 60})
+    platform::PostTask([w, press, dx] {
+      platform::SimulateMouse(*w, platform::SimulatedMouse::kMove, press.x + dx, press.y);
+    });
+  platform::PostTask([w, press] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, press.x + 60, press.y);
+  });
+  EXPECT_TRUE(ClickGraph(graph, press));
+  GraphRotation(graph, after);
+  bool turned = false;
+  for (int i = 0; i < 9; ++i) turned = turned || std::abs(after[i] - before[i]) > 1e-3f;
+  EXPECT_TRUE(turned) << "the drag turned the view";
+}
+
+}  // namespace
+}  // namespace calvora
