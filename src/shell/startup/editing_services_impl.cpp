@@ -15,6 +15,7 @@
 #include "notebook/notebook_settings_commands.h"
 #include "notebook/outline.h"
 #include "platform/key_event.h"
+#include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
@@ -67,7 +68,8 @@ class ShellEditingServices : public EditingServices {
   void ClearFeedbackRegion() override { nb.ClearFeedbackRegion(); }
   void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
-  void ShowError(int message) override { nb.ShowError(message); }
+  // A key's or command's error is shown in the task-modal box.
+  void ShowError(int message) override { calvora::ShowError(message); }
   void PauseAnimation() override { nb.PauseAnimation(); }
   bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }

@@ -18,8 +18,15 @@
 #include "editing/commands/do_key.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
+#include "editing/editing_services.h"
+#include "graphs/axes/graph_tag.h"
 #include "graphs/drawing/graph_draw.h"
+#include "graphs/drawing/graph_draw_strip.h"
+#include "graphs/graph_metrics.h"
+#include "graphs/model/graph_lookup.h"
+#include "graphs/motion/animation_state.h"
 #include "graphs/drawing/graph_image.h"
+#include "graphs/drawing/redraw_queue.h"
 #include "graphs/interaction/graph_click.h"
 #include "graphs/interaction/graph_job.h"
 #include "graphs/model/graph_node.h"
@@ -75,6 +82,8 @@ class GraphsInRealView : public ::testing::Test {
   }
 
   platform::Window& Native() { return *view_->windowPane()->native(); }
+  // A point of the notebook as the window's content area has it.
+  Point OnScreen(Point p) const { return Point{p.x + view_->originX, p.y + view_->originY}; }
 
   // The statement at the end of the root, selected, then the command code as its key gives.
   ObjHandle GraphOf(const char* statement, int code) {
@@ -129,18 +138,88 @@ TEST_F(GraphsInRealView, DraggingInASurfaceTurnsIt) {
   const Zone frame = GraphFrameZoneOf(graph);
   const Point press{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
   platform::Window* w = &Native();
+  const Point at = OnScreen(press);
   for (int dx : {10, 30, 60})
-    platform::PostTask([w, press, dx] {
-      platform::SimulateMouse(*w, platform::SimulatedMouse::kMove, press.x + dx, press.y);
+    platform::PostTask([w, at, dx] {
+      platform::SimulateMouse(*w, platform::SimulatedMouse::kMove, at.x + dx, at.y);
     });
-  platform::PostTask([w, press] {
-    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, press.x + 60, press.y);
+  platform::PostTask([w, at] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, at.x + 60, at.y);
   });
   EXPECT_TRUE(ClickGraph(graph, press));
   GraphRotation(graph, after);
   bool turned = false;
   for (int i = 0; i < 9; ++i) turned = turned || std::abs(after[i] - before[i]) > 1e-3f;
   EXPECT_TRUE(turned) << "the drag turned the view";
+}
+
+// The view's press loop: a button of the strip acts only when released over it.
+TEST_F(GraphsInRealView, TheDetailsButtonActsWhenReleasedOverIt) {
+  ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
+  ASSERT_TRUE(graph);
+  Paint(graph);
+  GraphJob(*nb_);
+  const Zone frame = GraphFrameZoneOf(graph);
+  const Zone button = StripButtonZone(frame, MetricsForScale(GraphMeasureScale()).sizeStep, 3);
+  const Point inside{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+  const Point outside = OnScreen(Point{frame.left + 20, frame.bottom - 20});
+  const Point over = OnScreen(inside);
+  platform::Window* w = &Native();
+  // Released outside: nothing happens.
+  platform::PostTask([w, outside] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, outside.x, outside.y);
+  });
+  EXPECT_TRUE(ClickGraph(graph, inside));
+  EXPECT_FALSE(GraphFlags(graph) & kGraphShowDetails);
+  // Released over the button: the details open.
+  platform::PostTask([w, over] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, over.x, over.y);
+  });
+  EXPECT_TRUE(ClickGraph(graph, inside));
+  EXPECT_TRUE(GraphFlags(graph) & kGraphShowDetails);
+}
+
+// The editing layer's drag ends in the graph drop: the comment becomes a tag, drawn with
+// the graph by the next timer job.
+TEST_F(GraphsInRealView, ACommentDraggedOntoTheGraphBecomesATagThatIsDrawn) {
+  ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
+  ASSERT_TRUE(graph);
+  Paint(graph);
+  GraphJob(*nb_);
+  ObjHandle comment = NewTextItemNode(nullptr);
+  AppendProp(comment, nb_->root);
+  UpdateViews(kNoObj, -1);
+  ClearSelection();
+  Select(comment, kSelWhole);
+  const Zone frame = GraphFrameZoneOf(graph);
+  const Point centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+  EXPECT_TRUE(GetEditingServices().DragOnGraph(centre, false));
+  EXPECT_TRUE(GetEditingServices().DragOnGraph(centre, true));
+  ASSERT_EQ(GraphItemsOfKind(graph, kObjTag).size(), 1u);
+  Paint(graph);
+  EXPECT_TRUE(GraphJob(*nb_)) << "the graph is rendered again with its tag";
+  EXPECT_NE(FindCachedPixmap(graph), nullptr);
+}
+
+// The command codes of Start Animation, Stop Animation and Redraw Graphs reach their commands.
+TEST_F(GraphsInRealView, TheAnimationAndRedrawCodesRunTheirCommands) {
+  ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
+  ASSERT_TRUE(graph);
+  Paint(graph);
+  GraphJob(*nb_);
+  ForgetCachedPixmap(graph);
+  SetGraphFlags(graph, 0, kGraphRenderRequested);
+  DoKey(0x7481);
+  EXPECT_TRUE(GraphFlags(graph) & kGraphRenderRequested) << "a graph without its image is drawn again";
+  // Animated over the x of x^2, selected.
+  ObjHandle statement = GetChild(nb_->root, IndexInParent(graph) - 1);
+  ClearSelection();
+  Select(GetChild(GetChild(GetChild(statement, 0), 1), 0), kSelWhole);
+  DoKey(0x7461);
+  EXPECT_TRUE(GraphFlags(graph) & kGraphShowSentence);
+  EXPECT_TRUE(AnimationRunsIn(*nb_));
+  DoKey(0x7462);
+  EXPECT_FALSE(AnimationRunsIn(*nb_));
 }
 
 }  // namespace
