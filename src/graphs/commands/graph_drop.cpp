@@ -11,6 +11,7 @@
 #include "core/placement.h"
 #include "core/theory.h"
 #include "graphs/axes/graph_tag.h"
+#include "graphs/commands/graph_drop_copy.h"
 #include "graphs/commands/new_graph_items_common.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
@@ -108,37 +109,6 @@ void DropComment(ObjHandle graph, ObjHandle comment, Point p) {
   PlaceAfter(graph, tag, CopyComment(comment), ObjPtr(tag)->level + 1);
 }
 
-bool IsCopiedKind(char type) {
-  switch (type) {
-    case kObjCurve: case kObjSurface: case kObjContour: case kObjScatter:
-    case kObjVectorField: case kObjTag:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The plot items of a graph of the same dimension, a tag with the items of its subtree.
-void CopyGraphItems(ObjHandle from, ObjHandle to) {
-  const int n = ChildCount(from);
-  for (int i = FirstProp(from); i < n; ++i) {
-    ObjHandle item = GetChild(from, i);
-    if (!item || !IsCopiedKind(TypeOf(item))) continue;
-    const int level = ObjPtr(item)->level;
-    ObjHandle copy = DupObj(item);
-    AppendProp(copy, to);
-    if (TypeOf(item) != kObjTag) continue;
-    ObjHandle last = copy;
-    for (int j = i + 1; j < n; ++j) {
-      ObjHandle sub = GetChild(from, j);
-      if (!sub || ObjPtr(sub)->level <= level) break;
-      ObjHandle subCopy = DupObj(sub);
-      PlaceAfter(to, last, subCopy, ObjPtr(copy)->level + (ObjPtr(sub)->level - level));
-      last = subCopy;
-    }
-  }
-}
-
 // The graph is the current theory while the drop builds in it, whatever the drop raises.
 class GraphTheoryScope {
  public:
@@ -187,8 +157,7 @@ void DropOnGraph(ObjHandle graph, Point p) {
     if (TypeOf(s) == kObjTextItem) {
       DropComment(graph, s, p);
     } else if (IsGraph(s)) {
-      if (Is3DGraph(s) != Is3DGraph(graph)) return;
-      CopyGraphItems(s, graph);
+      CopyGraphItems(s, graph, CopyComment);
     } else if (IsStatement(s) && TypeOf(GetChild(s, 0)) == kObjEqual) {
       DropEquationOnGraph(graph, s);
     } else {

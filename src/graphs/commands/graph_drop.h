@@ -3,8 +3,8 @@
 // something the graph shows. A comment becomes a tag at the drop point; an equation becomes
 // the plot item its form asks for (a function definition a curve, contour, surface or
 // vector field over its arguments made pattern variables; an equation between expressions
-// an implicit curve; otherwise the item the add-item command classifies); another graph of
-// the same dimension gives its plot items.
+// an implicit curve; a matrix or a variable defined the item of its value's variables;
+// otherwise the item the add-item command classifies); another graph gives its plot items.
 #pragma once
 #include "core/handle.h"
 #include "core/zone.h"

@@ -2,13 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "core/build_knowledge.h"
 #include "core/constructors.h"
 #include "core/core_commands.h"
 #include "core/core_services.h"
+#include "core/decl.h"
 #include "core/equality.h"
+#include "core/errors.h"
 #include "core/items.h"
 #include "core/obj.h"
+#include "core/obj_class.h"
 #include "core/obj_traits.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
@@ -240,22 +244,100 @@ void RunItemCommand(ObjHandle graph, int what, int kind) {
   DoGraphCommand(what, kind);
 }
 
+// Another statement of the container already defines L (its left side is L).
+bool DefinedElsewhere(ObjHandle statement, ObjHandle left) {
+  ObjHandle container = ParentOf(statement);
+  if (!container || !IsTheory(container)) return false;
+  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
+    ObjHandle item = GetChild(container, i);
+    if (item == statement || !IsStatement(item)) continue;
+    ObjHandle e = GetChild(item, 0);
+    if (TypeOf(e) == kObjEqual && IsEqual(GetChild(e, 0), left)) return true;
+  }
+  return false;
+}
+
+// A fresh alias L_n of L: the statement L_n = L under the dropped one, which becomes an
+// active definition.
+ObjHandle MakeAlias(ObjHandle statement, ObjHandle left) {
+  CoreServices& core = GetCoreServices();
+  const std::int32_t n = core.NameCounter();
+  core.SetNameCounter(n + 1);
+  ObjHandle alias = MakeSubscript(DupObj(left), MakeInteger(n));
+  InsertSubProp(NewProp(MakeEquation(DupObj(alias), DupObj(left))), statement);
+  SetDefinition(statement, true, false);
+  return alias;
+}
+
 // L = R with a variable L: a surface or contour over R's two variables, or a curve over its
 // one.
-void DropVariableDefinition(ObjHandle graph, ObjHandle eq, const GraphItemCounts& counts) {
+void DropVariableDefinition(ObjHandle graph, ObjHandle statement, const GraphItemCounts& counts) {
+  ObjHandle eq = GetChild(statement, 0);
+  ObjHandle left = GetChild(eq, 0);
+  UniqueTree alias(DefinedElsewhere(statement, left) ? MakeAlias(statement, left) : kNoObj);
   std::vector<ObjHandle> vars;
   CollectVariables(GetChild(eq, 1), vars);
   const bool is3D = Is3DGraph(graph);
   if (vars.size() >= 2) return RunItemCommand(graph, is3D ? kItemSurface : kItemContour, is3D ? 0 : 22);
   if (vars.size() == 1 && is3D) {
     ObjHandle v = vars[0];
-    ObjHandle curve = NewCurvePlot(MakeRow3(DupObj(v), DupObj(GetChild(eq, 0)), MakeZero()),
+    ObjHandle value = alias ? DupObj(alias.get()) : DupObj(left);
+    ObjHandle curve = NewCurvePlot(MakeRow3(DupObj(v), value, MakeZero()),
                                    RangeEq(v, Bound(kWest), Bound(kEast)), SamplingExponent(graph));
     StyleAddedCurve(curve, counts.curves);
     AppendProp(curve, graph);
     return;
   }
   RunItemCommand(graph, kItemCurve, 0);
+}
+
+bool EvaluatesNumerically(ObjHandle expression) {
+  return RunGuarded([&] { CalcValueOf(expression); }) == 0;
+}
+
+ObjHandle Entry(ObjHandle matrix, int k) { return MakeSubscript(DupObj(matrix), MakeInteger(k)); }
+
+// L = R for a matrix variable L and a matrix R: a scatter of numbers, else the curve,
+// surface or field of R's first two variables.
+void DropMatrixDefinition(ObjHandle graph, ObjHandle eq, const GraphItemCounts& counts) {
+  ObjHandle left = GetChild(eq, 0), right = GetChild(eq, 1);
+  const bool is3D = Is3DGraph(graph);
+  if (EvaluatesNumerically(right)) {
+    ClearErrorFlag();
+    return RunItemCommand(graph, kItemScatter, is3D ? 230 : 161);
+  }
+  ClearErrorFlag();
+  std::vector<ObjHandle> vars;
+  CollectVariables(right, vars);
+  const std::size_t n = vars.size();
+  const int size = VectorSize(right);
+  const int e = SamplingExponent(graph);
+  if (is3D && size == 3) {
+    if (n == 1) return RunItemCommand(graph, kItemCurve, 242);
+    if (n == 0) return RunItemCommand(graph, kItemVectorField, 114);
+    AppendProp(NewSurfacePlot(DupObj(left), RangeEq(vars[0], Bound(kWest), Bound(kEast)),
+                              RangeEq(vars[1], Bound(kSouth), Bound(kNorth)), MakeUndefined(), e),
+               graph);
+    return;
+  }
+  if (size != 2 || n == 0) return;
+  if (!is3D) return RunItemCommand(graph, n == 1 ? kItemCurve : kItemVectorField, n == 1 ? 177 : 156);
+  if (n == 1) {
+    ObjHandle curve = NewCurvePlot(MakeRow3(Entry(left, 1), Entry(left, 2), MakeZero()),
+                                   RangeEq(vars[0], Bound(kWest), Bound(kEast)), e);
+    StyleAddedCurve(curve, counts.curves);
+    AppendProp(curve, graph);
+    return;
+  }
+  VectorFieldOptions options;
+  options.colourIndex = counts.fields;
+  options.dimensions = 3;
+  AppendProp(NewVectorFieldPlot(MakeRow3(DupObj(vars[0]), DupObj(vars[1]), MakeZero()),
+                                MakeRow3(Entry(left, 1), Entry(left, 2), MakeZero()),
+                                MakeRow2(RangeEq(vars[0], Bound(kWest), Bound(kEast)),
+                                         RangeEq(vars[1], Bound(kSouth), Bound(kNorth))),
+                                e, options),
+             graph);
 }
 
 }  // namespace
@@ -266,8 +348,11 @@ void DropEquationOnGraph(ObjHandle graph, ObjHandle statement) {
   GraphItemCounts counts;
   ClassifyGraphForItem(graph, kItemCurve, &counts);
   if (TypeOf(left) == kObjApply) return DropFunction(graph, statement, counts);
+  if (IsVariable(left) && GetClass(left) == kClassMatrix && TypeOf(GetChild(eq, 1)) == kObjMatrix)
+    return DropMatrixDefinition(graph, eq, counts);
   if (IsOperatorSide(left)) return RunItemCommand(graph, kItemImplicit, 180);
-  if (IsVariable(left) || TypeOf(left) == kObjSubscript) return DropVariableDefinition(graph, eq, counts);
+  if (IsVariable(left) || TypeOf(left) == kObjSubscript)
+    return DropVariableDefinition(graph, statement, counts);
   RunItemCommand(graph, kItemCurve, 0);
 }
 

@@ -73,7 +73,12 @@ class ShellEditingServices : public EditingServices {
   void PauseAnimation() override { nb.PauseAnimation(); }
   bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
-  void UpdateViews(ObjHandle node, std::int32_t range) override { nb.UpdateViews(node, range); }
+  // After a key changed the notebook: typed names are bound (and removed ones unbound) by
+  // the next rebuild of the knowledge, which the commands that read it then run first.
+  void UpdateViews(ObjHandle node, std::int32_t range) override {
+    GetCoreServices().MarkKnowledgeStale(nullptr);
+    nb.UpdateViews(node, range);
+  }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
 
   bool FortranKeys() override {

@@ -3,11 +3,13 @@
 // pattern variables), and a drop beyond the frame is ignored.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "calc/calculator.h"
 #include "core/items.h"
+#include "core/services.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
 #include "graphs/axes/graph_tag.h"
@@ -17,6 +19,7 @@
 #include "graphs/interaction/graph_click.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
+#include "graphs/plots/curve_item.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -139,6 +142,75 @@ INSTANTIATE_TEST_SUITE_P(Definitions, FunctionDrop, ::testing::ValuesIn(kFunctio
                          [](const ::testing::TestParamInfo<FunctionCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// Messages shown while the add-item commands run (automatic scaling may show one: there is
+// no calculator for the samples here).
+class QuietMessages : public graphs_test::FixtureServices {
+ public:
+  void ShowError(int message) override { shown.push_back(message); }
+  std::vector<int> shown;
+};
+
+class GraphDropCommand : public GraphDrop {
+ protected:
+  // A graph of the kind made by the new-graph command from the statement.
+  ObjHandle NewGraphOf(const char* statement, int kind) {
+    ObjHandle s = AddStatement(statement);
+    SelectItems({s});
+    DoGraphCommand(2, kind);
+    ObjHandle g = GetChild(ParentOf(s), IndexInParent(s) + 1);
+    EXPECT_TRUE(IsGraph(g));
+    return g;
+  }
+  QuietMessages messages_;
+  ScopedServices<GraphsServices> scoped_{messages_};
+};
+
+TEST_F(GraphDropCommand, AnEquationBetweenExpressionsAddsAnImplicitCurve) {
+  ObjHandle g = Framed(NewGraphOf("=(@y, ^(@x, 2))", 129));
+  const std::size_t before = GraphItemsOfKind(g, kObjContour).size();
+  ObjHandle circle = AddStatement("=(+(^(@x, 2), ^(@y, 2)), 1)");
+  SelectItems({circle});
+  DropOnGraph(g, Point{100, 100});
+  EXPECT_EQ(GraphItemsOfKind(g, kObjContour).size(), before + 1);
+}
+
+TEST_F(GraphDropCommand, A2DGraphDroppedOnA3DGraphGivesItsCurvesOnTheFloor) {
+  ObjHandle flat = NewGraphOf("=(@y, ^(@x, 2))", 129);
+  ObjHandle space = Framed(NewGraphOf("=(@z, *(@x, @y))", 217));
+  const std::size_t before = GraphItemsOfKind(space, kObjCurve).size();
+  SelectItems({flat});
+  DropOnGraph(space, Point{100, 100});
+  std::vector<ObjHandle> curves = GraphItemsOfKind(space, kObjCurve);
+  ASSERT_EQ(curves.size(), before + 1);
+  ObjHandle copy = curves.back();
+  // The names are bound again inside the 3-D graph.
+  EXPECT_EQ(test::TreeText(GetChild(copy, kCurvePointSlot)), "m(x, y, 0)");
+  EXPECT_EQ(test::TreeText(GetChild(copy, kCurveRangeSlot)), "=(x, :(#69, #68))");
+  // The 2-D graph keeps its own.
+  EXPECT_EQ(test::TreeText(GetChild(GraphItemsOfKind(flat, kObjCurve).at(0), kCurveRangeSlot)),
+            "=(@x, :(#64, #65))");
+}
+
+TEST_F(GraphDropCommand, AVariableDefinedElsewhereIsDrawnThroughAFreshAlias) {
+  ObjHandle space = Framed(NewGraphOf("=(@z, *(@x, @y))", 217));
+  AddStatement("=(@y, ^(@x, 2))");
+  ObjHandle again = AddStatement("=(@y, *(2, @x))");
+  const std::size_t before = GraphItemsOfKind(space, kObjCurve).size();
+  SelectItems({again});
+  DropOnGraph(space, Point{100, 100});
+  // y_n = y under the dropped statement, which is a definition now.
+  ObjHandle alias = GetChild(ParentOf(again), IndexInParent(again) + 1);
+  ASSERT_TRUE(IsStatement(alias));
+  ObjHandle aliasEq = GetChild(alias, 0);
+  EXPECT_EQ(TypeOf(GetChild(aliasEq, 0)), kObjSubscript);
+  EXPECT_EQ(ObjPtr(alias)->level, ObjPtr(again)->level + 1);
+  std::vector<ObjHandle> curves = GraphItemsOfKind(space, kObjCurve);
+  ASSERT_EQ(curves.size(), before + 1);
+  ObjHandle point = GetChild(curves.back(), kCurvePointSlot);
+  ASSERT_EQ(ChildCount(point), 3);
+  EXPECT_EQ(TypeOf(GetChild(point, 1)), kObjSubscript) << "the curve shows the alias";
+}
 
 }  // namespace
 }  // namespace calvora

@@ -37,6 +37,7 @@
 #include "notebook/views/notebook_files.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/dialog_host.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ports/graphics_init.h"
@@ -62,6 +63,11 @@ class GraphsInRealView : public ::testing::Test {
       boxes_.push_back(r.text);
       return 1;
     });
+    // A dialog would wait for the user: it is cancelled and counted as a failure.
+    platform::SetDialogAnswerer([this](platform::DialogHandle dialog, int id) {
+      dialogs_.push_back(id);
+      platform::EndModalDialog(dialog, 0);
+    });
     // A new notebook as the New command makes it: an untitled copy of the shipped template.
     const std::string path = std::string(CALVORA_TEST_DATA) + "/../../data/NewNote.wqk";
     view_ = dynamic_cast<NotebookWindow*>(OpenNotebookPath(path, true));
@@ -74,7 +80,9 @@ class GraphsInRealView : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+    EXPECT_TRUE(dialogs_.empty()) << "dialog " << dialogs_.front() << " was shown";
     platform::SetBoxAnswerer(nullptr);
+    platform::SetDialogAnswerer(nullptr);
     if (view_) view_->destroyWithoutAsking();
     ClearGraphImages();
     EndBusyCursor();
@@ -106,13 +114,22 @@ class GraphsInRealView : public ::testing::Test {
   }
 
   std::vector<std::string> boxes_;
+  std::vector<int> dialogs_;
   NotebookWindow* view_ = nullptr;
   Notebook* nb_ = nullptr;
 };
 
 TEST_F(GraphsInRealView, CtrlGShowsThePlaceholderThenTheGraph) {
-  ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
-  ASSERT_TRUE(graph);
+  // y = x^2 typed into the view: its names are bound when the command reads them.
+  for (char c : std::string("y=x^2")) view_->keystroke(c);
+  ObjHandle typed = GetChild(nb_->root, ChildCount(nb_->root) - 1);
+  ASSERT_TRUE(IsStatement(typed));
+  ASSERT_EQ(TypeOf(GetChild(typed, 0)), kObjEqual);
+  ClearSelection();
+  Select(typed, kSelWhole);
+  DoKey(kNewCurveGraph);
+  ObjHandle graph = GetChild(nb_->root, IndexInParent(typed) + 1);
+  ASSERT_TRUE(IsGraph(graph));
   Paint();
   EXPECT_EQ(FindCachedPixmap(graph), nullptr) << "the first paint shows the placeholder";
   EXPECT_TRUE(GraphJob(*nb_)) << "the timer job renders the queued graph";
