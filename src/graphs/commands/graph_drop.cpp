@@ -37,7 +37,8 @@ DropOutline& Outline() {
 void ShowOutline(ObjHandle graph) {
   DropOutline& o = Outline();
   if (o.graph == graph) return;
-  if (o.graph) GetGraphsServices().XorFrame(o.zone);
+  // A graph that went away meanwhile took its outline with its area's repaint.
+  if (o.graph && IsNode(o.graph)) GetGraphsServices().XorFrame(o.zone);
   o.graph = graph;
   if (!graph) return;
   o.zone = GraphItemAbsoluteBox(graph);

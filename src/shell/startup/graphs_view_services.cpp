@@ -15,6 +15,7 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
+#include "platform/window.h"
 #include "ports/graphics_init.h"
 #include "ports/pixmap.h"
 #include "shell/menus/menu_buttons.h"
@@ -162,6 +163,8 @@ std::int32_t GraphsViewServices::PopUpValueMenu(const MenuButton& button, Point 
   if (oWidget* widget = ActiveViewWidget()) {
     place.originX = widget->originX;
     place.originY = widget->originY;
+    if (platform::Window* native = widget->nativeWindow())
+      place.toScreen = [native](Point p) { return native->contentToScreen(p); };
   }
   return TrackMenuButton(chosen, at, place, 0, 0) ? chosen.command : 0;
 }

@@ -19,6 +19,7 @@
 #include "editing/highlight.h"
 #include "editing/selection.h"
 #include "editing/editing_services.h"
+#include "graphs/animation/graph_anim_sentence.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_draw_strip.h"
@@ -38,6 +39,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dialog_host.h"
+#include "platform/menu_bar.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ports/graphics_init.h"
@@ -237,6 +239,34 @@ TEST_F(GraphsInRealView, TheAnimationAndRedrawCodesRunTheirCommands) {
   EXPECT_TRUE(AnimationRunsIn(*nb_));
   DoKey(0x7462);
   EXPECT_FALSE(AnimationRunsIn(*nb_));
+}
+
+// The sentence of a running animation: its repeat button's menu, answered by the pop-up
+// seam, sets the repeat.
+TEST_F(GraphsInRealView, TheRepeatButtonOfTheSentenceTakesTheItemChosen) {
+  ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
+  ASSERT_TRUE(graph);
+  ObjHandle statement = GetChild(nb_->root, IndexInParent(graph) - 1);
+  ClearSelection();
+  Select(GetChild(GetChild(GetChild(statement, 0), 1), 0), kSelWhole);
+  DoKey(0x7461);
+  ASSERT_TRUE(GraphFlags(graph) & kGraphShowSentence);
+  Paint(graph);
+  const MenuButton repeat = GraphButton(graph, kGraphRepeatSlot);
+  const int other = (repeat.command & 0xFF) == 1 ? 2 : 1;
+  int asked = 0;
+  platform::SetPopupAnswerer([&](const platform::MenuEntry&, int, int) {
+    ++asked;
+    return MenuCommand(repeat.menu, other);
+  });
+  const Zone box = GraphItemAbsoluteBox(graph);
+  const Point origin{box.left, box.top};
+  const Zone hit = SentenceButtonHitZone(repeat, origin);
+  const bool used = ClickAnimationSentence(graph, Point{(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2}, origin);
+  platform::SetPopupAnswerer(nullptr);
+  EXPECT_TRUE(used);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(GraphButton(graph, kGraphRepeatSlot).command, MenuCommand(repeat.menu, other));
 }
 
 }  // namespace
