@@ -20,6 +20,8 @@
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/startup/graphs_install.h"
+#include "shell/startup/graphs_view_services.h"
+#include "ui/pane.h"
 
 namespace calvora {
 namespace {
@@ -60,7 +62,16 @@ class ShellEditingServices : public EditingServices {
   SelList* CurrentSelectionList() override { return nb.CurrentSelectionList(); }
   void ClearTextFocus() override { nb.ClearTextFocus(); }
   bool DoubleClick() override { return nb.DoubleClick(); }
-  void TrackMouse(const MoveFn& move, const EndFn& end) override { nb.TrackMouse(move, end); }
+  // The active view's drag loop (the window system breaks no drag off: released is true).
+  void TrackMouse(const MoveFn& move, const EndFn& end) override {
+    oWidget* widget = ActiveViewWidget();
+    if (!widget) return nb.TrackMouse(move, end);
+    widget->trackMouse([&](Point p) { if (move) move(p); },
+                       [&](Point p) {
+                         if (end) end(p, true);
+                         return 0;
+                       });
+  }
   bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
   SelectedPart PartAt(Point p) override { return nb.PartAt(p); }

@@ -16,6 +16,7 @@
 #include "core/obj_traits.h"
 #include "core/placement.h"
 #include "editing/commands/do_key.h"
+#include "editing/drag_selection.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
 #include "editing/editing_services.h"
@@ -198,8 +199,8 @@ TEST_F(GraphsInRealView, TheDetailsButtonActsWhenReleasedOverIt) {
   EXPECT_TRUE(GraphFlags(graph) & kGraphShowDetails);
 }
 
-// The editing layer's drag ends in the graph drop: the comment becomes a tag, drawn with
-// the graph by the next timer job.
+// The editing layer's drag of the selection, in the view's own mouse loop, ends in the
+// graph drop: the comment becomes a tag, drawn with the graph by the next timer job.
 TEST_F(GraphsInRealView, ACommentDraggedOntoTheGraphBecomesATagThatIsDrawn) {
   ObjHandle graph = GraphOf("=(y, ^(x, 2))", kNewCurveGraph);
   ASSERT_TRUE(graph);
@@ -211,9 +212,15 @@ TEST_F(GraphsInRealView, ACommentDraggedOntoTheGraphBecomesATagThatIsDrawn) {
   ClearSelection();
   Select(comment, kSelWhole);
   const Zone frame = GraphFrameZoneOf(graph);
-  const Point centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
-  EXPECT_TRUE(GetEditingServices().DragOnGraph(centre, false));
-  EXPECT_TRUE(GetEditingServices().DragOnGraph(centre, true));
+  const Point centre = OnScreen(Point{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2});
+  platform::Window* w = &Native();
+  platform::PostTask([w, centre] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kMove, centre.x, centre.y);
+  });
+  platform::PostTask([w, centre] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, centre.x, centre.y);
+  });
+  DragSelection(Point{0, 0});
   ASSERT_EQ(GraphItemsOfKind(graph, kObjTag).size(), 1u);
   Paint(graph);
   EXPECT_TRUE(GraphJob(*nb_)) << "the graph is rendered again with its tag";
