@@ -5,17 +5,26 @@
 namespace calvora {
 namespace {
 
-// Pairs {letter, character}, searched from the start; the first match wins.
-constexpr char kEscapePairs[] =
-    "\x43\x85\xEF\xBF\xBD\xFD\x61\x8C\x45\xDB\x56\xB4\xA2\x85\x40\x86"
-    "\xA3\x82\x24\x80\x23\xC7\xC3\xC1\xA6\xC0\x25\xD4\xEF\xBF\xBD\xD8"
-    "\xF0\xF2\xD0\xF7\xA2\xFD\x41\x81\x62\xBA\x42\xF5\x63\x8D\x64\xB6"
-    "\x44\xEB\x65\xE4\x66\xC4\x46\xEC\x67\xA9\x47\xED\x68\xFA\x48\xEE"
-    "\x49\xE9\x6A\xC6\x4A\xEF\x6B\xFB\x4B\xF0\x6C\xC2\x4C\xF1\x6D\xB5"
-    "\x6E\xF6\x4E\xB0\x6F\xA1\x70\xB9\x50\xB8\x71\xCF\x51\xCE\x72\xA8"
-    "\x52\xE5\x73\xA7\x53\xEA\x74\xA0\x75\xC3\x55\xD7\x77\xB7\x57\xE3"
-    "\x78\xC5\x58\xF4\x79\xB4\x59\xE7\x7A\xBD\x5A\xF3";
-constexpr std::size_t kEscapePairBytes = sizeof kEscapePairs - 1;
+// {escape letter, character}, searched from the start, the first match winning. Every
+// letter character from 0x80 up has an escape, and the first escape found for a character
+// reads back as that character: 0xD8 'O', 0xFD 'v', and 0x83, 0x84, 0xF8, 0xFC 0xDB, 0xB4,
+// 'T', 'M'. The later duplicates (0xA2, 'y') only read.
+struct EscapePair {
+  unsigned char letter, character;
+};
+constexpr EscapePair kEscapePairs[] = {
+    {0x43, 0x85}, {0x76, 0xFD}, {0x61, 0x8C}, {0x45, 0xDB}, {0x56, 0xB4}, {0xA2, 0x85},
+    {0x40, 0x86}, {0xA3, 0x82}, {0x24, 0x80}, {0x23, 0xC7}, {0xC3, 0xC1}, {0xA6, 0xC0},
+    {0x25, 0xD4}, {0x4F, 0xD8}, {0xF0, 0xF2}, {0xD0, 0xF7}, {0xA2, 0xFD}, {0x41, 0x81},
+    {0x62, 0xBA}, {0x42, 0xF5}, {0x63, 0x8D}, {0x64, 0xB6}, {0x44, 0xEB}, {0x65, 0xE4},
+    {0x66, 0xC4}, {0x46, 0xEC}, {0x67, 0xA9}, {0x47, 0xED}, {0x68, 0xFA}, {0x48, 0xEE},
+    {0x49, 0xE9}, {0x6A, 0xC6}, {0x4A, 0xEF}, {0x6B, 0xFB}, {0x4B, 0xF0}, {0x6C, 0xC2},
+    {0x4C, 0xF1}, {0x6D, 0xB5}, {0x6E, 0xF6}, {0x4E, 0xB0}, {0x6F, 0xA1}, {0x70, 0xB9},
+    {0x50, 0xB8}, {0x71, 0xCF}, {0x51, 0xCE}, {0x72, 0xA8}, {0x52, 0xE5}, {0x73, 0xA7},
+    {0x53, 0xEA}, {0x74, 0xA0}, {0x75, 0xC3}, {0x55, 0xD7}, {0x77, 0xB7}, {0x57, 0xE3},
+    {0x78, 0xC5}, {0x58, 0xF4}, {0x79, 0xB4}, {0x59, 0xE7}, {0x7A, 0xBD}, {0x5A, 0xF3},
+    {0xDB, 0x83}, {0xB4, 0x84}, {0x54, 0xF8}, {0x4D, 0xFC},
+};
 
 struct ByteRange {
   unsigned char first, last;
@@ -31,15 +40,15 @@ constexpr ByteRange kLetterRanges[] = {
 
 char CharOfTextEscape(char letter) {
   if (letter == '\'') return '\'';
-  for (std::size_t i = 0; i + 1 < kEscapePairBytes; i += 2)
-    if (kEscapePairs[i] == letter) return kEscapePairs[i + 1];
+  for (const EscapePair& p : kEscapePairs)
+    if (p.letter == static_cast<unsigned char>(letter)) return static_cast<char>(p.character);
   return 0;
 }
 
 char TextEscapeOfChar(char c) {
   if (c == '\'') return '\'';
-  for (std::size_t i = 0; i + 1 < kEscapePairBytes; i += 2)
-    if (kEscapePairs[i + 1] == c) return kEscapePairs[i];
+  for (const EscapePair& p : kEscapePairs)
+    if (p.character == static_cast<unsigned char>(c)) return static_cast<char>(p.letter);
   return 0;
 }
 
@@ -51,15 +60,22 @@ bool IsLetterKey(int code) {
   return false;
 }
 
-std::string NameToTypedText(const char* name) {
+namespace {
+
+std::string EscapedName(const char* name, bool doubleApostrophes) {
   std::string typed;
   for (const char* p = name; p && *p; ++p) {
-    char letter = TextEscapeOfChar(*p);
+    char letter = *p == '\'' && !doubleApostrophes ? 0 : TextEscapeOfChar(*p);
     if (letter) typed += '\'', typed += letter;
     else typed += *p;
   }
   return typed;
 }
+
+}  // namespace
+
+std::string NameToTypedText(const char* name) { return EscapedName(name, true); }
+std::string NameToKeyText(const char* name) { return EscapedName(name, false); }
 
 bool IsValidNameText(std::string& text) {
   if (text.empty()) return false;

@@ -17,6 +17,10 @@ bool IsLetterKey(int code);
 // The text to type for a name: each character that has an escape letter becomes an
 // apostrophe and that letter.
 std::string NameToTypedText(const char* name);
+// The keys that type a name into a statement: as NameToTypedText, but an apostrophe is
+// typed as itself, since the key entry takes an apostrophe as an escape only before
+// another letter (an apostrophe followed by an escape letter stays ambiguous).
+std::string NameToKeyText(const char* name);
 // Converts a typed name in place (an apostrophe and a letter become the character they
 // stand for) and checks it: false for the empty text, a character that is not a letter, or
 // an escape that stands for nothing. A refused text may be partly converted.

@@ -13,10 +13,12 @@
 #include "core/handle.h"
 #include "core/services.h"
 #include "core/zone.h"
+#include "ports/color.h"
 
 namespace calvora {
 
 struct SelList;
+struct MenuButton;
 class oGraphPort;
 
 // How the cells of a matrix are numbered: start + rowStep x row + columnStep x column, after
@@ -123,6 +125,60 @@ class EditingServices {
   }
   // Refreshes the current notebook (its knowledge, its pictures, its views).
   virtual void RefreshNotebook() {}
+
+  // ---- Hover help.
+  // The part of a graph item under the point (view coordinates): may replace the cursor
+  // kind, the help text and the zone the answer holds in; without the graphs, nothing.
+  virtual void WhereInGraph(ObjHandle /*graph*/, Point /*p*/, int* /*kind*/, int* /*help*/,
+                            Zone* /*zone*/) {}
+
+  // ---- Clicks and right clicks on the notebook's objects.
+  // Whether Ctrl, or Alt, is held now.
+  virtual bool CtrlDown() { return false; }
+  virtual bool AltDown() { return false; }
+  // The own click and right click of a graph ('G', 'Z') and of a table ('N') at the point
+  // (view coordinates); true when it used the click.
+  virtual bool ClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
+  virtual bool RClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
+  virtual bool TableClick(ObjHandle /*table*/, Point /*anchor*/, Point /*p*/) { return false; }
+  virtual bool TableRClick(ObjHandle /*table*/, Point /*p*/) { return false; }
+  // Whether a graph shows its details or its animation sentence (its items can be clicked).
+  virtual bool GraphShowsItems(ObjHandle /*graph*/) { return false; }
+  // The pop-up buttons of a graph's settings and the buttons of surfaces and contours whose
+  // changes the graphs apply themselves (a surface's colour mapping, a contour's resolution):
+  // the button under the point popped up and its change applied (zones relative to the item,
+  // which lies at dx, dy); true when a button was hit.
+  virtual bool ClickItemButtons(ObjHandle /*item*/, Point /*p*/, int /*dx*/, int /*dy*/) {
+    return false;
+  }
+  // The colour a plot item is drawn in, which its colour button sets (null: none).
+  virtual Rgba* PlotItemColour(ObjHandle /*item*/) { return nullptr; }
+  // A press on a text item beyond its icon strip, handed to the text item's editor.
+  virtual void ClickTextItem(ObjHandle /*item*/, Point /*anchor*/, Point /*p*/) {}
+  // Pops up the value menu of a button whose zone, moved by (dx, dy), holds the point: 0 when
+  // it missed or nothing was chosen, 1 when the current item was chosen again, 2 when another
+  // item was chosen (the button then holds it).
+  virtual int TrackMenuButton(MenuButton& /*button*/, Point /*p*/, int /*dx*/, int /*dy*/) {
+    return 0;
+  }
+  // Greys (or enables again) an item of a value menu by its command identifier.
+  virtual void EnableValueMenuItem(int /*id*/, bool /*on*/) {}
+  // The colour chooser with message `title` as its title, starting at the colour; false when
+  // cancelled (the colour is then unchanged).
+  virtual bool ChooseColour(int /*title*/, std::uint8_t& /*red*/, std::uint8_t& /*green*/,
+                            std::uint8_t& /*blue*/) {
+    return false;
+  }
+  // Runs the named command action of the menus with up to three arguments ("DoKey" with a
+  // command code, "DoSimplify" ...); false when no action of that name exists.
+  virtual bool RunCommand(const char* /*name*/, const std::int32_t* /*args*/, int /*count*/) {
+    return false;
+  }
+  // Folds or unfolds the item's outline subtree: the item and the rows after it laid out
+  // again, the notebook marked changed and its views redrawn.
+  virtual void ToggleCollapseItem(ObjHandle /*item*/) {}
+  // The whole current notebook laid out again and redrawn (a declaration changed its class).
+  virtual void RelayoutNotebook() {}
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }

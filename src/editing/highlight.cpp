@@ -105,6 +105,13 @@ void HiliteAll() {
   for (int i = 0; i < kMaxSelEntries && list->slots[i].obj; ++i) Hilite(ctx, list->slots[i]);
 }
 
+void HiliteEntry(const SelRec& entry) {
+  oGraphPort* port = ActivePort();
+  if (!port || !entry.obj) return;
+  DisplayContext ctx(*port, GetDisplayServices().CurrentSettings());
+  Hilite(ctx, entry);
+}
+
 void EraseHilite() {
   HiliteState& s = State();
   if (ActivePort() && s.caretRegion) {

@@ -24,6 +24,9 @@ bool HiliteShown();
 // Draws (or, the second time, takes off) the highlight of every entry of the current list.
 // The notebook's drawing calls it before and after it draws into the active view.
 void HiliteAll();
+// Draws (or, the second time, takes off) the highlight of one part that is not in the list:
+// the candidate of a click while the mouse is down. Nothing without an active view.
+void HiliteEntry(const SelRec& entry);
 // Takes the caret region off the view (when it is shown) and forgets it. Called when the
 // selection is emptied and when the view is deactivated.
 void EraseHilite();

@@ -17,6 +17,12 @@ void GraphsServices::ShowError(int message) { GetCoreServices().ShowErrorBox(mes
 
 bool GraphsServices::DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
+bool GraphsServices::FileExists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f) std::fclose(f);
+  return f != nullptr;
+}
+
 std::uint32_t GraphsServices::Ticks() {
   using namespace std::chrono;
   return static_cast<std::uint32_t>(

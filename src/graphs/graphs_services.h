@@ -73,6 +73,14 @@ class GraphsServices {
   virtual std::string DefaultPath(const char* fileName) { return fileName ? fileName : ""; }
   // Deletes a file (default: the C library's remove); true when it is gone.
   virtual bool DeleteFile(const std::string& path);
+  // Whether a file exists (default: it can be opened for reading).
+  virtual bool FileExists(const std::string& path);
+  // Asks whether the existing file at the path may be replaced; true for yes. The default
+  // answers no, so that nothing the user has is overwritten unasked.
+  virtual bool AskReplaceFile(const std::string& path) {
+    (void)path;
+    return false;
+  }
 
   // ---- clipboard
   // The clipboard's plain text; false when none is offered.

@@ -38,7 +38,9 @@ struct Notebook {
   // One timer tick: at most one job (a recomputation, else a graph step, else the automatic
   // save test); true when one ran.
   virtual bool tick();
-  virtual void cursorHelp(Point p, int* cursor, int* help, Zone* zone);
+  // Hover help at a point of the view: the cursor kind, the help text and the zone where
+  // that answer holds.
+  virtual void cursorHelp(FileView* view, Point p, int* cursor, int* help, Zone* zone);
   virtual void activate(FileView* view);
   virtual void deactivate(FileView* view);
   virtual bool recomputeOne();

@@ -58,8 +58,8 @@ void Notebook::keystroke(int code) { NotebookKeystroke(code); }
 void Notebook::asianChar(int code) { DoAsianChar(code); }
 void Notebook::blink() { ToggleHiliteRegion(); }
 
-void Notebook::cursorHelp(Point p, int* cursor, int* help, Zone* zone) {
-  GetNotebookServices().CursorHelp(p, cursor, help, zone);
+void Notebook::cursorHelp(FileView* view, Point p, int* cursor, int* help, Zone* zone) {
+  GetNotebookServices().CursorHelp(*this, view, p, cursor, help, zone);
 }
 
 }  // namespace calvora

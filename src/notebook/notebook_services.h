@@ -122,8 +122,10 @@ class NotebookServices {
   virtual bool TrackPress(FileView* /*view*/, Point /*p*/) { return false; }
   // The right-click hit test; true when it found an entry.
   virtual bool RightPress(Point /*p*/) { return false; }
-  // Hover help over the notebook: cursor kind, help string and the zone it holds for.
-  virtual void CursorHelp(Point /*p*/, int* /*cursor*/, int* /*help*/, Zone* /*zone*/) {}
+  // Hover help over the notebook in the view at the point (view coordinates): cursor kind,
+  // help string and the zone it holds for (outputs may be null).
+  virtual void CursorHelp(Notebook& /*notebook*/, FileView* /*view*/, Point /*p*/, int* /*cursor*/,
+                          int* /*help*/, Zone* /*zone*/) {}
 };
 
 inline NotebookServices& GetNotebookServices() { return ServiceSlot<NotebookServices>::Get(); }

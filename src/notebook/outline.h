@@ -48,6 +48,9 @@ void ShowHideSelected(bool hide);
 void ToggleLockItem();
 // Folds or unfolds every selected item; true when one was flipped.
 bool ToggleCollapseSelected();
+// Folds or unfolds one item that has a subtree (a double click on its icon); the views are
+// laid out again and redrawn. A locked item, or one without a subtree, stays as it is.
+void ToggleCollapseItem(ObjHandle item);
 // One level out / in for the item of the entry.
 void OutdentProp(const SelRec& entry);
 void IndentProp(const SelRec& entry);

@@ -208,6 +208,16 @@ bool ToggleCollapseSelected() {
   return flipped;
 }
 
+void ToggleCollapseItem(ObjHandle item) {
+  if (!item || !IsOutlineItem(item) || HasFlag(item, kFlagLocked) || !HasSubtree(item)) return;
+  ShowHilite(false);
+  SetCollapsed(item, !HasFlag(item, kFlagCollapsed));
+  InvalFold(item);
+  MarkNotebookDirty();
+  ShowHilite(true);
+  UpdateViews(item, kSelWhole);
+}
+
 // The selected item that an indent or outdent moves, with its container and index; false
 // for a part that is no outline item and for the first item, which stays where it is.
 static bool ItemToShift(const SelRec& entry, ObjHandle* p, ObjHandle* s, int* i) {

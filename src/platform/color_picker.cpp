@@ -1,4 +1,5 @@
 #include "platform/color_picker.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QColor>
@@ -11,7 +12,7 @@ ColorAnswerer g_answerer;
 
 }  // namespace
 
-std::optional<Rgb> ChooseColor(Rgb initial, Rgb (&customColours)[16]) {
+std::optional<Rgb> ChooseColor(Rgb initial, Rgb (&customColours)[16], std::string_view title) {
   if (g_answerer) return g_answerer(initial);
   for (int i = 0; i < 16; ++i) {
     const Rgb& c = customColours[i];
@@ -19,6 +20,7 @@ std::optional<Rgb> ChooseColor(Rgb initial, Rgb (&customColours)[16]) {
   }
   QColorDialog dialog(QColor(initial.red, initial.green, initial.blue), QApplication::activeWindow());
   dialog.setWindowModality(Qt::ApplicationModal);
+  if (!title.empty()) dialog.setWindowTitle(AnsiToQString(title));
   bool chosen = dialog.exec() == QDialog::Accepted;
   for (int i = 0; i < 16; ++i) {
     QColor c = QColorDialog::customColor(i);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace calvora::platform {
 
@@ -12,8 +13,9 @@ struct Rgb {
 };
 
 // Runs the modal colour chooser starting at `initial`, with 16 custom colours that the user
-// may change (kept by the caller between calls). The chosen colour, or nullopt on Cancel.
-std::optional<Rgb> ChooseColor(Rgb initial, Rgb (&customColours)[16]);
+// may change (kept by the caller between calls), and the title (code page text; empty: the
+// window system's own). The chosen colour, or nullopt on Cancel.
+std::optional<Rgb> ChooseColor(Rgb initial, Rgb (&customColours)[16], std::string_view title = {});
 
 // Test seam: answers in place of the dialog (an empty function: the dialog again).
 using ColorAnswerer = std::function<std::optional<Rgb>(Rgb initial)>;

@@ -1,5 +1,5 @@
 // The GIF writer of graph animations and single pictures: one colour table per frame made by
-// the colour quantizer, every frame after the first with the delay current before it, and a
+// the colour quantizer, every frame with the delay current before it, and a
 // looping block when more than one loop is asked for. The GIF coding is giflib's. Failures of
 // the library come back as its error code negated.
 #pragma once
@@ -44,7 +44,7 @@ class oGifEncoder : public oAnimator {
   // Loops of the animation (0..65535); a count of 1 or 0 writes no looping block.
   void setLoopCount(int count);
   int loopCount() const { return loopCount_; }
-  // The delay, in hundredths of a second, that the next frame after the first carries.
+  // The delay, in hundredths of a second, that the next frame carries.
   int delay() const { return delay_; }
 
  private:

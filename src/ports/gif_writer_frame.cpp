@@ -63,9 +63,10 @@ int oGifEncoder::addFrame(oPixMap& frame) {
   ColourMap map = MakeColourMap(*quantizer_, colourCount_);
   if (!map) return -E_GIF_ERR_NOT_ENOUGH_MEM;
   int result = 1;
-  if (!screenWritten_) {
-    result = writeScreen(map.get());
-  } else if (delay_ != 0) {
+  if (!screenWritten_) result = writeScreen(map.get());
+  // Every frame, the first included, carries the delay current before it: a first frame
+  // without one would flash past while the others stay up for the animation's delay.
+  if (result == 1 && delay_ != 0) {
     result = writeDelay();
     advanceDelay();
   }

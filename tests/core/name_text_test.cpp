@@ -18,6 +18,18 @@ TEST(NameText, EscapesBothWays) {
   EXPECT_EQ(NameToTypedText("a'b"), "a''b");
 }
 
+// What the writer types for a name reads back as the name, for every 8-bit letter.
+TEST(NameText, EveryEightBitLetterReadsBackFromItsTypedText) {
+  for (int c = 0x80; c <= 0xFF; ++c) {
+    if (!IsLetterKey(c)) continue;
+    const std::string name = std::string("a") + static_cast<char>(c);
+    std::string typed = NameToTypedText(name.c_str());
+    EXPECT_EQ(typed.size(), 3u) << std::hex << c;
+    ASSERT_TRUE(IsValidNameText(typed)) << std::hex << c;
+    EXPECT_EQ(typed, name) << std::hex << c;
+  }
+}
+
 TEST(NameText, ValidNamesAreLettersAfterConversion) {
   struct Case {
     const char* typed;

@@ -11,6 +11,7 @@
 #include "core/placement.h"
 #include "core/theory.h"
 #include "graphs/animation/graph_animation.h"
+#include "graphs/animation/graph_animation_frame.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
@@ -60,6 +61,7 @@ void AnimationTest::SetUp() {
 
 void AnimationTest::TearDown() {
   AnimationState& a = Animation();
+  ReleaseTransientFrame();
   FreeRange(&a.range);
   a = AnimationState{};
   notebook_->views[0] = nullptr;

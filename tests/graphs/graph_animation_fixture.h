@@ -31,6 +31,10 @@ class AnimationServices : public FixtureServices {
   bool AskSavePath(const char* title, std::string& path) override {
     return askSavePath && askSavePath(title, path);
   }
+  void ShowError(int message) override { shown.push_back(message); }
+  bool AskReplaceFile(const std::string& path) override {
+    return askReplaceFile && askReplaceFile(path);
+  }
   ObjHandle EditedNode() override { return edited; }
 
   std::function<void()> tagTextDrawn;
@@ -38,6 +42,8 @@ class AnimationServices : public FixtureServices {
   std::function<std::uint32_t()> ticks;
   std::function<bool()> inputPending;
   std::function<bool(const char*, std::string&)> askSavePath;
+  std::function<bool(const std::string&)> askReplaceFile;  // none: answers no
+  std::vector<int> shown;  // the messages shown
   ObjHandle edited;
 };
 

@@ -131,8 +131,9 @@ TEST(GifWriter, AnimationDelaysCarryTheFractionOfAHundredth) {
     float rate;
     std::vector<int> delays;  // per frame; -1: no control block
   } cases[] = {
-      {10, {-1, 10, 10, 10}},
-      {3, {-1, 33, 33, 33, 34, 33, 33, 34, 33}},
+      // The first frame has the animation's delay like every other frame.
+      {10, {10, 10, 10, 10}},
+      {3, {33, 33, 33, 34, 33, 33, 34, 33, 33}},
       {0, {-1, -1, -1}},
   };
   for (const Case& c : cases) {

@@ -21,6 +21,7 @@ constexpr int kGifColours = 256;
 struct AnimationFile {
   std::unique_ptr<oAnimator> writer;
   std::string path;
+  std::string page;  // the web page written for it, empty when none was
 };
 AnimationFile gFile;
 
@@ -61,11 +62,51 @@ std::unique_ptr<oAnimator> MakeWriter(int format) {
   }
 }
 
-// The page is replaced whole; a page that cannot be written does not stop the animation.
-void WritePage(int format, const std::string& path, int width, int height) {
+// The file name as the page's src attribute holds it: the characters that would end the
+// attribute or start markup become entities, and those a browser reads as part of a link
+// (a fragment, a query, an escape, a blank or a control) are percent-encoded, so that the
+// page names exactly the file beside it.
+std::string PageSource(const std::string& name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default:
+        if (c == '%' || c == '#' || c == '?' || c == ' ' || c < 0x20 || c == 0x7F) {
+          out += '%';
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out;
+}
+
+// The page is replaced whole, but an existing page is replaced only when the user says so.
+// Returns the page's path when it was written (empty otherwise); a page that cannot be
+// written does not stop the animation.
+std::string WritePage(int format, const std::string& path, int width, int height) {
+  const std::string page = AnimationPagePath(path);
+  GraphsServices& services = GetGraphsServices();
+  if (services.FileExists(page) && !services.AskReplaceFile(page)) return {};
   std::string text = AnimationPageText(format, NamePart(path), width, height);
-  std::ofstream out(AnimationPagePath(path), std::ios::binary | std::ios::trunc);
+  std::ofstream out(page, std::ios::binary | std::ios::trunc);
   out << text;
+  out.close();
+  return out ? page : std::string{};
+}
+
+// The page shows an animation that is not there when its writer failed: it goes too.
+void RemovePage(const std::string& page) {
+  if (!page.empty()) GetGraphsServices().DeleteFile(page);
 }
 
 bool Configure(oAnimator& writer, const std::string& path, int width, int height, float rate) {
@@ -77,6 +118,13 @@ bool Configure(oAnimator& writer, const std::string& path, int width, int height
     gif->setComment(kGifComment);
   }
   return true;
+}
+
+// A writer that failed is raised (with the file named) rather than left as a file that
+// looks written, or as a Save that did nothing and said nothing.
+[[noreturn]] void RaiseWriteFailure(const oAnimator& writer, const std::string& path) {
+  if (!writer.errorMessage) SetErrorFileName(path.c_str());
+  RaiseError(writer.errorMessage ? writer.errorMessage : kMsgAnimationFileError);
 }
 
 }  // namespace
@@ -94,8 +142,8 @@ std::string AnimationPageText(int format, const std::string& fileName, int width
   const char* body = PageBodyLine(format);
   if (!body) return {};
   if (format == kAnimationMovie) height += 16;  // the movie player's control bar
-  char line[1400];
-  std::snprintf(line, sizeof line, body, fileName.c_str(), width, height);
+  char line[4400];  // a name of 1024 characters, each at most 6 once escaped
+  std::snprintf(line, sizeof line, body, PageSource(fileName).c_str(), width, height);
   std::string text = "<html>\n<title>Calvora Zeziv graphic animation file</title>\n<body>\n";
   text += line;
   text += "</body></html>";
@@ -123,22 +171,19 @@ bool BeginAnimationFile(int format, int frameCount, const Zone& frame, double sp
   if (!GetGraphsServices().AskSavePath(kDialogTitle, path)) return false;
   int width = frame.right - frame.left;
   int height = frame.bottom - frame.top;
-  WritePage(format, path, width, height);
-  if (!Configure(*writer, path, width, height, rate)) return false;
-  if (writer->begin() <= 0) {
-    RaiseIfError(writer->errorMessage);
+  const std::string page = WritePage(format, path, width, height);
+  if (!Configure(*writer, path, width, height, rate)) {
+    RemovePage(page);
     return false;
+  }
+  if (writer->begin() <= 0) {
+    RemovePage(page);
+    RaiseWriteFailure(*writer, path);
   }
   gFile.writer = std::move(writer);
   gFile.path = path;
+  gFile.page = page;
   return true;
-}
-
-// A write that failed is raised (with the file named) rather than left as a broken file
-// that looks finished.
-[[noreturn]] static void RaiseWriteFailure(const oAnimator& writer, const std::string& path) {
-  if (!writer.errorMessage) SetErrorFileName(path.c_str());
-  RaiseError(writer.errorMessage ? writer.errorMessage : kMsgAnimationFileError);
 }
 
 void AddAnimationFrame(oPixMap& image) {
@@ -150,14 +195,19 @@ void FinishAnimationFile(bool deleteFile) {
   if (!gFile.writer) return;
   std::unique_ptr<oAnimator> writer = std::move(gFile.writer);
   std::string path = std::move(gFile.path);
+  std::string page = std::move(gFile.page);
   gFile = AnimationFile{};
   bool written = writer->finish() > 0;
   if (deleteFile) {
     writer.reset();
     GetGraphsServices().DeleteFile(path);
+    RemovePage(page);
     return;
   }
-  if (!written) RaiseWriteFailure(*writer, path);
+  if (!written) {
+    RemovePage(page);
+    RaiseWriteFailure(*writer, path);
+  }
 }
 
 bool AnimationFileOpen() { return gFile.writer != nullptr; }

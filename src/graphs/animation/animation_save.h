@@ -26,18 +26,22 @@ inline constexpr int kMsgNoMovieWriter = 814;
 // frame): 60 / t for the rounded value t, 10 for 0.
 float AnimationFrameRate(double speedValue);
 // The web page shown beside an animation file of the format: five lines, the last without a
-// line end; empty for an unknown format.
+// line end, the file name written as a safe attribute value; empty for an unknown format.
 std::string AnimationPageText(int format, const std::string& fileName, int width, int height);
 // The page's path: the animation's path with everything from the last '.' of its name
 // replaced by ".html".
 std::string AnimationPagePath(const std::string& animationPath);
 
-// Asks for the file and starts the writer; false when the dialog was cancelled or the
-// writer refused its configuration. A writer that cannot start raises its message.
+// Asks for the file, writes the web page beside it (an existing page only when the user
+// agrees to replace it) and starts the writer; false when the dialog was cancelled or the
+// writer refused its configuration. A writer that cannot start raises its message (625 with
+// the file named when it has none of its own). The page goes again whenever the writer
+// fails.
 bool BeginAnimationFile(int format, int frameCount, const Zone& frame, double speedValue);
 // Hands one frame image to the writer in use.
 void AddAnimationFrame(oPixMap& image);
-// Finishes the file and drops the writer; with deleteFile the file is removed afterwards.
+// Finishes the file and drops the writer; with deleteFile the file and its page are removed
+// afterwards, and a failed finish removes the page before its message is raised.
 void FinishAnimationFile(bool deleteFile);
 // Whether a writer is in use (between Begin and Finish).
 bool AnimationFileOpen();

@@ -48,7 +48,10 @@ std::int64_t FrameStart(std::int64_t k, int p) { return k * p * 1000 / 60; }
 // elapsed time would fall short of frame k and show frame k - 1).
 std::int64_t FrameStartUp(std::int64_t k, int p) { return (k * p * 1000 + 59) / 60; }
 
-void FreeFrames() { Animation().frames.clear(); }
+void FreeFrames() {
+  Animation().frames.clear();
+  ReleaseTransientFrame();
+}
 
 void LoadAnimation(ObjHandle graph) {
   AnimationState& a = Animation();
@@ -85,10 +88,27 @@ void CheckFrameCount() {
   RaiseErrorWithObj(kMsgAnimationEndsTooClose, a.sentence);
 }
 
+// Checked before the frame array is made: a count from a typed step can be any size.
+// A one-way animation shows the last value too: one frame more than the steps.
+void CountFrames(bool oneWay) {
+  AnimationState& a = Animation();
+  const std::int64_t frames = std::int64_t{a.count} + (oneWay ? 1 : 0);
+  if (frames > kMaxAnimationFrames) {
+    a.count = 0;
+    RaiseErrorWithObj(kMsgTooManyFrames, a.frameCount);
+  }
+  a.count = static_cast<std::int32_t>(frames);
+}
+
 // Tries to give every frame an image, then gives the memory back: the frames are built when
 // they are first shown. Warns when not all of them would fit.
 void ProbeFrameMemory() {
   AnimationState& a = Animation();
+  // Beyond the budget the probe itself would take the memory the budget keeps free.
+  if (a.count > AnimationFramesKept(a.frame)) {
+    GetGraphsServices().ShowError(kMsgNotAllFramesFit);
+    return;
+  }
   std::vector<std::unique_ptr<oPixMap>> probe;
   bool fits = true;
   for (std::unique_ptr<oPixMap>& f : a.frames) {
@@ -110,6 +130,15 @@ void ProbeFrameMemory() {
 
 }  // namespace
 
+std::int64_t AnimationFrameBytes(const Zone& frame) {
+  const std::int64_t w = std::max(0, frame.right - frame.left), h = std::max(0, frame.bottom - frame.top);
+  return w * h * 4;
+}
+
+std::int64_t AnimationFramesKept(const Zone& frame) {
+  return kAnimationByteBudget / std::max<std::int64_t>(1, AnimationFrameBytes(frame));
+}
+
 int AnimationSpeed(ObjHandle graph) { return GraphButtonValue(graph, kGraphSpeedSlot); }
 
 bool IsOneWayAnimation(ObjHandle graph) {
@@ -125,7 +154,7 @@ void SetUpAnimation(ObjHandle graph) {
   LoadAnimation(graph);
   FillRange(graph);
   CheckFrameCount();
-  if (IsOneWayAnimation(graph)) ++a.count;
+  CountFrames(IsOneWayAnimation(graph));
   if (!resuming || static_cast<std::int32_t>(a.frames.size()) != a.count) {
     FreeFrames();
     a.frames.resize(static_cast<std::size_t>(a.count));

@@ -29,6 +29,20 @@ inline constexpr int kMsgAnimationFrameCount = 807;
 inline constexpr int kMsgHowToAnimate = 811;
 inline constexpr int kMsgNotAllFramesFit = 812;
 inline constexpr int kMsgNoFramesToSave = 813;
+inline constexpr int kMsgTooManyFrames = 4492;
+
+// The frame count and the frame images come from typed and stored sentences, so both are
+// bounded before memory is taken: at most this many frames (4492 beyond), and frame images
+// kept up to this many bytes in all. Frames beyond the budget are drawn each time they are
+// shown (812 says the animation will not run smoothly); a frame image larger than the whole
+// budget is never made. The system's promise of memory is no guard: it over-commits.
+inline constexpr std::int32_t kMaxAnimationFrames = 10000;
+inline constexpr std::int64_t kAnimationByteBudget = std::int64_t{512} << 20;
+
+// The bytes of one frame image of the zone (32-bit pixels).
+std::int64_t AnimationFrameBytes(const Zone& frame);
+// How many frame images of the zone the budget keeps.
+std::int64_t AnimationFramesKept(const Zone& frame);
 
 // The repeat button's command identifier for one way (menu 88, item 1).
 inline constexpr std::int32_t kCommandRepeatOneWay = 88 << 8 | 1;
@@ -38,7 +52,7 @@ inline constexpr std::int32_t kCommandRepeatOneWay = 88 << 8 | 1;
 void AnimateGraph(ObjHandle graph);
 // Makes the graph the running graph and sets up its range, its frame array (kept when the
 // graph resumes) and the time of frame 0; no frame is shown yet. Raises 684, 806 or 807 when
-// the range gives no frame.
+// the range gives no frame, 4492 when it gives more than kMaxAnimationFrames.
 void SetUpAnimation(ObjHandle graph);
 // Shows the frame due now in every view of the running graph's notebook; sets the deadline.
 void DoOneFrame();

@@ -125,7 +125,7 @@ bool WriteFrames() {
     a.range.index = i;
     ShowAnimationFrame(i, view);
     if (!a.running) return false;
-    oPixMap* image = a.frames[static_cast<std::size_t>(i)].get();
+    oPixMap* image = AnimationFrameImage(i);
     if (!image) CALVORA_INTERNAL_CHECK("PxMapGone");
     else AddAnimationFrame(*image);
     for (int k = 0; k < 4; ++k) CheckUserAbort();

@@ -3,7 +3,9 @@
 #include "graphs/animation/graph_animation_frame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/errors.h"
@@ -123,6 +125,21 @@ void RenderFrame(oPixMap& image, oGraphPort* view, int i) {
   if (view) view->restorePix(f.left, f.top, &image);
 }
 
+// The last frame built that the budget could not keep: shown, handed to a writer, and let go
+// when the next such frame is built or the frame it holds is asked for no more.
+struct TransientFrame {
+  std::unique_ptr<oPixMap> image;
+  int index = -1;
+};
+TransientFrame gTransient;
+
+std::int64_t KeptFrameCount() {
+  std::int64_t kept = 0;
+  for (const std::unique_ptr<oPixMap>& f : Animation().frames)
+    if (f && !f->hasNoBitmap()) ++kept;
+  return kept;
+}
+
 void NoMemoryForFrame(oGraphPort* view) {
   if (view)
     DrawGraphErrorBox(MakeGraphDrawContext(*view), GraphFrameZone(Animation().running),
@@ -142,6 +159,8 @@ void BuildFrame(int i, oGraphPort* view) {
     line1 = kMsgLowMemory;
     line2 = kMsgRebuildingFrame;
   } else {
+    // An image larger than the whole budget is not asked for: the system would promise it.
+    if (AnimationFrameBytes(a.frame) > kAnimationByteBudget) return NoMemoryForFrame(view);
     image.reset(TryNewPixMap(a.frame));
     if (!image) {
       ClearErrorFlag();
@@ -155,11 +174,24 @@ void BuildFrame(int i, oGraphPort* view) {
     CALVORA_INTERNAL_CHECK("PixListOFlow");
     return;
   }
-  *slot = std::move(image);
   a.builtLastFrame = true;
+  if (!*slot && KeptFrameCount() >= AnimationFramesKept(a.frame)) {
+    gTransient = TransientFrame{std::move(image), i};
+    return;
+  }
+  *slot = std::move(image);
 }
 
 }  // namespace
+
+oPixMap* AnimationFrameImage(int i) {
+  AnimationState& a = Animation();
+  if (i >= 0 && i < static_cast<int>(a.frames.size()) && a.frames[static_cast<std::size_t>(i)])
+    return a.frames[static_cast<std::size_t>(i)].get();
+  return gTransient.index == i ? gTransient.image.get() : nullptr;
+}
+
+void ReleaseTransientFrame() { gTransient = TransientFrame{}; }
 
 void ShowAnimationFrame(int i, oGraphPort* view) {
   AnimationState& a = Animation();

@@ -42,6 +42,11 @@ bool TemplateModeOn() {
   return nb && nb->settings.plotIntoEmptySlot != 0;
 }
 
+bool CentredAxesOn() {
+  Notebook* nb = GetCoreServices().CurrentNotebook();
+  return nb && nb->settings.centredAxes != 0;
+}
+
 // The item a new graph or block goes after: the first selected item when one is selected,
 // the second when two, the third when three or more.
 ObjHandle AnchorItem() {
@@ -214,6 +219,12 @@ void DeclareGraphBounds(ObjHandle graph, int kind) {
   const bool is3D = (kind & kKind3D) != 0;
   GraphRoles& roles = CurrentGraphRoles();
   // Declarations go to the head of the graph's items, so they are made last to first.
+  // Centred axes cross at max(low, min(0, high)): those built-ins are declared here unless
+  // the graph sees them already, so that building the axes asks the user for no name.
+  if (CentredAxesOn() && !TemplateModeOn()) {
+    for (int code : {kCodeMin, kCodeMax})
+      if (!FindBuiltinDecl(graph, code)) DeclareBuiltin(graph, code);
+  }
   if (is3D) {
     for (int code : {kWest, kEast, kSouth, kNorth}) DeclareBuiltin(graph, code);
   } else {
@@ -263,6 +274,7 @@ void DoGraphCommand(int what, int kind) {
   ResetGraphRoles();
   SetRequiredRoles(what, kind);
   c.templateMode = TemplateModeOn();
+  c.centredAxes = CentredAxesOn();
   if (!c.templateMode && !AnalyseSelection(kind)) {
     ShowHilite(true);
     return;

@@ -25,7 +25,8 @@ void DoGraphCommand(int what, int kind);
 int ClassifyGraphForItem(ObjHandle graph, int what, GraphItemCounts* counts);
 
 // Declares a new graph's bound constants under its "Graph Building Blocks" heading, with
-// radius for polar kinds and the extra statements of kinds 196 and 180.
+// radius for polar kinds, the extra statements of kinds 196 and 180, and max and min for the
+// axes when the notebook centres them (unless the graph sees them already).
 void DeclareGraphBounds(ObjHandle graph, int kind);
 
 // The graph kind of a new-graph command code (0x7400-0x7410), 0 for none; the item kind of

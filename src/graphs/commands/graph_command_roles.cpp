@@ -11,6 +11,7 @@
 #include "core/obj.h"
 #include "core/obj_class.h"
 #include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
 #include "core/obj_types.h"
 #include "core/placement.h"
 #include "graphs/graphs_services.h"
@@ -135,6 +136,48 @@ void AddFound(RoleList& list, RoleList& partner, ObjHandle v) {
   if (v) EnterRole(list, partner, PoolIndexOf(v));
 }
 
+// A matrix-valued dependent P of a parametric kind is the curve's or surface's point itself:
+// it takes a row of its own among the parameters and one more dependent, and the axes are
+// left to the names of the kind's letters, which become dependents with it once they are
+// made (EnterMatrixDependent).
+void AddMatrixDependent(ObjHandle dep) {
+  GraphRoles& r = gRoles;
+  const int index = PoolIndexOf(dep);
+  if (index == 0) return;
+  r.matrixDependent = r.pool[index];
+  r.matrixDependentIndex = index;
+  ++r.parameters.required;
+  ++r.dependents.required;
+  ToParameter(index);
+}
+
+// The axes and then the matrix-valued dependent as the dependents of a parametric kind.
+void EnterMatrixDependent() {
+  GraphRoles& r = gRoles;
+  if (!r.matrixDependent) return;
+  for (int axis : r.axes) EnterRole(r.dependents, r.independents, axis);
+  EnterRole(r.dependents, r.independents, r.matrixDependentIndex);
+}
+
+// The names of a vector written on the left of the defining equation, (x, y) = ..., are the
+// point of the curve or field: they go onto the axes in their order, and for the kinds whose
+// axes are dependent variables they are dependents too.
+void AddVectorToAxes(int kind) {
+  GraphRoles& r = gRoles;
+  ObjHandle eq = r.definingEquation;
+  if (!eq || IsDataKind(kind)) return;
+  ObjHandle left = GetChild(eq, 0);
+  if (TypeOf(left) != kObjMatrix) return;
+  const int n = std::min(ChildCount(left), static_cast<int>(r.axes.size()));
+  for (int i = 0; i < n; ++i) {
+    ObjHandle v = GetChild(left, i);
+    if (!IsVariable(v)) continue;
+    const int index = PoolIndexOf(v);
+    ToAxis(i, index);
+    if (IsParametricKind(kind)) EnterRole(r.dependents, r.independents, index);
+  }
+}
+
 void AnalyseEquation(ObjHandle eq, int kind) {
   GraphRoles& r = gRoles;
   if (!r.definingEquation) r.definingEquation = eq;
@@ -143,9 +186,11 @@ void AnalyseEquation(ObjHandle eq, int kind) {
   ObjHandle dep = kNoObj;
   if (kind != 180) {
     dep = FindVarIn(left, kNoObj, kNoObj, kClassMatrix, false);
-    AddFound(r.dependents, r.independents, dep);
-    if (dep && IsParametricKind(kind) && GetClass(dep) == kClassMatrix && !r.matrixDependent)
-      r.matrixDependent = r.pool[PoolIndexOf(dep)];
+    if (dep && IsParametricKind(kind) && GetClass(dep) == kClassMatrix) {
+      if (!r.matrixDependent) AddMatrixDependent(dep);
+    } else if (TypeOf(left) != kObjMatrix || !IsParametricKind(kind)) {
+      AddFound(r.dependents, r.independents, dep);
+    }
   }
   ObjHandle where = kind == 180 ? eq : right;
   ObjHandle first = FindVarIn(where, dep, kNoObj, 2, false);
@@ -395,7 +440,10 @@ bool AnalyseSelection(int kind) {
     DisposeObj(im);
   }
   AssignRolesToAxes(kind);
+  AddVectorToAxes(kind);
+  AssignRolesToAxes(kind);
   FillAxesByLetter();
+  EnterMatrixDependent();
   AssignRolesToAxes(kind);
   if (kind == 180 && !gRoles.definingEquation) RaiseError(kMsgImplicitNeedsEquation);
   if (!IsDataKind(kind) && NeedsDialog() && !RunDialog(kind)) return false;

@@ -33,6 +33,7 @@ struct GraphRoles {
   std::vector<bool> defaultMarks;
   ObjHandle definingEquation;   // the selected equation (the notebook's), or none
   ObjHandle matrixDependent;    // a pool variable of class matrix for the parametric kinds
+  int matrixDependentIndex = 0; // its pool index
   ObjHandle table;              // the selected table (the notebook's), or none
   ObjHandle tableFunction;      // its function f (pool entry)
   ObjHandle tableArgument;      // x of a table named f(x) (pool entry), or none

@@ -30,7 +30,10 @@ namespace {
 constexpr int kMenuOptics = 76;
 constexpr int kOpticsOpaqueItem = 1;
 constexpr int kMappingItemDensity = 2;  // 20226
+constexpr int kMappingItemUser = 3;     // 20227
 constexpr int kMappingItemComplex = 5;  // 20229
+constexpr int kUserSchemeItem = 3;      // 20483: the third colour scheme
+constexpr int kGraphKindUserMapped = 216;
 constexpr int kColourItemWhite = 1;     // 25857
 constexpr int kColourItemBlack = 4;     // 25860
 
@@ -156,7 +159,11 @@ ObjHandle AddSurface(const NewItemContext& c) {
   ObjHandle s = NewSurface(c, MakeRow3(Copy(c.axis[0]), Copy(c.axis[1]), third),
                            GoodRangeOf(c, c.indep[0]), GoodRangeOf(c, c.indep[1]), colour);
   if (k == kGraphKindComplexMap) SetSurfaceButtons(s, kOpticsOpaqueItem, kOpticsOpaque, kMappingItemComplex);
-  if (k == 216) SetSurfaceButtons(s, kOpticsOpaqueItem, kOpticsOpaque, 3);
+  if (k == kGraphKindUserMapped) {
+    SetSurfaceButtons(s, kOpticsOpaqueItem, kOpticsOpaque, kMappingItemUser);
+    if (SurfaceSettings* st = SurfaceSettingsOf(s))
+      st->first = MakeMenuButton(kMenuColourScheme, kUserSchemeItem, kUserSchemeItem);
+  }
   return s;
 }
 
@@ -208,6 +215,16 @@ ObjHandle TableArgumentAt(ObjHandle table, ObjHandle v) {
   return MakeSum(MakeReal(TableStart(table)), MakeProduct(MakeReal(TableStep(table)), DupObj(v)));
 }
 
+// The point of a table scatter: (argument, value) in 2-D; in 3-D a complex table's value
+// spreads over the last two coordinates (real and imaginary part), and a real table's is
+// the same with no imaginary part: (argument, value, 0).
+ObjHandle TableScatterPoint(const NewItemContext& c, ObjHandle position, ObjHandle value) {
+  if (!Is3DKind(c.kind)) return Point2(c.kind, position, value);
+  if (!IsComplexTable(c.table)) return MakeRow3(position, value, MakeZero());
+  ObjHandle imaginary = MakeBuiltinApply(kCodeImaginaryPart, DupObj(value));
+  return MakeRow3(position, MakeBuiltinApply(kCodeRealPart, value), imaginary);
+}
+
 // A scatter of the table's values over v = 0...count - 1. For a table named f(x) the
 // statement x = start + step v is grouped with the scatter inside the graph.
 ObjHandle AddTableScatter(const NewItemContext& c) {
@@ -217,8 +234,8 @@ ObjHandle AddTableScatter(const NewItemContext& c) {
   ObjHandle range = RangeEq(v, MakeZero(), MakeInteger(TableCount(c.table) - 1));
   ObjHandle position = arg ? DupObj(arg) : TableArgumentAt(c.table, v);
   ObjHandle value = MakeApply(DupObj(c.tableFunction), DupObj(position));
-  ObjHandle scatter =
-      NewScatterPlot(Point2(c.kind, position, value), range, MakeInteger(c.markerSize), Exponent(c));
+  ObjHandle scatter = NewScatterPlot(TableScatterPoint(c, position, value), range,
+                                     MakeInteger(c.markerSize), Exponent(c));
   if (arg) {
     ObjHandle group = NewCaseTheory();
     AppendProp(NewProp(MakeEquation(DupObj(arg), TableArgumentAt(c.table, v))), group);
@@ -232,7 +249,7 @@ ObjHandle AddTableScatter(const NewItemContext& c) {
 }
 
 ObjHandle AddScatter(const NewItemContext& c) {
-  if (c.table && c.tableFunction && !Is3DKind(c.kind)) return AddTableScatter(c);
+  if (c.table && c.tableFunction) return AddTableScatter(c);
   const int rows = DataMatrixRows(c);
   if (rows == 0) RaiseError(kMsgScatterNeedsData);
   ObjHandle a = GetChild(c.definingEquation, 0);
@@ -267,7 +284,7 @@ ObjHandle DependentExpression(const NewItemContext& c) {
   ObjHandle f = MakeApply(DupObj(c.tableFunction), Copy(c.indep[0]));
   if (!IsComplexTable(c.table)) return f;
   GetGraphsServices().ShowError(kMsgComplexTable);
-  return MakeBuiltinApply(33, f);
+  return MakeBuiltinApply(kCodeRealPart, f);
 }
 
 ObjHandle LastGraphItem(ObjHandle graph) {

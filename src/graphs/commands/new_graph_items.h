@@ -61,6 +61,7 @@ struct NewItemContext {
   ObjHandle tableArgument;     // x of a table named f(x), or none
   GraphItemCounts counts;
   int markerSize = 6;    // scatter markers
+  bool centredAxes = false;  // the notebook's setting: axes through zero where it is shown
 };
 
 // The dependent expression of curves: the selected table's function applied to I1 (through
@@ -92,7 +93,8 @@ ObjHandle AddMainItem(const NewItemContext& c);
 // the last item appended (none when the tag dialog was cancelled).
 ObjHandle AddItemOfKind(const NewItemContext& c, int itemKind);
 // The axes items of the kind, and the grid lines, appended to the graph; in template mode
-// one item of undefined expressions each.
+// one item of undefined expressions each. With centred axes each Cartesian axis runs through
+// zero on the others, clamped into their bounds: max(low, min(0, high)).
 void AddAxesItems(const NewItemContext& c);
 void AddGridItems(const NewItemContext& c);
 // The add-tag command's tag with its text item after it; none when the dialog is cancelled.

@@ -53,20 +53,29 @@ ObjHandle AxisRange2D(const NewItemContext& c, int axis, int low, int high) {
   return eq;
 }
 
+// Where an axis crosses another axis's direction: at its lower bound, or, with centred
+// axes, at zero held inside the bounds, max(low, min(0, high)).
+ObjHandle AxisBase(const NewItemContext& c, int low, int high) {
+  if (!c.centredAxes) return Bound(low);
+  ObjHandle zeroBelowHigh = MakeBuiltinApply(kCodeMin, MakeRow2(MakeZero(), Bound(high)));
+  return MakeBuiltinApply(kCodeMax, MakeRow2(Bound(low), zeroBelowHigh));
+}
+
 void Axes2D(const NewItemContext& c) {
   ObjHandle x = c.axis[0], y = c.axis[1];
-  AppendAxis(c, Point2(c.kind, Copy(x), Bound(kBottom)), AxisRange2D(c, 0, kLeft, kRight), Copy(x));
-  AppendAxis(c, Point2(c.kind, Bound(kLeft), Copy(y)), AxisRange2D(c, 1, kBottom, kTop), Copy(y),
-             true);
+  AppendAxis(c, Point2(c.kind, Copy(x), AxisBase(c, kBottom, kTop)), AxisRange2D(c, 0, kLeft, kRight),
+             Copy(x));
+  AppendAxis(c, Point2(c.kind, AxisBase(c, kLeft, kRight), Copy(y)), AxisRange2D(c, 1, kBottom, kTop),
+             Copy(y), true);
 }
 
 void Axes3D(const NewItemContext& c) {
   ObjHandle x = c.axis[0], y = c.axis[1], z = c.axis[2];
-  AppendAxis(c, MakeRow3(Copy(x), Bound(kSouth), Bound(kBottom)),
+  AppendAxis(c, MakeRow3(Copy(x), AxisBase(c, kSouth, kNorth), AxisBase(c, kBottom, kTop)),
              RangeEq(x, Bound(kWest), Bound(kEast)), Copy(x));
-  AppendAxis(c, MakeRow3(Bound(kWest), Copy(y), Bound(kBottom)),
+  AppendAxis(c, MakeRow3(AxisBase(c, kWest, kEast), Copy(y), AxisBase(c, kBottom, kTop)),
              RangeEq(y, Bound(kSouth), Bound(kNorth)), Copy(y));
-  AppendAxis(c, MakeRow3(Bound(kWest), Bound(kSouth), Copy(z)),
+  AppendAxis(c, MakeRow3(AxisBase(c, kWest, kEast), AxisBase(c, kSouth, kNorth), Copy(z)),
              RangeEq(z, Bound(kBottom), Bound(kTop)), Copy(z));
 }
 

@@ -12,6 +12,10 @@ enum BoundCode : int {
   kSouth = 70, kNorth = 71, kRadius = 72,
 };
 inline constexpr int kCodeLog = 32;
+inline constexpr int kCodeRealPart = 33;
+inline constexpr int kCodeImaginaryPart = 34;
+inline constexpr int kCodeMax = 169;
+inline constexpr int kCodeMin = 170;
 inline constexpr int kCodeFromPolar = 128;
 inline constexpr int kCodeFromCylindrical = 130;
 inline constexpr int kCodeFromSpherical = 132;

@@ -12,7 +12,8 @@ namespace calvora {
 namespace {
 
 constexpr double kCountSlack = 1e-9;
-constexpr std::int64_t kMaxLatticePoints = std::numeric_limits<std::int32_t>::max();
+// The largest count one range can report; the product of the counts is kept below it too.
+constexpr std::int64_t kLargestCount = std::numeric_limits<std::int32_t>::max();
 
 // A range set from an equation for one pass of the walk, freed however the pass ends.
 class PassRange {
@@ -30,13 +31,19 @@ class PassRange {
 
 }  // namespace
 
+int LatticeSizeMessage(std::int64_t points, std::int64_t recordBytes) {
+  if (points > kMaxLatticePoints) return kMsgTooManyLatticePoints;
+  if (points * recordBytes > kLatticeByteBudget) return kMsgTooMuchMemory;
+  return 0;
+}
+
 void AlignRangeToStep(Range* range, double h) {
   range->start = h * std::ceil(range->start / h);
   range->end = h * std::floor(range->end / h);
   range->step = h;
   double steps = std::floor((range->end - range->start) / h + kCountSlack);
-  range->last = !(steps >= 0) ? -1 : steps >= kMaxLatticePoints ? kMaxLatticePoints - 1
-                                                               : static_cast<std::int32_t>(steps);
+  range->last = !(steps >= 0) ? -1 : steps >= kLargestCount ? kLargestCount - 1
+                                                           : static_cast<std::int32_t>(steps);
   range->index = 0;
   range->value = range->start;
 }
@@ -86,10 +93,14 @@ void SamplingLattice::LayOut(ObjHandle item, double step) {
   for (Axis& a : axes_) {
     AlignRangeToStep(&a.range, step);
     a.count = a.range.count();
-    total = std::min(total * a.count, kMaxLatticePoints);
+    total = std::min(total * a.count, kLargestCount);
     a.range.release();
   }
   total_ = std::max<std::int64_t>(total, 0);
+  if (const int message = LatticeSizeMessage(total_, sizeof(PlotPoint))) {
+    total_ = 0;
+    RaiseErrorWithObj(message, axes_.empty() ? kNoObj : axes_.back().equation);
+  }
   ItemPointArrayScope array(item);
   ResizePointArray(array.array, static_cast<int>(total_));
   ClearProjectedBits(array.array);

@@ -13,6 +13,17 @@
 namespace calvora {
 
 inline constexpr int kMsgLatticeCountChanged = 678;
+inline constexpr int kMsgTooManyLatticePoints = 4493;
+inline constexpr int kMsgTooMuchMemory = 626;
+
+// A lattice's points come from typed or stored ranges, so their number is bounded before its
+// records are taken: at most this many points, and at most this many bytes of records.
+// (Memory that the system promises is not memory it has: a failed allocation is no guard.)
+inline constexpr std::int64_t kMaxLatticePoints = 500000;
+inline constexpr std::int64_t kLatticeByteBudget = std::int64_t{16} << 20;
+
+// The message a lattice of that many points of recordBytes each raises, 0 when it fits.
+int LatticeSizeMessage(std::int64_t points, std::int64_t recordBytes);
 
 // Visits lattice point `index` (the record of that index in the array).
 using LatticeCallback = std::function<void(ObjHandle array, int index)>;
@@ -31,7 +42,8 @@ class SamplingLattice {
   double MeanSpan() const;
   int RangeCount() const { return static_cast<int>(axes_.size()); }
   // Aligns each range to the step, counts the points, sizes the item's array for them and
-  // clears every record's projected bit.
+  // clears every record's projected bit. Raises 4493 (more points than a lattice may have)
+  // or 626 (more bytes of records than its budget) before the array grows.
   void LayOut(ObjHandle item, double step);
   std::int64_t Total() const { return total_; }
   // Calls the callback for every lattice point. Each range is set again from its equation

@@ -1,6 +1,9 @@
 #include "notebook/file/settings_record.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "core/errors.h"
@@ -57,6 +60,15 @@ void WritePrintHeader(oOStream& out, const NotebookSettings& s) {
 }
 
 const char* WordOrDefault(const char* word) { return word[0] ? word : "?"; }
+
+// The font family as a quoted field: a double quote would end the field early, so it is
+// left out (no font family has one).
+std::string QuotedFamily(const char* family) {
+  std::string out = "\"";
+  for (const char* p = family; *p; ++p)
+    if (*p != '"') out += *p;
+  return out + "\"";
+}
 
 void ReadPrintHeader(NotebookSettings& s) {
   oIStream& in = ReaderIn();
@@ -127,6 +139,53 @@ void DefaultsAfterCacheMode(NotebookSettings& s) {
   s.printVerticalOnly = 0;
 }
 
+// The numeric integration's five settings close the last line, where older files have
+// placeholders: a placeholder, a value out of the dialog's range or a malformed word keeps
+// what the notebook has, so a file of an older version reads as before.
+constexpr double kLowestTolerance = 1e-13;
+constexpr double kHighestTolerance = 0.5;
+
+std::string RealWord(double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
+void ReadWholeSetting(const std::string& word, std::int32_t low, std::int32_t high,
+                      std::int32_t& setting) {
+  std::int32_t v = 0;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (result.ec == std::errc() && result.ptr == word.data() + word.size() && v >= low && v <= high)
+    setting = v;
+}
+
+void ReadToleranceSetting(const std::string& word, double& setting) {
+  double v = 0;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(v) &&
+      v >= kLowestTolerance && v <= kHighestTolerance)
+    setting = v;
+}
+
+// The rest of the line, up to and without its line end.
+std::string RestOfLine() {
+  oIStream& in = ReaderIn();
+  std::string line;
+  for (int c = in.getChar(); c >= 0 && c != '\n'; c = in.getChar()) line += static_cast<char>(c);
+  return line;
+}
+
+void ReadIntegrationSettings(NotebookSettings& s) {
+  std::istringstream words(RestOfLine());
+  std::string w[5];
+  for (std::string& word : w) words >> word;
+  ReadWholeSetting(w[0], 10, 43, s.integrationFineRes);
+  ReadWholeSetting(w[1], 0, 16, s.integrationCoarseRes);
+  ReadToleranceSetting(w[2], s.relativeError);
+  ReadToleranceSetting(w[3], s.doubleIntegralError);
+  ReadToleranceSetting(w[4], s.multipleIntegralError);
+}
+
 // Fields 61 onwards.
 void ReadTail(NotebookSettings& s) {
   s.hyphenIsMinus = Byte(ReadShort(0, 31));
@@ -141,7 +200,7 @@ void ReadTail(NotebookSettings& s) {
   s.printVerticalOnly = Byte(ReadShort(0, 1));
   ReadShort(0, 1);
   s.showPageBreaks = 0;
-  SkipLine();
+  ReadIntegrationSettings(s);
 }
 
 // Fields 50 onwards.
@@ -195,8 +254,8 @@ void WriteNotebookSettings(oOStream& out, const NotebookSettings& s) {
   // A key code of 0 would mark the old short record; it is written as its default.
   auto key = [](int code, int fallback) { return IsFileKeyCode(code) ? code : fallback; };
   out.printf("~f? %d %d %d\n", s.mainSize, s.smallSize, s.minSize);
-  out.printf("? %d %d %d %d ? ? ? \"%s\" ? ? ? %d ? %d %d\n", s.iconMode, s.paletteLayout,
-             s.autoSimplify, s.autoCasing, s.mathFamily, s.reservedMenuByte, s.fortranKeys,
+  out.printf("? %d %d %d %d ? ? ? %s ? ? ? %d ? %d %d\n", s.iconMode, s.paletteLayout,
+             s.autoSimplify, s.autoCasing, QuotedFamily(s.mathFamily).c_str(), s.reservedMenuByte, s.fortranKeys,
              s.reservedByte);
   out.printf("\"Times\" 12 ? ? %d %d %s %s %d %d %d %d %s %d\n", s.displayDigits, s.autoHide,
              WordOrDefault(s.realConstBase), WordOrDefault(s.intConstBase), s.nameCounter,
@@ -212,10 +271,12 @@ void WriteNotebookSettings(oOStream& out, const NotebookSettings& s) {
              s.reservedWord, s.centredAxes, s.plotIntoEmptySlot, s.reservedLong,
              s.reservedLongs[0], s.reservedLongs[1], s.reservedLongs[2], s.reservedLongs[3],
              s.guessDeclarations);
-  out.printf("%d %d %d %d %d %d %d %d %d %d %d %d ? ? ? ? ? ? ? \n", s.rippleImmediately,
+  out.printf("%d %d %d %d %d %d %d %d %d %d %d %d %d %d %s %s %s ? ? \n", s.rippleImmediately,
              s.graphCacheMode, s.hyphenIsMinus, s.textImageFormats, s.copyRounded, s.useCymbol,
              s.psFontMode, s.psFontMode2, s.reservedBytes[0], s.reservedBytes[1],
-             s.printVerticalOnly, s.showPageBreaks);
+             s.printVerticalOnly, s.showPageBreaks, s.integrationFineRes,
+             s.integrationCoarseRes, RealWord(s.relativeError).c_str(),
+             RealWord(s.doubleIntegralError).c_str(), RealWord(s.multipleIntegralError).c_str());
 }
 
 void ReadNotebookSettings(NotebookSettings& s) {

@@ -82,7 +82,7 @@ void TextSum(ObjHandle node) {
   }
 }
 
-void TextName(ObjHandle node) { PutText(NameToTypedText(LeafText(node))); }
+void TextName(ObjHandle node) { PutText(NameToKeyText(LeafText(node))); }
 
 void TextParens(ObjHandle node) { WriteObjText(GetChild(node, 0), false); }
 

@@ -60,6 +60,19 @@ class ViewOwner {
   DocumentView* view_;
 };
 
+// A notebook that starts with an empty statement opens with its placeholder selected, so
+// that typing fills it.
+void SelectLeadingPlaceholder(Notebook& nb) {
+  const int first = FirstProp(nb.root);
+  if (first >= ChildCount(nb.root)) return;
+  ObjHandle item = GetChild(nb.root, first);
+  if (TypeOf(item) != kObjGiven || ChildCount(item) < 1) return;
+  ObjHandle expr = GetChild(item, 0);
+  if (TypeOf(expr) != kObjUndefined) return;
+  ClearSelList(nb.selList);
+  SetSelRec(nb.selList.slots[0], expr, kSelWhole);
+}
+
 // The end of opening a read notebook (whose knowledge the reader built): current notebook,
 // layout and window.
 void FinishOpenNotebook(DocumentView& view) {
@@ -67,6 +80,7 @@ void FinishOpenNotebook(DocumentView& view) {
   // What reading put into the notebook is no change of the user's.
   nb->dirty = 0;
   nb->editCount = 0;
+  SelectLeadingPlaceholder(*nb);
   SetCurrentNotebook(nb, &view);
   SetCurrentFileView(&view);
   ScrollViewToShow(&view, nb, kNoObj, kSelWhole, nullptr);

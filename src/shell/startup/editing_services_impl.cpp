@@ -1,26 +1,47 @@
 #include "shell/startup/editing_services_impl.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "core/menu_button.h"
+#include "core/obj.h"
+#include "core/obj_types.h"
+#include "core/resstrings.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
+#include "graphs/axes/graph_axes.h"
+#include "graphs/axes/graph_grid.h"
+#include "graphs/axes/graph_tag.h"
 #include "graphs/commands/graph_drop.h"
+#include "graphs/interaction/graph_click.h"
+#include "graphs/interaction/where_in_graph.h"
+#include "graphs/model/graph_node.h"
+#include "graphs/plots/curve_item.h"
+#include "graphs/plots/scatter_item.h"
+#include "graphs/plots/vector_field.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook_display.h"
+#include "notebook/notebook_layout.h"
 #include "notebook/notebook_editing_services.h"
 #include "notebook/notebook_settings.h"
 #include "notebook/notebook_settings_commands.h"
 #include "notebook/outline.h"
 #include "platform/key_event.h"
+#include "platform/window.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
+#include "shell/menus/menu_buttons.h"
+#include "shell/menus/menus.h"
 #include "shell/startup/graphs_install.h"
-#include "shell/startup/graphs_view_services.h"
+#include "shell/startup/platform_utils.h"
+#include "ui/event_routing.h"
 #include "ui/pane.h"
 
 namespace calvora {
@@ -28,23 +49,49 @@ namespace {
 
 // The notebook and file commands of the interpreter that run as named actions; a command
 // whose action nobody registered does nothing.
+struct CodeAction {
+  std::int32_t code;
+  std::string_view name;
+};
+constexpr CodeAction kCodeActions[] = {
+    {0x7507, "GetInfo"},        {0x7508, "MathFontDialog"}, {0x7520, "NewTable"},
+    {0x7560, "NewNotebook"},    {0x7561, "OpenNotebook"},   {0x7562, "CloseNotebook"},
+    {0x7563, "SaveNotebook"},   {0x7564, "PrintNotebook"},  {0x7565, "QuitAll"},
+    {0x7566, "StarterLibrary"}, {0x7567, "RevertNotebook"}, {0x7568, "SaveNotebookAs"},
+    {0x7569, "SaveAsWebPage"},
+};
+
 std::string_view ActionOfCode(std::int32_t code) {
-  switch (code) {
-    case 0x7507: return "GetInfo";
-    case 0x7508: return "MathFontDialog";
-    case 0x7520: return "NewTable";
-    case 0x7560: return "NewNotebook";
-    case 0x7561: return "OpenNotebook";
-    case 0x7562: return "CloseNotebook";
-    case 0x7563: return "SaveNotebook";
-    case 0x7564: return "PrintNotebook";
-    case 0x7565: return "QuitAll";
-    case 0x7566: return "StarterLibrary";
-    case 0x7567: return "RevertNotebook";
-    case 0x7568: return "SaveNotebookAs";
-    case 0x7569: return "SaveAsWebPage";
-    default: return {};
+  for (const CodeAction& a : kCodeActions)
+    if (a.code == code) return a.name;
+  return {};
+}
+
+// The colour that a plot item's colour button sets.
+Rgba* PlotColourOf(ObjHandle item) {
+  switch (TypeOf(item)) {
+    case kObjCurve:
+      if (CurveItemStyle* s = CurveStyle(item)) return &s->colourBytes;
+      break;
+    case kObjScatter:
+      if (ScatterItemStyle* s = ScatterStyle(item)) return &s->colourBytes;
+      break;
+    case kObjVectorField:
+      if (VectorFieldStyle* s = VectorStyle(item)) return &s->colourBytes;
+      break;
+    case kObjAxes:
+      if (AxesStyle* s = AxesStyleOf(item)) return &s->colourBytes;
+      break;
+    case kObjGridLines:
+      if (GridLinesStyle* s = GridStyle(item)) return &s->colourBytes;
+      break;
+    case kObjTag:
+      if (TagStyle* s = TagStyleOf(item)) return &s->colourBytes;
+      break;
+    default:
+      break;
   }
+  return nullptr;
 }
 
 bool RunNamed(std::int32_t code) {
@@ -61,17 +108,6 @@ class ShellEditingServices : public EditingServices {
 
   SelList* CurrentSelectionList() override { return nb.CurrentSelectionList(); }
   void ClearTextFocus() override { nb.ClearTextFocus(); }
-  bool DoubleClick() override { return nb.DoubleClick(); }
-  // The active view's drag loop (the window system breaks no drag off: released is true).
-  void TrackMouse(const MoveFn& move, const EndFn& end) override {
-    oWidget* widget = ActiveViewWidget();
-    if (!widget) return nb.TrackMouse(move, end);
-    widget->trackMouse([&](Point p) { if (move) move(p); },
-                       [&](Point p) {
-                         if (end) end(p, true);
-                         return 0;
-                       });
-  }
   bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
   SelectedPart PartAt(Point p) override { return nb.PartAt(p); }
@@ -91,6 +127,9 @@ class ShellEditingServices : public EditingServices {
     nb.UpdateViews(node, range);
   }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
+  void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
+    calvora::WhereInGraph(graph, p, kind, help, zone);
+  }
 
   bool FortranKeys() override {
     const NotebookSettings* s = Cur().curSettings;
@@ -150,9 +189,68 @@ class ShellEditingServices : public EditingServices {
   }
   void RevealAndSelect(ObjHandle item) override { calvora::RevealAndSelect(item); }
   void RefreshNotebook() override { calvora::RefreshNotebook(); }
+
+  // ---- Clicks and right clicks on the notebook's objects.
+  bool DoubleClick() override { return Routing().doubleClick; }
+  bool CtrlDown() override { return (platform::QueryKeyboardModifiers() & platform::kModCtrl) != 0; }
+  bool AltDown() override { return (platform::QueryKeyboardModifiers() & platform::kModAlt) != 0; }
+  // The active view's own drag loop, in the view's coordinates.
+  void TrackMouse(const MoveFn& move, const EndFn& end) override {
+    oWidget* view = ActiveWidget();
+    if (!view) return;
+    view->trackMouse([&](Point p) { move(p); },
+                     [&](Point p) {
+                       end(p, true);
+                       return 0;
+                     });
+  }
+  bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
+  bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
+  bool GraphShowsItems(ObjHandle graph) override {
+    return (GraphFlags(graph) & (kGraphShowDetails | kGraphShowSentence)) != 0;
+  }
+  int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
+    MenuButtonPlace place;
+    if (oWidget* view = ActiveWidget()) {
+      place.originX = view->originX;
+      place.originY = view->originY;
+      if (platform::Window* native = view->nativeWindow())
+        place.toScreen = [native](Point q) { return native->contentToScreen(q); };
+    }
+    return calvora::TrackMenuButton(button, p, place, dx, dy);
+  }
+  void EnableValueMenuItem(int id, bool on) override {
+    if (MenuNode* menu = LoadPopupMenu(id >> 8))
+      if (MenuNode* item = menu->findItemDeep(id)) item->enabled = on;
+  }
+  bool ChooseColour(int title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) override {
+    return PickColorFrom(GetResString(title), red, green, blue);
+  }
+  bool RunCommand(const char* name, const std::int32_t* args, int count) override {
+    if (!name || !HasCommandAction(name)) return false;
+    CommandArgs a;
+    a.count = std::min(count, 3);
+    for (int i = 0; i < a.count; ++i) a.v[i] = args[i];
+    return RunCommandAction(name, a);
+  }
+  Rgba* PlotItemColour(ObjHandle item) override { return PlotColourOf(item); }
+  void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
+  void RelayoutNotebook() override {
+    InvalCurrentNotebook();
+    calvora::UpdateNotebook();
+  }
+
+ private:
+  static oWidget* ActiveWidget() { return dynamic_cast<oWidget*>(Cur().activeView); }
 };
 
 }  // namespace
+
+std::vector<std::string_view> InterpreterActionNames() {
+  std::vector<std::string_view> names;
+  for (const CodeAction& a : kCodeActions) names.push_back(a.name);
+  return names;
+}
 
 void InstallEditingServices() {
   static ShellEditingServices services;

@@ -2,7 +2,13 @@
 // typing settings, the graph and notebook commands) answered here.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace calvora {
+
+// The names of the notebook and file commands that the interpreter runs as named actions.
+std::vector<std::string_view> InterpreterActionNames();
 
 // Installs them; called once at start-up.
 void InstallEditingServices();

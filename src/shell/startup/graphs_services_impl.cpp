@@ -1,11 +1,15 @@
 #include "shell/startup/graphs_services_impl.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/resstrings.h"
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/ode_dialog.h"
 #include "dialogs/tag_text_dialog.h"
+#include "editing/clicks/track_button.h"
+#include "editing/editing_services.h"
 #include "editing/keys/key_state.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_typeset.h"
@@ -22,6 +26,19 @@
 namespace calvora {
 namespace {
 
+constexpr int kMsgReplaceFileQuestion = 4491;
+constexpr int kMsgProgramCaption = 602;
+
+// Yes or No on replacing the file, which the question names without its folder.
+bool AskReplaceExistingFile(const std::string& path) {
+  const char* format = GetResString(kMsgReplaceFileQuestion);
+  std::string text = format ? format : "%s";
+  const std::size_t slash = path.rfind('/');
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, slash == std::string::npos ? path : path.substr(slash + 1));
+  return ShowMessageBox(text.c_str(), GetResString(kMsgProgramCaption), kMbYesNo | kMbIconQuestion) == kIdYes;
+}
+
 constexpr int kCopyPlainText = 1;
 
 class ShellGraphsServices final : public GraphsViewServices {
@@ -36,6 +53,8 @@ class ShellGraphsServices final : public GraphsViewServices {
   }
   std::string DefaultPath(const char* fileName) override { return BuildPath("", fileName, ""); }
   bool DeleteFile(const std::string& path) override { return DeleteFileChecked(path); }
+  bool FileExists(const std::string& path) override { return calvora::FileExists(path); }
+  bool AskReplaceFile(const std::string& path) override { return AskReplaceExistingFile(path); }
 
   bool ClipboardText(std::string& text) override {
     std::string read;
@@ -98,6 +117,29 @@ class ShellGraphsServices final : public GraphsViewServices {
   bool AskTagText(const char* initial, char* text, int size) override {
     return tagText_.AskTagText(initial, text, size);
   }
+
+  // ---- The mouse on the active view, through the editing layer's drag loop of the view.
+  Point TrackMouse(Point press, const std::function<void(Point)>& onMove, bool* cancelled) override {
+    Point last = press;
+    bool released = true;
+    GetEditingServices().TrackMouse(
+        [&](Point p) {
+          last = p;
+          onMove(p);
+        },
+        [&](Point p, bool up) {
+          last = p;
+          released = up;
+        });
+    if (cancelled) *cancelled = !released;
+    return last;
+  }
+  bool TrackButtonPress(const Zone& zone) override {
+    oGraphPort* port = GetEditingServices().ActiveViewPort();
+    if (!port) return true;
+    return calvora::TrackButtonPress(zone, *port, {});
+  }
+  bool DoubleClick() override { return GetEditingServices().DoubleClick(); }
 
  private:
   GraphVarsDialogLayer graphVars_;

@@ -19,7 +19,6 @@
 #include "ports/graphics_init.h"
 #include "ports/pixmap.h"
 #include "shell/menus/menu_buttons.h"
-#include "ui/event_routing.h"
 #include "ui/pane.h"
 
 namespace calvora {
@@ -53,45 +52,6 @@ void GraphsViewServices::InvalidateView(FileView* view, const Zone& zone) {
 }
 
 void GraphsViewServices::UpdateViews() { calvora::UpdateViews(kNoObj, -1); }
-
-// The active view's drag loop; without one the drag ends where it began.
-Point GraphsViewServices::TrackMouse(Point press, const std::function<void(Point)>& onMove,
-                                     bool* cancelled) {
-  if (cancelled) *cancelled = false;
-  oWidget* widget = ActiveViewWidget();
-  if (!widget) return press;
-  Point release = press;
-  widget->trackMouse([&](Point p) { onMove(p); },
-                     [&](Point p) {
-                       release = p;
-                       return 0;
-                     });
-  return release;
-}
-
-// The button shows pressed (inverted) while the pointer is over it and the button is held.
-bool GraphsViewServices::TrackButtonPress(const Zone& zone) {
-  oWidget* widget = ActiveViewWidget();
-  if (!widget) return true;
-  bool inverted = true;
-  widget->invertZone(zone);
-  Point release{zone.left, zone.top};
-  widget->trackMouse(
-      [&](Point p) {
-        if (PtInZone(zone, p) != inverted) {
-          widget->invertZone(zone);
-          inverted = !inverted;
-        }
-      },
-      [&](Point p) {
-        release = p;
-        return 0;
-      });
-  if (inverted) widget->invertZone(zone);
-  return PtInZone(zone, release);
-}
-
-bool GraphsViewServices::DoubleClick() { return Routing().doubleClick; }
 
 void GraphsViewServices::StartTurnGraph(Point press, ObjHandle graph) {
   oGraphPort* port = ActivePort();

@@ -1,7 +1,6 @@
 // The graphs' services that work on the notebook's views: the port of each view and its
-// invalidation, the items' absolute boxes, the mouse loops on the active view (the drags,
-// the pressed buttons, the double click, the turning drag of 3-D graphs) with their
-// exclusive-or feedback, the value menus of the animation sentence, the border drawn again
+// invalidation, the items' absolute boxes, the turning drag of 3-D graphs on the active
+// view and the exclusive-or feedback of the drags (whose mouse loop is the editing layer's), the value menus of the animation sentence, the border drawn again
 // into a graph's image, and the tags' text items laid out and drawn through the display.
 #pragma once
 #include <unordered_map>
@@ -19,9 +18,6 @@ class GraphsViewServices : public GraphsServices {
   void InvalidateView(FileView* view, const Zone& zone) override;
   void UpdateViews() override;
 
-  Point TrackMouse(Point press, const std::function<void(Point)>& onMove, bool* cancelled) override;
-  bool TrackButtonPress(const Zone& zone) override;
-  bool DoubleClick() override;
   void StartTurnGraph(Point press, ObjHandle graph) override;
   void Pause(int milliseconds) override;
   void XorFrame(const Zone& zone) override;

@@ -1,11 +1,20 @@
 #include "shell/startup/notebook_services_impl.h"
 
+#include "core/errors.h"
+#include "editing/clicks/cursor_help.h"
+#include "editing/clicks/notebook_press.h"
+#include "editing/clicks/rclick_obj.h"
 #include "editing/commands/key_map.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/interaction/graph_job.h"
 #include "graphs/model/graph_transform.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"
+#include "platform/key_event.h"
 #include "shell/files/file_types.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
@@ -14,6 +23,19 @@
 
 namespace calvora {
 namespace {
+
+// Hover help: the walk over the notebook's tree in the view's metrics. Ctrl over the
+// selection (of the current notebook only: the selection is the current one's) offers its
+// drag.
+CursorAnswer NotebookHover(Notebook& nb, FileView* view, Point p) {
+  if (!view) {
+    CALVORA_INTERNAL_CHECK("nb:cursor");
+    return CursorAnswer{};
+  }
+  ViewDisplay display(view, nb.settings);
+  const bool ctrl = (platform::QueryKeyboardModifiers() & platform::kModCtrl) && Cur().curNotebook == &nb;
+  return NotebookCursorHelp(display.ctx().metrics(), nb.root, p, ctrl, view->visibleZone());
+}
 
 // What the shell does not wire here keeps the do-nothing default.
 class ShellNotebookServices final : public NotebookServices {
@@ -55,6 +77,22 @@ class ShellNotebookServices final : public NotebookServices {
   std::string NativePath(const std::string& path) override { return NativePathOf(path); }
   char FileKindOf(const std::string& path) override { return GetFileTypeOf(path); }
   void GiveExtension(std::string& path, char kind) override { SetFileExtension(path, kind); }
+
+  void CursorHelp(Notebook& nb, FileView* view, Point p, int* cursor, int* help, Zone* zone) override {
+    const CursorAnswer a = NotebookHover(nb, view, p);
+    if (cursor) *cursor = a.kind;
+    if (help) *help = a.help;
+    if (zone) *zone = a.zone;
+  }
+  // The press and the right press on the current notebook's tree.
+  bool TrackPress(FileView* /*view*/, Point p) override {
+    Notebook* nb = Cur().curNotebook;
+    return nb && TrackNotebookPress(nb->root, p);
+  }
+  bool RightPress(Point p) override {
+    Notebook* nb = Cur().curNotebook;
+    return nb && RightPressAt(nb->root, p);
+  }
 };
 
 }  // namespace

@@ -59,4 +59,19 @@ bool PickColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {
   return true;
 }
 
+bool PickColorFrom(const char* title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {
+  ColourChooser& chooser = Chooser();
+  ModalState& modal = GetModalState();
+  platform::DialogHandle saved = modal.currentDialog;
+  modal.currentDialog = platform::kBoxIsUp;
+  std::optional<platform::Rgb> chosen =
+      platform::ChooseColor(platform::Rgb{red, green, blue}, chooser.custom, title ? title : "");
+  modal.currentDialog = saved;
+  if (!chosen) return false;
+  red = chosen->red;
+  green = chosen->green;
+  blue = chosen->blue;
+  return true;
+}
+
 }  // namespace calvora

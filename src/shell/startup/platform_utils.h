@@ -21,5 +21,7 @@ std::string CurrentTimeText();
 // colours kept for the run (white at first). While it is up the timer and key translation
 // stand still. True with the chosen colour's bytes; false on Cancel (nothing changes).
 bool PickColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue);
+// The same chooser with a title, starting from the colour given.
+bool PickColorFrom(const char* title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue);
 
 }  // namespace calvora

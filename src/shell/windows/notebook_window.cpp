@@ -108,7 +108,11 @@ bool NotebookWindow::doubleByteChar(int code) {
 }
 
 void NotebookWindow::hover(Point p, int* cursorKind, int* helpId, Zone* zone) {
-  if (notebook) notebook->cursorHelp(p, cursorKind, helpId, zone);
+  if (notebook) {
+    notebook->cursorHelp(this, p, cursorKind, helpId, zone);
+  } else {
+    oScrollPane::hover(p, cursorKind, helpId, zone);
+  }
 }
 
 void NotebookWindow::click(Point p) {

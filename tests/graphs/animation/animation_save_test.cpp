@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/constructors.h"
@@ -54,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TwoDots", kAnimationMng, "/tmp/x/a.b.mng", "/tmp/x/a.b.html",
                  "<embed type=\"video/x-mng\" src=\"a.b.mng\" width=\"352\" height=\"160\">"},
         PageCase{"DotInFolderOnly", kAnimationMng, "/tmp/x.y/anim", "/tmp/x.y/anim.html",
-                 "<embed type=\"video/x-mng\" src=\"anim\" width=\"352\" height=\"160\">"}),
+                 "<embed type=\"video/x-mng\" src=\"anim\" width=\"352\" height=\"160\">"},
+        // A name that would end the attribute, open markup or read as part of a link is
+        // written so that the page still names exactly that file.
+        PageCase{"MarkupInName", kAnimationGif, "/tmp/x/a\"><b>&'.gif", "/tmp/x/a\"><b>&'.html",
+                 "<img src=\"a&quot;&gt;&lt;b&gt;&amp;&#39;.gif\" width=\"352\" height=\"160\">"},
+        PageCase{"LinkCharactersInName", kAnimationGif, "/tmp/x/50% #1?.gif", "/tmp/x/50% #1?.html",
+                 "<img src=\"50%25%20%231%3F.gif\" width=\"352\" height=\"160\">"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AnimationRate, FollowsTheSpeedMenu) {
@@ -135,6 +143,63 @@ TEST_F(SaveTest, EscapeWhileSavingDeletesThePartialFile) {
 }
 
 int gRenders = 0;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An existing page is replaced only when the user agrees; the animation is saved either way.
+TEST_F(SaveTest, AnExistingPageIsReplacedOnlyWhenTheUserSaysSo) {
+  ThreeFrameGraph();
+  const std::string page = AnimationPagePath(gChosen);
+  for (bool replace : {false, true}) {
+    std::ofstream(page, std::ios::binary) << "the user's own page";
+    std::string asked;
+    services_.askReplaceFile = [&](const std::string& path) {
+      asked = path;
+      return replace;
+    };
+    SaveAnimation(kAnimationGif);
+    EXPECT_EQ(asked, page) << replace;
+    EXPECT_EQ(GifFrameCount(gChosen), 3) << replace;
+    const std::string text = ReadAll(page);
+    if (replace) EXPECT_EQ(text.substr(0, 6), "<html>");
+    else EXPECT_EQ(text, "the user's own page");
+  }
+}
+
+TEST_F(SaveTest, NoQuestionWhenThereIsNoPageYet) {
+  ThreeFrameGraph();
+  int asked = 0;
+  services_.askReplaceFile = [&](const std::string&) { return ++asked, false; };
+  SaveAnimation(kAnimationGif);
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(Exists(AnimationPagePath(gChosen)));
+}
+
+// A writer that cannot open its file takes the page it was given back out; a page the user
+// kept stays.
+TEST_F(SaveTest, AWriterThatCannotStartRemovesThePageItWrote) {
+  ThreeFrameGraph();
+  const std::string page = AnimationPagePath(gChosen);
+  ASSERT_EQ(mkdir(gChosen.c_str(), 0700), 0);  // the writer cannot open a folder as its file
+  EXPECT_NE(Raised([] { SaveAnimation(kAnimationGif); }), 0);
+  EXPECT_FALSE(Exists(page));
+  EXPECT_FALSE(AnimationFileOpen());
+
+  std::ofstream(page, std::ios::binary) << "kept";
+  EXPECT_NE(Raised([] { SaveAnimation(kAnimationGif); }), 0);
+  EXPECT_EQ(ReadAll(page), "kept");
+  rmdir(gChosen.c_str());
+}
+
+TEST_F(SaveTest, EscapeWhileSavingRemovesThePageWithThePartialFile) {
+  ThreeFrameGraph();
+  FailAtRender(2);
+  EXPECT_EQ(Raised([] { SaveAnimation(kAnimationGif); }), kMsgUserCancelled);
+  EXPECT_FALSE(Exists(AnimationPagePath(gChosen)));
+}
 
 TEST_F(SaveTest, AFrameThatCouldNotBeDrawnLeavesNoPartialFile) {
   ThreeFrameGraph();

@@ -164,8 +164,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"EndsEqual", 1, 1, [] { return MakeReal(0.1); }, 806},
                       ErrorCase{"StepNotFinite", 0, 1, [] { return MakeUndefined(); }, 684},
                       ErrorCase{"StepTooLarge", 0, 1, [] { return MakeReal(2); }, 807},
-                      ErrorCase{"StepAgainstTheRange", 0, 1, [] { return MakeReal(-0.1); }, 807}),
+                      ErrorCase{"StepAgainstTheRange", 0, 1, [] { return MakeReal(-0.1); }, 807},
+                      // A typed step can ask for any number of frames: far too many are
+                      // refused before the frame array is made.
+                      ErrorCase{"TooManyFrames", 0, 1, [] { return MakeReal(1e-5); }, kMsgTooManyFrames},
+                      ErrorCase{"FramesBeyondAnyCount", 0, 1, [] { return MakeReal(1e-300); },
+                                kMsgTooManyFrames}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(Anim, TheFrameCapCountsTheLastFrameOfAOneWayAnimation) {
+  for (double end : {kMaxAnimationFrames - 1.0, double{kMaxAnimationFrames}}) {
+    ObjHandle g = AnimatedGraph(0, end, MakeReal(1));
+    SetGraphButtonByCommand(g, kGraphRepeatSlot, kCommandRepeatOneWay);
+    const bool fits = end < kMaxAnimationFrames;
+    EXPECT_EQ(Raised([&] { SetUpAnimation(g); }), fits ? 0 : kMsgTooManyFrames) << end;
+    EXPECT_EQ(Animation().frames.size(), fits ? std::size_t{kMaxAnimationFrames} : 0u) << end;
+    Animation().running = kNoObj;
+    ForgetAnimation(g);
+  }
+}
+
+// Frames that would not fit the budget are not probed for: the warning comes at once, and a
+// frame larger than the whole budget is never asked for.
+TEST_F(Anim, FramesBeyondTheByteBudgetAreWarnedOfWithoutTakingTheMemory) {
+  ObjHandle g = AnimatedGraph(0, 1, MakeReal(0.5));
+  SetGraphFrame(g, Zone{0, 0, 12000, 12000, 0, 0});  // 576 MB a frame
+  EXPECT_EQ(Raised([&] { AnimateGraph(g); }), 0);
+  EXPECT_EQ(services_.shown, std::vector<int>{kMsgNotAllFramesFit});
+  EXPECT_TRUE(Rendered().empty());
+  for (const auto& f : Animation().frames) EXPECT_EQ(f, nullptr);
+}
+
+TEST(AnimationBudget, FramesKeptFollowTheFrameSize) {
+  EXPECT_EQ(AnimationFrameBytes(Zone{10, 20, 110, 70, 0, 0}), 100 * 50 * 4);
+  EXPECT_EQ(AnimationFramesKept(Zone{0, 0, 1024, 1024, 0, 0}), 128);
+  EXPECT_EQ(AnimationFramesKept(Zone{0, 0, 12000, 12000, 0, 0}), 0);
+  EXPECT_EQ(AnimationFrameBytes(Zone{5, 5, 0, 0, 0, 0}), 0);
+}
 
 TEST_F(Anim, ASentenceWithoutVariableIsNoRange) {
   ObjHandle g = AnimatedGraph(0, 1, MakeReal(0.25));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculator.h"
 #include "core/builtin_table.h"
 #include "core/declare.h"
 #include "core/obj.h"
@@ -30,15 +31,17 @@ namespace {
 
 std::vector<int> gShown;
 
-// The message automatic scaling shows when its samples do not evaluate (no calculator is set
-// up here); it is no message of the command's own checks.
+// The messages automatic scaling shows when its samples do not evaluate (no calculator is
+// set up here, and nothing defines the axis names of a parametric point); they are no
+// messages of the command's own checks.
 constexpr int kMsgScalingNotReal = 745;
+constexpr int kMsgScalingBoundNotFinite = 684;
 
 // The messages shown by the command's checks.
 std::vector<int> CheckMessages() {
   std::vector<int> checks;
   for (int m : gShown)
-    if (m != kMsgScalingNotReal) checks.push_back(m);
+    if (m != kMsgScalingNotReal && m != kMsgScalingBoundNotFinite) checks.push_back(m);
   return checks;
 }
 
@@ -370,6 +373,149 @@ TEST_F(GraphCommandTest, AddingToAPolarGraphClassifiesItAsPolar) {
   EXPECT_EQ(ClassifyGraphForItem(graph, 6, &counts), 1189);
   EXPECT_EQ(ClassifyGraphForItem(graph, 3, &counts), 1157);
   EXPECT_EQ(counts.curves, 1);
+}
+
+// The axes' crossing points: at the lower bounds, or with the centred-axes setting at zero
+// held inside the bounds.
+TEST_F(GraphCommandTest, CentredAxesCrossAtZeroInsideTheBounds) {
+  struct Case {
+    int kind;
+    bool centred;
+    std::vector<std::string> points;  // of the axes items in order
+  };
+  const std::string zeroY = ";(#169, m(#66, ;(#170, m(0, #67))))";
+  const std::string zeroX = ";(#169, m(#64, ;(#170, m(0, #65))))";
+  const std::string zeroSouth = ";(#169, m(#70, ;(#170, m(0, #71))))";
+  const std::string zeroWest = ";(#169, m(#69, ;(#170, m(0, #68))))";
+  const Case cases[] = {
+      {129, false, {"m(@x, #66)", "m(#64, @y)"}},
+      {129, true, {"m(@x, " + zeroY + ")", "m(" + zeroX + ", @y)"}},
+      {217, true,
+       {"m(@x, " + zeroSouth + ", " + zeroY + ")", "m(" + zeroWest + ", @y, " + zeroY + ")",
+        "m(" + zeroWest + ", " + zeroSouth + ", @z)"}},
+  };
+  for (const Case& c : cases) {
+    notebook_->settings.centredAxes = c.centred ? 1 : 0;
+    ObjHandle eq = AddStatement(c.kind == 217 ? "=(@z, +(@x, @y))" : "=(@y, ^(@x, 2))");
+    SelectItems({eq});
+    DoGraphCommand(2, c.kind);
+    ObjHandle graph = GetChild(notebook_->root, IndexInParent(eq) + 1);
+    ASSERT_TRUE(IsGraph(graph)) << c.kind;
+    std::vector<std::string> points;
+    for (ObjHandle axes : GraphItemsOfKind(graph, 'X')) points.push_back(Child(axes, 1));
+    EXPECT_EQ(points, c.points) << c.kind << " centred " << c.centred;
+  }
+}
+
+// The calculator's max and min (codes 169 and 170) give the crossing point of a centred axis.
+TEST_F(GraphCommandTest, TheCalculatorPlacesACentredAxis) {
+  DeclareBuiltin(notebook_->root, 169);
+  DeclareBuiltin(notebook_->root, 170);
+  struct Case {
+    const char* low;
+    const char* high;
+    double at;
+  } cases[] = {{"-(3)", "3", 0}, {"1", "5", 1}, {"-(5)", "-(2)", -2}, {"0", "4", 0}};
+  for (const Case& c : cases) {
+    const std::string text =
+        std::string(";(#169, m(") + c.low + ", ;(#170, m(0, " + c.high + "))))";
+    double at = -99;
+    EXPECT_EQ(Raised([&] { at = CalcReal(Tree(text.c_str())); }), 0) << text;
+    EXPECT_EQ(at, c.at) << text;
+  }
+}
+
+// A parametric curve of a matrix-valued dependent P: P is the point, the axes take the
+// kind's letters and count as dependents with it, and nothing is missing.
+TEST_F(GraphCommandTest, AMatrixValuedDependentIsTheParametricPoint) {
+  ObjHandle eq = AddStatement("=(@P:3, m(@t, ^(@t, 2)))");
+  SelectItems({eq});
+  DoGraphCommand(2, 177);
+  EXPECT_EQ(CheckMessages(), std::vector<int>{});
+  ObjHandle graph = FirstGraphIn(notebook_->root);
+  ASSERT_TRUE(graph);
+  ObjHandle curve = FirstGraphItemOfKind(graph, 'L');
+  ASSERT_TRUE(curve);
+  EXPECT_EQ(Child(curve, kCurvePointSlot), "@P:3");
+  EXPECT_EQ(Child(curve, kCurveRangeSlot), "=(@t, :(-(3), 3))");
+  const GraphRoles& roles = CurrentGraphRoles();
+  ASSERT_EQ(roles.axes.size(), 2u);
+  EXPECT_EQ(test::TreeText(roles.pool[roles.axes[0]]), "x");
+  EXPECT_EQ(test::TreeText(roles.pool[roles.axes[1]]), "y");
+  EXPECT_EQ(roles.dependents.entries.size(), 3u);
+  EXPECT_EQ(roles.parameters.entries.size(), 2u);  // t and P
+}
+
+// A vector of names on the left, (x, y) = (...), is the point: its names are the axes, in
+// their order, and the dependents of the parametric kind.
+TEST_F(GraphCommandTest, AVectorOfNamesOnTheLeftGivesTheAxes) {
+  struct Case {
+    int kind;
+    const char* statement;
+    const char* point;
+  } cases[] = {
+      {177, "=(m(@v, @w), m(@t, ^(@t, 2)))", "m(@v, @w)"},
+      {242, "=(m(@u, @v, @w), m(@t, ^(@t, 2), @t))", "m(@u, @v, @w)"},
+  };
+  for (const Case& c : cases) {
+    gShown.clear();
+    ObjHandle eq = AddStatement(c.statement);
+    SelectItems({eq});
+    DoGraphCommand(2, c.kind);
+    EXPECT_EQ(CheckMessages(), std::vector<int>{}) << c.kind;
+    ObjHandle graph = GetChild(notebook_->root, IndexInParent(eq) + 1);
+    ASSERT_TRUE(IsGraph(graph)) << c.kind;
+    ObjHandle curve = FirstGraphItemOfKind(graph, 'L');
+    ASSERT_TRUE(curve) << c.kind;
+    EXPECT_EQ(Child(curve, kCurvePointSlot), c.point) << c.kind;
+    EXPECT_EQ(Child(curve, kCurveRangeSlot), "=(@t, :(-(3), 3))") << c.kind;
+  }
+}
+
+// A 3-D scatter of a table: a real table's values stand over their arguments in the plane
+// of the first two axes; a complex table's spread over the real and imaginary parts.
+TEST_F(GraphCommandTest, ThreeDimensionalScattersOfTables) {
+  ObjHandle real = AddItem(TableNamed(";(@f:5, @x)", 4));
+  SelectItems({real});
+  DoGraphCommand(2, 230);
+  ObjHandle graph = GetChild(notebook_->root, IndexInParent(real) + 1);
+  ASSERT_TRUE(IsGraph(graph));
+  EXPECT_EQ(TypeOf(graph), kObjGraph3D);
+  ObjHandle scatter = FirstGraphItemOfKind(graph, 'S');
+  ASSERT_TRUE(scatter);
+  EXPECT_EQ(Child(scatter, 1), "m(@x, ;(@f:5, @x), 0)");
+  EXPECT_EQ(test::TreeText(GetChild(GetChild(scatter, 2), 1)), ":(0, 3)");
+  EXPECT_EQ(TypeOf(ParentOf(scatter)), kObjCaseTheory);
+
+  DeclareBuiltin(notebook_->root, 33);  // Re
+  DeclareBuiltin(notebook_->root, 34);  // Im
+  const double pairs[] = {1, 2, 3, 4, 5, 6};
+  ObjHandle complex = NewComplexTable(0, 1, 3, pairs);
+  SetChild(complex, kTableHeadSlot, test::BuildTree(";(@f:5, @s)"));
+  AddItem(complex);
+  SelectItems({complex});
+  DoGraphCommand(2, 230);
+  graph = GetChild(notebook_->root, IndexInParent(complex) + 1);
+  ASSERT_TRUE(IsGraph(graph));
+  scatter = FirstGraphItemOfKind(graph, 'S');
+  ASSERT_TRUE(scatter);
+  EXPECT_EQ(Child(scatter, 1), "m(@s, ;(#33, ;(@f:5, @s)), ;(#34, ;(@f:5, @s)))");
+}
+
+// Kind 216 colours its surface by the user scheme: mapping item 20227, scheme item 20483.
+TEST_F(GraphCommandTest, KindTwoSixteenMapsItsSurfaceByTheUserScheme) {
+  SelectItems({AddStatement("=(@z, +(^(@x, 2), ^(@y, 2)))")});
+  DoGraphCommand(2, 216);
+  ObjHandle graph = OnlyGraph();
+  ASSERT_TRUE(graph);
+  ObjHandle surface = FirstGraphItemOfKind(graph, 'D');
+  ASSERT_TRUE(surface);
+  const SurfaceSettings* st = SurfaceSettingsOf(surface);
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->mapping.command, 20227);
+  EXPECT_EQ(st->first.command, 20483);
+  EXPECT_EQ(SurfaceColourSettingsOf(surface).option, 3);
+  EXPECT_EQ(st->optics.command, 19457);
 }
 
 TEST(GraphCommandCodes, CodesMapToKindsAndItems) {

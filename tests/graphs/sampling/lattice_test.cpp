@@ -84,5 +84,45 @@ TEST_F(Lattice, ARaiseInTheWalkLeavesNoBinding) {
   EXPECT_NE(Raised([&] { SamplingLattice lattice(GetChild(broken, kScatterRangesSlot), nullptr); }), 0);
 }
 
+// Typed ranges bound the lattice before its records are taken: the item's array keeps its
+// size and no callback runs.
+TEST_F(Lattice, TooManyPointsRaiseBeforeTheArrayGrows) {
+  struct Case {
+    const char* ranges;
+    int message;
+  } cases[] = {
+      {"*(=(@k, :(1, 1000)), =(@j, :(1, 500)))", 0},  // the cap itself fits
+      {"*(=(@k, :(1, 1000)), =(@j, :(1, 501)))", kMsgTooManyLatticePoints},
+      {"=(@k, :(1, 1e12))", kMsgTooManyLatticePoints},
+      {"*(=(@k, :(1, 1e9)), =(@j, :(1, 1e9)), =(@i, :(1, 1e9)))", kMsgTooManyLatticePoints},
+  };
+  for (const Case& c : cases) {
+    ObjHandle item = Item(c.ranges);
+    const int before = PointCount(ItemPointArray(item));
+    int calls = 0;
+    const int raised = Raised([&] {
+      SamplingLattice lattice(GetChild(item, kScatterRangesSlot), [&](ObjHandle, int) { ++calls; });
+      lattice.LayOut(item, 1);
+      if (c.message == 0) {
+        EXPECT_EQ(lattice.Total(), 500000) << c.ranges;
+      }
+    });
+    EXPECT_EQ(raised, c.message) << c.ranges;
+    if (c.message) {
+      EXPECT_EQ(PointCount(ItemPointArray(item)), before) << c.ranges;
+    }
+    EXPECT_EQ(calls, 0) << c.ranges;
+  }
+}
+
+// The byte budget holds whatever a record grows to.
+TEST(LatticeSize, CapAndByteBudget) {
+  EXPECT_EQ(LatticeSizeMessage(0, 64), 0);
+  EXPECT_EQ(LatticeSizeMessage(kMaxLatticePoints, sizeof(PlotPoint)), 0);
+  EXPECT_EQ(LatticeSizeMessage(kMaxLatticePoints + 1, 1), kMsgTooManyLatticePoints);
+  EXPECT_EQ(LatticeSizeMessage(kLatticeByteBudget / 64, 64), 0);
+  EXPECT_EQ(LatticeSizeMessage(kLatticeByteBudget / 64 + 1, 64), kMsgTooMuchMemory);
+}
+
 }  // namespace
 }  // namespace calvora

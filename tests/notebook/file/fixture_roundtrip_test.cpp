@@ -7,7 +7,9 @@
 #include <string>
 
 #include "algebra/commands/steps/conclusions.h"
+#include "core/constructors.h"
 #include "core/items.h"
+#include "core/name_text.h"
 #include "editing/encode_rewrites.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
@@ -79,6 +81,28 @@ TEST_F(FixtureTest, StatementsReadBackAsTheirTrees) {
     auto back = Open(NotebookFileText(nb));
     ASSERT_TRUE(back) << tree;
     EXPECT_EQ(ExprOf(*back, 0), tree);
+  }
+}
+
+// Names of 8-bit letters read back as written: each is written as an apostrophe and its
+// escape letter, and the key entry turns that pair back into the one character. The long
+// name is as long as a typed name may be, so a pair read as two characters would not fit.
+TEST_F(FixtureTest, NamesOfEightBitLettersReadBackAsWritten) {
+  std::vector<std::string> names;
+  for (int c = 0x80; c <= 0xFF; ++c)
+    if (IsLetterKey(c)) names.push_back(std::string("a") + static_cast<char>(c));
+  names.push_back(std::string(28, 'P') + "\xCF\xCE\xFD");
+  names.push_back("\xD8\xF8\xFC\x83\x84");
+  // Apostrophes, which the key entry types as themselves.
+  for (const char* name : {"'", "''", "a'", "x'i", "''''''''''''''''''''''''''''"}) names.push_back(name);
+  for (const std::string& name : names) {
+    Notebook nb;
+    AppendProp(NewProp(MakeName(name.c_str())), nb.root);
+    auto back = Open(NotebookFileText(nb));
+    ASSERT_TRUE(back) << NameToTypedText(name.c_str());
+    ObjHandle read = GetChild(GetChild(back->root, FirstProp(back->root)), 0);
+    ASSERT_EQ(TypeOf(read), kObjName) << NameToTypedText(name.c_str());
+    EXPECT_EQ(std::string(LeafText(read)), name) << NameToTypedText(name.c_str());
   }
 }
 

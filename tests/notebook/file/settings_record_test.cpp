@@ -65,6 +65,8 @@ class SettingsRecordTest : public test::FileTest {
     s.hyphenIsMinus = 17, s.textImageFormats = 5, s.copyRounded = 0, s.useCymbol = 1;
     s.psFontMode = 2, s.psFontMode2 = 3;
     s.reservedBytes[0] = 1, s.reservedBytes[1] = 1, s.printVerticalOnly = 1;
+    s.integrationFineRes = 20, s.integrationCoarseRes = 4;
+    s.relativeError = 1.5e-6, s.doubleIntegralError = 1.2e-3, s.multipleIntegralError = 0.035;
     return s;
   }
 };
@@ -97,6 +99,9 @@ TEST_F(SettingsRecordTest, EveryFieldRoundTrips) {
   EXPECT_FIELD(useCymbol); EXPECT_FIELD(psFontMode); EXPECT_FIELD(psFontMode2);
   EXPECT_FIELD(reservedBytes[0]); EXPECT_FIELD(reservedBytes[1]);
   EXPECT_FIELD(printVerticalOnly);
+  EXPECT_FIELD(integrationFineRes); EXPECT_FIELD(integrationCoarseRes);
+  EXPECT_FIELD(relativeError); EXPECT_FIELD(doubleIntegralError);
+  EXPECT_FIELD(multipleIntegralError);
   // Two switches are for the session only: reading turns them off.
   EXPECT_EQ(back.plotIntoEmptySlot, 0);
   EXPECT_EQ(back.showPageBreaks, 0);
@@ -173,6 +178,54 @@ TEST_F(SettingsRecordTest, OlderShortRecordsTakeTheirDefaults) {
   EXPECT_EQ(c.printVerticalOnly, 0);
 }
 
+// The numeric integration's settings at the end of the last line: placeholders (older files)
+// and words out of the dialog's ranges keep what the notebook had.
+TEST_F(SettingsRecordTest, IntegrationSettingsOutsideTheirRangesKeepTheNotebooks) {
+  const NotebookSettings s = Unusual();
+  const std::string text = Written(s);
+  const std::string tail = "20 4 1.5e-06 0.0012 0.035";
+  ASSERT_NE(text.find(tail), std::string::npos) << text;
+  NotebookSettings base;
+  DefaultNotebookSettings(base);
+  struct Case {
+    const char* words;
+    std::int32_t fine, coarse;
+    double relative, multiple;
+  } cases[] = {
+      {"? ? ? ? ?", base.integrationFineRes, base.integrationCoarseRes, base.relativeError,
+       base.multipleIntegralError},
+      {"", base.integrationFineRes, base.integrationCoarseRes, base.relativeError,
+       base.multipleIntegralError},
+      {"9 17 0.6 1e-3 nan", base.integrationFineRes, base.integrationCoarseRes,
+       base.relativeError, base.multipleIntegralError},
+      {"43x -1 1e-14 1e-3 inf", base.integrationFineRes, base.integrationCoarseRes,
+       base.relativeError, base.multipleIntegralError},
+      {"10 0 1e-13 1e-3 0.5", 10, 0, 1e-13, 0.5},
+  };
+  for (const Case& c : cases) {
+    std::string edited = text;
+    edited.replace(edited.find(tail), tail.size(), c.words);
+    const NotebookSettings back = ReadBack(edited, base);
+    EXPECT_EQ(back.integrationFineRes, c.fine) << c.words;
+    EXPECT_EQ(back.integrationCoarseRes, c.coarse) << c.words;
+    EXPECT_EQ(back.relativeError, c.relative) << c.words;
+    EXPECT_EQ(back.multipleIntegralError, c.multiple) << c.words;
+    EXPECT_EQ(back.printVerticalOnly, s.printVerticalOnly) << c.words;
+  }
+}
+
+// A family read as a bare word may hold double quotes; written in quotes it would end the
+// field early, so the quotes are left out and the record reads back.
+TEST_F(SettingsRecordTest, AFontFamilyWithDoubleQuotesIsWrittenWithoutThem) {
+  NotebookSettings s = Unusual();
+  std::strcpy(s.mathFamily, "Sum\"ma\"tion");
+  NotebookSettings base;
+  DefaultNotebookSettings(base);
+  const NotebookSettings back = ReadBack(Written(s), base);
+  EXPECT_STREQ(back.mathFamily, "Summation");
+  EXPECT_EQ(back.printVerticalOnly, s.printVerticalOnly);
+}
+
 TEST_F(SettingsRecordTest, ReturnAndEnterBindOnlyToTheirOwnMenuValues) {
   NotebookSettings s = Unusual();
   std::string text = Written(s);
@@ -187,6 +240,12 @@ TEST_F(SettingsRecordTest, ReturnAndEnterBindOnlyToTheirOwnMenuValues) {
   EXPECT_EQ(back.enterKeyCode, 26177);
   EXPECT_EQ(back.shiftReturnKeyCode, 26115);
   EXPECT_TRUE(IsFileKeyCode(back.shiftEnterKeyCode));
+  // A code that is no menu value (one past the reader's 16-bit range too) is written as the
+  // key's default, so the file stays readable.
+  s.returnKeyCode = 40000, s.enterKeyCode = -5;
+  const NotebookSettings clamped = ReadBack(Written(s), base);
+  EXPECT_EQ(clamped.returnKeyCode, 26177);
+  EXPECT_EQ(clamped.enterKeyCode, 26178);
 }
 
 TEST_F(SettingsRecordTest, ALineFeedInPlaceOfTheHeaderLetterIsALineEndFault) {

@@ -73,6 +73,16 @@ TEST_F(NotebookFilesTest, OpeningAFileTakesItsLockAndShowsItsStatements) {
   EXPECT_EQ(ChildCount(v->notebook->root) - FirstProp(v->notebook->root), 2);
   EXPECT_EQ(Cur().curFileView, v);
   EXPECT_EQ(v->notebook->dirty, 0);
+  // It starts with an empty statement: its placeholder is selected, for typing into.
+  ObjHandle first = GetChild(v->notebook->root, FirstProp(v->notebook->root));
+  EXPECT_EQ(v->notebook->selList.slots[0].obj, GetChild(first, 0));
+  EXPECT_EQ(v->notebook->selList.slots[1].obj, kNoObj);
+}
+
+TEST_F(NotebookFilesTest, ANotebookStartingWithAnythingElseOpensWithNothingSelected) {
+  FakeDocumentView* v = Open(File("b.wqk", "notebook\nx\n?\n"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->notebook->selList.slots[0].obj, kNoObj);
 }
 
 TEST_F(NotebookFilesTest, OpeningAnOpenFileAgainBringsItsWindowToTheFront) {

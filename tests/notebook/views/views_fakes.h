@@ -132,7 +132,7 @@ struct LineFormat {
       auto nb = std::make_unique<Notebook>();
       while (std::getline(lines, line)) {
         if (line == "fail") RaiseError(kMsgBadFile);
-        AppendProp(NewProp(MakeUndefined()), nb->root);
+        AppendProp(NewProp(line == "x" ? MakeName("x") : MakeUndefined()), nb->root);
       }
       nb->dirty = 0;
       return nb;

@@ -17,6 +17,7 @@
 #include "notebook/notebook_services.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"
+#include "shell/startup/editing_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "ui/ui_services.h"
 
@@ -40,6 +41,10 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"ShowSecretKeysHelp", "the help pages"},
     {"ShowFunctionNamesHelp", "the help pages"},
     {"ShowContextMenusHelp", "the help pages"},
+    {"PrintNotebook", "printing: the notebook's pagination and print command"},
+    {"StarterLibrary", "the starter library and web page command"},
+    {"SaveAsWebPage", "the starter library and web page command"},
+    {"NewTable", "graphs and tables in the notebook: the Make Table runner"},
 };
 
 // The lesson sequencers RunExampleA1 ... RunExampleG5 wait for the guided lessons.
@@ -68,6 +73,14 @@ TEST_F(NoSilentDefaults, EveryMenuRowHasItsAction) {
     if (kActionsToCome.count(name) || IsLesson(name)) continue;
     missing.insert(name + " (menu command " + std::to_string(row.id) + ")");
   }
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+TEST_F(NoSilentDefaults, EveryCommandTheInterpreterRunsByNameHasItsAction) {
+  std::set<std::string> missing;
+  for (std::string_view name : InterpreterActionNames())
+    if (!HasCommandAction(name) && !kActionsToCome.count(std::string(name)))
+      missing.insert(std::string(name));
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 

@@ -1,0 +1,88 @@
+#include "editing/clicks/notebook_press.h"
+
+#include "core/equality.h"
+#include "core/obj.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "editing/clicks/click_obj.h"
+#include "editing/drag_selection.h"
+#include "editing/editing_services.h"
+#include "editing/highlight.h"
+#include "editing/selection.h"
+
+namespace calvora {
+namespace {
+
+bool SameEntry(const SelRec& a, const SelRec& b) { return a.obj == b.obj && a.range == b.range; }
+
+// Every node of the item equal to the clicked node, the clicked node among them.
+void SelectAllEqual(ObjHandle clicked) {
+  ObjHandle item = FindProp(clicked);
+  if (!item) item = clicked;
+  TraverseObj(
+      item,
+      [&](ObjHandle node) {
+        if (node != item && IsEqual(node, clicked)) Select(node, kSelWhole);
+      },
+      [](ObjHandle) {});
+}
+
+// The release: the candidate goes into the list, with the highlight kept in step.
+void Release(const SelRec& candidate, bool shift, bool ctrlAlt, bool doubleClick) {
+  ShowHilite(false);
+  HiliteEntry(candidate);  // the candidate's own highlight comes off
+  if (ctrlAlt) {
+    if (SelList* list = CurrentSelList()) ClearSelList(*list);
+    SelectAllEqual(candidate.obj);
+  } else {
+    ToggleSelect(candidate.obj, candidate.range);
+    // A shift double click: the first toggle took out the entries inside it, the second adds it.
+    if (shift && doubleClick) ToggleSelect(candidate.obj, candidate.range);
+  }
+  ShowHilite(true);
+}
+
+}  // namespace
+
+bool TrackNotebookPress(ObjHandle root, Point p) {
+  EditingServices& services = GetEditingServices();
+  if (services.CtrlDown() && HitSelection(p, nullptr, nullptr)) {
+    DragSelection(p);
+    return true;
+  }
+  const bool shift = services.ShiftDown();
+  if (!shift) {
+    ShowHilite(false);
+    ClearSelection();
+    ShowHilite(true);
+  }
+  SelRec candidate;
+  bool acted = false;
+  ClickTreeAt(root, p, p, &candidate, &acted);
+  // A press that popped up a menu, folded an outline or went to an item's own editor has had
+  // its release already: there is nothing to track.
+  if (acted) return true;
+  if (!candidate.obj) return false;
+  const bool doubleClick = services.DoubleClick();
+  HiliteEntry(candidate);
+  bool released = false;
+  services.TrackMouse(
+      [&](Point q) {
+        SelRec next;
+        ClickTreeAt(root, p, q, &next);
+        if (!next.obj || SameEntry(next, candidate)) return;
+        HiliteEntry(candidate);
+        candidate = next;
+        HiliteEntry(candidate);
+      },
+      [&](Point, bool up) { released = up; });
+  if (!released) {
+    HiliteEntry(candidate);
+    return true;
+  }
+  const bool ctrlAlt = services.CtrlDown() && services.AltDown();
+  Release(candidate, shift, ctrlAlt, doubleClick);
+  return true;
+}
+
+}  // namespace calvora
