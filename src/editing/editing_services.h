@@ -30,6 +30,13 @@ struct CellNumbers {
   std::int32_t depth = 0;
 };
 
+// What a table did with a click.
+inline constexpr int kTableClickNotUsed = 0;
+inline constexpr int kTableClickUsed = 1;
+inline constexpr int kTableClickToEditor = 2;
+// The child of a table that edits its cells.
+inline constexpr int kTableEditorChild = 1;
+
 class EditingServices {
  public:
   using MoveFn = std::function<void(Point)>;
@@ -115,6 +122,10 @@ class EditingServices {
   virtual void RevealAndSelect(ObjHandle /*item*/) {}
   // A key typed at a number of a table.
   virtual void TableCellKey(std::int32_t /*code*/, ObjHandle /*number*/) {}
+  // A delete key that would leave a table's cell editor empty, or meets it empty: the table
+  // clears the cell, or deletes the value; false when no table layer takes it (the editor's
+  // text then becomes "0").
+  virtual bool TableCellDelete(ObjHandle /*table*/) { return false; }
   // A copy of the name of the declared name n of the current notebook's palette; none.
   virtual ObjHandle DeclaredNameOfKey(int /*n*/) { return kNoObj; }
   // Asks how to number matrix cells; false when cancelled. The last answer is kept.
@@ -140,8 +151,12 @@ class EditingServices {
   // (view coordinates); true when it used the click.
   virtual bool ClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
   virtual bool RClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
-  virtual bool TableClick(ObjHandle /*table*/, Point /*anchor*/, Point /*p*/) { return false; }
-  virtual bool TableRClick(ObjHandle /*table*/, Point /*p*/) { return false; }
+  // A table answers kTableClickToEditor when it moved its cell editor under the point: the
+  // click then goes on to the editor, which places the caret (or shows its menu).
+  virtual int TableClick(ObjHandle /*table*/, Point /*anchor*/, Point /*p*/) {
+    return kTableClickNotUsed;
+  }
+  virtual int TableRClick(ObjHandle /*table*/, Point /*p*/) { return kTableClickNotUsed; }
   // Whether a graph shows its details or its animation sentence (its items can be clicked).
   virtual bool GraphShowsItems(ObjHandle /*graph*/) { return false; }
   // The pop-up buttons of a graph's settings and the buttons of surfaces and contours whose

@@ -109,8 +109,6 @@ class GraphsServices {
   virtual void Pause(int milliseconds) { (void)milliseconds; }
 
   // ---- the editing layer
-  // The edited cell of a table stored or dropped before its values change.
-  virtual void EndTableCellEdit(ObjHandle table) { (void)table; }
   // Before a table's values change: the highlight off and the table saved for undo.
   virtual void PrepareTableForEdit(ObjHandle table) { (void)table; }
   // Puts a new table at the current place, lays it out and selects its head; false when this

@@ -29,6 +29,8 @@ constexpr std::array<IconPictures, kItemIconCount> kPictures{{
     {8231, 8230, 17440, true},   // grid lines
     {8233, 8232, 17456, true},   // surface
     {8235, 8234, 17472, true},   // contours
+    {8201, 8200, 17184, false},  // data table
+    {8203, 8202, 17200, false},  // data table, alternative header
 }};
 
 }  // namespace

@@ -28,8 +28,10 @@ enum class ItemIcon : int {
   kGridLines,
   kSurface,
   kContours,
+  kTable,          // a data table 'N'
+  kTableAltHeader,  // a data table in the alternative header style
 };
-inline constexpr int kItemIconCount = 18;
+inline constexpr int kItemIconCount = 20;
 
 struct IconPictures {
   int small = 0;   // 8 pixels

@@ -196,11 +196,16 @@ bool ClickRuleItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
 
 bool ClickTable(ClickContext& ctx, ObjHandle item, SelRec& out) {
   if (ClickChildren(ctx, item, 0, 0, out, ClickObj)) return true;
-  if (GetEditingServices().TableClick(item, ctx.anchor, ctx.point)) {
-    ctx.acted = true;
-    return true;
+  switch (GetEditingServices().TableClick(item, ctx.anchor, ctx.point)) {
+    case kTableClickToEditor:
+      // The editor (the table's second child) now lies under the press: it takes the
+      // click and places the caret, or, not yet laid out there, is selected whole.
+      if (ClickChildren(ctx, item, kTableEditorChild, kTableEditorChild, out, ClickObj)) return true;
+      out = SelRec{GetChild(item, kTableEditorChild), kSelWhole};
+      return true;
+    case kTableClickUsed: ctx.acted = true; return true;
+    default: return ClickItemIcon(ctx, item, out, true);
   }
-  return ClickItemIcon(ctx, item, out, true);
 }
 
 bool ClickText(ClickContext& ctx, ObjHandle item, SelRec& out) {

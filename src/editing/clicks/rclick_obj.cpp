@@ -98,9 +98,14 @@ bool RClickKindItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
 
 bool RClickTable(ClickContext& ctx, ObjHandle item, SelRec& out) {
   if (ClickChildren(ctx, item, 0, 0, out, RClickObj)) return true;
-  if (GetEditingServices().TableRClick(item, ctx.point)) {
-    ctx.acted = true;
-    return true;
+  switch (GetEditingServices().TableRClick(item, ctx.point)) {
+    case kTableClickToEditor:
+      // The editor (the table's second child) now lies under the press: its own menu acts
+      // on the cell.
+      if (ClickChildren(ctx, item, kTableEditorChild, kTableEditorChild, out, RClickObj)) return true;
+      [[fallthrough]];
+    case kTableClickUsed: ctx.acted = true; return true;
+    default: break;
   }
   return ShowContextMenu(ctx, kMenuContext);
 }

@@ -10,6 +10,7 @@
 #include "core/obj.h"
 #include "core/obj_tree.h"
 #include "core/obj_traits.h"
+#include "editing/editing_services.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/keys/key_state.h"
@@ -82,6 +83,10 @@ void DeleteInText(SelRec& entry) {
   std::int32_t code = Keys().curKeyCode;
   std::string text = TextOf(node);
   int len = static_cast<int>(text.size());
+  // An emptied cell of a table: the table deletes the value or marks the cell undefined.
+  if (len == 0 && code != kCodeCut && TypeOf(ParentOf(node)) == kObjTableFunction && IndexInParent(node) == 1 &&
+      GetEditingServices().TableCellDelete(ParentOf(node)))
+    return;
   int s = SelStart(entry, len), e = SelEnd(entry, len);
   if (s > len) s = len;
   if (e > len) e = len;
@@ -106,6 +111,7 @@ void DeleteInText(SelRec& entry) {
   }
   if (s == 0 && e >= len) {
     if (TypeOf(ParentOf(node)) == kObjTableFunction && IndexInParent(node) == 1) {
+      if (GetEditingServices().TableCellDelete(ParentOf(node))) return;
       PrepareObjEdit(node);
       SetLeafText(node, "0");
       Select(node, kSelWhole);

@@ -13,6 +13,7 @@
 #include "core/unique_tree.h"
 #include "editing/selection.h"
 #include "graphs/model/table_node.h"
+#include "graphs/tables/table_cells.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/item_writer.h"
 #include "notebook/file/notebook_reader.h"
@@ -47,6 +48,8 @@ double RealOfWord(const std::string& word) {
 }
 
 void WriteTable(ObjHandle table) {
+  // A number typed into a cell and not stored yet is saved with the rest.
+  if (IsTable(table)) CommitCellEdit(table);
   const TableData* d = TableDataOf(table);
   if (d == nullptr) return;
   const bool complex = IsComplexTable(table);

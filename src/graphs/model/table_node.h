@@ -47,13 +47,13 @@ struct TableData {
   std::int32_t headerHeight = 0;
   std::int32_t numberWidth = 0;
   std::int32_t labelWidth = 0;
-  std::int32_t spare2 = 0;
+  std::int32_t textSize = 0;  // the text size the measures were taken at
   double minimum = 0;  // smallest and largest finite value (real parts), NaN when none
   double maximum = 0;
   double start = 0;
   double step = 0;
   std::int32_t count = 0;
-  std::int32_t spare3 = 0;
+  std::int32_t layoutScale = 0;  // the port scale the measures were taken at
 };
 static_assert(sizeof(TableData) % 8 == 0, "the value slots after the record stay aligned");
 

@@ -9,6 +9,7 @@
 #include "core/user_abort.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
+#include "graphs/tables/table_cells.h"
 #include "core/io/stream.h"
 
 namespace calvora {
@@ -188,7 +189,7 @@ double ReadTableNumber(const std::string& text) {
 }
 
 void ReadTableValues(ObjHandle table, oIStream& in, std::int32_t limit) {
-  GetGraphsServices().EndTableCellEdit(table);
+  DropCellEdit(table);
   SetTableCount(table, 0, false);
   if (limit == 0) return;
   TableReader(table, limit).Read(in);
@@ -202,7 +203,7 @@ std::string TableValueLine(ObjHandle table, std::int32_t k) {
 }
 
 void WriteTableValues(ObjHandle table, oOStream& out) {
-  GetGraphsServices().EndTableCellEdit(table);
+  CommitCellEdit(table);
   const std::int32_t n = TableCount(table);
   for (std::int32_t k = 0; k < n; ++k) {
     out.writeString(TableValueLine(table, k).c_str());

@@ -1,12 +1,16 @@
 #include "graphs/tables/table_files_make.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "calc/calc_bindings.h"
 #include "calc/calc_value.h"
 #include "calc/calculator.h"
+#include "core/binding.h"
+#include "core/build_knowledge.h"
 #include "core/constructors.h"
+#include "core/core_services.h"
 #include "core/equality.h"
 #include "core/errors.h"
 #include "core/independence.h"
@@ -19,6 +23,9 @@
 #include "core/theory.h"
 #include "core/unique_tree.h"
 #include "core/user_abort.h"
+#include "editing/highlight.h"
+#include "editing/selection.h"
+#include "editing/selection_extract.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
@@ -50,20 +57,67 @@ void NameHead(ObjHandle table, const MakeTableState& state) {
   SetChild(table, kTableHeadSlot, MakeApply(DupObj(e), DupObj(state.variable)));
 }
 
-// The expression of a selected statement: an equation gives its right side.
-ObjHandle StatementExpression(ObjHandle item) {
-  ObjHandle e = ChildCount(item) > 0 ? GetChild(item, 0) : kNoObj;
-  if (TypeOf(e) == kObjEqual && ChildCount(e) == 2) e = GetChild(e, 1);
-  return e;
+// The first name in the tree that is not a function applied: a statement just typed holds
+// its names as they were typed, before they refer to their declarations.
+ObjHandle FirstPlainName(ObjHandle tree) {
+  if (!tree) return kNoObj;
+  if (TypeOf(tree) == kObjName) return tree;
+  for (int i = TypeOf(tree) == kObjApply ? 1 : 0; i < ChildCount(tree); ++i)
+    if (ObjHandle found = FirstPlainName(GetChild(tree, i))) return found;
+  return kNoObj;
 }
 
-void MakeFromStatement(ObjHandle item) {
-  ObjHandle e = StatementExpression(item);
-  SetMakeTableExpression(e ? DupObj(e) : MakeUndefined());
+// An equation gives its right side (the tree is taken).
+ObjHandle RightSideOf(ObjHandle e) {
+  if (TypeOf(e) != kObjEqual || ChildCount(e) != 2) return e;
+  UniqueTree equation(e);
+  return TakeChild(equation.get(), 1);
+}
+
+// What a selected part tabulates: a given's or conclusion's expression, else the selected
+// part of the object (the whole object when the part is empty); an equation its right side.
+ObjHandle SelectedExpression(const SelectedPart& part) {
+  const char t = TypeOf(part.obj);
+  if (t == kObjGiven || t == kObjConclusion) {
+    ObjHandle e = ChildCount(part.obj) > 0 ? GetChild(part.obj, 0) : kNoObj;
+    return RightSideOf(e ? DupObj(e) : MakeUndefined());
+  }
+  ObjHandle e = ExtractSel(part.obj, part.range, false);
+  return RightSideOf(e ? e : DupObj(part.obj));
+}
+
+void MakeFromSelection(const SelectedPart& part) {
+  SetMakeTableExpression(SelectedExpression(part));
   ObjHandle v = FindVarIn(gState.expression, kNoObj, kNoObj, 2, false);
-  gState.variable = v ? v : FindVarIn(gState.expression, kNoObj, kNoObj, 0, false);
+  if (!v) v = FindVarIn(gState.expression, kNoObj, kNoObj, 0, false);
+  gState.variable = v ? v : FirstPlainName(gState.expression);
+  ObjHandle item = GetSelProp(part.obj);
+  if (ObjHandle graph = ParentOf(item); IsGraph(graph)) PrepareGraph(graph);
   MakeTable(item, FindTheory(item));
 }
+
+// The occurrence in the tree of a variable named as the chosen one: a name from the dialog's
+// list is bound where the expression refers to it, whether the expression holds the name
+// itself or a reference to its declaration.
+ObjHandle SameNameIn(ObjHandle tree, const char* name) {
+  if (!tree) return kNoObj;
+  if (IsBindableVar(tree)) {
+    const char* text = NameTextOf(tree);
+    if (text && std::strcmp(text, name) == 0) return tree;
+  }
+  for (int i = 0; i < ChildCount(tree); ++i)
+    if (ObjHandle found = SameNameIn(GetChild(tree, i), name)) return found;
+  return kNoObj;
+}
+
+// The highlight is off while the command works and on again after it, whatever it raises.
+class HiliteOffScope {
+ public:
+  HiliteOffScope() { ShowHilite(false); }
+  ~HiliteOffScope() { ShowHilite(true); }
+  HiliteOffScope(const HiliteOffScope&) = delete;
+  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
+};
 
 // Twice the curve's samples over its range; the last component of its point expression.
 void MakeFromCurve(ObjHandle curve) {
@@ -92,6 +146,12 @@ void MakeFromCurve(ObjHandle curve) {
 }
 
 }  // namespace
+
+ObjHandle VariableOfExpression(ObjHandle expression, ObjHandle variable) {
+  const char* name = variable ? NameTextOf(variable) : nullptr;
+  ObjHandle found = name ? SameNameIn(expression, name) : kNoObj;
+  return found ? found : variable;
+}
 
 MakeTableState& MakeTableSettings() { return gState; }
 
@@ -142,20 +202,31 @@ void MakeTable(ObjHandle after, ObjHandle theory) {
   gState.complex = ProbeComplexValue(gState.expression, gState.variable, gState.start, gState.end);
   if (GetGraphsServices().RunNewTableDialog(theory, gState) != 1) return;
   if (gState.count < 1) return;
+  gState.variable = VariableOfExpression(gState.expression, gState.variable);
   ObjHandle table = TabulateExpression(gState);
   PlaceTablesAfter({table}, after);
 }
 
 void DoMakeTable() {
-  const std::vector<ObjHandle> items = SelectedItems();
+  CoreServices& core = GetCoreServices();
+  if (core.SelectionCount() == 0) return;
+  HiliteOffScope hilite;
+  UpdateKnowledge();
+  std::vector<SelectedPart> saved;
+  for (int i = 0; i < core.SelectionCount(); ++i) saved.push_back(core.SelectionEntry(i));
+  core.ClearSelection();
   SetMakeTableExpression(MakeUndefined());
+  core.UndoReset();
   bool made = false;
-  for (ObjHandle item : items) {
-    if (TypeOf(item) == kObjCurve) {
+  for (const SelectedPart& part : saved) {
+    if (!part.obj || !IsNode(part.obj)) continue;
+    ObjHandle item = GetSelProp(part.obj);
+    const char t = TypeOf(part.obj);
+    if (item && TypeOf(item) == kObjCurve) {
       MakeFromCurve(item);
       made = true;
-    } else if (TypeOf(item) == kObjGiven || TypeOf(item) == kObjConclusion || IsStatement(item)) {
-      MakeFromStatement(item);
+    } else if (!IsOutlineItem(part.obj) || t == kObjGiven || t == kObjConclusion) {
+      MakeFromSelection(part);
       made = true;
     }
   }
@@ -172,6 +243,8 @@ void DoMakeTable() {
 
 void RegisterMakeTable(const TableCommandRegistrar& registrar) {
   registrar("DoMakeTable", DoMakeTable);
+  // Ctrl+T reaches the same command as the code 0x7520.
+  registrar("NewTable", DoMakeTable);
 }
 
 }  // namespace calvora

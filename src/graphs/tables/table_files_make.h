@@ -34,6 +34,11 @@ void SetMakeTableExpression(ObjHandle expression);
 // the probe count as real).
 bool ProbeComplexValue(ObjHandle expression, ObjHandle variable, double a, double b);
 
+// The variable to bind while tabulating: the occurrence in the expression of a variable of
+// the same name (a name and a reference to its declaration are bound apart), else the
+// variable itself.
+ObjHandle VariableOfExpression(ObjHandle expression, ObjHandle variable);
+
 // A new table of the state's count values from its start in steps of its step: the
 // expression evaluated (a fresh copy each time) with the variable bound to each argument;
 // a vector value gives its second component. When the expression is a variable y and the
@@ -44,12 +49,16 @@ ObjHandle TabulateExpression(const MakeTableState& state);
 // the table after `after` (none: at the current place), its head selected.
 void MakeTable(ObjHandle after, ObjHandle theory);
 
-// The command: a table of a selected curve (twice its samples, over its range), of a
-// selected statement's expression (an equation gives its right side), of the first curve of
-// the graph the graph commands act on, or of '?'.
+// The command, on the selection (nothing without one): with the highlight off, the knowledge
+// brought up to date, the selection cleared and the undo buffer emptied, a table of each
+// selected curve (twice its samples, over its range), of each selected part inside a
+// statement, or of a selected given's or conclusion's expression (an equation gives its
+// right side); with none of these, of the first curve of the graph the graph commands act
+// on, else of '?'.
 void DoMakeTable();
 
-// Start-up: registers "DoMakeTable" (command 9473).
+// Start-up: registers "DoMakeTable" (command 9473) and "NewTable" (the code 0x7520 of
+// Ctrl+T), both the command.
 void RegisterMakeTable(const TableCommandRegistrar& registrar);
 
 }  // namespace calvora

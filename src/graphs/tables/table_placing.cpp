@@ -23,6 +23,7 @@ void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after) {
   if (tables.empty()) return;
   GetCoreServices().MarkKnowledgeStale(nullptr);
   GetCoreServices().RelayoutNotebook(nullptr);
+  GetCoreServices().InvalidateNotebook(nullptr);
   GetCoreServices().SelectNode(TableHead(tables.front()));
 }
 

@@ -23,6 +23,8 @@
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/surface_item.h"
 #include "graphs/plots/vector_field.h"
+#include "graphs/tables/table_draw.h"
+#include "graphs/tables/table_layout.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_display.h"
 #include "platform/message_box.h"
@@ -112,6 +114,12 @@ class ShellDisplayServices final : public DisplayServices {
     calvora::DrawMenuButton(button, port, font, dx, dy);
   }
   void RebuildNamePalettes() override { GetCoreServices().RebuildNamePalettes(); }
+
+  // Data tables lay themselves out and draw from their own boxes.
+  LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) override { return SizeTable(ctx, table); }
+  void DrawTableItem(DisplayContext& ctx, ObjHandle table) override {
+    if (ctx.canDraw()) DrawTable(ctx, table);
+  }
 };
 
 // The dialogs' and lesson steps' expression views draw the published expression centred in

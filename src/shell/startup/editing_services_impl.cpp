@@ -23,6 +23,8 @@
 #include "graphs/plots/curve_item.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/vector_field.h"
+#include "graphs/tables/table_cells.h"
+#include "graphs/tables/table_clicks.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook_display.h"
@@ -206,6 +208,10 @@ class ShellEditingServices : public EditingServices {
   }
   bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
   bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
+  int TableClick(ObjHandle table, Point anchor, Point /*p*/) override {
+    return TableClickCode(calvora::TableClick(table, anchor));
+  }
+  int TableRClick(ObjHandle table, Point p) override { return TableClickCode(calvora::TableRClick(table, p)); }
   bool GraphShowsItems(ObjHandle graph) override {
     return (GraphFlags(graph) & (kGraphShowDetails | kGraphShowSentence)) != 0;
   }
@@ -240,7 +246,21 @@ class ShellEditingServices : public EditingServices {
     calvora::UpdateNotebook();
   }
 
+  // The cell editor of data tables.
+  void TableCellKey(std::int32_t code, ObjHandle number) override { calvora::TableCellKey(code, number); }
+  bool TableCellDelete(ObjHandle table) override {
+    calvora::TableCellDelete(table);
+    return true;
+  }
+
  private:
+  static int TableClickCode(TableClickResult r) {
+    switch (r) {
+      case TableClickResult::kHandled: return kTableClickUsed;
+      case TableClickResult::kToEditor: return kTableClickToEditor;
+      default: return kTableClickNotUsed;
+    }
+  }
   static oWidget* ActiveWidget() { return dynamic_cast<oWidget*>(Cur().activeView); }
 };
 

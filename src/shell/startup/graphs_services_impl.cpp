@@ -5,7 +5,11 @@
 #include <string_view>
 
 #include "core/resstrings.h"
+#include "calc/range.h"
+#include "core/obj_lifetime.h"
+#include "core/unique_tree.h"
 #include "dialogs/graph_vars_dialog.h"
+#include "dialogs/new_table_dialog.h"
 #include "dialogs/ode_dialog.h"
 #include "dialogs/tag_text_dialog.h"
 #include "editing/clicks/track_button.h"
@@ -14,6 +18,7 @@
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_services.h"
+#include "graphs/tables/table_files_make.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
@@ -40,6 +45,40 @@ bool AskReplaceExistingFile(const std::string& path) {
 }
 
 constexpr int kCopyPlainText = 1;
+
+// The new-table dialog on the make-table settings: the range the fields last showed is kept
+// after Cancel too; on OK the chosen variable (a copy this runner keeps until the next run)
+// and the kind. The count is the dialog's whole number of rows.
+class NewTableDialogRunner {
+ public:
+  int Run(ObjHandle /*theory*/, MakeTableState& state) {
+    Range range;
+    range.start = state.start;
+    range.end = state.end;
+    range.step = state.step;
+    range.last = state.count - 1;
+    bool complex = state.complex;
+    ObjHandle chosen = kNoObj;
+    const int result = AskNewTableSettings(state.expression, range, state.variable, &complex, &chosen);
+    UniqueTree variable(chosen);
+    state.start = range.start;
+    state.end = range.end;
+    state.step = range.step;
+    state.count = range.count();
+    if (result != 1) return result;
+    state.complex = complex;
+    if (variable) {
+      // The settings name the new choice from now on; the previous one can go.
+      DisposeObj(chosen_);
+      chosen_ = variable.release();
+      state.variable = chosen_;
+    }
+    return result;
+  }
+
+ private:
+  ObjHandle chosen_;  // kept for the settings as long as the program runs
+};
 
 class ShellGraphsServices final : public GraphsViewServices {
  public:
@@ -117,6 +156,9 @@ class ShellGraphsServices final : public GraphsViewServices {
   bool AskTagText(const char* initial, char* text, int size) override {
     return tagText_.AskTagText(initial, text, size);
   }
+  int RunNewTableDialog(ObjHandle theory, MakeTableState& state) override {
+    return newTable_.Run(theory, state);
+  }
 
   // ---- The mouse on the active view, through the editing layer's drag loop of the view.
   Point TrackMouse(Point press, const std::function<void(Point)>& onMove, bool* cancelled) override {
@@ -145,6 +187,7 @@ class ShellGraphsServices final : public GraphsViewServices {
   GraphVarsDialogLayer graphVars_;
   OdeDialogs ode_;
   TagTextDialogAsker tagText_;
+  NewTableDialogRunner newTable_;
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ class ClickServices : public editing_test::FakeEditing {
     return true;
   }
   bool RClickGraph(ObjHandle, Point) override { return rightGraphTakes; }
-  bool TableClick(ObjHandle, Point, Point) override { return true; }
+  int TableClick(ObjHandle, Point, Point) override { return kTableClickUsed; }
   void ClickTextItem(ObjHandle, Point, Point) override { calls.push_back("ClickTextItem"); }
   // A menu pops up when the point is in the button's zone (moved by dx, dy); the answer is
   // the identifier in `choose` (0: dismissed).

@@ -8,7 +8,9 @@
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
+#include "editing/selection.h"
 #include "core/services.h"
+#include "core/unique_tree.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"
 #include "support/tree_builder.h"
@@ -65,6 +67,48 @@ TEST_F(MakeTableTest, SelectedExpressionIsTabulatedOverTheChosenRange) {
   // x^2 is no variable: the head stays '?'.
   EXPECT_EQ(TypeOf(TableHead(t)), kObjUndefined);
   ASSERT_EQ(undo_.inserted.size(), 1u);
+}
+
+TEST_F(MakeTableTest, ASelectedPartIsTabulatedNotTheWholeStatement) {
+  ObjHandle s = AddStatement("=(@y, +(^(@x, 2), 1))");
+  ObjHandle square = GetChild(GetChild(GetChild(s, 0), 1), 0);
+  ClearSelection();
+  Select(square, kSelWhole);
+  ASSERT_EQ(Raised([] { DoMakeTable(); }), 0);
+  ASSERT_EQ(ItemCount(), 2);
+  ObjHandle t = ItemAt(1);
+  ASSERT_TRUE(IsTable(t));
+  EXPECT_NEAR(TableValue(t, 5), 0.25, 1e-12);  // x^2 at 0.5, without the + 1
+  EXPECT_NEAR(TableValue(t, 10), 1, 1e-12);
+  // The new table's head is the selection, ready for a name.
+  ASSERT_EQ(GetCoreServices().SelectionCount(), 1);
+  EXPECT_EQ(GetCoreServices().SelectedNode(0), TableHead(t));
+}
+
+TEST_F(MakeTableTest, AStatementJustTypedIsTabulatedInItsTypedName) {
+  // Typed names do not refer to their declarations yet: the range binds the name itself.
+  ObjHandle s = AddStatement("=(y, ^(x, 2))");
+  SelectItems({s});
+  ASSERT_EQ(Raised([] { DoMakeTable(); }), 0);
+  ASSERT_EQ(ItemCount(), 2);
+  EXPECT_NEAR(TableValue(ItemAt(1), 5), 0.25, 1e-12);
+}
+
+TEST_F(MakeTableTest, TheChosenNameBindsWhereTheExpressionNamesIt) {
+  UniqueTree expression(test::BuildTree("+(^(x, 2), sin)"));
+  UniqueTree chosen(test::BuildTree("x"));
+  const ObjHandle found = VariableOfExpression(expression.get(), chosen.get());
+  EXPECT_EQ(found, GetChild(GetChild(expression.get(), 0), 0));
+  UniqueTree other(test::BuildTree("t"));
+  EXPECT_EQ(VariableOfExpression(expression.get(), other.get()), other.get());
+}
+
+TEST_F(MakeTableTest, NothingSelectedMakesNothing) {
+  AddStatement("=(@z, ^(@x, 2))");
+  ClearSelection();
+  ASSERT_EQ(Raised([] { DoMakeTable(); }), 0);
+  EXPECT_EQ(dialog_.runs, 0);
+  EXPECT_EQ(ItemCount(), 1);
 }
 
 TEST_F(MakeTableTest, TabulatedVariableNamesTheHead) {
