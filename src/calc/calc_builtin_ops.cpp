@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "calc/calc_arith.h"
+#include "calc/calc_bessel.h"
 #include "calc/calc_matrix.h"
 #include "calc/calc_messages.h"
 #include "calc/calc_special.h"
@@ -130,16 +131,38 @@ CalcValue ToSphericalBuiltin(const CalcValue& v) {
   return Row({r, std::atan2(std::hypot(c[0], c[1]), c[2]), std::atan2(c[1], c[0])});
 }
 
+namespace {
+
+// The order and the point of a Bessel function: a real order (745 for a complex one) and a
+// point that may be complex; 728 for another count of arguments.
+double BesselArguments(const CalcValue& v, Complex* z) {
+  if (!(v.isScalar() || v.isVector()) || ArgumentCount(v) != 2) RaiseError(kMsgCalcWrongArguments);
+  Complex nu = v.data[0];
+  if (nu.imag() != 0.0 && !std::isnan(nu.imag())) RaiseError(kMsgCalcNotReal);
+  *z = v.data[1];
+  return nu.real();
+}
+
+// A Bessel function at a real point from its real evaluator, elsewhere from the complex one.
+template <class Real, class Off>
+CalcValue BesselValue(const CalcValue& v, Real real, Off complex) {
+  Complex z;
+  double nu = BesselArguments(v, &z);
+  bool finite = std::isfinite(nu) && IsFiniteComplex(z);
+  if (z.imag() == 0.0) return FromComplex(real(nu, z.real()), finite);
+  return FromComplex(complex(nu, z), finite);
+}
+
+}  // namespace
+
 CalcValue BesselJBuiltin(const CalcValue& v) {
-  double a[2];
-  RealArguments(v, 2, a);
-  return FromComplex(special::BesselJ(a[0], a[1]), std::isfinite(a[0]) && std::isfinite(a[1]));
+  return BesselValue(v, [](double nu, double x) { return special::BesselJ(nu, x); },
+                     [](double nu, Complex z) { return special::ComplexBesselJ(nu, z); });
 }
 
 CalcValue BesselYBuiltin(const CalcValue& v) {
-  double a[2];
-  RealArguments(v, 2, a);
-  return FromComplex(special::BesselY(a[0], a[1]), std::isfinite(a[0]) && std::isfinite(a[1]));
+  return BesselValue(v, [](double nu, double x) { return special::BesselY(nu, x); },
+                     [](double nu, Complex z) { return special::ComplexBesselY(nu, z); });
 }
 
 }  // namespace calvora

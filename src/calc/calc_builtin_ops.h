@@ -32,7 +32,7 @@ CalcValue TraceBuiltin(const CalcValue& v);
 CalcValue ToPolarBuiltin(const CalcValue& v);
 CalcValue ToCylindricalBuiltin(const CalcValue& v);
 CalcValue ToSphericalBuiltin(const CalcValue& v);
-// BesselJ(nu, x) and BesselY(nu, x).
+// BesselJ(nu, z) and BesselY(nu, z): a real order, a real or complex point.
 CalcValue BesselJBuiltin(const CalcValue& v);
 CalcValue BesselYBuiltin(const CalcValue& v);
 

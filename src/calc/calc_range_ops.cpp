@@ -1,18 +1,19 @@
 // Sums 's' and products 'x' over a whole-number range of their index variable. A finite
 // range takes every term; an infinite upper end sums until the terms stop changing the
-// result. A slowly converging sum of scalars (1/k^2, whose terms matter to 1e8 terms) is
-// extrapolated: its partial sums after 16, 32, 64, ... terms are a series in 1/n, and
-// Richardson's tableau on them gives the limit once its error estimate is near full
-// precision. A series that settles neither way within kMaxSeriesTerms is undefined.
+// result. A slowly converging sum of scalars (1/k^2, whose terms matter to 1e8 terms;
+// 1/k^1.5, to 1e20) is extrapolated from its partial sums after 16, 32, 64, ... terms
+// (series_extrapolation.h) once an estimate is near full precision; when the terms run
+// out (kMaxSeriesTerms), the better estimate within 1e-10 is the value. A series that
+// settles no way is undefined: a divergent one (1/k, 1/sqrt k) among them.
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "calc/calc_arith.h"
 #include "calc/calc_bindings.h"
 #include "calc/calc_eval.h"
 #include "calc/calc_nodes.h"
 #include "calc/calc_stack.h"
+#include "calc/series_extrapolation.h"
 #include "core/obj.h"
 #include "core/user_abort.h"
 
@@ -46,63 +47,57 @@ CalcValue IndexValue(double k) {
   return FitsInt32(k) ? IntegerValue(static_cast<std::int32_t>(k)) : RealValue(k);
 }
 
-// Richardson's tableau on partial sums at n, 2n, 4n, ...: the sums differ from the limit
-// by c1/n + c2/n^2 + ..., each column removes one power.
-class PartialSumExtrapolation {
- public:
-  // Adds the next partial sum; true when the estimate is near full precision.
-  bool Add(Complex sum) {
-    std::size_t i = rows_.size();
-    rows_.emplace_back();
-    rows_[i].push_back(sum);
-    double factor = 2.0;
-    for (std::size_t j = 1; j <= i; ++j, factor *= 2.0) {
-      Complex v = (rows_[i][j - 1] * factor - rows_[i - 1][j - 1]) / (factor - 1.0);
-      rows_[i].push_back(v);
-      double e = std::fmax(std::abs(v - rows_[i][j - 1]), std::abs(v - rows_[i - 1][j - 1]));
-      if (e <= error_) {
-        error_ = e;
-        best_ = v;
-      }
-    }
-    return i >= kMinRows && error_ <= kPrecise * std::abs(best_);
-  }
-  // The estimate, when its error is small enough to offer at all.
-  bool Usable() const { return rows_.size() > kMinRows && error_ <= kUsable * std::abs(best_); }
-  Complex best() const { return best_; }
+constexpr double kFirstRecordedSum = 16;
+// The term at a record over the term at the record before, at most, for terms that tend to 0.
+constexpr double kTermsShrink = 0.99;
 
- private:
-  static constexpr std::size_t kMinRows = 5;
-  static constexpr double kPrecise = 4e-15;
-  static constexpr double kUsable = 1e-10;
-  std::vector<std::vector<Complex>> rows_;
-  Complex best_;
-  double error_ = std::numeric_limits<double>::infinity();
-};
-
-constexpr long kFirstRecordedSum = 16;
+// The better of the two extrapolations that is good enough to offer, else undefined.
+CalcValue Extrapolated(const PartialSumExtrapolation& richardson, const GeometricBlockExtrapolation& blocks) {
+  bool r = richardson.Usable(), g = blocks.Usable();
+  if (r && (!g || richardson.error() <= blocks.error())) return ComplexValue(richardson.best());
+  if (g) return ComplexValue(blocks.best());
+  return UndefinedValue();
+}
 
 CalcValue Series(Fold fold, ScopedVarBinding& index, double a, const CalcBody& body) {
   CalcValue acc = IntegerValue(fold == Fold::kSum ? 0 : 1);
   int settled = 0;
-  PartialSumExtrapolation extrapolation;
+  PartialSumExtrapolation richardson;
+  GeometricBlockExtrapolation blocks;
+  CompensatedSum sum;  // the scalar sum, for the extrapolations
   bool scalar = fold == Fold::kSum;  // only sums of scalars are extrapolated
-  long nextRecord = kFirstRecordedSum;
+  // The partial sums are recorded through the indexes 16, 32, 64, ..., so that each block
+  // between two records holds the terms of the indexes n + 1 to 2n, for a whole start up
+  // to 16; from another start, after 16, 32, 64, ... terms.
+  bool byIndex = a == std::floor(a) && std::fabs(a) <= kFirstRecordedSum;
+  double nextRecord = kFirstRecordedSum;
+  double lastRecordedTerm = std::numeric_limits<double>::infinity();
+  bool shrinking = false;
   for (long j = 0; j < kMaxSeriesTerms; ++j) {
     if ((j & 1023) == 1023) CheckUserAbort();
-    index.set(IndexValue(a + static_cast<double>(j)));
+    double k = a + static_cast<double>(j);
+    index.set(IndexValue(k));
     CalcValue term = CalcEvalBody(body);
     settled = Negligible(fold, acc, term) ? settled + 1 : 0;
     acc = Combine(fold, acc, term);
     if (!std::isfinite(Magnitude(acc))) return UndefinedValue();
     if (settled >= kSettledTerms) return acc;
-    scalar = scalar && acc.isScalar();
-    if (scalar && j + 1 == nextRecord) {
+    scalar = scalar && acc.isScalar() && term.isScalar();
+    if (!scalar) continue;
+    sum.Add(term.data[0]);
+    if ((byIndex ? k : static_cast<double>(j + 1)) == nextRecord) {
       nextRecord *= 2;
-      if (extrapolation.Add(acc.data[0])) return ComplexValue(extrapolation.best());
+      // A sum is extrapolated only while its terms tend to 0: the partial sums of
+      // sum (-1)^k repeat, which would look like a limit.
+      double size = std::abs(term.data[0]);
+      shrinking = size <= kTermsShrink * lastRecordedTerm;
+      lastRecordedTerm = size;
+      bool precise = richardson.Add(sum.value());
+      if (precise && shrinking) return ComplexValue(richardson.best());
+      if (blocks.Add(sum.value()) && shrinking) return ComplexValue(blocks.best());
     }
   }
-  return extrapolation.Usable() && scalar ? ComplexValue(extrapolation.best()) : UndefinedValue();
+  return scalar && shrinking ? Extrapolated(richardson, blocks) : UndefinedValue();
 }
 
 CalcValue Finite(Fold fold, ScopedVarBinding& index, double a, double b, const CalcBody& body) {

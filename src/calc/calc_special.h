@@ -22,7 +22,8 @@ double Zeta(double s);
 // Re s >= 1/2, the functional equation below; NaN at the pole and where 1 - 2^(1-s) = 0.
 Complex ComplexZeta(Complex s);
 // J_nu(x) and Y_nu(x) of real order nu; a negative x gives the complex value of the
-// principal branch (J_nu(-x) = e^(i pi nu) J_nu(x)); real when nu is a whole number.
+// principal branch (J_nu(-x) = e^(i pi nu) J_nu(x)); real when nu is a whole number. Their
+// values off the real axis are those of calc_bessel.h.
 Complex BesselJ(double nu, double x);
 Complex BesselY(double nu, double x);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calc_services.h"
+#include "calc/epsilon_algorithm.h"
 #include "core/user_abort.h"
 
 namespace calvora {
@@ -34,6 +35,9 @@ const double kGaussWeights[4] = {
     0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
 constexpr int kMaxNodeSplits = 16;
+// The singular points inside an interval that one integral cuts it at (1/sqrt|sin 10x|
+// has nine on [0, 3]).
+constexpr int kMaxInteriorSplits = 24;
 
 struct Panel {
   double a, b;
@@ -83,9 +87,13 @@ enum class Status { kOk, kUndefined, kTooDeep };
 struct Result {
   double value;
   Status status;
+  // For a subdivision stopped at the finest depth: the ends of the panel that could not be
+  // halved, which brackets the point where the integrand misbehaves.
+  double stuckLo = kNaN, stuckHi = kNaN;
 };
 
 Result TooDeep() { return {kNaN, Status::kTooDeep}; }
+Result StuckAt(const Panel& p) { return {kNaN, Status::kTooDeep, p.a, p.b}; }
 
 // One integral's fixed data: the integrand, the tolerance, and the width of a panel of
 // depth 0 (a tenth of the interval first asked for), against which every panel's depth is
@@ -97,6 +105,7 @@ struct Context {
   const IntegrationFrame& frame;
   double depthZeroWidth;
   int splitsLeft;  // panels that may still be cut at a node where f has no value
+  int interiorSplitsLeft = kMaxInteriorSplits;  // cuts left at singular points inside
 
   double DepthOf(double width) const { return std::log2(depthZeroWidth / width); }
   bool MayHalve(const Panel& p) const { return p.depth + 1 <= finestDepth + 1e-9; }
@@ -183,7 +192,8 @@ Result Adaptive(Context& c, double a, double b, int initialPanels) {
   double width = (b - a) / initialPanels;
   for (int i = 0; i < initialPanels; ++i) {
     double lo = a + width * i, hi = i == initialPanels - 1 ? b : a + width * (i + 1);
-    if (Status s = EvaluateAvoiding(c, lo, hi, made); s != Status::kOk) return {kNaN, s};
+    if (Status s = EvaluateAvoiding(c, lo, hi, made); s != Status::kOk)
+      return s == Status::kTooDeep ? StuckAt(Panel{lo, hi, 0.0, 0.0, 0.0, 0.0}) : Result{kNaN, s};
     take(nullptr);
   }
   constexpr double kRoundOff = 50.0 * std::numeric_limits<double>::epsilon();
@@ -191,41 +201,23 @@ Result Adaptive(Context& c, double a, double b, int initialPanels) {
     double wanted = std::max(c.tolerance, c.frame.innerTolerance) * std::fabs(value);
     if (error <= wanted || error <= kRoundOff * absValue) return {value, Status::kOk};
     Panel worst = panels.front();
-    if (!c.MayHalve(worst) || panels.size() >= kMaxPanels) return TooDeep();
+    if (panels.size() >= kMaxPanels) return TooDeep();
+    if (!c.MayHalve(worst)) return StuckAt(worst);
     std::pop_heap(panels.begin(), panels.end());
     panels.pop_back();
     double mid = 0.5 * (worst.a + worst.b);
-    if (!(mid > worst.a && mid < worst.b)) return TooDeep();
+    if (!(mid > worst.a && mid < worst.b)) return StuckAt(worst);
     Status s = EvaluateAvoiding(c, worst.a, mid, made);
     if (s == Status::kOk) s = EvaluateAvoiding(c, mid, worst.b, made);
+    // A node rounded onto an end of the halves: the panel is as fine as doubles allow.
+    if (s == Status::kTooDeep) return StuckAt(worst);
     if (s != Status::kOk) return {kNaN, s};
     take(&worst);
   }
 }
 
-// The limit of a sequence by Wynn's epsilon algorithm over its last kWynnWindow terms:
-// exact for a sum of geometric sequences, and good for sums like k r^k.
+// The epsilon algorithm works on the last kWynnWindow sums of a panel series.
 constexpr std::size_t kWynnWindow = 24;
-
-double WynnLimit(const std::vector<double>& s) {
-  std::size_t first = s.size() > kWynnWindow ? s.size() - kWynnWindow : 0;
-  std::vector<double> before(s.size() - first + 1, 0.0);
-  std::vector<double> column(s.begin() + static_cast<std::ptrdiff_t>(first), s.end());
-  double estimate = column.back();
-  for (std::size_t k = 1; column.size() > 1; ++k) {
-    std::vector<double> next(column.size() - 1);
-    for (std::size_t j = 0; j + 1 < column.size(); ++j) {
-      double d = column[j + 1] - column[j];
-      // Equal neighbours in an even column are the limit; in an odd one the table ends.
-      if (d == 0.0) return k % 2 == 1 ? column[j + 1] : estimate;
-      next[j] = before[j + 1] + 1.0 / d;
-    }
-    before = std::move(column);
-    column = std::move(next);
-    if (k % 2 == 0) estimate = column.back();
-  }
-  return estimate;
-}
 
 // The sum of the panels of a sequence whose widths shrink (toward a singular end) or grow
 // (along a heavy tail) by 2 each, extrapolated by the epsilon algorithm. The panels of an
@@ -250,7 +242,7 @@ class PanelSeries {
       return true;
     }
     if (sums_.size() < kMinPanels || growing_ > 0) return false;
-    double e = WynnLimit(sums_);
+    double e = WynnLimit(sums_, kWynnWindow);
     estimates_.push_back(e);
     std::size_t n = estimates_.size();
     if (n >= 3) {
@@ -282,6 +274,10 @@ class PanelSeries {
 };
 
 constexpr int kMaxEndPanels = 200;
+// The relative noise of a panel of width w beside a point p is about eps |p| / w.
+constexpr double kNodeNoise = 8.0 * std::numeric_limits<double>::epsilon();
+// Panels noisier than this add nothing to an extrapolation.
+constexpr double kMaxPanelNoise = 1e-4;
 
 // The panels of an extrapolated series are found a hundred times more closely than the
 // integral, since the extrapolation magnifies their errors.
@@ -297,6 +293,7 @@ Context PanelContext(const Context& c) {
 Result SingularEnd(Context& c, double end, double w) {
   PanelSeries series(c.tolerance);
   Context panel = PanelContext(c);
+  const double base = panel.tolerance;
   double minWidth = 64.0 * std::fabs(end) * std::numeric_limits<double>::epsilon() +
                     std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon();
   double outer = w;
@@ -304,8 +301,19 @@ Result SingularEnd(Context& c, double end, double w) {
     double inner = 0.5 * outer;
     if (std::fabs(inner) < minWidth || c.DepthOf(std::fabs(inner)) > c.finestDepth + 1e-9) break;
     double lo = std::min(end + inner, end + outer), hi = std::max(end + inner, end + outer);
+    // The nodes of a panel narrow beside an end away from 0 are rounded by eps |end|,
+    // which no subdivision removes: the panel is found to that noise, not beyond.
+    panel.tolerance = std::max(base, kNodeNoise * std::fabs(end) / std::fabs(inner));
+    if (panel.tolerance > kMaxPanelNoise) break;
     Result r = Adaptive(panel, lo, hi, 1);
-    if (r.status != Status::kOk) return r;
+    if (r.status != Status::kOk) {
+      // Panels next to a singular point away from 0 are as noisy as the rounding of the
+      // distance to it (eps |end| / width): once one cannot be found to the tolerance, the
+      // extrapolation so far is the answer if it is good enough. A panel that fails before
+      // holds trouble of its own (another singular point), which the caller may cut at.
+      Result sofar = series.Final();
+      return r.status == Status::kTooDeep && sofar.status == Status::kOk ? sofar : r;
+    }
     if (series.Add(r.value)) return series.Final();
     if (series.diverging()) return TooDeep();
     outer = inner;
@@ -313,20 +321,123 @@ Result SingularEnd(Context& c, double end, double w) {
   return series.Final();
 }
 
-// The integral over a finite interval a < b: adaptive subdivision first; when it cannot
-// meet the tolerance, each end is taken as a singular end (a quarter of the interval) and
-// the middle half adaptively.
-Result IntegrateFinite(Context& c, double a, double b, int initialPanels) {
-  Result r = Adaptive(c, a, b, initialPanels);
-  if (r.status != Status::kTooDeep) return r;
+Result Sum(const Result& x, const Result& y) {
+  if (x.status != Status::kOk) return x;
+  if (y.status != Status::kOk) return y;
+  return {x.value + y.value, Status::kOk};
+}
+
+// The singular point inside [a, b] that a failed subdivision found: the centre of the
+// panel it could not halve, when that panel lies more than a few of its widths from both
+// ends (one closer is the singular point of an end, placed there by an earlier cut that
+// missed it by less than a panel); NaN when there is none.
+double InteriorPoint(const Result& r, double a, double b) {
+  if (r.status != Status::kTooDeep || std::isnan(r.stuckLo)) return kNaN;
+  double width = r.stuckHi - r.stuckLo, margin = 4.0 * width;
+  if (r.stuckLo - a <= margin || b - r.stuckHi <= margin) return kNaN;
+  return 0.5 * (r.stuckLo + r.stuckHi);
+}
+
+// Where in the panel [lo, hi] that could not be halved |f| is largest, to the last bit: a
+// golden-section search down to a few units of rounding, then each double left. A point
+// where f has no finite value is the singular point itself.
+double SingularPointIn(const Context& c, double lo, double hi) {
+  auto size = [&](double x) {
+    double y = c.f(x);
+    return std::isfinite(y) ? std::fabs(y) : std::numeric_limits<double>::infinity();
+  };
+  constexpr double kGolden = 0.38196601125010515;  // (3 - sqrt 5) / 2
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double x1 = lo + kGolden * (hi - lo), x2 = hi - kGolden * (hi - lo);
+  double f1 = size(x1), f2 = size(x2);
+  for (int i = 0; i < 200 && f1 < kInf && f2 < kInf; ++i) {
+    if (!(x1 < x2) || std::nextafter(std::nextafter(lo, hi), hi) >= hi) break;
+    if (f1 >= f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = lo + kGolden * (hi - lo);
+      f1 = size(x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = hi - kGolden * (hi - lo);
+      f2 = size(x2);
+    }
+  }
+  if (f1 == kInf) return x1;
+  if (f2 == kInf) return x2;
+  double best = f1 >= f2 ? x1 : x2, bestSize = std::max(f1, f2);
+  for (double x = std::nextafter(lo, hi), n = 0; x < hi && n < 8; x = std::nextafter(x, hi), ++n) {
+    double fx = size(x);
+    if (fx > bestSize) {
+      best = x;
+      bestSize = fx;
+    }
+  }
+  return best;
+}
+
+// Which ends of an interval are singular points that it was cut at.
+struct SingularEnds {
+  bool lo = false, hi = false;
+};
+
+Result IntegratePiece(Context& c, double a, double b, int initialPanels, SingularEnds known);
+
+// The ends of [a, b] marked singular, each as a quarter of the interval whose panels are
+// extrapolated, and the rest integrated again; the rest may hold singular points of its
+// own when `again`.
+Result IntegrateEnds(Context& c, double a, double b, int initialPanels, SingularEnds ends, bool again) {
   double quarter = 0.25 * (b - a);
-  Result middle = Adaptive(c, a + quarter, b - quarter, std::max(1, initialPanels / 2));
-  if (middle.status != Status::kOk) return middle;
-  Result left = SingularEnd(c, a, quarter);
+  Result left{0.0, Status::kOk}, right{0.0, Status::kOk};
+  if (ends.lo) left = SingularEnd(c, a, quarter);
   if (left.status != Status::kOk) return left;
-  Result right = SingularEnd(c, b, -quarter);
+  if (ends.hi) right = SingularEnd(c, b, -quarter);
   if (right.status != Status::kOk) return right;
+  double lo = ends.lo ? a + quarter : a, hi = ends.hi ? b - quarter : b;
+  Result middle = again ? IntegratePiece(c, lo, hi, initialPanels, {}) : Adaptive(c, lo, hi, initialPanels);
+  if (middle.status != Status::kOk) return middle;
   return {left.value + middle.value + right.value, Status::kOk};
+}
+
+// The integral over [a, b], whose ends in `known` are singular points it was cut at.
+// Without such ends, adaptive subdivision first. When it cannot meet the tolerance, the
+// panel it could not halve any more brackets a singular point: one inside the interval
+// cuts it there (at the largest |f| in that panel), and each part takes the point as a
+// singular end, so that 1/sqrt|x - 0.3| is two integrals with singular ends; both parts
+// are extrapolated toward the cut, which makes their sum insensitive to where in the
+// panel the cut fell. Otherwise, and for an interval with known ends, its ends are taken
+// as singular ends (both when none is known), and a singular point that their panels
+// meet is cut at in turn. A subdivision stopped by its number of panels rather than at a
+// point is not cut. The cuts of one integral are bounded, so that an integrand singular
+// everywhere ends undefined.
+Result IntegratePiece(Context& c, double a, double b, int initialPanels, SingularEnds known) {
+  Result r{kNaN, Status::kTooDeep};
+  if (!known.lo && !known.hi) {
+    r = Adaptive(c, a, b, initialPanels);
+    if (r.status != Status::kTooDeep) return r;
+  }
+  int halfPanels = std::max(1, initialPanels / 2);
+  for (;;) {
+    if (!std::isnan(InteriorPoint(r, a, b)) && c.interiorSplitsLeft > 0) {
+      --c.interiorSplitsLeft;
+      double at = SingularPointIn(c, r.stuckLo, r.stuckHi);
+      Result left = IntegratePiece(c, a, at, halfPanels, {known.lo, true});
+      return left.status == Status::kOk ? Sum(left, IntegratePiece(c, at, b, halfPanels, {true, known.hi})) : left;
+    }
+    SingularEnds ends = known.lo || known.hi ? known : SingularEnds{true, true};
+    bool again = (known.lo || known.hi || !std::isnan(r.stuckLo)) && c.interiorSplitsLeft > 0;
+    Result whole = IntegrateEnds(c, a, b, halfPanels, ends, again);
+    if (whole.status == Status::kOk || std::isnan(InteriorPoint(whole, a, b)) || c.interiorSplitsLeft <= 0)
+      return whole;
+    r = whole;
+  }
+}
+
+Result IntegrateFinite(Context& c, double a, double b, int initialPanels) {
+  return IntegratePiece(c, a, b, initialPanels, {});
 }
 
 // The tail of an integral beyond `from` toward +infinity (direction 1) or -infinity (-1):

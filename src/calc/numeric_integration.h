@@ -13,8 +13,11 @@
 // then never evaluates (sin x / x at 0). When the subdivision cannot meet the tolerance,
 // each end of the interval is taken as a singular end: panels halving in width toward it
 // are summed and the sum extrapolated by Wynn's epsilon algorithm (ln x / sqrt x and
-// x^-0.9 at 0); an infinite end likewise by panels doubling in width ((1 + x)^-1.1). Panels
-// that stop shrinking in value mean a divergent integral (1/x at 0), which is undefined.
+// x^-0.9 at 0); an infinite end likewise by panels doubling in width ((1 + x)^-1.1). A
+// singular point inside the interval (1/sqrt|x - 0.3|, ln|x - 1/3|) is where the halving
+// stops at the finest depth: the interval is cut at the largest |f| in that last panel, and
+// both parts are extrapolated toward the cut as singular ends. Panels that stop shrinking
+// in value mean a divergent integral (1/x at 0, 1/(x - 0.3) across 0.3), which is undefined.
 // Whatever still cannot meet the tolerance is undefined (NaN) rather than an inaccurate
 // number.
 //

@@ -5,6 +5,7 @@
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "editing/highlight.h"
+#include "editing/palettes/palette_state.h"
 #include "notebook/current_notebook.h"
 #include "notebook/engine_switches.h"
 #include "notebook/file_view.h"
@@ -172,11 +173,16 @@ void RefreshNotebook() {
   if (error) RaiseError(error);
 }
 
+// Choosing the layout shown again closes the palette (layout 0).
 void SetPaletteLayout(int layout) {
   NotebookSettings* s = CurSettings();
   if (!s) return;
-  s->paletteLayout = layout < 0 || layout > 4 ? 1 : layout;
+  int chosen = layout < 0 || layout > 4 ? 1 : layout;
+  if (chosen == s->paletteLayout) chosen = 0;
+  s->paletteLayout = chosen;
+  NotePaletteLayout(chosen);
   ApplyNotebookSettings();
+  GetCoreServices().RebuildNamePalettes();
 }
 
 void TogglePalette() {

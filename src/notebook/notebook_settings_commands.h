@@ -29,7 +29,8 @@ void ToggleRuler();
 void SetNotebookDisplayDigits(int digits);
 void ToggleAutoHide();
 void ToggleGraphRedraw();
-// The palette window's layout: 0 none, 1 full, 2 skinny, 3 large full, 4 large skinny.
+// The palette window's layout: 0 none, 1 full, 2 skinny, 3 large full, 4 large skinny;
+// choosing the layout in effect again sets 0 (no palette).
 void SetPaletteLayout(int layout);
 // The palette shown (layout 1) when it is hidden, else hidden.
 void TogglePalette();

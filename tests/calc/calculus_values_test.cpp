@@ -8,6 +8,8 @@
 #include <numbers>
 
 #include "calc/calc_bindings.h"
+#include "calc/calculator.h"
+#include "core/errors.h"
 #include "calc_eval_fixture.h"
 
 namespace calvora {
@@ -43,6 +45,37 @@ TEST_F(CalcEvalTest, DerivativesLimitsAndSeriesAtOrdinaryPoints) {
   for (const AtPoint& c : cases) {
     ScopedVarBinding at(x, RealValue(c.x));
     ExpectReal(c.tree, c.expected, c.relative * std::fabs(c.expected));
+  }
+}
+
+// Sums whose terms fall off like a power of k that is no whole number are extrapolated
+// to 1e-10; divergent ones stay undefined rather than being extrapolated to a number.
+TEST_F(CalcEvalTest, AlgebraicallyConvergingSumsAndDivergentOnes) {
+  struct Sum {
+    const char* tree;
+    Complex expected;  // NaN: undefined
+  };
+  // Values from mpmath 1.3 at 30 digits (zeta, polylog; 1/(k^2 + sqrt k) by Euler-Maclaurin).
+  const Sum cases[] = {
+      {"*(s(@k, 1, #3), /(1, ^(@k, 1.5)))", 2.6123753486854883433},
+      {"*(s(@k, 1, #3), /(^(-(1), @k), %(@k)))", -0.60489864342163037025},
+      {"*(s(@k, 1, #3), /(1, +(^(@k, 2), %(@k))))", 1.0461525285869869983},
+      {"*(s(@k, 1, #3), /(1, ^(@k, 1.1)))", 10.584448464950800951},
+      {"*(s(@k, 2, #3), /(1, ^(@k, 1.5)))", 1.6123753486854883433},
+      {"*(s(@k, 1, #3), /(^(#4, @k), ^(@k, 1.5)))", {-0.27052032485866811315, 0.86450265346120204036}},
+      {"*(s(@k, 1, #3), /(1, @k))", NAN},
+      {"*(s(@k, 1, #3), /(1, %(@k)))", NAN},
+      {"*(s(@k, 2, #3), /(1, *(@k, ;(#307, @k))))", NAN},
+      {"*(s(@k, 1, #3), ^(-(1), @k))", NAN},  // partial sums that repeat
+  };
+  for (const Sum& c : cases) {
+    Complex z;
+    ASSERT_EQ(RunGuarded([&] { z = CalcComplex(Tree(c.tree)); }), 0) << c.tree;
+    if (std::isnan(c.expected.real())) {
+      EXPECT_TRUE(std::isnan(z.real())) << c.tree << " gave " << z;
+    } else {
+      EXPECT_LE(std::abs(z - c.expected), 1e-10 * std::abs(c.expected)) << c.tree << " gave " << z;
+    }
   }
 }
 

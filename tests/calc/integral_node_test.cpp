@@ -32,6 +32,14 @@ TEST_F(CalcEvalTest, IntegralOfTheSquareOverTheUnitInterval) {
   ExpectReal("j(*(@x, #16, @x), 0, ?)", NAN, 0);
 }
 
+// Through the calculator, as a user types them: a singular point inside the interval is
+// integrated across, a divergent one stays undefined.
+TEST_F(CalcEvalTest, IntegralsAcrossASingularPointInside) {
+  const double exact = 2 * (std::sqrt(0.3) + std::sqrt(0.7));
+  ExpectReal("j(*(/(1, %(|(+(@x, -(0.3))))), #16, @x), 0, 1)", exact, 1e-8 * exact);
+  ExpectReal("j(*(/(1, +(@x, -(0.3))), #16, @x), 0, 1)", NAN, 0);
+}
+
 TEST_F(CalcEvalTest, NestedDoubleIntegralUsesTheDoubleIntegralTolerance) {
   // The inner integral of 1/(s^2 + (y - x)^2) over y has a sharp peak at y = x.
   const double s = 0.1;

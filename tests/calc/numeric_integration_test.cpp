@@ -140,6 +140,52 @@ TEST(NumericIntegration, SingularEndsHeavyTailsAndRemovableSingularities) {
   }
 }
 
+// A singular point inside the interval, away from every node and end, cuts the interval
+// there, and each side takes it as a singular end; integrals that diverge there stay
+// undefined rather than giving a number.
+TEST(NumericIntegration, SingularPointsInsideTheInterval) {
+  struct Case {
+    const char* name;
+    Integrand f;
+    double a, b, expected;
+    double finest = 1e-12;  // the smallest tolerance it is found to
+  };
+  const double third = 1.0 / 3.0;
+  std::vector<Case> cases = {
+      {"1/sqrt|x - 0.3|", [](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)); }, 0.0, 1.0,
+       2 * (std::sqrt(0.3) + std::sqrt(0.7))},
+      {"ln|x - 1/3|", [=](double x) { return std::log(std::fabs(x - third)); }, 0.0, 1.0,
+       third * std::log(third) + 2 * third * std::log(2 * third) - 1},
+      {"two points", [](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)) + std::pow(std::fabs(x - 0.8), -0.7); },
+       // Beside 0.8 the rounding of the nodes limits the panels to about 1e-12.
+       0.0, 1.0, 2 * (std::sqrt(0.3) + std::sqrt(0.7)) + (std::pow(0.8, 0.3) + std::pow(0.2, 0.3)) / 0.3, 1e-10},
+      // mpmath 1.3, quad at 30 digits over [0, 0.5, 1].
+      {"a point inside and a singular end", [](double x) { return std::log(x) / std::sqrt(std::fabs(x - 0.5)); },
+       0.0, 1.0, -2.45515463694464986614863771271},
+      // mpmath 1.3, quad at 30 digits between the zeros k pi / 10 of sin 10x.
+      {"nine points", [](double x) { return 1 / std::sqrt(std::fabs(std::sin(10 * x))); }, 0.0, 3.0,
+       4.99742741706103683827714879541},
+      {"1/(x - 0.3)", [](double x) { return 1 / (x - 0.3); }, 0.0, 1.0, NAN},
+      {"1/|x - 0.3|", [](double x) { return 1 / std::fabs(x - 0.3); }, 0.0, 1.0, NAN},
+      {"1/(x - 0.3)^2", [](double x) { return 1 / ((x - 0.3) * (x - 0.3)); }, 0.0, 1.0, NAN},
+      {"1/sqrt|x - 0.3| + 1/(x - 0.8)", [](double x) { return 1 / std::sqrt(std::fabs(x - 0.3)) + 1 / (x - 0.8); },
+       0.0, 1.0, NAN},
+  };
+  for (double tolerance : {1e-8, 1e-10, 1e-12}) {
+    IntegrationSettings s;
+    s.relativeError = tolerance;
+    for (const Case& c : cases) {
+      if (tolerance < c.finest) continue;
+      double r = NumericIntegration(c.f, c.a, c.b, s);
+      if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(r)) << c.name << " gave " << r;
+      } else {
+        EXPECT_NEAR(r, c.expected, tolerance * std::fabs(c.expected)) << c.name << " to " << tolerance;
+      }
+    }
+  }
+}
+
 TEST(NumericIntegration, TolerancesByNestingAndTheirFloor) {
   IntegrationSettings s;
   EXPECT_EQ(IntegrationTolerance(s, 0), 1e-8);

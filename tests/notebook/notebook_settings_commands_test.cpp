@@ -212,6 +212,18 @@ TEST_F(NotebookSettingsCommands, ThePaletteCodeHidesAShownPaletteAndShowsTheFull
   }
 }
 
+TEST_F(NotebookSettingsCommands, ChoosingTheLayoutShownAgainClosesThePalette) {
+  nb_.settings.paletteLayout = 1;
+  struct Step {
+    int chosen;
+    int expected;
+  };
+  for (Step step : {Step{1, 0}, Step{2, 2}, Step{4, 4}, Step{4, 0}, Step{9, 1}}) {
+    SetPaletteLayout(step.chosen);
+    EXPECT_EQ(nb_.settings.paletteLayout, step.expected) << "choosing " << step.chosen;
+  }
+}
+
 TEST_F(NotebookSettingsCommands, PageBreaksAreMarkedStaleAndShown) {
   ApplyNotebookSettings();
   int byApply = services_.staleMarks;

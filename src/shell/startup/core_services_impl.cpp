@@ -10,6 +10,7 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
 #include "shell/startup/abort_poll.h"
+#include "shell/windows/palette_window.h"
 #include "ui/name_list_box.h"
 
 namespace calvora {
@@ -61,6 +62,9 @@ class ShellCore final : public ForwardingCoreServices {
     if (box) DrawExprCentred(*box, name, box->width, box->itemHeight);
   }
   void DrawListText(void* list, int, const std::string& text) override { DrawNameListExtra(list, text); }
+
+  // The declared-name pages of the palette: rebuilt once when the event loop next runs.
+  void RebuildNamePalettes() override { RequestNamePaletteRebuild(); }
 
  private:
   NameQuestionDialogRunner questions_;

@@ -3,6 +3,7 @@
 #include "algebra/commands/install/algebra_install.h"
 #include "algebra/commands/install/manip_init.h"
 #include "editing/encode_rewrites.h"
+#include "editing/palettes/palette_state.h"
 #include "graphs/file/graph_records.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_commands.h"
@@ -27,6 +28,7 @@
 #include "shell/startup/notebook_services_impl.h"
 #include "shell/startup/notebook_settings_install.h"
 #include "shell/startup/ui_services_impl.h"
+#include "shell/windows/palette_window.h"
 #include "ui/arrow_button.h"
 
 namespace calvora {
@@ -45,6 +47,14 @@ void RegisterPlainCommands() {
   });
   InstallAlgebraCommands([](const char* name, void (*action)()) {
     RegisterCommandAction(name, [action](const CommandArgs&) { action(); });
+  });
+}
+
+// The palettes' grids, pictures and kept window zone at their place in the start-up list.
+void InstallPalettes() {
+  SetModuleInitialiser(ModuleStep::kPaletteBitmaps, [] {
+    InitPaletteBitmaps();
+    ReadPaletteZone();
   });
 }
 
@@ -73,6 +83,7 @@ void InstallSubsystemHooks() {
   InstallStatusBar();
   InstallClipboard();
   InstallNotebookCommands();
+  InstallPalettes();
 }
 
 }  // namespace calvora

@@ -20,6 +20,7 @@
 #include "shell/files/paths.h"
 #include "shell/menus/menus.h"
 #include "shell/windows/notebook_file_services.h"
+#include "shell/windows/palette_window.h"
 
 namespace calvora {
 namespace {
@@ -93,6 +94,11 @@ class ShellNotebookServices final : public NotebookServices {
     Notebook* nb = Cur().curNotebook;
     return nb && RightPressAt(nb->root, p);
   }
+  // The palette window.
+  bool PaletteOpen() override { return PaletteWindowOpen(); }
+  void UpdatePaletteLayout(int layout) override { calvora::UpdatePaletteLayout(layout); }
+  void RefreshPalettes() override { calvora::RefreshPalettes(); }
+  void RebuildPalette() override { calvora::RebuildPalette(); }
 };
 
 }  // namespace

@@ -44,7 +44,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"PrintNotebook", "printing: the notebook's pagination and print command"},
     {"StarterLibrary", "the starter library and web page command"},
     {"SaveAsWebPage", "the starter library and web page command"},
-    {"NewTable", "graphs and tables in the notebook: the Make Table runner"},
 };
 
 // The lesson sequencers RunExampleA1 ... RunExampleG5 wait for the guided lessons.
