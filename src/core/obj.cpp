@@ -32,16 +32,10 @@ unsigned char* DataSlot(ObjHandle h, int i) {
 
 }  // namespace
 
-Obj* ObjPtr(ObjHandle h) {
-  unsigned char* block = HandleBlock(h);
-  if (HandleKind(h) != BlockKind::kNode) {
-    CALVORA_INTERNAL_CHECK("raw block used as a node");
-    RaiseError(0);
-  }
-  return reinterpret_cast<Obj*>(block);
+void RaiseNotANode() {
+  CALVORA_INTERNAL_CHECK("raw block used as a node");
+  RaiseError(0);
 }
-
-bool IsNode(ObjHandle h) { return HandleKind(h) == BlockKind::kNode; }
 
 ObjHandle NewObj(char type, std::size_t payloadBytes) {
   ObjHandle h = AllocObjHandle(kObjHeaderBytes + payloadBytes);
@@ -56,44 +50,6 @@ ObjHandle NewOperator(char type, int slots, std::size_t tailBytes) {
   ObjHandle h = NewObj(type, static_cast<std::size_t>(slots) * kSlotBytes + tailBytes);
   ObjPtr(h)->count = slots;
   return h;
-}
-
-// The node behind h for the null-safe readers: null for no handle and for a raw block (a
-// raw block in an operand slot, such as a contingency list, reads as no node). A stale
-// handle still raises through ObjPtr.
-static Obj* ReadableNode(ObjHandle h) {
-  if (!h || HandleKind(h) == BlockKind::kRaw) return nullptr;
-  return ObjPtr(h);
-}
-
-char TypeOf(ObjHandle h) {
-  Obj* o = ReadableNode(h);
-  return o ? o->type : 0;
-}
-
-int ChildCount(ObjHandle h) {
-  Obj* o = ReadableNode(h);
-  return o ? o->count : 0;
-}
-
-ObjHandle GetChild(ObjHandle h, int i) {
-  Obj* o = ReadableNode(h);
-  return o && SlotInRange(o, i) ? SlotsOf(o)[i] : kNoObj;
-}
-
-ObjHandle ParentOf(ObjHandle h) {
-  Obj* o = ReadableNode(h);
-  return o ? o->parent : kNoObj;
-}
-
-int IndexInParent(ObjHandle h) {
-  Obj* o = ReadableNode(h);
-  return o ? o->index : -1;
-}
-
-std::uint8_t FlagsOf(ObjHandle h) {
-  Obj* o = ReadableNode(h);
-  return o ? o->flags : 0;
 }
 
 void SetFlags(ObjHandle h, std::uint8_t set, std::uint8_t clear) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/handle.h"
+#include "core/obj_storage.h"
 #include "core/obj_types.h"
 #include "core/zone.h"
 
@@ -47,10 +48,19 @@ struct Obj {
 inline constexpr std::size_t kSlotBytes = sizeof(ObjHandle);
 inline constexpr std::size_t kObjHeaderBytes = sizeof(Obj);
 
+// Reports a raw block used as a node and raises message 0 (ObjPtr's failure).
+[[noreturn]] void RaiseNotANode();
+
 // The node of a live handle (an internal check and a raise for a stale one, see HandleBlock).
-Obj* ObjPtr(ObjHandle h);
+// The node readers are inline: every walk over a tree goes through them.
+inline Obj* ObjPtr(ObjHandle h) {
+  unsigned char* block = HandleBlock(h);
+  if (h.cell->kind != BlockKind::kNode) [[unlikely]]
+    RaiseNotANode();
+  return reinterpret_cast<Obj*>(block);
+}
 // True for a live handle of a node (not a raw block).
-bool IsNode(ObjHandle h);
+inline bool IsNode(ObjHandle h) { return HandleKind(h) == BlockKind::kNode; }
 
 inline unsigned char* PayloadOf(Obj* o) { return reinterpret_cast<unsigned char*>(o + 1); }
 inline ObjHandle* SlotsOf(Obj* o) { return reinterpret_cast<ObjHandle*>(PayloadOf(o)); }
@@ -67,14 +77,40 @@ ObjHandle NewObj(char type, std::size_t payloadBytes);
 // (graphs: NewOperator('G', kGraph2DSlots, 0), then their data slots are filled).
 ObjHandle NewOperator(char type, int slots, std::size_t tailBytes);
 
+// The node behind h for the null-safe readers: null for no handle and for a raw block (a
+// raw block in an operand slot, such as a contingency list, reads as no node). A stale
+// handle still raises through ObjPtr.
+inline Obj* ReadableNode(ObjHandle h) {
+  if (!h || HandleKind(h) == BlockKind::kRaw) return nullptr;
+  return ObjPtr(h);
+}
+
 // Null-safe readers: a null handle (or a raw block) gives type 0, no children, no parent.
-char TypeOf(ObjHandle h);
-int ChildCount(ObjHandle h);
+inline char TypeOf(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->type : 0;
+}
+inline int ChildCount(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->count : 0;
+}
 // Child i, or no handle when i is out of range.
-ObjHandle GetChild(ObjHandle h, int i);
-ObjHandle ParentOf(ObjHandle h);
-int IndexInParent(ObjHandle h);
-std::uint8_t FlagsOf(ObjHandle h);
+inline ObjHandle GetChild(ObjHandle h, int i) {
+  Obj* o = ReadableNode(h);
+  return o && i >= 0 && i < o->count ? SlotsOf(o)[i] : kNoObj;
+}
+inline ObjHandle ParentOf(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->parent : kNoObj;
+}
+inline int IndexInParent(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->index : -1;
+}
+inline std::uint8_t FlagsOf(ObjHandle h) {
+  Obj* o = ReadableNode(h);
+  return o ? o->flags : 0;
+}
 void SetFlags(ObjHandle h, std::uint8_t set, std::uint8_t clear);
 
 // Changes a node's type and payload in place (the handle stays); for the in-place

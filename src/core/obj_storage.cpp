@@ -55,24 +55,15 @@ ObjHandle AllocObjHandle(std::size_t size) {
   return ObjHandle{cell, cell->generation};
 }
 
-bool IsLiveHandle(ObjHandle h) {
-  return h.cell && h.cell->kind != BlockKind::kFree && h.cell->generation == h.generation;
-}
-
-unsigned char* HandleBlock(ObjHandle h) {
-  if (!IsLiveHandle(h)) {
-    CALVORA_INTERNAL_CHECK(h.cell ? "stale handle" : "null handle");
-    RaiseError(0);
-  }
-  return h.cell->block;
+void RaiseDeadHandle(ObjHandle h) {
+  CALVORA_INTERNAL_CHECK(h.cell ? "stale handle" : "null handle");
+  RaiseError(0);
 }
 
 std::size_t HandleCapacity(ObjHandle h) {
   HandleBlock(h);
   return h.cell->capacity;
 }
-
-BlockKind HandleKind(ObjHandle h) { return IsLiveHandle(h) ? h.cell->kind : BlockKind::kFree; }
 
 void MarkNodeBlock(ObjHandle h) {
   HandleBlock(h);

@@ -34,12 +34,23 @@ void ResizeObjHandle(ObjHandle h, std::size_t size);
 void DisposeObjHandle(ObjHandle h);
 
 // True when h names a cell whose block is still the one h was given for.
-bool IsLiveHandle(ObjHandle h);
+inline bool IsLiveHandle(ObjHandle h) {
+  return h.cell && h.cell->kind != BlockKind::kFree && h.cell->generation == h.generation;
+}
+// Reports the stale or null handle and raises message 0 (HandleBlock's failure).
+[[noreturn]] void RaiseDeadHandle(ObjHandle h);
 // The block of a live handle. A stale or null handle reports an internal check and raises
-// (message 0), so it can never reach a block that reuses its cell.
-unsigned char* HandleBlock(ObjHandle h);
+// (message 0), so it can never reach a block that reuses its cell. These readers sit in
+// every walk over a tree, so they are inline.
+inline unsigned char* HandleBlock(ObjHandle h) {
+  if (!IsLiveHandle(h)) [[unlikely]]
+    RaiseDeadHandle(h);
+  return h.cell->block;
+}
 std::size_t HandleCapacity(ObjHandle h);
-BlockKind HandleKind(ObjHandle h);
+inline BlockKind HandleKind(ObjHandle h) {
+  return IsLiveHandle(h) ? h.cell->kind : BlockKind::kFree;
+}
 
 // Marks a freshly allocated block as a node (NewObj does this).
 void MarkNodeBlock(ObjHandle h);

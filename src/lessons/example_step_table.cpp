@@ -24,11 +24,19 @@ constexpr int kFixed4156[] = {15208};
 // Step 9: where the words e and sin are defined.
 constexpr StepPicture kStep4163[] = {{28960, 52, 2, F}};
 
+// ---- Lesson B2 "Calculate Integral[1,3,x*sin(x)]"
+// The second step 6: Calculate (the palette's button, or Ctrl 1) integrates numerically,
+// Simplify (its button, or Ctrl 2) symbolically where it can.
+constexpr StepPicture kStep4189[] = {{25216, 250, 70, F}, {25184, 250, 52, F}, {28608, 186, 6, F},
+                                     {28640, 8, 16, F},   {23968, 24, 68, F},  {23904, 24, 52, F},
+                                     {27392, 222, 70, F}, {27392, 222, 52, F}};
+
 constexpr ExampleStepDef kSteps[] = {
     {4149, kStep4149, {}, 0},
     {4155, kStep4149, {}, 0},  // step 1 of A2 shows what step 1 of A1 shows
     {4156, kStep4156, kFixed4156, 0},
     {4163, kStep4163, {}, 0},
+    {4189, kStep4189, {}, 0},
 };
 
 }  // namespace

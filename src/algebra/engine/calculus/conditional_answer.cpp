@@ -16,15 +16,28 @@ namespace {
 
 enum class Truth { kFalse, kTrue, kUnknown };
 
-// Whether a relation between two exact numbers holds.
+bool IsExactNumber(ObjHandle node, ExactNum* value) { return NumFromNode(node, value) && value->IsExact(); }
+
+// The two sides of a relation as exact numbers to compare: the sides themselves, or their
+// difference and 0 when that comes out as a number. A table entry used with one constant in
+// two of its places compares it with itself (b^2 > c^2 for 1/(a + a cos x) reads
+// a^2 > a^2), which the difference decides.
+bool ComparableSides(ObjHandle relation, ExactNum* a, ExactNum* b) {
+  ObjHandle left = GetChild(relation, 0), right = GetChild(relation, 1);
+  if (IsExactNumber(left, a) && IsExactNumber(right, b)) return true;
+  UniqueTree difference(SimpExpr(MakeSum(DupObj(left), MakeNegate(DupObj(right))), true));
+  if (!IsExactNumber(difference.get(), a)) return false;
+  *b = ExactNum::Integer(0);
+  return true;
+}
+
+// Whether a relation between two exact numbers (or two sides that differ by one) holds.
 Truth Decide(ObjHandle condition) {
   UniqueTree simplified(SimpExpr(condition, false));
   ObjHandle c = simplified.get();
   if (!IsRelation(c) || ChildCount(c) != 2) return Truth::kUnknown;
   ExactNum a, b;
-  if (!NumFromNode(GetChild(c, 0), &a) || !NumFromNode(GetChild(c, 1), &b) || !a.IsExact() ||
-      !b.IsExact())
-    return Truth::kUnknown;
+  if (!ComparableSides(c, &a, &b)) return Truth::kUnknown;
   int order = CompareValues(a, b);
   bool holds = false;
   switch (TypeOf(c)) {
@@ -106,6 +119,11 @@ bool SettleBelow(ObjHandle node) {
 }
 
 }  // namespace
+
+bool SimplifiesToZeroDivision(ObjHandle answer) {
+  UniqueTree simplified(SimpExpr(answer, false));
+  return DividesByZero(simplified.get());
+}
 
 ObjHandle SettleConditionalAnswer(ObjHandle answer) {
   if (!answer) return answer;

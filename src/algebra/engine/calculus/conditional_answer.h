@@ -10,4 +10,8 @@ namespace calvora {
 // conditionals has no row that can hold, or the row chosen divides by zero.
 ObjHandle SettleConditionalAnswer(ObjHandle answer);
 
+// Whether the answer, once simplified, divides by a numeric zero somewhere (x/0, 0^-1): a
+// table formula written for b^2 ≠ c^2 does so when b^2 = c^2, and such an answer is none.
+bool SimplifiesToZeroDivision(ObjHandle answer);
+
 }  // namespace calvora

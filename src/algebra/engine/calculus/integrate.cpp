@@ -104,9 +104,15 @@ ObjHandle IntegrateForm(ObjHandle integral, const IntegralForm& form, ObjHandle 
   return result;
 }
 
+// The value of the integral of zero: an arbitrary constant (with automatic casing on), or 0.
+// An integral inside the result of another integration (one that a reduction rule leaves)
+// gives 0: the outer result carries the one constant of the whole answer, which would
+// otherwise get one more constant for every integral its rules nest.
 ObjHandle ArbitraryConstantTerm() {
   ObjHandle zero = MakeZero();
-  ObjHandle constant = AutoCasingFlag() ? GetAlgebraServices().NewArbitraryConstant() : kNoObj;
+  bool outermost = gNesting <= 1;
+  ObjHandle constant =
+      AutoCasingFlag() && outermost ? GetAlgebraServices().NewArbitraryConstant() : kNoObj;
   return constant ? Mark(MakeSum(zero, constant)) : zero;
 }
 
@@ -234,6 +240,10 @@ ObjHandle SimplifyIntegral(ObjHandle node) {
   ObjHandle result = IntegrateWritten(simplified, written.get());
   written.reset();
   if (TypeOf(result) == kObjIntegral) return result;
+  // The outermost integration's answer carries the constant of the whole answer, also when
+  // its rule leaves the constant to an integral of its own (which gives none, see
+  // ArbitraryConstantTerm).
+  if (gNesting == 1 && AutoCasingFlag()) result = WithConstantTerm(result);
   return SimpNode(Mark(result));
 }
 

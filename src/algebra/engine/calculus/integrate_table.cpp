@@ -250,9 +250,13 @@ ObjHandle MatchIntegralTable(ObjHandle integral, int* number) {
       DisposeObj(result);
       return kNoObj;
     }
-    // A conditional answer keeps the rows that may hold; one that none can give leaves the
-    // integral to the next entry.
+    // A conditional answer keeps the rows that may hold; one that none can give, or an
+    // answer that divides by zero, leaves the integral to the next entry.
     if (ObjHandle settled = SettleConditionalAnswer(result)) {
+      if (SimplifiesToZeroDivision(settled)) {
+        DisposeObj(settled);
+        continue;
+      }
       if (number) *number = n;
       return settled;
     }

@@ -87,7 +87,16 @@ ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
   ObjHandle e = consumed ? expression : DupObj(expression);
   int passes = AutoSimplifyFlag() ? kMaxSimplifyPasses : 1;
   for (int pass = 0; pass < passes; ++pass) {
-    UniqueTree before(pass + 1 < passes ? DupObj(e) : kNoObj);
+    // A long sum of like monomials is shortened before the first pass, as that pass would
+    // shorten it: it then surely changes, so no copy is kept to compare with.
+    bool shortened = false;
+    if (pass == 0) {
+      if (ObjHandle merged = MergeLikeMonomials(e)) {
+        e = merged;
+        shortened = true;
+      }
+    }
+    UniqueTree before(pass + 1 < passes && !shortened ? DupObj(e) : kNoObj);
     e = SimpOne(e);
     if (before && IsEqual(before.get(), e)) break;
   }

@@ -53,6 +53,22 @@ ObjHandle SquareRootValue(ObjHandle base);
 // nothing left (false: the factor goes).
 bool FoldImaginaryPower(Factor& f, ExactNum* coef);
 
+// A sum whose terms are all monomials c x^i y^j of plain names (or declared constants and
+// variables), with the terms of each monomial added first (new; the sum consumed), or none
+// when that does not apply or would not shorten it. Simplifying the new sum gives what simplifying the old one gives.
+ObjHandle MergeLikeMonomials(ObjHandle sum);
+// Turns that merging off or on while it lives (tests compare the two ways).
+class ScopedLikeMonomialMerge {
+ public:
+  explicit ScopedLikeMonomialMerge(bool on);
+  ~ScopedLikeMonomialMerge();
+  ScopedLikeMonomialMerge(const ScopedLikeMonomialMerge&) = delete;
+  ScopedLikeMonomialMerge& operator=(const ScopedLikeMonomialMerge&) = delete;
+
+ private:
+  bool was_;
+};
+
 ObjHandle SimpSum(ObjHandle node);
 ObjHandle SimpProduct(ObjHandle node);
 ObjHandle SimpQuotient(ObjHandle node);

@@ -121,6 +121,7 @@ ObjHandle BuildTerm(const LikeTerms& g) {
 }  // namespace
 
 ObjHandle SimpSum(ObjHandle node) {
+  if (ObjHandle merged = MergeLikeMonomials(node)) node = merged;
   SimpChildren(node);
   TermGroups groups;
   AddTerm(node, false, &groups);
