@@ -65,7 +65,15 @@ ObjHandle FirstGraphIn(ObjHandle container) {
   return kNoObj;
 }
 
+namespace {
+ObjHandle gCommandGraph;
+}  // namespace
+
+CommandGraphScope::CommandGraphScope(ObjHandle graph) : saved_(gCommandGraph) { gCommandGraph = graph; }
+CommandGraphScope::~CommandGraphScope() { gCommandGraph = saved_; }
+
 ObjHandle FindGraphForCommand() {
+  if (gCommandGraph && IsNode(gCommandGraph)) return gCommandGraph;
   std::vector<ObjHandle> selected = SelectedNodes();
   for (ObjHandle node : selected)
     if (ObjHandle g = EnclosingGraph(node)) return g;

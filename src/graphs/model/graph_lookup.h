@@ -31,3 +31,20 @@ std::vector<ObjHandle> GraphItemsOfKind(ObjHandle graph, char kind);
 ObjHandle FirstGraphItemOfKind(ObjHandle graph, char kind);
 
 }  // namespace calvora
+
+namespace calvora {
+
+// While one lives, the graph commands act on the graph given (a statement dropped onto a
+// graph adds its plot there, wherever the selection lies); scopes nest.
+class CommandGraphScope {
+ public:
+  explicit CommandGraphScope(ObjHandle graph);
+  ~CommandGraphScope();
+  CommandGraphScope(const CommandGraphScope&) = delete;
+  CommandGraphScope& operator=(const CommandGraphScope&) = delete;
+
+ private:
+  ObjHandle saved_;
+};
+
+}  // namespace calvora

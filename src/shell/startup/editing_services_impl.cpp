@@ -13,11 +13,12 @@
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
-#include "graphs/interaction/where_in_graph.h"
-#include "graphs/interaction/graph_click.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/axes/graph_tag.h"
+#include "graphs/commands/graph_drop.h"
+#include "graphs/interaction/graph_click.h"
+#include "graphs/interaction/where_in_graph.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/plots/curve_item.h"
 #include "graphs/plots/scatter_item.h"
@@ -34,11 +35,13 @@
 #include "notebook/outline.h"
 #include "platform/key_event.h"
 #include "platform/window.h"
+#include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
+#include "shell/startup/graphs_install.h"
 #include "shell/startup/platform_utils.h"
 #include "ui/event_routing.h"
 #include "ui/pane.h"
@@ -107,18 +110,24 @@ class ShellEditingServices : public EditingServices {
 
   SelList* CurrentSelectionList() override { return nb.CurrentSelectionList(); }
   void ClearTextFocus() override { nb.ClearTextFocus(); }
-  bool DragOnGraph(Point p, bool drop) override { return nb.DragOnGraph(p, drop); }
+  bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
   SelectedPart PartAt(Point p) override { return nb.PartAt(p); }
   bool ToggleCollapseSelected() override { return nb.ToggleCollapseSelected(); }
   void ClearFeedbackRegion() override { nb.ClearFeedbackRegion(); }
   void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
-  void ShowError(int message) override { nb.ShowError(message); }
+  // A key's or command's error is shown in the task-modal box.
+  void ShowError(int message) override { calvora::ShowError(message); }
   void PauseAnimation() override { nb.PauseAnimation(); }
   bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
-  void UpdateViews(ObjHandle node, std::int32_t range) override { nb.UpdateViews(node, range); }
+  // After a key changed the notebook: typed names are bound (and removed ones unbound) by
+  // the next rebuild of the knowledge, which the commands that read it then run first.
+  void UpdateViews(ObjHandle node, std::int32_t range) override {
+    GetCoreServices().MarkKnowledgeStale(nullptr);
+    nb.UpdateViews(node, range);
+  }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
   void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
     calvora::WhereInGraph(graph, p, kind, help, zone);
@@ -146,7 +155,7 @@ class ShellEditingServices : public EditingServices {
   }
   bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
   bool NotebookCommand(std::int32_t code) override {
-    if (DoGraphKey(code)) return true;
+    if (DoGraphKey(code) || RunGraphViewCode(code)) return true;
     NotebookSettings* s = Cur().curSettings;
     if ((code & 0xFFF0) == 0x7540) {
       CommandArgs args;

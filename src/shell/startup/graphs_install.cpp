@@ -4,6 +4,7 @@
 
 #include "graphs/animation/graph_animation_commands.h"
 #include "graphs/commands/graph_command.h"
+#include "graphs/drawing/redraw_queue.h"
 #include "graphs/export/graph_export.h"
 #include "graphs/export/vrml_export.h"
 #include "graphs/interaction/graph_roots.h"
@@ -28,6 +29,15 @@ void RegisterGraphCommands(const TableCommandRegistrar& registrar) {
   RegisterCommandAction("ExportGraph", [](const CommandArgs& args) {
     if (args.count > 0) ExportGraph(static_cast<char>(args.v[0]));
   });
+}
+
+bool RunGraphViewCode(int code) {
+  switch (code) {
+    case 0x7461: StartAnimation(); return true;
+    case 0x7462: StopAnimation(); return true;
+    case 0x7481: RedrawChangedGraphs(); return true;
+    default: return false;
+  }
 }
 
 }  // namespace calvora

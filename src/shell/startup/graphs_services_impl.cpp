@@ -26,6 +26,7 @@
 #include "shell/menus/key_translate.h"
 #include "shell/startup/abort_poll.h"
 #include "shell/startup/platform_utils.h"
+#include "shell/startup/graphs_view_services.h"
 
 namespace calvora {
 namespace {
@@ -79,7 +80,7 @@ class NewTableDialogRunner {
   ObjHandle chosen_;  // kept for the settings as long as the program runs
 };
 
-class ShellGraphsServices final : public GraphsServices {
+class ShellGraphsServices final : public GraphsViewServices {
  public:
   void ShowError(int message) override { calvora::ShowError(message); }
 

@@ -1,0 +1,167 @@
+#include "shell/startup/graphs_view_services.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/obj.h"
+#include "display/display_services.h"
+#include "display/items/text_items.h"
+#include "display/layout/obj_layout.h"
+#include "graphs/drawing/graph_draw.h"
+#include "graphs/drawing/graph_image.h"
+#include "graphs/graph_draw_context.h"
+#include "graphs/interaction/graph_turn_drag.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
+#include "notebook/notebook_display.h"
+#include "notebook/notebook_layout.h"
+#include "platform/window.h"
+#include "ports/graphics_init.h"
+#include "ports/pixmap.h"
+#include "shell/menus/menu_buttons.h"
+#include "ui/pane.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kFeedbackPen = 1;
+constexpr int kXorMode = 2;
+
+FileView* ActiveView() { return Cur().curNotebook ? Cur().activeView : nullptr; }
+
+oGraphPort* ActivePort() {
+  FileView* view = ActiveView();
+  return view ? view->drawPort() : nullptr;
+}
+
+}  // namespace
+
+oWidget* ActiveViewWidget() { return dynamic_cast<oWidget*>(ActiveView()); }
+
+// The box summed over the item's ancestors; the item's own box while it is not laid out.
+Zone GraphsViewServices::ItemAbsoluteBox(ObjHandle item) {
+  Zone box;
+  if (IsNode(item) && GetObjAbsBox(item, &box)) return box;
+  return GraphsServices::ItemAbsoluteBox(item);
+}
+
+oGraphPort* GraphsViewServices::ViewPort(FileView* view) { return view ? view->drawPort() : nullptr; }
+
+void GraphsViewServices::InvalidateView(FileView* view, const Zone& zone) {
+  if (view) view->invalidateZone(zone);
+}
+
+void GraphsViewServices::UpdateViews() { calvora::UpdateViews(kNoObj, -1); }
+
+void GraphsViewServices::StartTurnGraph(Point press, ObjHandle graph) {
+  oGraphPort* port = ActivePort();
+  if (!port) return;
+  calvora::StartTurnGraph(MakeGraphDrawContext(*port), graph, press);
+}
+
+void GraphsViewServices::Pause(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void GraphsViewServices::XorFrame(const Zone& zone) {
+  if (oGraphPort* port = ActivePort()) port->frameZone(zone, kFeedbackPen, kOpaqueBlack, 0, kXorMode);
+}
+
+void GraphsViewServices::XorPolygon(int count, const Point* points) {
+  if (oWidget* widget = ActiveViewWidget()) widget->xorPolygon(count, points);
+}
+
+void GraphsViewServices::XorText(std::string_view text, int x, int y, bool rightAligned) {
+  oWidget* widget = ActiveViewWidget();
+  if (!widget) return;
+  const int font = Ports().defaultFont;
+  if (rightAligned) x -= widget->stringWidth(text, font);
+  widget->xorDrawString(text, x, y, font);
+}
+
+void GraphsViewServices::InvertZone(const Zone& zone) {
+  if (oWidget* widget = ActiveViewWidget()) widget->invertZone(zone);
+}
+
+void GraphsViewServices::ClipFeedback(const Zone* zone) {
+  if (oGraphPort* port = ActivePort()) port->clipToZone(zone);
+}
+
+void GraphsViewServices::ScrollZone(const Zone& zone, int dx, int dy) {
+  if (oWidget* widget = ActiveViewWidget()) widget->scrollZone(zone, dx, dy);
+}
+
+// The text on an erased box, at its left and vertically centred.
+void GraphsViewServices::ShowPreview(std::string_view text, const Zone& box) {
+  oGraphPort* port = ActivePort();
+  if (!port) return;
+  port->eraseZone(box);
+  const int font = Ports().defaultFont;
+  const int baseline = (box.top + box.bottom + Ports().defaultLineHeight) / 2;
+  port->drawString(text, font, box.left, baseline);
+}
+
+void GraphsViewServices::InvalidateActiveZone(const Zone& zone) {
+  if (FileView* view = ActiveView()) view->invalidateZone(zone);
+}
+
+// The image holds the frame at its absolute place.
+void GraphsViewServices::RedrawBorderIntoImage(ObjHandle graph) {
+  oPixMap* image = FindCachedPixmap(graph);
+  if (!image) return;
+  DrawGraphBorder(MakeGraphDrawContext(*image), graph, GraphFrameZone(graph));
+}
+
+// The button's menu pops up at the point; the command of the item chosen, 0 for none.
+std::int32_t GraphsViewServices::PopUpValueMenu(const MenuButton& button, Point at) {
+  MenuButton chosen = button;
+  if (!PtInZone(chosen.zone, at)) {
+    const int w = chosen.zone.right - chosen.zone.left, h = chosen.zone.bottom - chosen.zone.top;
+    chosen.zone = Zone{at.x, at.y, at.x + (w > 0 ? w : 1), at.y + (h > 0 ? h : 1), 0, 0};
+  }
+  MenuButtonPlace place;
+  if (oWidget* widget = ActiveViewWidget()) {
+    place.originX = widget->originX;
+    place.originY = widget->originY;
+    if (platform::Window* native = widget->nativeWindow())
+      place.toScreen = [native](Point p) { return native->contentToScreen(p); };
+  }
+  return TrackMenuButton(chosen, at, place, 0, 0) ? chosen.command : 0;
+}
+
+// The text item laid out afresh at the measuring scale in the notebook's settings.
+TypesetSize GraphsViewServices::BeginTagText(ObjHandle text) {
+  if (!IsNode(text)) return TypesetSize{};
+  Obj* o = ObjPtr(text);
+  SavedLayout& saved = savedTexts_[text];
+  saved = SavedLayout{o->box, (o->flags & kFlagSizeCached) != 0, {}};
+  DisplayContext ctx(NotebookMeasurePort(), GetDisplayServices().CurrentSettings());
+  RelayoutTextItem(text);
+  const LayoutSize size = SizeTextItem(ctx, text);
+  saved.size = TypesetSize{size.width, size.height};
+  return saved.size;
+}
+
+void GraphsViewServices::DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, int y) {
+  if (!port || !IsNode(text)) return;
+  auto it = savedTexts_.find(text);
+  const TypesetSize size = it != savedTexts_.end() ? it->second.size : TypesetSize{};
+  DisplayContext ctx(*port, GetDisplayServices().CurrentSettings());
+  ctx.origin = Point{x, y};
+  ctx.current = Zone{x, y, x + size.width, y + size.height, 0, 0};
+  DrawTextItem(ctx, text);
+}
+
+void GraphsViewServices::EndTagText(ObjHandle text) {
+  auto it = savedTexts_.find(text);
+  if (it == savedTexts_.end()) return;
+  if (IsNode(text)) {
+    Obj* o = ObjPtr(text);
+    o->box = it->second.box;
+    o->flags = static_cast<std::uint8_t>(it->second.laidOut ? o->flags | kFlagSizeCached
+                                                            : o->flags & ~kFlagSizeCached);
+  }
+  savedTexts_.erase(it);
+}
+
+}  // namespace calvora

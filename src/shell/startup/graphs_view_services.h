@@ -1,0 +1,51 @@
+// The graphs' services that work on the notebook's views: the port of each view and its
+// invalidation, the items' absolute boxes, the turning drag of 3-D graphs on the active
+// view and the exclusive-or feedback of the drags (whose mouse loop is the editing layer's), the value menus of the animation sentence, the border drawn again
+// into a graph's image, and the tags' text items laid out and drawn through the display.
+#pragma once
+#include <unordered_map>
+
+#include "graphs/graphs_services.h"
+
+namespace calvora {
+
+class oWidget;
+
+class GraphsViewServices : public GraphsServices {
+ public:
+  Zone ItemAbsoluteBox(ObjHandle item) override;
+  oGraphPort* ViewPort(FileView* view) override;
+  void InvalidateView(FileView* view, const Zone& zone) override;
+  void UpdateViews() override;
+
+  void StartTurnGraph(Point press, ObjHandle graph) override;
+  void Pause(int milliseconds) override;
+  void XorFrame(const Zone& zone) override;
+  void XorPolygon(int count, const Point* points) override;
+  void XorText(std::string_view text, int x, int y, bool rightAligned) override;
+  void InvertZone(const Zone& zone) override;
+  void ClipFeedback(const Zone* zone) override;
+  void ScrollZone(const Zone& zone, int dx, int dy) override;
+  void ShowPreview(std::string_view text, const Zone& box) override;
+  void InvalidateActiveZone(const Zone& zone) override;
+  void RedrawBorderIntoImage(ObjHandle graph) override;
+  std::int32_t PopUpValueMenu(const MenuButton& button, Point at) override;
+
+  TypesetSize BeginTagText(ObjHandle text) override;
+  void DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, int y) override;
+  void EndTagText(ObjHandle text) override;
+
+ private:
+  // What BeginTagText saved of each text item: its box and laid-out flag.
+  struct SavedLayout {
+    Zone box;
+    bool laidOut = false;
+    TypesetSize size;
+  };
+  std::unordered_map<ObjHandle, SavedLayout, ObjHandleHash> savedTexts_;
+};
+
+// The widget of the active notebook view (null when none is active).
+oWidget* ActiveViewWidget();
+
+}  // namespace calvora
