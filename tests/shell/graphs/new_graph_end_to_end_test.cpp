@@ -158,29 +158,31 @@ void ExpectCurveFollows(ObjHandle curve, const GraphCase& c) {
   ASSERT_GT(PointCount(array), 2) << c.name;
   const PlotPoint* r = PointRecords(array);
   auto param = [&](double position) { return c.low + position * (c.high - c.low) / kLastPosition; };
-  std::optional<Point> previous;
+  bool havePrevious = false;
+  Point previous{};
   double previousPosition = 0;
   int strokes = 0;
   for (int i = 0; i < PointCount(array); ++i) {
-    Point s;
+    Point s{};
     const bool visible = FixedToScreen(r[i].point, 0, &s);
     if (visible) {
       const double x = param(r[i].position);
       std::optional<Point> exact = Screen(x, c.f(x, 0));
       ASSERT_TRUE(exact) << c.name << " sample " << i;
       EXPECT_LE(std::abs(exact->x - s.x) + std::abs(exact->y - s.y), 2) << c.name << " x " << x;
-      if (previous) {
+      if (havePrevious) {
         const double xm = param((previousPosition + r[i].position) / 2);
         std::optional<Point> mid = Screen(xm, c.f(xm, 0));
         ASSERT_TRUE(mid) << c.name << ": a stroke crosses a pole near x = " << xm;
-        EXPECT_LE(DistanceToSegment(mid->x, mid->y, *previous, s), 1.5)
+        EXPECT_LE(DistanceToSegment(mid->x, mid->y, previous, s), 1.5)
             << c.name << " stroke at x = " << xm;
         ++strokes;
       }
       previous = s;
+      havePrevious = true;
       previousPosition = r[i].position;
     } else {
-      previous.reset();
+      havePrevious = false;
     }
   }
   EXPECT_GT(strokes, 10) << c.name;
