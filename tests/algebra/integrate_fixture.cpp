@@ -138,4 +138,23 @@ void IntegrateTest::TearDown() {
   AutoSimplifyFlag() = 1;
 }
 
+void ExpectOneRowThatDifferentiatesBack(const char* name, const char* integrand, double lo,
+                                        double hi, int casingOn) {
+  SwitchScope casing(AutoCasingFlag(), casingOn);
+  ObjHandle integral = IntegralOf(integrand);
+  int number = 0;
+  ObjHandle entry = MatchIntegralTable(integral, &number);
+  EXPECT_TRUE(entry) << name << ": no table entry answers";
+  EXPECT_FALSE(HoldsType(entry, kObjConditional))
+      << name << " by rule " << number << " -> " << test::TreeText(entry);
+  ObjHandle f = Expr(integrand);
+  ObjHandle F = Integrated(DupObj(integral));
+  EXPECT_FALSE(HoldsType(F, kObjIntegral)) << name << " -> " << test::TreeText(F);
+  EXPECT_FALSE(HoldsType(F, kObjConditional))
+      << name << " casing " << casingOn << " -> " << test::TreeText(F);
+  EXPECT_EQ(DerivativeMismatch(F, f, lo, hi), "")
+      << name << " by rule " << number << " -> " << test::TreeText(F);
+  for (ObjHandle h : {integral, entry, f, F}) DisposeObj(h);
+}
+
 }  // namespace calvora::integrate_test

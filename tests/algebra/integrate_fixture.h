@@ -41,6 +41,12 @@ double ValueAt(ObjHandle tree, ObjHandle x, double at);
 // The integral integrated and simplified with automatic casing off (consumed).
 ObjHandle Integrated(ObjHandle integral);
 
+// With automatic casing on or off: a table entry answers the integrand with one row (no
+// conditional), and the integrated result holds neither an integral nor a conditional and
+// differentiates back to the integrand on [lo, hi].
+void ExpectOneRowThatDifferentiatesBack(const char* name, const char* integrand, double lo,
+                                        double hi, int casingOn);
+
 // Dialog 4119 with scripted answers (an empty script answers -1: cannot be shown).
 class ScriptedLoadDialog : public test::AlgebraServicesOverlay {
  public:

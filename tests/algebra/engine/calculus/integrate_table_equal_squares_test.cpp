@@ -55,22 +55,8 @@ const Case kCases[] = {
 // on, as a notebook has it by default, and off) holds no conditional and has the integrand as
 // its derivative.
 TEST_F(IntegralTableEqualSquares, TheIntegralIsFoundAndDifferentiatesBack) {
-  for (int casingOn : {1, 0}) {
-    SwitchScope casing(AutoCasingFlag(), casingOn);
-    for (const Case& c : kCases) {
-      ObjHandle integral = IntegralOf(c.integrand);
-      int number = 0;
-      ObjHandle entry = MatchIntegralTable(integral, &number);
-      EXPECT_TRUE(entry) << c.name << ": no table entry answers";
-      EXPECT_FALSE(HoldsType(entry, kObjConditional)) << c.name << " by rule " << number << " -> " << TreeText(entry);
-      ObjHandle f = Expr(c.integrand);
-      ObjHandle F = Integrated(DupObj(integral));
-      EXPECT_FALSE(HoldsType(F, kObjIntegral)) << c.name << " -> " << TreeText(F);
-      EXPECT_FALSE(HoldsType(F, kObjConditional)) << c.name << " casing " << casingOn << " -> " << TreeText(F);
-      EXPECT_EQ(DerivativeMismatch(F, f, c.lo, c.hi), "") << c.name << " by rule " << number;
-      for (ObjHandle h : {integral, entry, f, F}) DisposeObj(h);
-    }
-  }
+  for (int casingOn : {1, 0})
+    for (const Case& c : kCases) ExpectOneRowThatDifferentiatesBack(c.name, c.integrand, c.lo, c.hi, casingOn);
 }
 
 // Simplify on the selected integral works it out instead of reporting it unresolved (722).
