@@ -97,6 +97,28 @@ void ShowHilite(bool on) {
 
 bool HiliteShown() { return State().shown; }
 
+namespace {
+
+class HiliteOffScope {
+ public:
+  HiliteOffScope() { ShowHilite(false); }
+  ~HiliteOffScope() { ShowHilite(true); }
+  HiliteOffScope(const HiliteOffScope&) = delete;
+  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
+};
+
+}  // namespace
+
+void RunAsKeyCommand(const std::function<void()>& command) {
+  {
+    HiliteOffScope off;
+    command();
+  }
+  SelList* list = CurrentSelList();
+  if (list && list->slots[0].obj && SelEntryLive(list->slots[0]))
+    GetEditingServices().UpdateViews(list->slots[0].obj, list->slots[0].range);
+}
+
 void HiliteAll() {
   SelList* list = CurrentSelList();
   oGraphPort* port = ActivePort();

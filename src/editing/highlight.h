@@ -8,6 +8,7 @@
 // notebook's display settings.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "core/handle.h"
 #include "core/zone.h"
@@ -21,6 +22,10 @@ struct SelRec;
 // the state. Nothing is drawn without an active view or a current notebook.
 void ShowHilite(bool on);
 bool HiliteShown();
+// Runs a command that may change the selection the way a key does: the highlight is off while
+// it runs (and on again after it, also when it raises), then the views follow the new
+// selection. The menus' and the context menus' commands run through it.
+void RunAsKeyCommand(const std::function<void()>& command);
 // Draws (or, the second time, takes off) the highlight of every entry of the current list.
 // The notebook's drawing calls it before and after it draws into the active view.
 void HiliteAll();

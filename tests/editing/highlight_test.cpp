@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
@@ -186,6 +187,25 @@ TEST_F(HighlightTest, AnItemIsShownWithTheVisiblePartOfItsOutline) {
   EXPECT_EQ(z.top, 5);
   EXPECT_EQ(z.right, 60) << "the hidden one is left out";
   EXPECT_EQ(z.bottom, 38);
+}
+
+// A command run as a key runs with the highlight off, puts it on again after it (also when
+// it raises), and the views follow the selection it leaves.
+TEST_F(HighlightTest, ACommandRunAsAKeyRunsWithTheHighlightOffAndTheViewsFollow) {
+  Select(Name(0), kSelWhole);
+  ShowHilite(true);
+  bool shownDuring = true;
+  RunAsKeyCommand([&] {
+    shownDuring = HiliteShown();
+    ClearSelection();
+    Select(Name(2), kSelWhole);
+  });
+  EXPECT_FALSE(shownDuring);
+  EXPECT_TRUE(HiliteShown());
+  ASSERT_FALSE(editing_.updated.empty());
+  EXPECT_EQ(editing_.updated.back(), Name(2));
+  EXPECT_NE(RunGuarded([] { RunAsKeyCommand([] { RaiseError(636); }); }), 0);
+  EXPECT_TRUE(HiliteShown());
 }
 
 }  // namespace

@@ -104,15 +104,6 @@ constexpr bool InIdOrder() {
 }
 static_assert(InIdOrder(), "the context-menu actions are kept in identifier order");
 
-// Switches the highlight off for the scope and on again after it, also when a raise leaves it.
-class HiliteOffScope {
- public:
-  HiliteOffScope() { ShowHilite(false); }
-  ~HiliteOffScope() { ShowHilite(true); }
-  HiliteOffScope(const HiliteOffScope&) = delete;
-  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
-};
-
 }  // namespace
 
 const RClickAction* FindRClickAction(std::int32_t id) {
@@ -130,15 +121,7 @@ void RClickCommand(std::int32_t id) {
   if (!action) return;
   EditingServices& services = GetEditingServices();
   if (action->name) {
-    // As a key does: the highlight comes off while the command changes the selection, and
-    // the views follow the new selection afterwards.
-    {
-      HiliteOffScope off;
-      services.RunCommand(action->name, action->args, action->count);
-    }
-    SelList* list = CurrentSelList();
-    if (list && list->slots[0].obj && SelEntryLive(list->slots[0]))
-      services.UpdateViews(list->slots[0].obj, list->slots[0].range);
+    RunAsKeyCommand([&] { services.RunCommand(action->name, action->args, action->count); });
     return;
   }
   for (int i = 0; i < action->count; ++i) services.RunCommand("DoKey", &action->args[i], 1);

@@ -2,6 +2,7 @@
 
 #include "algebra/commands/manipulations/apply_mode.h"
 #include "core/errors.h"
+#include "editing/highlight.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"
@@ -29,10 +30,13 @@ void RunRow(const CommandRow& row) {
       break;
     case CommandKind::kCallWithNotebook:
       if (!HasCurrentNotebook()) break;
-      RunCommandAction(row.name, ArgsOf(row));
+      RunAsKeyCommand([&] { RunCommandAction(row.name, ArgsOf(row)); });
       break;
     case CommandKind::kCall:
-      RunCommandAction(row.name, ArgsOf(row));
+      // On a notebook a command may change its selection (the manipulations do): it runs as
+      // a key does, so the old highlight goes and the view follows the new selection.
+      if (HasCurrentNotebook()) RunAsKeyCommand([&] { RunCommandAction(row.name, ArgsOf(row)); });
+      else RunCommandAction(row.name, ArgsOf(row));
       break;
     case CommandKind::kToggleSetting: {
       std::optional<bool> now = ToggleNotebookSetting(row.name);

@@ -1,11 +1,14 @@
 #include "shell/startup/commands_install.h"
 
+#include "notebook/current_notebook.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/window_page_break.h"
 
 namespace calvora {
 
 void InstallShellCommands() {
+  // The menu rows that act on a notebook run only while one is current.
+  SetCurrentNotebookQuery([] { return Cur().curNotebook != nullptr; });
   RegisterCommandAction("InsertPageBreak", [](const CommandArgs&) { InsertPageBreak(); });
 }
 

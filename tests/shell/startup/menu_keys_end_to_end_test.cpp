@@ -8,6 +8,7 @@
 #include "core/placement.h"
 #include "editing/commands/do_key.h"
 #include "editing/selection.h"
+#include "notebook/current_notebook.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "support/tree_builder.h"
@@ -38,6 +39,18 @@ TEST_F(MenuKeysOnNotebook, IndentCodeMovesTheSelectedStatementOneLevelIn) {
   EXPECT_EQ(OutlineLevel(nb_.root, IndexInParent(second)), 1);
   DoKey(0x6631);
   EXPECT_EQ(OutlineLevel(nb_.root, IndexInParent(second)), 0);
+}
+
+// A row that acts on the current notebook runs while one is current, and not without one.
+TEST_F(MenuKeysOnNotebook, APaletteLayoutRowActsOnTheCurrentNotebookOnly) {
+  constexpr int kSkinnyPaletteCommand = 3074;  // SetPaletteLayout(2)
+  nb_.settings.paletteLayout = 0;
+  EXPECT_TRUE(DispatchMenuCommand(kSkinnyPaletteCommand));
+  EXPECT_EQ(nb_.settings.paletteLayout, 2);
+  ClearCurrentNotebook();
+  nb_.settings.paletteLayout = 0;
+  EXPECT_TRUE(DispatchMenuCommand(kSkinnyPaletteCommand));
+  EXPECT_EQ(nb_.settings.paletteLayout, 0);
 }
 
 }  // namespace
