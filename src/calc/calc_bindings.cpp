@@ -10,8 +10,9 @@ namespace calvora {
 namespace {
 
 struct Binding {
-  ObjHandle decl;    // the declaration of a reference
-  std::string name;  // the text of an undeclared name
+  ObjHandle decl;          // the declaration of a reference
+  std::string name;        // the text of an undeclared name
+  std::string subscripts;  // of a subscripted variable x_1: its whole-number subscripts
   CalcValue value;
   std::uint64_t id;
 };
@@ -26,36 +27,79 @@ BindingStore& Store() {
   return store;
 }
 
-// The innermost binding of a declaration, or of an undeclared name's text; -1 for none.
-int InnermostOfDecl(ObjHandle decl) {
+// What a binding is found by: the declaration or text of the variable's base, and the
+// subscripts of a subscripted variable (empty for a plain one).
+struct BindingKey {
+  ObjHandle decl;
+  std::string name;
+  std::string subscripts;
+  bool valid = false;
+};
+
+BindingKey KeyOfBase(ObjHandle node) {
+  BindingKey key;
+  char t = TypeOf(node);
+  if (t == kObjVarRef) key.decl = RefDecl(node);
+  else if (t == kObjName) key.name = LeafText(node);
+  else return key;
+  key.valid = t == kObjName || key.decl != kNoObj;
+  return key;
+}
+
+// A reference, a name, or a subscripted one of them whose subscripts are whole numbers
+// (the names that sampling ranges and lattices generate, such as k_3).
+BindingKey KeyOf(ObjHandle variable) {
+  if (TypeOf(variable) != kObjSubscript) return KeyOfBase(variable);
+  const int n = ChildCount(variable);
+  if (n < 2) return {};
+  BindingKey key = KeyOfBase(GetChild(variable, 0));
+  for (int i = 1; i < n && key.valid; ++i) {
+    ObjHandle s = GetChild(variable, i);
+    if (TypeOf(s) != kObjInteger) return {};
+    key.subscripts += std::to_string(IntValue(s)) + ",";
+  }
+  return key;
+}
+
+bool Matches(const Binding& b, const BindingKey& key) {
+  if (b.subscripts != key.subscripts) return false;
+  if (key.decl) return b.decl == key.decl;
+  return !b.decl && b.name == key.name;
+}
+
+int InnermostOf(const BindingKey& key) {
+  if (!key.valid) return -1;
   const std::vector<Binding>& all = Store().bindings;
   for (int i = static_cast<int>(all.size()) - 1; i >= 0; --i)
-    if (all[static_cast<std::size_t>(i)].decl && all[static_cast<std::size_t>(i)].decl == decl) return i;
+    if (Matches(all[static_cast<std::size_t>(i)], key)) return i;
   return -1;
+}
+
+// The innermost binding of a declaration, or of an undeclared name's text; -1 for none.
+int InnermostOfDecl(ObjHandle decl) {
+  BindingKey key;
+  key.decl = decl;
+  key.valid = decl != kNoObj;
+  return InnermostOf(key);
 }
 
 int InnermostOfName(const char* text) {
-  const std::vector<Binding>& all = Store().bindings;
-  for (int i = static_cast<int>(all.size()) - 1; i >= 0; --i) {
-    const Binding& b = all[static_cast<std::size_t>(i)];
-    if (!b.decl && std::strcmp(b.name.c_str(), text) == 0) return i;
-  }
-  return -1;
+  BindingKey key;
+  key.name = text;
+  key.valid = true;
+  return InnermostOf(key);
 }
 
 // The index of the innermost binding of the variable, or -1.
-int Innermost(ObjHandle variable) {
-  char t = TypeOf(variable);
-  if (t == kObjVarRef) return InnermostOfDecl(RefDecl(variable));
-  if (t == kObjName) return InnermostOfName(LeafText(variable));
-  return -1;
-}
+int Innermost(ObjHandle variable) { return InnermostOf(KeyOf(variable)); }
 
 std::uint64_t AddBinding(ObjHandle variable, const CalcValue& value) {
   BindingStore& s = Store();
+  BindingKey key = KeyOf(variable);
   Binding b;
-  if (TypeOf(variable) == kObjVarRef) b.decl = RefDecl(variable);
-  else b.name = LeafText(variable);
+  b.decl = key.decl;
+  b.name = std::move(key.name);
+  b.subscripts = std::move(key.subscripts);
   b.value = value;
   b.id = s.nextId++;
   s.bindings.push_back(std::move(b));
@@ -71,10 +115,7 @@ Binding* ById(std::uint64_t id) {
 
 }  // namespace
 
-bool IsBindableVar(ObjHandle node) {
-  char t = TypeOf(node);
-  return t == kObjVarRef || t == kObjName;
-}
+bool IsBindableVar(ObjHandle node) { return KeyOf(node).valid; }
 
 void BindVarReal(ObjHandle variable, double x) { BindVarValue(variable, RealValue(x)); }
 

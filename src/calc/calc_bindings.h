@@ -10,7 +10,8 @@
 
 namespace calvora {
 
-// Whether a node can carry a temporary value: a reference 'v' or a name '''.
+// Whether a node can carry a temporary value: a reference 'v', a name ''', or one of them
+// subscripted by whole numbers (k_3).
 bool IsBindableVar(ObjHandle node);
 
 // Gives the variable the value x: the innermost binding of the variable takes the value, or

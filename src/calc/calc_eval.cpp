@@ -43,6 +43,7 @@ ObjTypeTable<CalcFn> gCalcTable{
         {kObjParens, CalcParensNode},
         {kObjList, CalcListNode},
         {kObjMatrix, CalcMatrixNode},
+        {kObjSubscript, CalcSubscriptNode},
         {kObjConditional, CalcConditionalNode},
         {kObjApply, CalcApplyNode},
         {kObjSummation, CalcSummationNode},

@@ -35,6 +35,8 @@ void CalcProductNode(ObjHandle node);
 void CalcParensNode(ObjHandle node);
 void CalcListNode(ObjHandle node);
 void CalcMatrixNode(ObjHandle node);
+// A[r, c] and v[i]: an entry of a matrix value; undefined for an index out of range.
+void CalcSubscriptNode(ObjHandle node);
 void CalcConditionalNode(ObjHandle node);
 void CalcApplyNode(ObjHandle node);
 // Sums and products over a range, integrals, evaluation at bounds, limits, derivatives.

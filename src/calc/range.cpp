@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/calc_bindings.h"
+#include "calc/calc_stack.h"
 #include "calc/calculator.h"
 #include "core/errors.h"
 #include "core/obj.h"
@@ -41,6 +42,14 @@ void SetSteps(Range* r, double x, int kind) {
                 : static_cast<std::int32_t>(steps);
 }
 
+// The value of a range's end. An end that is a matrix counts its rows, so that
+// "k = 1...A" runs over the rows of A as they are when the range is filled.
+double RangeEndValue(ObjHandle end) {
+  CalcValue v = CalcValueOf(end);
+  if (!v.isScalar()) return v.rows;
+  return ComplexToReal(v.data[0]);
+}
+
 }  // namespace
 
 void Range::put(double x) {
@@ -64,7 +73,7 @@ void InitRangeFromEq(Range* range, ObjHandle equation, double x, int kind) {
   r.variable = GetChild(r.equation, 0);
   ObjHandle ends = GetChild(r.equation, 1);
   r.start = CalcReal(GetChild(ends, 0));
-  r.end = CalcReal(GetChild(ends, 1));
+  r.end = RangeEndValue(GetChild(ends, 1));
   SetSteps(&r, x, kind);
   (void)copy.release();  // the range owns it
   r.value = r.start;

@@ -39,7 +39,7 @@ struct Range {
 };
 
 // Fills the range from a copy of the equation "variable = a...b" (message 677 otherwise):
-// both ends are evaluated; kind 2 takes x as the count of steps (step (b - a) / x, x + 1
+// both ends are evaluated (an end that is a matrix stands for its row count); kind 2 takes x as the count of steps (step (b - a) / x, x + 1
 // values), kinds 1 and 3 take x as the increment (message 685 for 0).
 void InitRangeFromEq(Range* range, ObjHandle equation, double x, int kind);
 // The same for a range record of its own; kind 0 is unbounded (the index never runs out;

@@ -55,6 +55,10 @@ void InsertGraphBlock(int code, ObjHandle anchor) {
   c.graph = graph;
   c.kind = is3D ? 217 : 129;
   DeclareGraphBounds(graph, c.kind);
+  // A block's axes are real axes even in template mode, so they centre whenever the
+  // notebook asks for it.
+  c.centredAxes = CentredAxesOn();
+  if (c.centredAxes) DeclareAxisCentring(graph);
   BuildKnowledge(graph);
   SetTheory(graph);
   FixedAxes(c, is3D);

@@ -42,11 +42,6 @@ bool TemplateModeOn() {
   return nb && nb->settings.plotIntoEmptySlot != 0;
 }
 
-bool CentredAxesOn() {
-  Notebook* nb = GetCoreServices().CurrentNotebook();
-  return nb && nb->settings.centredAxes != 0;
-}
-
 // The item a new graph or block goes after: the first selected item when one is selected,
 // the second when two, the third when three or more.
 ObjHandle AnchorItem() {
@@ -187,6 +182,16 @@ int KindFromMarks(int what, bool is3D, const ReferenceMarks& m) {
 
 }  // namespace
 
+bool CentredAxesOn() {
+  Notebook* nb = GetCoreServices().CurrentNotebook();
+  return nb && nb->settings.centredAxes != 0;
+}
+
+void DeclareAxisCentring(ObjHandle graph) {
+  for (int code : {kCodeMin, kCodeMax})
+    if (!FindBuiltinDecl(graph, code)) DeclareBuiltin(graph, code);
+}
+
 int ClassifyGraphForItem(ObjHandle graph, int what, GraphItemCounts* counts) {
   const bool is3D = Is3DGraph(graph);
   GraphItemCounts n;
@@ -221,10 +226,7 @@ void DeclareGraphBounds(ObjHandle graph, int kind) {
   // Declarations go to the head of the graph's items, so they are made last to first.
   // Centred axes cross at max(low, min(0, high)): those built-ins are declared here unless
   // the graph sees them already, so that building the axes asks the user for no name.
-  if (CentredAxesOn() && !TemplateModeOn()) {
-    for (int code : {kCodeMin, kCodeMax})
-      if (!FindBuiltinDecl(graph, code)) DeclareBuiltin(graph, code);
-  }
+  if (CentredAxesOn() && !TemplateModeOn()) DeclareAxisCentring(graph);
   if (is3D) {
     for (int code : {kWest, kEast, kSouth, kNorth}) DeclareBuiltin(graph, code);
   } else {

@@ -29,6 +29,12 @@ int ClassifyGraphForItem(ObjHandle graph, int what, GraphItemCounts* counts);
 // axes when the notebook centres them (unless the graph sees them already).
 void DeclareGraphBounds(ObjHandle graph, int kind);
 
+// Whether the current notebook puts the axes of new graphs through zero.
+bool CentredAxesOn();
+// Declares max and min in the graph, unless it sees them already: centred axes cross at
+// max(low, min(0, high)).
+void DeclareAxisCentring(ObjHandle graph);
+
 // The graph kind of a new-graph command code (0x7400-0x7410), 0 for none; the item kind of
 // an add-item code (0x7441-0x7449), 0 for none.
 int GraphKindOfCode(int code);

@@ -250,14 +250,15 @@ ObjHandle AddTableScatter(const NewItemContext& c) {
 
 ObjHandle AddScatter(const NewItemContext& c) {
   if (c.table && c.tableFunction) return AddTableScatter(c);
-  const int rows = DataMatrixRows(c);
-  if (rows == 0) RaiseError(kMsgScatterNeedsData);
+  if (DataMatrixRows(c) == 0) RaiseError(kMsgScatterNeedsData);
   ObjHandle a = GetChild(c.definingEquation, 0);
   ObjHandle v = GenSubscriptedName('k');
   ObjHandle point = Is3DKind(c.kind)
                         ? MakeRow3(MatrixEntry(a, v, 1), MatrixEntry(a, v, 2), MatrixEntry(a, v, 3))
                         : Point2(c.kind, MatrixEntry(a, v, 1), MatrixEntry(a, v, 2));
-  ObjHandle range = RangeEq(v, MakeOne(), MakeInteger(rows));
+  // v = 1...A: a matrix as a range's end counts its rows when the graph is drawn, so the
+  // points follow A when it gains or loses rows.
+  ObjHandle range = RangeEq(v, MakeOne(), DupObj(a));
   DisposeObj(v);
   return Append(c, NewScatterPlot(point, range, MakeInteger(c.markerSize), Exponent(c)));
 }

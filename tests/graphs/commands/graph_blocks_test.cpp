@@ -72,6 +72,44 @@ TEST_F(GraphBlocksTest, Graph3DBlockHasThreeAxesOverXYZ) {
   EXPECT_EQ(GraphItemsOfKind(graph, 'R').size(), 2u);
 }
 
+// Graph blocks centre their axes as new graphs do: with the notebook's setting on, each
+// axis crosses at zero held inside the bounds, max(low, min(0, high)), even in template
+// mode (a block's axes are never templates).
+TEST_F(GraphBlocksTest, GraphBlocksFollowTheCentredAxesSetting) {
+  struct Case {
+    int code;
+    bool centred;
+    bool templateMode;
+    std::vector<std::string> points;  // of the axes items in order
+  };
+  const std::string zeroY = ";(#169, m(#66, ;(#170, m(0, #67))))";
+  const std::string zeroX = ";(#169, m(#64, ;(#170, m(0, #65))))";
+  const std::string zeroSouth = ";(#169, m(#70, ;(#170, m(0, #71))))";
+  const std::string zeroWest = ";(#169, m(#69, ;(#170, m(0, #68))))";
+  const Case cases[] = {
+      {kBlockGraph2D, false, false, {"m(x, #66)", "m(#64, y)"}},
+      {kBlockGraph2D, true, false, {"m(x, " + zeroY + ")", "m(" + zeroX + ", y)"}},
+      {kBlockGraph2D, true, true, {"m(x, " + zeroY + ")", "m(" + zeroX + ", y)"}},
+      {kBlockGraph3D, true, false,
+       {"m(x, " + zeroSouth + ", " + zeroY + ")", "m(" + zeroWest + ", y, " + zeroY + ")",
+        "m(" + zeroWest + ", " + zeroSouth + ", z)"}},
+  };
+  for (const Case& c : cases) {
+    notebook_->settings.centredAxes = c.centred ? 1 : 0;
+    notebook_->settings.plotIntoEmptySlot = c.templateMode ? 1 : 0;
+    ObjHandle statement = AddStatement("=(@y, @x)");
+    SelectItems({statement});
+    DoGraphBlock(c.code);
+    ObjHandle graph = GetChild(notebook_->root, IndexInParent(statement) + 1);
+    ASSERT_TRUE(IsGraph(graph)) << c.code;
+    std::vector<std::string> points;
+    for (ObjHandle axes : GraphItemsOfKind(graph, 'X')) points.push_back(test::TreeText(GetChild(axes, 1)));
+    EXPECT_EQ(points, c.points) << c.code << " centred " << c.centred << " template " << c.templateMode;
+    // max and min are declared once, inside the graph.
+    EXPECT_EQ(Declarations(graph), (c.code == kBlockGraph3D ? 6 : 4) + (c.centred ? 2 : 0)) << c.code;
+  }
+}
+
 // Every item block holds only undefined expressions, whatever is selected.
 TEST_F(GraphBlocksTest, ItemBlockInsideAGraphIsAppendedToIt) {
   struct Case {

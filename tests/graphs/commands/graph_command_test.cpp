@@ -191,18 +191,34 @@ TEST_F(GraphCommandTest, ScatterOfAnEquationThatIsNoDataRaises866) {
   EXPECT_EQ(ItemCount(), before);
 }
 
+// The scatter of A = [matrix] runs over A's rows as they are when it is drawn: its range
+// ends at A itself, not at a row count frozen now.
 TEST_F(GraphCommandTest, ScatterOfADataMatrixRunsOverItsRows) {
-  SelectItems({AddStatement("=(@A, m(1, 2; 3, 4; 5, 6))")});
-  DoGraphCommand(2, 161);
-  ObjHandle graph = OnlyGraph();
-  ASSERT_TRUE(graph);
-  ObjHandle scatter = FirstGraphItemOfKind(graph, 'S');
-  ASSERT_TRUE(scatter);
-  ObjHandle range = GetChild(scatter, 2);
-  ASSERT_EQ(TypeOf(range), kObjEqual);
-  EXPECT_EQ(test::TreeText(GetChild(range, 1)), ":(1, 3)");
-  ObjHandle point = GetChild(scatter, 1);
-  EXPECT_EQ(TypeOf(point), kObjMatrix);
+  struct Case {
+    const char* statement;
+    int kind;
+    const char* point;
+  } cases[] = {
+      {"=(@A, m(1, 2; 3, 4; 5, 6))", 161, "m(_(@A, @v, 1), _(@A, @v, 2))"},
+  };
+  for (const Case& c : cases) {
+    ObjHandle statement = AddStatement(c.statement);
+    SelectItems({statement});
+    DoGraphCommand(2, c.kind);
+    ObjHandle graph = GetChild(notebook_->root, IndexInParent(statement) + 1);
+    ASSERT_TRUE(IsGraph(graph)) << c.kind;
+    ObjHandle scatter = FirstGraphItemOfKind(graph, 'S');
+    ASSERT_TRUE(scatter);
+    ObjHandle range = GetChild(scatter, 2);
+    ASSERT_EQ(TypeOf(range), kObjEqual);
+    EXPECT_EQ(test::TreeText(GetChild(range, 1)), ":(1, @A)") << c.kind;
+    // The point's entries are subscripted by the range's variable.
+    std::string point = test::TreeText(GetChild(scatter, 1));
+    const std::string v = test::TreeText(GetChild(range, 0));
+    for (std::size_t at = point.find(v); at != std::string::npos; at = point.find(v, at))
+      point.replace(at, v.size(), "@v");
+    EXPECT_EQ(point, c.point) << c.kind;
+  }
 }
 
 TEST_F(GraphCommandTest, ImplicitCurveWithoutAnEquationRaises864) {

@@ -1,0 +1,122 @@
+// A scatter of a data matrix made the way a user makes it: A = [matrix] typed and selected,
+// the scatter command through the program's own start-up wiring, the graph drawn offscreen.
+// The points follow A's rows each time the graph is drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/build_knowledge.h"
+#include "core/builtin_table.h"
+#include "core/declare.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "core/theory.h"
+#include "editing/selection.h"
+#include "graphs/commands/graph_command.h"
+#include "graphs/drawing/graph_draw.h"
+#include "graphs/drawing/graph_image.h"
+#include "graphs/graph_draw_context.h"
+#include "graphs/model/graph_lookup.h"
+#include "graphs/model/graph_node.h"
+#include "graphs/model/graph_transform.h"
+#include "graphs/sampling/plot_points.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook_fakes.h"
+#include "platform/message_box.h"
+#include "ports/graphics_init.h"
+#include "ports/image_port.h"
+#include "shell/startup/install_hooks.h"
+#include "support/tree_builder.h"
+#include "ui/cursors.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kVariableClass = 2;
+constexpr int kScatter2D = 161;
+
+class DataScatterEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGraphics();
+    InstallSubsystemHooks();
+    SetCurrentNotebook(&nb_, &view_);
+    DeclareBuiltin(nb_.root, kBuiltinPi);
+    // The user has declared A, the axis names x, y and z, and k, the base of the
+    // scatter's subscripted index names.
+    for (const char* name : {"A", "x", "y", "z", "k"}) DeclareVar(name, kVariableClass, nb_.root);
+    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
+      boxes_.push_back(r.text);
+      return 1;
+    });
+  }
+  void TearDown() override {
+    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+    platform::SetBoxAnswerer(nullptr);
+    ClearTheory();
+    ClearCurrentNotebook();
+    ClearGraphImages();
+    EndBusyCursor();
+    ShutdownGraphics();
+  }
+
+  // The statement typed and selected, then the scatter command; the new graph, its names
+  // bound as the notebook's knowledge is built before it is drawn.
+  ObjHandle MakeScatterGraph(const char* statement, int kind) {
+    statement_ = NewProp(test::BuildTree(statement));
+    AppendProp(statement_, nb_.root);
+    BuildKnowledge(nb_.root);
+    ClearSelection();
+    Select(statement_, kSelWhole);
+    DoGraphCommand(2, kind);
+    BuildKnowledge(nb_.root);
+    ObjHandle graph = GetChild(nb_.root, IndexInParent(statement_) + 1);
+    return IsGraph(graph) ? graph : kNoObj;
+  }
+
+  // Draws the graph and gives the number of points its scatter drew (-1 when drawing raised).
+  int DrawnPoints(ObjHandle graph) {
+    const Zone frame = GraphFrameZone(graph);
+    testing::ImagePort im(frame.right + frame.left, frame.bottom + frame.top);
+    GraphDrawContext ctx = MakeGraphDrawContext(im.port);
+    PrepareGraph(graph);
+    raised_ = RunGuarded([&] { DrawGraphItems(ctx, graph); });
+    if (raised_ != 0) {
+      ClearErrorFlag();
+      return -1;
+    }
+    ObjHandle scatter = FirstGraphItemOfKind(graph, 'S');
+    return scatter ? PointCount(ItemPointArray(scatter)) : -1;
+  }
+
+  // A's definition takes a new matrix, as editing the statement does.
+  void Redefine(const char* matrix) {
+    SetChild(GetChild(statement_, 0), 1, test::BuildTree(matrix));
+    BuildKnowledge(nb_.root);
+  }
+
+  std::vector<std::string> boxes_;
+  test::NotebookFakes fakes_;
+  Notebook nb_;
+  test::FakeView view_{&nb_};
+  ObjHandle statement_ = kNoObj;
+  int raised_ = 0;  // the message the last drawing raised
+};
+
+TEST_F(DataScatterEndToEnd, PointsFollowTheRowsOfTheMatrixWhenDrawn) {
+  ObjHandle graph = MakeScatterGraph("=(A, m(1, 2; 3, 4))", kScatter2D);
+  ASSERT_TRUE(graph);
+  EXPECT_EQ(DrawnPoints(graph), 2) << raised_;
+  Redefine("m(1, 2; 3, 4; 5, 6)");
+  EXPECT_EQ(DrawnPoints(graph), 3);
+  Redefine("m(1, 2)");
+  EXPECT_EQ(DrawnPoints(graph), 1);
+}
+
+}  // namespace
+}  // namespace calvora
