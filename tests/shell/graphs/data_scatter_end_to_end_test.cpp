@@ -32,6 +32,7 @@
 #include "ports/image_port.h"
 #include "shell/startup/install_hooks.h"
 #include "support/tree_builder.h"
+#include "graph_wiring.h"
 #include "ui/cursors.h"
 
 namespace calvora {
@@ -43,40 +44,21 @@ constexpr int kScatter2D = 161;
 class DataScatterEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitGraphics();
-    InstallSubsystemHooks();
-    SetCurrentNotebook(&nb_, &view_);
+    wiring_.Start();
     DeclareBuiltin(nb_.root, kBuiltinPi);
     // The user has declared A, the axis names x, y and z, and k, the base of the
     // scatter's subscripted index names.
     for (const char* name : {"A", "x", "y", "z", "k"}) DeclareVar(name, kVariableClass, nb_.root);
-    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
-      boxes_.push_back(r.text);
-      return 1;
-    });
   }
-  void TearDown() override {
-    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
-    platform::SetBoxAnswerer(nullptr);
-    ClearTheory();
-    ClearCurrentNotebook();
-    ClearGraphImages();
-    EndBusyCursor();
-    ShutdownGraphics();
-  }
+  void TearDown() override { wiring_.Stop(); }
 
   // The statement typed and selected, then the scatter command; the new graph, its names
   // bound as the notebook's knowledge is built before it is drawn.
   ObjHandle MakeScatterGraph(const char* statement, int kind) {
     statement_ = NewProp(test::BuildTree(statement));
-    AppendProp(statement_, nb_.root);
+    ObjHandle graph = wiring_.NewGraphOf(statement_, kind);
     BuildKnowledge(nb_.root);
-    ClearSelection();
-    Select(statement_, kSelWhole);
-    DoGraphCommand(2, kind);
-    BuildKnowledge(nb_.root);
-    ObjHandle graph = GetChild(nb_.root, IndexInParent(statement_) + 1);
-    return IsGraph(graph) ? graph : kNoObj;
+    return graph;
   }
 
   // Draws the graph and gives the number of points its scatter drew (-1 when drawing raised).
@@ -100,10 +82,8 @@ class DataScatterEndToEnd : public ::testing::Test {
     BuildKnowledge(nb_.root);
   }
 
-  std::vector<std::string> boxes_;
-  test::NotebookFakes fakes_;
-  Notebook nb_;
-  test::FakeView view_{&nb_};
+  test::GraphWiring wiring_;
+  Notebook& nb_ = wiring_.nb;
   ObjHandle statement_ = kNoObj;
   int raised_ = 0;  // the message the last drawing raised
 };

@@ -44,6 +44,7 @@
 #include "shell/startup/install_hooks.h"
 #include "support/golden_image.h"
 #include "support/tree_builder.h"
+#include "graph_wiring.h"
 #include "ui/cursors.h"
 
 namespace calvora {
@@ -80,41 +81,20 @@ const GraphCase kCases[] = {
 class NewGraphEndToEnd : public ::testing::TestWithParam<GraphCase> {
  protected:
   void SetUp() override {
-    InitGraphics();
-    InstallSubsystemHooks();
-    SetCurrentNotebook(&nb_, &view_);
+    wiring_.Start();
     // The new-notebook template declares pi (which every new graph's animation names) and
     // the functions; the user has declared x, y and z as variables.
     for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
     for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
-    // A message box would wait for the user: its text is kept instead.
-    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
-      boxes_.push_back(r.text);
-      return 1;
-    });
   }
-  void TearDown() override {
-    EXPECT_TRUE(boxes_.empty()) << boxes_.front();
-    platform::SetBoxAnswerer(nullptr);
-    ClearTheory();
-    ClearCurrentNotebook();
-    ClearGraphImages();
-    EndBusyCursor();
-    ShutdownGraphics();
-  }
+  void TearDown() override { wiring_.Stop(); }
 
   // The statement typed (its names bound as the notebook's knowledge is built), the graph's
   // domain set to the case's interval, the new-graph command on the selected statement;
   // the new graph, its ranges scaled again over that domain as the rocket icon does.
   ObjHandle MakeGraph(const GraphCase& c) {
-    ObjHandle statement = NewProp(test::BuildTree(c.statement));
-    AppendProp(statement, nb_.root);
-    BuildKnowledge(nb_.root);
-    ClearSelection();
-    Select(statement, kSelWhole);
-    DoGraphCommand(2, c.kind);
-    ObjHandle graph = GetChild(nb_.root, IndexInParent(statement) + 1);
-    if (!IsGraph(graph)) return kNoObj;
+    ObjHandle graph = wiring_.NewGraphOf(NewProp(test::BuildTree(c.statement)), c.kind);
+    if (!graph) return kNoObj;
     for (int axis = 0; axis < (c.kind == kSurfaceKind ? 2 : 1); ++axis)
       PutAxisRange(graph, axis, MakeReal(c.low), MakeReal(c.high));
     AutoScaleGraph(graph);
@@ -126,10 +106,8 @@ class NewGraphEndToEnd : public ::testing::TestWithParam<GraphCase> {
     return RunGuarded([&] { DrawGraphItems(ctx, graph); });
   }
 
-  std::vector<std::string> boxes_;
-  test::NotebookFakes fakes_;
-  Notebook nb_;
-  test::FakeView view_{&nb_};
+  test::GraphWiring wiring_;
+  Notebook& nb_ = wiring_.nb;
 };
 
 // Distance of p from the segment a-b, in pixels.
