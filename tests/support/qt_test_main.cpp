@@ -1,11 +1,39 @@
 // Test entry for areas that need the window system: a QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "platform/test_application.h"
 
+namespace {
+
+// The settings a test writes (window places, switches) go to a folder of its own, never to
+// the user's: the program's settings store follows the XDG folders.
+class PrivateSettingsFolder {
+ public:
+  PrivateSettingsFolder() {
+    char path[] = "/tmp/calvora-test-config-XXXXXX";
+    if (!::mkdtemp(path)) return;
+    folder_ = path;
+    ::setenv("XDG_CONFIG_HOME", (folder_ + "/user").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (folder_ + "/machine").c_str(), 1);
+  }
+  ~PrivateSettingsFolder() {
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  PrivateSettingsFolder settings;
   bool listing = false;
   for (int i = 1; i < argc; ++i)
     if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) listing = true;
