@@ -28,16 +28,20 @@ struct ComplexCase {
 };
 
 void ExpectComplex(CalcEvalTest&, ObjHandle t, const ComplexCase& c) {
-  Complex z;
-  int raised = RunGuarded([&] { z = CalcComplex(t); });
+  double re = 0, im = 0;
+  int raised = RunGuarded([&] {
+    const Complex z = CalcComplex(t);
+    re = z.real();
+    im = z.imag();
+  });
   ASSERT_EQ(raised, 0) << c.tree;
   if (std::isnan(c.re)) {
-    EXPECT_TRUE(std::isnan(z.real())) << c.tree << " gave " << z.real();
+    EXPECT_TRUE(std::isnan(re)) << c.tree << " gave " << re;
     return;
   }
   double scale = std::fmax(1.0, std::hypot(c.re, c.im));
-  EXPECT_NEAR(z.real(), c.re, c.tolerance * scale) << c.tree;
-  EXPECT_NEAR(z.imag(), c.im, c.tolerance * scale) << c.tree;
+  EXPECT_NEAR(re, c.re, c.tolerance * scale) << c.tree;
+  EXPECT_NEAR(im, c.im, c.tolerance * scale) << c.tree;
 }
 
 class BuiltinValues : public CalcEvalTest {
