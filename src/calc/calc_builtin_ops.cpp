@@ -8,7 +8,7 @@
 #include "calc/calc_bessel.h"
 #include "calc/calc_matrix.h"
 #include "calc/calc_messages.h"
-#include "calc/calc_special.h"
+#include "calc/calc_gamma_zeta.h"
 #include "calc/calc_stack.h"
 #include "calc/calc_vector.h"
 #include "core/errors.h"

@@ -4,7 +4,7 @@
 
 #include "calc/calc_arith.h"
 #include "calc/calc_messages.h"
-#include "calc/calc_special.h"
+#include "calc/calc_gamma_zeta.h"
 #include "calc/calc_stack.h"
 #include "core/errors.h"
 

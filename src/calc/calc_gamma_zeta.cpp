@@ -1,4 +1,4 @@
-#include "calc/calc_special.h"
+#include "calc/calc_gamma_zeta.h"
 
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/bessel.hpp>

@@ -1,4 +1,4 @@
-// The special functions of the built-in table: the gamma function, the error function, the
+// The higher functions of the built-in table: the gamma function, the error function, the
 // Riemann zeta function and the Bessel functions of the first and second kind, on the reals
 // from Boost.Math; their complex values (which Boost.Math does not have) are computed here,
 // each by the method its declaration gives. Every evaluator answers NaN where the function has no value (a pole, an
