@@ -288,11 +288,6 @@ void UpdateKnowledge() {
   if (root && GetCoreServices().KnowledgeStale(GetCoreServices().CurrentNotebook())) BuildKnowledge(root);
 }
 
-void RefreshEncoding() {
-  ObjHandle root = GetCoreServices().CurrentRoot();
-  if (root && GetCoreServices().KnowledgeStale(GetCoreServices().CurrentNotebook())) BuildKnowledgeQuiet(root);
-}
-
 int RefreshCurrentKnowledge() {
   ObjHandle root = GetCoreServices().CurrentRoot();
   if (!root) return 0;

@@ -14,8 +14,6 @@ void BuildKnowledge(ObjHandle container);
 void BuildKnowledgeQuiet(ObjHandle theory);
 // Rebuilds the current notebook's knowledge when it is marked stale.
 void UpdateKnowledge();
-// Re-encodes the current notebook (quietly) when it is marked stale.
-void RefreshEncoding();
 // Rebuilds the current root's knowledge under an error frame and invalidates the notebook;
 // returns the message an error raised (0 none).
 int RefreshCurrentKnowledge();

@@ -53,16 +53,21 @@ int RunDialog(int dialogId, platform::DialogClient& procedure) {
   SetDoubleClickFlag(false);
   s.result = -1;
   platform::DialogTemplate tmpl;
+  // The dialog current before this one (a dialog that runs another) is current again after
+  // it, however it ended: a dialog closed by the window system or ended from outside leaves
+  // no stale current dialog behind, which would keep the notebook from taking keys.
+  const platform::DialogHandle before = CurrentDialog();
   try {
     if (LoadTemplate(dialogId, tmpl)) s.result = platform::RunModalDialog(tmpl, owner, procedure);
   } catch (...) {
     // The dialog ended on an error: nothing of it stays current.
-    SetCurrentDialog(platform::kNoDialog);
+    SetCurrentDialog(before);
     s.busy = false;
     EnableOthers(owner, true);
     SetDoubleClickFlag(false);
     throw;
   }
+  SetCurrentDialog(before);
   EnableOthers(owner, true);
   SetDoubleClickFlag(false);
   return s.result;

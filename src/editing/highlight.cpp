@@ -1,5 +1,6 @@
 #include "editing/highlight.h"
 
+#include "core/build_knowledge.h"
 #include "core/errors.h"
 #include "core/obj.h"
 #include "display/display_context.h"
@@ -112,6 +113,9 @@ class HiliteOffScope {
 void RunAsKeyCommand(const std::function<void()>& command) {
   {
     HiliteOffScope off;
+    // The command reads what the names mean: names typed since the last rebuild are bound
+    // first (an undeclared one asks what it is).
+    UpdateKnowledge();
     command();
   }
   SelList* list = CurrentSelList();

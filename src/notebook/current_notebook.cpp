@@ -73,10 +73,10 @@ class CurrentNotebookServices : public CoreServices {
   }
   bool KnowledgeStale(Notebook* notebook) override {
     Notebook* nb = OrCurrent(notebook);
-    return nb && nb->knowledgeStale;
+    return nb && (nb->knowledgeStale || nb->namesTyped);
   }
   void ClearKnowledgeStale(Notebook* notebook) override {
-    if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = 0;
+    if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = nb->namesTyped = 0;
   }
   bool GuessDefinitions() override {
     return gCur.curSettings ? gCur.curSettings->guessDeclarations != 0 : true;

@@ -1,5 +1,4 @@
 // Painting a notebook into one of its views.
-#include "core/build_knowledge.h"
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/theory.h"
@@ -36,7 +35,6 @@ void Notebook::draw(const Zone& zone, FileView* view) {
   if (!view || !GetChild(root, 0)) return;  // no knowledge table until reading has ended
   ObjHandle savedTheory = CurrentTheory();
   ClearTheory();
-  if (this == Cur().curNotebook) RefreshEncoding();
   bool active = view == Cur().activeView;
   view->clipToZone(&zone);
   // The highlight is exclusive-ored on the view: off before the drawing, on again after it.

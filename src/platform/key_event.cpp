@@ -76,6 +76,21 @@ int VirtualKeyOf(int qtKey, bool keypad) {
   return 0;
 }
 
+int QtKeyOf(int virtualKey, bool keypad) {
+  if (keypad) {
+    if (virtualKey >= kVkNumpad0 && virtualKey <= kVkNumpad0 + 9) return Qt::Key_0 + (virtualKey - kVkNumpad0);
+    for (const KeyPair& p : kKeypadKeys)
+      if (p.vk == virtualKey) return p.qt;
+    if (virtualKey == kVkReturn) return Qt::Key_Enter;
+  }
+  for (const KeyPair& p : kNamedKeys)
+    if (p.vk == virtualKey) return p.qt;
+  if (virtualKey >= kVkF1 && virtualKey <= kVkF24) return Qt::Key_F1 + (virtualKey - kVkF1);
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return virtualKey;
+  return 0;
+}
+
 KeyEvent ToKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
   KeyEvent e;
   e.keypad = modifiers & Qt::KeypadModifier;

@@ -181,6 +181,11 @@ void SimulateMouse(Window& window, SimulatedMouse what, int x, int y, int wheelD
 // Sends a key press and release to the content area (tests): a letter or digit key (its
 // virtual key is its character) with the text it types (UTF-8).
 void SimulateKey(Window& window, int virtualKey, const std::string& text);
+// Sends a key press and release with modifiers held (kMod... bits) to the content area
+// (tests): a key numbered as the program numbers keys (a letter, a digit or kVk...), typing
+// `text` (UTF-8); `keypad` for a key of the numeric keypad.
+void SimulateVirtualKey(Window& window, int virtualKey, unsigned modifiers,
+                        const std::string& text = {}, bool keypad = false);
 // Commits text (UTF-8) through the input method to the content area (tests).
 void SimulateInputMethodCommit(Window& window, const std::string& text);
 // Runs a scroll bar action as the user would (tests).

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "platform/key_event_qt.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
 
@@ -127,6 +128,22 @@ void SimulateKey(Window& window, int virtualKey, const std::string& text) {
   QKeyEvent down(QEvent::KeyPress, virtualKey, Qt::NoModifier, typed);
   QApplication::sendEvent(c, &down);
   QKeyEvent up(QEvent::KeyRelease, virtualKey, Qt::NoModifier, typed);
+  QApplication::sendEvent(c, &up);
+}
+
+void SimulateVirtualKey(Window& window, int virtualKey, unsigned modifiers,
+                        const std::string& text, bool keypad) {
+  ContentArea* c = window.impl().content;
+  int qtKey = QtKeyOf(virtualKey, keypad);
+  if (!c || !qtKey) return;
+  Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+  if (modifiers & kModShift) held |= Qt::ShiftModifier;
+  if (modifiers & kModCtrl) held |= Qt::ControlModifier;
+  if (modifiers & kModAlt) held |= Qt::AltModifier;
+  QString typed = QString::fromStdString(text);
+  QKeyEvent down(QEvent::KeyPress, qtKey, held, typed);
+  QApplication::sendEvent(c, &down);
+  QKeyEvent up(QEvent::KeyRelease, qtKey, held, typed);
   QApplication::sendEvent(c, &up);
 }
 

@@ -20,20 +20,31 @@ using platform::ScrollAction;
 oWindow* PaneOf(platform::Window& w) { return static_cast<oWindow*>(w.userData()); }
 
 // Keys go to the focus window's panes.
+// Keys go to the focus window. Before the window system's activation notice has arrived (the
+// first keys typed while the program starts), a document window that received a key takes
+// it itself, so that no key is lost.
 class FocusKeys : public KeyTarget {
  public:
+  explicit FocusKeys(oWindow* received) : received_(received) {}
   bool keystroke(int code) override {
-    oWindow* f = FocusPane();
+    oWindow* f = Target();
     return f && f->keystroke(code);
   }
   bool deadKey(int character, int flags) override {
-    oWindow* f = FocusPane();
+    oWindow* f = Target();
     return f && f->deadKey(character, flags);
   }
   bool doubleByteChar(int code) override {
-    oWindow* f = FocusPane();
+    oWindow* f = Target();
     return f && f->doubleByteChar(code);
   }
+
+ private:
+  oWindow* Target() const {
+    if (oWindow* f = FocusPane()) return f;
+    return received_ && (received_->kind & kWindowDocument) ? received_ : nullptr;
+  }
+  oWindow* received_;
 };
 
 bool IsModifierKey(int vk) {
@@ -96,7 +107,7 @@ class Router : public platform::WindowHandler {
     if (pane->kind & kWindowFloating) {
       if (oWindow* f = FocusPane(); f && f->native()) f->native()->giveFocus();
     }
-    FocusKeys keys;
+    FocusKeys keys(pane);
     GetUiServices().KeyDown(e, &keys);
   }
   void keyUp(platform::Window&, const platform::KeyEvent& e) override {

@@ -2,6 +2,7 @@
 
 #include "algebra/commands/manipulations/apply_mode.h"
 #include "algebra/commands/steps/recompute.h"
+#include "core/build_knowledge.h"
 #include "core/core_commands.h"
 #include "core/core_services.h"
 #include "core/errors.h"
@@ -47,6 +48,27 @@ bool IsNotebookCommand(std::int32_t code) {
       return true;
     default: return false;
   }
+}
+
+// Codes that read what the notebook's names mean: the manipulations, graphs, tables and the
+// notebook commands that compute, and the macros' internal codes. Typing, selecting and
+// structure codes do not: names typed are bound when the statement is finished.
+bool ReadsKnowledge(std::int32_t code) {
+  int family = (code >> 8) & 0xFF;
+  return family == 0x70 || family == 0x74 || family == 0x75 || family == 0x77 || family == 0x80;
+}
+
+// A key that ends a statement: Return, or the new-statement code.
+bool EndsStatement(std::int32_t code) {
+  return code == kCodeTypedChar + kCharReturn || code == kCharReturn ||
+         code == kCodeNewStatement;
+}
+
+// Names typed since the last rebuild are bound (an undeclared one asks what it is). Runs at
+// fixed points of the key stream, never from a paint, so what a key sequence builds does not
+// depend on when the window happened to be drawn.
+void BindTypedNamesStage() {
+  Stage([] { UpdateKnowledge(); });
 }
 
 // The selection stage: the code applied to every selected part.
@@ -158,6 +180,7 @@ void DoKey(std::int32_t code) {
   KeyState& k = Keys();
   EditingServices& s = GetEditingServices();
   ShowHilite(false);
+  if (ReadsKnowledge(code) && GetCoreServices().CurrentNotebook()) BindTypedNamesStage();
   Stage([&] { RecordApplyingKey(code); });
   bool done = false;
   Stage([&] { done = DoGlobalKey(code); });
@@ -175,6 +198,7 @@ void DoKey(std::int32_t code) {
     k.somethingChanged = false;
     std::int32_t normal = NormalizeKeyCode(code);
     Stage([&] { SelectionStage(normal); });
+    if (EndsStatement(normal) && !k.quietEditing) BindTypedNamesStage();
   }
   ShowHilite(true);
   if (k.somethingChanged && code != kCodeClear && code != kCodeCut) {

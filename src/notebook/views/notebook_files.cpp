@@ -60,10 +60,13 @@ class ViewOwner {
   DocumentView* view_;
 };
 
-// A notebook that starts with an empty statement opens with its placeholder selected, so
-// that typing fills it.
+// A notebook that starts with an empty statement (after its declarations, as the new-notebook
+// template does) opens with its placeholder selected, so that typing fills it.
 void SelectLeadingPlaceholder(Notebook& nb) {
-  const int first = FirstProp(nb.root);
+  int first = FirstProp(nb.root);
+  while (first < ChildCount(nb.root) && (TypeOf(GetChild(nb.root, first)) == kObjDeclaration ||
+                                         TypeOf(GetChild(nb.root, first)) == kObjIndependence))
+    ++first;
   if (first >= ChildCount(nb.root)) return;
   ObjHandle item = GetChild(nb.root, first);
   if (TypeOf(item) != kObjGiven || ChildCount(item) < 1) return;

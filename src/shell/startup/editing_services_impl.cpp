@@ -26,6 +26,7 @@
 #include "graphs/tables/table_cells.h"
 #include "graphs/tables/table_clicks.h"
 #include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
@@ -123,9 +124,10 @@ class ShellEditingServices : public EditingServices {
   bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
   // After a key changed the notebook: typed names are bound (and removed ones unbound) by
-  // the next rebuild of the knowledge, which the commands that read it then run first.
+  // the next rebuild of the knowledge, which the end of the statement and the commands that
+  // read it run first. The paint never does: it does not change the tree.
   void UpdateViews(ObjHandle node, std::int32_t range) override {
-    GetCoreServices().MarkKnowledgeStale(nullptr);
+    if (Notebook* typed = Cur().curNotebook) typed->namesTyped = 1;
     nb.UpdateViews(node, range);
   }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }

@@ -1,0 +1,130 @@
+// For the tests that drive a real notebook window on the program's own start-up wiring, as a
+// user does: a new notebook made from the shipped template (as File > New makes it), shown,
+// sized and active, with keys sent to its content area through the window system's own key
+// events. Message boxes and dialogs are answered and recorded, never left waiting.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "notebook/notebook.h"
+#include "notebook/views/notebook_files.h"
+#include "platform/application.h"
+#include "platform/dialog_host.h"
+#include "platform/key_event.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "ports/graphics_init.h"
+#include "shell/menus/key_maps.h"
+#include "shell/menus/menus.h"
+#include "shell/startup/editing_services_impl.h"
+#include "shell/startup/install_hooks.h"
+#include "shell/windows/notebook_window.h"
+#include "support/tree_builder.h"
+#include "ui/cursors.h"
+#include "ui/window.h"
+
+namespace calvora::test {
+
+class RealWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGraphics();
+    InstallSubsystemHooks();
+    // The menus and the key map, as the start-up makes them.
+    InitMainMenu();
+    InitKeyMaps();
+    InitEditingKeys();
+    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
+      boxes_.push_back(r.text);
+      return 1;
+    });
+    platform::SetDialogAnswerer([this](platform::DialogHandle dialog, int id) {
+      dialogs_.push_back(id);
+      dialogKeys_.push_back(keysSent_);
+      platform::EndModalDialog(dialog, dialogAnswer_);
+    });
+    view_ = OpenTemplate();
+    ASSERT_TRUE(view_);
+  }
+  void TearDown() override {
+    platform::SetBoxAnswerer(nullptr);
+    platform::SetDialogAnswerer(nullptr);
+    for (NotebookWindow* w : windows_) w->destroyWithoutAsking();
+    EndBusyCursor();
+    FreeKeyMaps();
+    FreeMenus();
+    ShutdownGraphics();
+  }
+
+  // A new untitled notebook from the shipped template, shown and active.
+  NotebookWindow* OpenTemplate() {
+    return Show(OpenNotebookPath(std::string(CALVORA_TEST_DATA) + "/../../data/NewNote.wqk", true));
+  }
+  NotebookWindow* Show(DocumentView* opened) {
+    auto* w = dynamic_cast<NotebookWindow*>(opened);
+    if (!w) return nullptr;
+    windows_.push_back(w);
+    w->showWindow();
+    platform::SimulateResize(*w->windowPane()->native(), 720, 480);
+    w->windowPane()->native()->activate();
+    platform::ProcessPendingEvents();
+    w->activate();
+    return w;
+  }
+
+  platform::Window& Native(NotebookWindow* w = nullptr) { return *(w ? w : view_)->windowPane()->native(); }
+  Notebook& Nb(NotebookWindow* w = nullptr) { return *(w ? w : view_)->notebook; }
+
+  // One event-loop turn that draws the window, as the window system's paint between two keys.
+  void PaintNow() {
+    view_->invalidate();
+    Native().updateNow();
+    platform::ProcessPendingEvents();
+  }
+
+  // Types `keys` as a user does, one key at a time: a character types itself ('\n' is Return,
+  // '\t' Tab, '\b' Backspace); with `paints`, the window is drawn between every two keys.
+  void Type(const std::string& keys, bool paints = false) {
+    for (char c : keys) {
+      if (c == '\n') platform::SimulateVirtualKey(Native(), platform::kVkReturn, 0, "\r");
+      else if (c == '\t') platform::SimulateVirtualKey(Native(), platform::kVkTab, 0, "\t");
+      else if (c == '\b') platform::SimulateVirtualKey(Native(), platform::kVkBack, 0, "\b");
+      else if (c >= 'a' && c <= 'z') platform::SimulateKey(Native(), c - 'a' + 'A', std::string(1, c));
+      else platform::SimulateKey(Native(), static_cast<unsigned char>(c), std::string(1, c));
+      ++keysSent_;
+      if (paints) PaintNow();
+    }
+  }
+  // A named key (kVk...) with modifiers (kMod...).
+  void Press(int virtualKey, unsigned modifiers = 0, bool keypad = false) {
+    platform::SimulateVirtualKey(Native(), virtualKey, modifiers, {}, keypad);
+    ++keysSent_;
+  }
+
+  // The statements after the template's declarations, in the test builder's notation.
+  std::vector<std::string> Statements(NotebookWindow* w = nullptr) {
+    std::vector<std::string> out;
+    ObjHandle root = Nb(w).root;
+    for (int i = FirstProp(root); i < ChildCount(root); ++i) {
+      ObjHandle item = GetChild(root, i);
+      if (IsStatement(item))
+        out.push_back(TreeText(GetChild(item, 0)));
+    }
+    return out;
+  }
+
+  NotebookWindow* view_ = nullptr;
+  std::vector<NotebookWindow*> windows_;
+  std::vector<std::string> boxes_;
+  std::vector<int> dialogs_;
+  std::vector<int> dialogKeys_;  // how many keys had been sent when each dialog came up
+  int dialogAnswer_ = 0;
+  int keysSent_ = 0;
+};
+
+}  // namespace calvora::test
