@@ -1,6 +1,8 @@
 #include "platform/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +13,7 @@
 
 #include "platform/codepage.h"
 #include "platform/menu_bar_qt.h"
+#include "platform/window_qt.h"
 
 namespace calvora::platform {
 namespace {
@@ -70,6 +73,8 @@ QAction* SharedAction(const MenuEntry& entry) {
     action->setShortcutContext(Qt::WidgetShortcut);
     int id = entry.id;
     QObject::connect(action, &QAction::triggered, [id] {
+      // The command may close the window whose menu runs it.
+      DispatchScope dispatching;
       MenuState& st = State();
       // A checkable action flips itself; the program decides the state.
       if (const MenuEntry* e = FindEntry(st.root, id)) ApplyEntry(st.actions[id], *e);
@@ -190,6 +195,24 @@ bool TriggerMainMenuItem(int id) {
   if (it == s.actions.end() || !FindEntry(s.root, id)) return false;
   it->second->trigger();
   return true;
+}
+
+bool ChooseMenuItemInWindow(Window& window, int id) {
+  MenuState& s = State();
+  QMenuBar* bar = window.impl().menu;
+  auto it = s.actions.find(id);
+  if (!bar || it == s.actions.end()) return false;
+  for (QMenu* menu : bar->findChildren<QMenu*>()) {
+    if (!menu->actions().contains(it->second)) continue;
+    QPointer<QMenu> open(menu);
+    menu->popup(QPoint(0, 0));
+    menu->setActiveAction(it->second);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &press);
+    if (open) open->hide();
+    return true;
+  }
+  return false;
 }
 
 void FillMenuBar(QMenuBar* bar) {

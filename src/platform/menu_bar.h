@@ -13,6 +13,8 @@
 
 namespace calvora::platform {
 
+class Window;
+
 struct MenuEntry {
   enum class Kind { kItem, kSeparator, kPopup };
   Kind kind = Kind::kItem;
@@ -42,6 +44,10 @@ void SetMenuCommandHandler(MenuCommandHandler handler);
 // Chooses a main-menu item as the user would (the handler runs; disabled items do nothing).
 // False when no item has that identifier.
 bool TriggerMainMenuItem(int id);
+// Chooses the item from the window's own menu bar as the user does (tests): the pop-up that
+// holds it is opened, the item made current and Return pressed in the pop-up, so that the
+// command runs while the pop-up handles its key. False when the bar has no such item.
+bool ChooseMenuItemInWindow(Window& window, int id);
 
 // Runs a pop-up menu (the entry's children) at a point of the screen and returns the
 // identifier of the chosen item, or 0 when none was chosen.

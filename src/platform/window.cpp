@@ -46,10 +46,7 @@ bool g_pointerSeam = false;
 Window* g_pointerWindow = nullptr;
 Point g_pointerPoint;
 
-struct Dispatch {
-  Dispatch() { ++g_dispatchDepth; }
-  ~Dispatch() { --g_dispatchDepth; }
-};
+using Dispatch = DispatchScope;
 
 // Drawing done outside a paint (the caret, highlights, feedback) reaches the screen when the
 // loop is about to wait: every window copies its image again when any painter ran since.
@@ -337,6 +334,9 @@ Window::~Window() {
   if (g_dispatchDepth > 0) impl_->top->deleteLater();
   else delete impl_->top.data();
 }
+
+DispatchScope::DispatchScope() { ++g_dispatchDepth; }
+DispatchScope::~DispatchScope() { --g_dispatchDepth; }
 
 void Window::setTitle(const std::string& title) {
   if (impl_->top) impl_->top->setWindowTitle(AnsiToQString(title));

@@ -67,4 +67,15 @@ struct Window::Impl {
   int dispatching = 0;  // events of this window being handled now
 };
 
+// While one lives, the program is handling an event of a window (a key, a paint, a menu
+// command): a window destroyed meanwhile is deleted once the event loop is back, since its
+// widgets (the menu whose item is running, say) are still on the stack.
+class DispatchScope {
+ public:
+  DispatchScope();
+  ~DispatchScope();
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+};
+
 }  // namespace calvora::platform

@@ -12,6 +12,7 @@
 #include "core/obj.h"
 #include "core/obj_traits.h"
 #include "notebook/notebook.h"
+#include "notebook/views/document_view.h"
 #include "notebook/views/notebook_files.h"
 #include "platform/application.h"
 #include "platform/dialog_host.h"
@@ -54,7 +55,8 @@ class RealWindowTest : public ::testing::Test {
   void TearDown() override {
     platform::SetBoxAnswerer(nullptr);
     platform::SetDialogAnswerer(nullptr);
-    for (NotebookWindow* w : windows_) w->destroyWithoutAsking();
+    for (NotebookWindow* w : windows_)
+      if (Alive(w)) w->destroyWithoutAsking();
     EndBusyCursor();
     FreeKeyMaps();
     FreeMenus();
@@ -75,6 +77,13 @@ class RealWindowTest : public ::testing::Test {
     platform::ProcessPendingEvents();
     w->activate();
     return w;
+  }
+
+  // Whether a window made here is still open (a command may have closed it).
+  static bool Alive(NotebookWindow* w) {
+    for (DocumentView* v = FirstDocumentView(); v; v = v->nextFileView)
+      if (v == w) return true;
+    return false;
   }
 
   platform::Window& Native(NotebookWindow* w = nullptr) { return *(w ? w : view_)->windowPane()->native(); }
