@@ -121,5 +121,24 @@ TEST_F(EngineClasses, LimitsAtInfinityOfSumsAndDifferences) {
   });
 }
 
+TEST_F(EngineClasses, SimplifyUsesThePythagoreanIdentity) {
+  ExpectExact({
+      {"+(^(;(sin, x), 2), ^(;(cos, x), 2))", "1"},
+      {"*(3, +(^(;(sin, x), 2), ^(;(cos, x), 2)))", "3"},
+      {"+(*(a, ^(;(sin, *(2, x)), 2)), *(a, ^(;(cos, *(2, x)), 2)), x)", "+(a, x)"},
+      {"+(*(x, ^(;(sin, y), 2)), *(x, ^(;(cos, y), 2)), x)", "*(2, x)"},
+      // Different arguments or coefficients: no identity.
+      {"+(^(;(sin, x), 2), ^(;(cos, y), 2))", "+(^(;(cos, y), 2), ^(;(sin, x), 2))"},
+  });
+}
+
+TEST_F(EngineClasses, CancellationIsNotBlockedByANumericContent) {
+  ExpectExact({
+      {"/(+(*(2, ^(x, 2)), *(4, x), 2), ^(+(x, 1), 2))", "2"},
+      {"/(+(*(3, x), 3), +(^(x, 2), -(1)))", "/(3, +(x, -(1)))"},
+      {"/(*(6, +(x, y)), *(4, +(^(x, 2), -(^(y, 2)))))", "/(3, *(2, +(x, -(y))))"},
+  });
+}
+
 }  // namespace
 }  // namespace calvora
