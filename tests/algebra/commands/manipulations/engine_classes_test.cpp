@@ -14,6 +14,10 @@
 #include "algebra/record/switches.h"
 #include "core/builtin_table.h"
 #include "core/declare.h"
+#include "core/equality.h"
+#include "core/errors.h"
+#include "core/obj_traits.h"
+#include "support/tree_builder.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
@@ -65,6 +69,13 @@ class EngineClasses : public EngineAnswersTest {
                              : Bound(c.answer);
       EXPECT_EQ(Answer(DoSimplify, c.statement), want) << c.statement;
     }
+  }
+  static ObjHandle FirstOccurrence(ObjHandle tree, ObjHandle x) {
+    if (IsEqual(tree, x)) return tree;
+    for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
+      if (IsOperandSlot(tree, i))
+        if (ObjHandle found = FirstOccurrence(GetChild(tree, i), x)) return found;
+    return kNoObj;
   }
   // The expression of the conclusion the last command added.
   ObjHandle ConclusionExpression() { return GetChild(Items(root_).back(), 0); }
@@ -138,6 +149,29 @@ TEST_F(EngineClasses, CancellationIsNotBlockedByANumericContent) {
       {"/(+(*(3, x), 3), +(^(x, 2), -(1)))", "/(3, +(x, -(1)))"},
       {"/(*(6, +(x, y)), *(4, +(^(x, 2), -(^(y, 2)))))", "/(3, *(2, +(x, -(y))))"},
   });
+}
+
+// Isolate on the variable of an equation: the roots it concludes, as texts.
+TEST_F(EngineClasses, IsolateUndoesExponentialsLogarithmsAndVariableExponents) {
+  struct Case {
+    const char* equation;
+    const char* root;  // bound as the equation is
+  };
+  const Case cases[] = {
+      {"=(^(e, x), 3)", "=(x, ;(ln, 3))"},
+      {"=(;(exp, x), 3)", "=(x, ;(ln, 3))"},
+      {"=(;(ln, x), 3)", "=(x, ^(e, 3))"},
+      {"=(^(2, x), 10)", "=(x, /(;(ln, 10), ;(ln, 2)))"},
+      {"=(+(^(2, +(x, 1)), 1), 9)", "=(x, 2)"},
+  };
+  for (const Case& c : cases) {
+    ObjHandle equation = Statement(c.equation);
+    std::size_t before = Items(root_).size();
+    SelectOnly(FirstOccurrence(equation, x_));
+    ASSERT_EQ(RunGuarded([] { DoIsolate(); }), 0) << c.equation;
+    ASSERT_EQ(Items(root_).size(), before + 1) << c.equation;
+    EXPECT_EQ(test::TreeText(ConclusionExpression()), Bound(c.root)) << c.equation;
+  }
 }
 
 }  // namespace
