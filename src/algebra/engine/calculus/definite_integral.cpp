@@ -4,6 +4,7 @@
 
 #include "algebra/engine/calculus/integrate.h"
 #include "algebra/engine/simplifier/depend.h"
+#include "algebra/engine/simplifier/limit_at_infinity.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/record/switches.h"
 #include "calc/calc_bindings.h"
@@ -114,6 +115,32 @@ bool ContinuousBetween(ObjHandle F, ObjHandle f, ObjHandle x, double a, double b
   return true;
 }
 
+// An infinite bound is checked for continuity over this far from the finite one.
+constexpr double kInfiniteReach = 64;
+
+// The numeric interval over which continuity is checked: the bounds, an infinite bound
+// brought within reach of the other.
+bool CheckInterval(ObjHandle lower, ObjHandle upper, double* a, double* b) {
+  int lo = InfinityDirection(lower), hi = InfinityDirection(upper);
+  *a = lo ? 0 : NumberOf(lower);
+  *b = hi ? 0 : NumberOf(upper);
+  if (lo && hi) {
+    *a = lo * kInfiniteReach;
+    *b = hi * kInfiniteReach;
+  } else if (lo) {
+    *a = *b + lo * kInfiniteReach;
+  } else if (hi) {
+    *b = *a + hi * kInfiniteReach;
+  }
+  return std::isfinite(*a) && std::isfinite(*b);
+}
+
+// F at the bound: its limit at an infinite bound (none when infinite or not decided).
+ObjHandle ValueAtBound(ObjHandle F, ObjHandle x, ObjHandle bound) {
+  if (int direction = InfinityDirection(bound)) return LimitAtInfinity(F, x, direction);
+  return ReplaceAll(DupObj(F), x, bound);
+}
+
 }  // namespace
 
 ObjHandle DefiniteIntegralValue(ObjHandle definite) {
@@ -135,14 +162,15 @@ ObjHandle DefiniteIntegralValue(ObjHandle definite) {
   }
   if (HoldsIntegral(F.get()) || TypeOf(F.get()) == kObjConditional) return kNoObj;
   if (!ContinuousEverywhere(F.get(), variable.get())) {
-    double a = NumberOf(lower), b = NumberOf(upper);
-    if (!std::isfinite(a) || !std::isfinite(b) ||
+    double a = 0, b = 0;
+    if (!CheckInterval(lower, upper, &a, &b) ||
         !ContinuousBetween(F.get(), integrand.get(), variable.get(), std::fmin(a, b), std::fmax(a, b)))
       return kNoObj;
   }
-  ObjHandle atUpper = ReplaceAll(DupObj(F.get()), variable.get(), upper);
-  ObjHandle atLower = ReplaceAll(DupObj(F.get()), variable.get(), lower);
-  return SimpExpr(MakeDifference(atUpper, atLower), true);
+  UniqueTree atUpper(ValueAtBound(F.get(), variable.get(), upper));
+  UniqueTree atLower(ValueAtBound(F.get(), variable.get(), lower));
+  if (!atUpper || !atLower) return kNoObj;
+  return SimpExpr(MakeDifference(atUpper.release(), atLower.release()), true);
 }
 
 }  // namespace calvora

@@ -5,6 +5,7 @@
 
 #include "algebra/algebra_services.h"
 #include "algebra/engine/calculus/definite_integral.h"
+#include "algebra/engine/calculus/integrate_methods.h"
 #include "algebra/engine/calculus/integrate_table.h"
 #include "algebra/engine/calculus/integrate_types.h"
 #include "algebra/engine/simplifier/simp.h"
@@ -26,6 +27,9 @@ namespace {
 // integrals a reduction rule leaves) nest; past this depth they stay as they are.
 constexpr int kMaxNestedIntegrations = 12;
 int gNesting = 0;
+// The further methods (integrate_methods.h) rewrite an integral into others that they may
+// rewrite in turn; past this depth only the tables answer.
+constexpr int kMaxFurtherNesting = 3;
 
 class NestingScope {
  public:
@@ -101,6 +105,10 @@ ObjHandle IntegrateForm(ObjHandle integral, const IntegralForm& form, ObjHandle 
   if (ready) result = MatchIntegralTable(integral);
   if (ready && !result && written) result = MatchIntegralTable(written);
   if (!result && TypeOf(integrand.get()) == kObjSum) result = IntegrateTerms(form, integrand.get(), ready);
+  if (!result && gNesting <= kMaxFurtherNesting) {
+    NestingScope nesting;
+    result = FurtherIntegration(integral, ready);
+  }
   return result;
 }
 

@@ -245,7 +245,7 @@ ObjHandle MatchIntegralTable(ObjHandle integral, int* number) {
     if (ChildCount(entry) < 2 || !MatchPattern(integral, GetChild(entry, 0))) continue;
     ObjHandle result = InstantiateMatch(GetChild(entry, 1));
     // A replay asks for no declaration: a result that needs one is no result.
-    result = ResolvePlaceholders(result, !ReplayingStep());
+    result = ResolvePlaceholders(result, MayAskForDeclarations());
     if (HoldsPlaceholder(result)) {
       DisposeObj(result);
       return kNoObj;
@@ -268,6 +268,14 @@ int PlaceholderCode(char letter) {
   int i = PlaceholderIndex(letter);
   return i < 0 ? 0 : kPlaceholderCodes[i];
 }
+
+namespace {
+int gQuietDepth = 0;
+}  // namespace
+
+NoDeclarationQuestions::NoDeclarationQuestions() { ++gQuietDepth; }
+NoDeclarationQuestions::~NoDeclarationQuestions() { --gQuietDepth; }
+bool MayAskForDeclarations() { return gQuietDepth == 0 && !ReplayingStep(); }
 
 ObjHandle ResolvePlaceholders(ObjHandle tree, bool mayAsk) {
   if (!tree) return tree;

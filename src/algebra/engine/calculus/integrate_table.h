@@ -46,6 +46,18 @@ int PlaceholderCode(char letter);
 // mayAsk, a built-in that none declares is asked for (GetBuiltin; on an error the tree is
 // freed); without, its placeholder stays.
 ObjHandle ResolvePlaceholders(ObjHandle tree, bool mayAsk);
+// Whether integration may ask for the declaration of a built-in its answer names: not while
+// a step is replayed, nor while a NoDeclarationQuestions lives (the simplifier's further
+// tries, whose answers may be dropped). Without asking, an answer that needs an undeclared
+// built-in is no answer.
+bool MayAskForDeclarations();
+class NoDeclarationQuestions {
+ public:
+  NoDeclarationQuestions();
+  ~NoDeclarationQuestions();
+  NoDeclarationQuestions(const NoDeclarationQuestions&) = delete;
+  NoDeclarationQuestions& operator=(const NoDeclarationQuestions&) = delete;
+};
 // Whether a placeholder wildcard is left in the tree.
 bool HoldsPlaceholder(ObjHandle tree);
 

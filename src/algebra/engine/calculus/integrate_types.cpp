@@ -252,7 +252,7 @@ ObjHandle AntiderivativeOf(ObjHandle integrand, ObjHandle variable) {
   ObjHandle f = integ::Antiderivative(integrand, variable);
   if (!f) return kNoObj;
   // A replay asks for no declaration: a result that needs one is no result.
-  f = ResolvePlaceholders(f, !ReplayingStep());
+  f = ResolvePlaceholders(f, MayAskForDeclarations());
   if (HoldsPlaceholder(f)) {
     DisposeObj(f);
     return kNoObj;

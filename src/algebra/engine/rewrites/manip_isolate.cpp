@@ -5,7 +5,10 @@
 #include "algebra/engine/rewrites/manip.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "algebra/engine/simplifier/simp.h"
+#include "core/binding.h"
+#include "core/builtin_table.h"
 #include "core/constructors.h"
+#include "core/declare.h"
 #include "core/equality.h"
 #include "core/errors.h"
 #include "core/obj.h"
@@ -208,14 +211,47 @@ class Solver {
         b.other = MakePower(b.other, TakeChild(s, 1));
         b.varSide = Unwrap(s, 0);
         return;
+      case kObjApply:
+        UndoExpOrLn(i, at);
+        return;
       default:
         Refuse();
+    }
+  }
+
+  // exp(u) = c gives u = ln c, ln(u) = c gives u = e^c (equations only).
+  void UndoExpOrLn(std::size_t i, int at) {
+    Branch& b = branches_[i];
+    ObjHandle s = b.varSide;
+    int code = ChildCount(s) == 2 && at == 1 ? BuiltinCodeOf(GetChild(s, 0)) : 0;
+    if (IsOrderRelation(b.type) || (code != kBuiltinExp && code != kBuiltinLn)) Refuse();
+    b.other = code == kBuiltinExp ? MakeBuiltinApply(kBuiltinLn, b.other) : MakePower(GetBuiltin(kBuiltinE), b.other);
+    b.varSide = Unwrap(s, 1);
+  }
+
+  // base^u = c gives u = ln c / ln base, or ln c when the base is e (equations only).
+  void UndoExponent(std::size_t i) {
+    Branch& b = branches_[i];
+    ObjHandle s = b.varSide;
+    if (IsOrderRelation(b.type)) Refuse();
+    ObjHandle base = TakeChild(s, 0);
+    b.varSide = Unwrap(s, 1);
+    ObjHandle logOfOther = MakeBuiltinApply(kBuiltinLn, b.other);
+    if (BuiltinCodeOf(base) == kBuiltinE) {
+      DisposeObj(base);
+      b.other = logOfOther;
+    } else {
+      b.other = MakeQuotient(logOfOther, MakeBuiltinApply(kBuiltinLn, base));
     }
   }
 
   void UndoPower(std::size_t i, int at) {
     Branch& b = branches_[i];
     ObjHandle s = b.varSide;
+    if (at == 1 && IndepOf(GetChild(s, 0), var_)) {
+      UndoExponent(i);
+      return;
+    }
     if (at != 0 || IsOrderRelation(b.type)) Refuse();
     ExactNum n;
     bool integer = NumFromNode(GetChild(s, 1), &n) && n.IsInteger() && n.Sign() > 0;

@@ -1,11 +1,13 @@
 // A typed limit at a finite point of an expression that is continuous there: the value of
-// the expression at the point. The calculator's numeric limit must agree; where it finds
+// the expression at the point; at infinity, the limit worked out from the form
+// (limit_at_infinity.h). The calculator's numeric limit must agree; where it finds
 // none, or another value, the limit stays as it is written.
 #include <cmath>
 #include <string_view>
 
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/simplifier/depend.h"
+#include "algebra/engine/simplifier/limit_at_infinity.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
 #include "calc/calc_messages.h"
@@ -80,6 +82,15 @@ bool Agrees(ObjHandle limit, ObjHandle value) {
   return std::fabs(got - expected) <= 1e-6 * std::fmax(1.0, std::fmax(std::fabs(got), std::fabs(expected)));
 }
 
+// Whether the calculator's limit is a number that differs from the value (no number from it
+// leaves the form to decide).
+bool Contradicts(ObjHandle limit, ObjHandle value) {
+  double expected = 0, got = 0;
+  if (Calculated(limit, &expected) || !std::isfinite(expected)) return false;
+  if (Calculated(value, &got) || !std::isfinite(got)) return true;
+  return std::fabs(got - expected) > 1e-6 * std::fmax(1.0, std::fmax(std::fabs(got), std::fabs(expected)));
+}
+
 bool IsInfinitePoint(ObjHandle point) {
   if (TypeOf(point) == kObjNegate && ChildCount(point) == 1) point = GetChild(point, 0);
   return RefBuiltinCode(point) == kBuiltinInfinityCode;
@@ -91,6 +102,12 @@ ObjHandle SimpLimit(ObjHandle node) {
   SimpChildren(node);
   if (ChildCount(node) != 3) return node;
   ObjHandle var = GetChild(node, 0), point = GetChild(node, 1), body = GetChild(node, 2);
+  if (var && body && InfinityDirection(point)) {
+    UniqueTree value(LimitAtInfinity(body, var, InfinityDirection(point)));
+    if (!value || Undefined(value.get()) || Contradicts(node, value.get())) return node;
+    DisposeObj(node);
+    return value.release();
+  }
   if (!var || !point || !body || IsInfinitePoint(point) || !IndepOf(point, var) ||
       TypeOf(point) == kObjPower || !ContinuousWhereDefined(body))
     return node;

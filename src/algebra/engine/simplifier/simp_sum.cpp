@@ -11,7 +11,10 @@
 #include "algebra/engine/numbers/tree_hash.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
+#include "core/binding.h"
+#include "core/builtin_table.h"
 #include "core/constructors.h"
+#include "core/equality.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
@@ -118,6 +121,53 @@ ObjHandle BuildTerm(const LikeTerms& g) {
   return CollectProduct(term);
 }
 
+// The index of the factor f(u)^2 among the factors, f the built-in of the code; -1 if none.
+int SquareOf(const std::vector<ObjHandle>& factors, int code, ObjHandle* argument) {
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    ObjHandle f = factors[i];
+    if (TypeOf(f) != kObjPower || ChildCount(f) != 2) continue;
+    ObjHandle base = GetChild(f, 0), exponent = GetChild(f, 1);
+    if (TypeOf(exponent) != kObjInteger || IntValue(exponent) != 2 || TypeOf(base) != kObjApply ||
+        ChildCount(base) != 2 || BuiltinCodeOf(GetChild(base, 0)) != code)
+      continue;
+    *argument = GetChild(base, 1);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The factors but the one at `skip`.
+std::vector<ObjHandle> Without(const std::vector<ObjHandle>& factors, int skip) {
+  std::vector<ObjHandle> rest;
+  for (std::size_t i = 0; i < factors.size(); ++i)
+    if (static_cast<int>(i) != skip) rest.push_back(factors[i]);
+  return rest;
+}
+
+// k F sin(u)^2 + k F cos(u)^2 = k F: the second term goes, the first loses its square.
+// Whether any pair was found.
+bool MergePythagoreanPairs(TermGroups* groups) {
+  bool found = false;
+  for (LikeTerms& g : groups->list) {
+    ObjHandle u = kNoObj;
+    int at = g.undefined || g.coef.IsZero() ? -1 : SquareOf(g.num, kBuiltinSin, &u);
+    if (at < 0) continue;
+    std::vector<ObjHandle> rest = Without(g.num, at);
+    for (LikeTerms& h : groups->list) {
+      ObjHandle v = kNoObj;
+      int other = &h == &g || h.undefined || h.coef.IsZero() ? -1 : SquareOf(h.num, kBuiltinCos, &v);
+      if (other < 0 || !IsEqual(u, v) || !(h.coef - g.coef).IsZero() || !SameFactors(h.den, g.den) ||
+          !SameFactors(Without(h.num, other), rest))
+        continue;
+      g.num = rest;
+      h.coef = ExactNum::Integer(0);
+      found = true;
+      break;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 ObjHandle SimpSum(ObjHandle node) {
@@ -125,6 +175,8 @@ ObjHandle SimpSum(ObjHandle node) {
   SimpChildren(node);
   TermGroups groups;
   AddTerm(node, false, &groups);
+  // The terms a pair leaves may be like others: the sum is gathered once more.
+  bool again = MergePythagoreanPairs(&groups);
   std::vector<ObjHandle> terms;
   ExactNum constant = ExactNum::Integer(0);
   bool hasConstant = false;
@@ -152,8 +204,9 @@ ObjHandle SimpSum(ObjHandle node) {
   if (terms.empty()) return Mark(MakeZero());
   std::stable_sort(terms.begin(), terms.end(),
                    [](ObjHandle a, ObjHandle b) { return CompareTerms(a, b) == kOrderLess; });
-  if (terms.size() == 1) return terms[0];
-  return Mark(NaryOf(kObjSum, std::move(terms)));
+  if (terms.size() == 1) return again ? SimpNode(terms[0]) : terms[0];
+  ObjHandle sum = Mark(NaryOf(kObjSum, std::move(terms)));
+  return again ? SimpSum(sum) : sum;
 }
 
 }  // namespace calvora

@@ -15,17 +15,19 @@
 namespace calvora {
 namespace {
 
-// The name "pi" (which the builder cannot spell as the constant's own name) becomes a
-// reference to the root's built-in pi.
-void BindPi(ObjHandle node, ObjHandle pi) {
+// The names "pi" and "oo" (which the builder cannot spell as the constants' own names)
+// become references to the root's built-in pi and infinity (when the root declares it).
+void BindConstants(ObjHandle node, ObjHandle pi, ObjHandle infinity) {
   if (IsLeaf(node)) return;
   for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) {
     ObjHandle c = GetChild(node, i);
-    if (TypeOf(c) == kObjName && std::strcmp(LeafText(c), "pi") == 0) {
+    bool isPi = c && TypeOf(c) == kObjName && std::strcmp(LeafText(c), "pi") == 0;
+    bool isInfinity = c && infinity && TypeOf(c) == kObjName && std::strcmp(LeafText(c), "oo") == 0;
+    if (isPi || isInfinity) {
       DisposeObj(TakeChild(node, i));
-      SetChild(node, i, MakeVarRef(pi));
+      SetChild(node, i, MakeVarRef(isPi ? pi : infinity));
     } else if (c) {
-      BindPi(c, pi);
+      BindConstants(c, pi, infinity);
     }
   }
 }
@@ -35,7 +37,7 @@ void BindPi(ObjHandle node, ObjHandle pi) {
 ObjHandle EngineAnswersTest::Statement(const std::string& text) {
   ObjHandle given = AddGiven(text);
   Rebind();
-  BindPi(given, FindBuiltinDecl(root_, kBuiltinPi));
+  BindConstants(given, FindBuiltinDecl(root_, kBuiltinPi), FindBuiltinDecl(root_, kBuiltinInfinityCode));
   return GetChild(given, 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "algebra/commands/install/algebra_install.h"
 #include "algebra/commands/manipulations/integrate_commands.h"
-#include "algebra/commands/manipulations/integrate_support.h"
+#include "algebra/engine/calculus/integrate_support.h"
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "algebra/engine/calculus/integrate.h"
 #include "algebra/integrate_fixture.h"

@@ -59,7 +59,8 @@ TEST_F(IntegralTableSameConstant, SimplifyOnTheSelectionAnswers) {
 }
 
 // Entries whose formula divides by b^2 - c^2 (or by a - b) meet b^2 = c^2 in these; such an
-// answer divides by zero, so it is none: a later entry answers, or the integral stays (722).
+// answer divides by zero, so it is none: a later entry or another method (substitution for
+// sinh(-a x) cosh(-a x)) answers, or the integral stays (722).
 struct ZeroDivisionCase {
   Case c;
   bool answered;  // false: message 722
@@ -69,7 +70,7 @@ const ZeroDivisionCase kZeroDivisionCases[] = {
     {{"1/(1 - cos x)^2", "/(1, ^(+(1, -(;(`I, @x))), 2))", 0.3, 5.9}, true},
     {{"1/(1 - cos 2x)^2", "/(1, ^(+(1, -(;(`I, *(2, @x)))), 2))", 0.3, 2.8}, true},
     {{"1/(a + a cos x)^2", "/(1, ^(+(@a:1, *(@a:1, ;(`I, @x))), 2))", -2.8, 2.8}, false},
-    {{"sinh(-a x) cosh(-a x)", "*(;(`T, -(*(@a:1, @x))), ;(`U, -(*(@a:1, @x))))", -1, 1}, false},
+    {{"sinh(-a x) cosh(-a x)", "*(;(`T, -(*(@a:1, @x))), ;(`U, -(*(@a:1, @x))))", -1, 1}, true},
 };
 
 TEST_F(IntegralTableSameConstant, NoAnswerDividesByZero) {

@@ -69,8 +69,8 @@ TEST_F(ConstantTermTest, AnIntegralGetsOneNewConstantWithAutomaticCasing) {
 }
 
 TEST_F(IntegrateTest, AnUnresolvedIntegralStaysWithItsIntegrandSimplified) {
-  ObjHandle r = Integrated(IntegralOf("*(@x, @x, ;(`H, ^(@x, 3)))"));
-  EXPECT_EQ(TreeText(r), TreeText(IntegralOf("*(^(@x, 2), ;(`H, ^(@x, 3)))")));
+  ObjHandle r = Integrated(IntegralOf("*(@x, @x, ;(`H, ^(@x, 4)))"));
+  EXPECT_EQ(TreeText(r), TreeText(IntegralOf("*(^(@x, 2), ;(`H, ^(@x, 4)))")));
   DisposeObj(r);
   // Simplify on a selected integral that stays an integral: 722.
   const ManipOp* simplify = FindManipOp(kStepSimplify);
@@ -81,8 +81,8 @@ TEST_F(IntegrateTest, AnUnresolvedIntegralStaysWithItsIntegrandSimplified) {
 
 TEST_F(IntegrateTest, ADefiniteIntegralKeepsItsDifferentialAndVariable) {
   // One whose antiderivative is not found stays, simplified.
-  ObjHandle r = Integrated(Expr("j(*(@x, @x, ;(`H, ^(@x, 3)), `E, @x), 0, +(1, 1))"));
-  EXPECT_EQ(TreeText(r), TreeText(Expr("j(*(^(@x, 2), ;(`H, ^(@x, 3)), `E, @x), 0, 2)")));
+  ObjHandle r = Integrated(Expr("j(*(@x, @x, ;(`H, ^(@x, 4)), `E, @x), 0, +(1, 1))"));
+  EXPECT_EQ(TreeText(r), TreeText(Expr("j(*(^(@x, 2), ;(`H, ^(@x, 4)), `E, @x), 0, 2)")));
   DisposeObj(r);
   // One whose antiderivative is found is worked out: F(2) - F(0).
   r = Integrated(Expr("j(*(@x, @x, `E, @x), 0, +(1, 1))"));

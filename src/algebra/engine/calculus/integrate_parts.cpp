@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "algebra/commands/manipulations/integrate_commands.h"
-#include "algebra/commands/manipulations/integrate_support.h"
+#include "algebra/engine/calculus/integrate_methods.h"
+#include "algebra/engine/calculus/integrate_support.h"
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "core/binding.h"
@@ -85,22 +85,35 @@ ObjHandle PartsWith(const IntegrandFactors& factors, int k, const IntegralForm& 
   return MakeDifference(uv, FlatIntegralOf(vdu, form.d, form.variable));
 }
 
+// u v - ∫ v du with the constant factors in front, or none.
+ObjHandle PartsWithGate(const IntegralForm& form, TableGate* gate) {
+  UniqueTree integrand(SimplifyFully(IntegrandCopy(form)));
+  IntegrandFactors factors = FactorIntegrand(integrand.get(), form.variable);
+  ObjHandle result = kNoObj;
+  for (int k : CandidatesForU(factors.dependent, form.variable))
+    if ((result = PartsWith(factors, k, form, gate))) break;
+  if (!result || factors.constant.empty()) return result;
+  UniqueTree product(result);
+  ObjHandle constant = SimplifyFully(ProductOfCopies(factors.constant));
+  return MakeProduct(constant, product.release());
+}
+
 }  // namespace
 
 ObjHandle IntegrateByParts(ObjHandle part) {
   UniqueTree owned(part);
   IntegralForm form = RequireIntegral(part);
-  UniqueTree integrand(SimplifyFully(IntegrandCopy(form)));
-  IntegrandFactors factors = FactorIntegrand(integrand.get(), form.variable);
-  ObjHandle result = kNoObj;
   TableGate gate;
-  for (int k : CandidatesForU(factors.dependent, form.variable))
-    if ((result = PartsWith(factors, k, form, &gate))) break;
+  ObjHandle result = PartsWithGate(form, &gate);
   if (!result) RaiseError(kMsgNoPartsChoice);
-  if (factors.constant.empty()) return result;
-  UniqueTree product(result);
-  ObjHandle constant = SimplifyFully(ProductOfCopies(factors.constant));
-  return MakeProduct(constant, product.release());
+  return result;
+}
+
+ObjHandle PartsOf(ObjHandle integral, bool tableReady) {
+  IntegralForm form;
+  if (!GetIntegralForm(integral, &form)) return kNoObj;
+  TableGate gate(tableReady);
+  return PartsWithGate(form, &gate);
 }
 
 }  // namespace calvora

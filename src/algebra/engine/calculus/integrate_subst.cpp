@@ -1,8 +1,8 @@
 // Integration by substitution: ∫ f(g(x)) g'(x) dx = F(g(x)) for an inner argument g.
 #include <vector>
 
-#include "algebra/commands/manipulations/integrate_commands.h"
-#include "algebra/commands/manipulations/integrate_support.h"
+#include "algebra/engine/calculus/integrate_methods.h"
+#include "algebra/engine/calculus/integrate_support.h"
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "core/constructors.h"
@@ -104,21 +104,36 @@ ObjHandle SubstituteWith(ObjHandle f, ObjHandle g, const IntegralForm& form, Tab
 
 }  // namespace
 
-ObjHandle IntegrateBySubst(ObjHandle part) {
-  UniqueTree owned(part);
-  IntegralForm form = RequireIntegral(part);
+namespace {
+
+// F(g(x)) for the first inner argument g that gives one, or none.
+ObjHandle SubstituteWithGate(const IntegralForm& form, TableGate* gate) {
   UniqueTree f(SimplifyFully(IntegrandCopy(form)));
   std::vector<ObjHandle> candidates;
   CollectInner(f.get(), form.variable, &candidates);
   CollectComposite(f.get(), form.variable, &candidates);
-  TableGate gate;
-  ObjHandle F = kNoObj;
   for (ObjHandle g : candidates)
-    if ((F = SubstituteWith(f.get(), g, form, &gate))) break;
-  f.reset();
+    if (ObjHandle F = SubstituteWith(f.get(), g, form, gate)) return F;
+  return kNoObj;
+}
+
+}  // namespace
+
+ObjHandle IntegrateBySubst(ObjHandle part) {
+  UniqueTree owned(part);
+  IntegralForm form = RequireIntegral(part);
+  TableGate gate;
+  ObjHandle F = SubstituteWithGate(form, &gate);
   owned.reset();
   if (!F) RaiseError(kMsgNoSubstitution);
   return SimplifyFully(MakeSum(F, MakeIntegralOfZero()));
+}
+
+ObjHandle SubstitutionOf(ObjHandle integral, bool tableReady) {
+  IntegralForm form;
+  if (!GetIntegralForm(integral, &form)) return kNoObj;
+  TableGate gate(tableReady);
+  return SubstituteWithGate(form, &gate);
 }
 
 }  // namespace calvora

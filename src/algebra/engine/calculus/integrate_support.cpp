@@ -1,8 +1,8 @@
-#include "algebra/commands/manipulations/integrate_support.h"
+#include "algebra/engine/calculus/integrate_support.h"
 
 #include <utility>
 
-#include "algebra/commands/manipulations/integrate_commands.h"
+#include "algebra/engine/calculus/integrate_methods.h"
 #include "algebra/engine/calculus/integrate_table.h"
 #include "algebra/engine/calculus/integrate_types.h"
 #include "algebra/engine/simplifier/depend.h"

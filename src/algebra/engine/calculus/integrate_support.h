@@ -28,6 +28,9 @@ ObjHandle SimplifyFully(ObjHandle expression);
 // the same answer.
 class TableGate {
  public:
+  TableGate() = default;
+  // A gate whose answer is already known (the simplifier's, asked once per request).
+  explicit TableGate(bool ready) : state_(ready ? 1 : 0) {}
   bool Ready();
 
  private:

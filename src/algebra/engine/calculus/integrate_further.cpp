@@ -1,0 +1,57 @@
+// The simplifier's further tries at an integral that neither table answers: linearity, then
+// substitution, then by parts. Each rewrites the integral into expressions the simplifier
+// integrates in turn, and is taken only when what it leaves holds no integral.
+#include "algebra/engine/calculus/integrate_methods.h"
+#include "algebra/engine/calculus/integrate_support.h"
+#include "algebra/engine/calculus/integrate_table.h"
+#include "algebra/engine/simplifier/expand.h"
+#include "core/constructors.h"
+#include "core/equality.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_types.h"
+#include "core/unique_tree.h"
+
+namespace calvora {
+namespace {
+
+// The expression simplified with the constant term of its integrals left out; none (and
+// the expression freed) when an integral stays in it.
+ObjHandle FreeOfIntegrals(ObjHandle expression) {
+  ObjHandle done = SimplifyFully(expression);
+  if (!HoldsIntegral(done)) return done;
+  DisposeObj(done);
+  return kNoObj;
+}
+
+// c ∫ g dx for the factors c free of the variable, or ∫ of the integrand multiplied out.
+ObjHandle ByLinearity(const IntegralForm& form) {
+  UniqueTree integrand(SimplifyFully(IntegrandCopy(form)));
+  IntegrandFactors factors = FactorIntegrand(integrand.get(), form.variable);
+  if (!factors.constant.empty() && !factors.dependent.empty()) {
+    ObjHandle g = ProductOfCopies(factors.dependent);
+    ObjHandle c = ProductOfCopies(factors.constant);
+    return FreeOfIntegrals(MakeProduct(c, FlatIntegralOf(g, form.d, form.variable)));
+  }
+  if (TypeOf(integrand.get()) == kObjSum) return kNoObj;  // the terms were tried already
+  UniqueTree expanded(ExpandExpr(integrand.get(), false));
+  if (TypeOf(expanded.get()) != kObjSum || IsEqual(expanded.get(), integrand.get())) return kNoObj;
+  return FreeOfIntegrals(FlatIntegralOf(expanded.release(), form.d, form.variable));
+}
+
+}  // namespace
+
+ObjHandle FurtherIntegration(ObjHandle integral, bool tableReady) {
+  IntegralForm form;
+  if (!GetIntegralForm(integral, &form)) return kNoObj;
+  NoDeclarationQuestions quiet;
+  ObjHandle F = ByLinearity(form);
+  if (!F) F = SubstitutionOf(integral, tableReady);
+  if (!F) {
+    ObjHandle parts = PartsOf(integral, tableReady);
+    F = parts ? FreeOfIntegrals(parts) : kNoObj;
+  }
+  return F ? MakeSum(F, MakeIntegralOfZero()) : kNoObj;
+}
+
+}  // namespace calvora

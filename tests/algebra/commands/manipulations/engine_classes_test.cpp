@@ -1,0 +1,178 @@
+// Classes of everyday cases through the commands, as a user meets them: a statement is
+// selected and Simplify runs on it with the integral table loaded. Antiderivatives are
+// checked by differentiating back, limits and definite integrals against their exact form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "algebra/commands/manipulations/algebra_commands.h"
+#include "algebra/commands/manipulations/engine_answers_fixture.h"
+#include "algebra/engine/calculus/derivative.h"
+#include "algebra/engine/calculus/integrate_table.h"
+#include "algebra/eval_util.h"
+#include "algebra/integrate_fixture.h"
+#include "algebra/record/switches.h"
+#include "core/builtin_table.h"
+#include "core/declare.h"
+#include "core/equality.h"
+#include "core/errors.h"
+#include "core/obj_traits.h"
+#include "support/tree_builder.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_tree.h"
+#include "core/obj_types.h"
+
+namespace calvora {
+namespace {
+
+class EngineClasses : public EngineAnswersTest {
+ protected:
+  void SetUp() override {
+    EngineAnswersTest::SetUp();
+    DeclareBuiltin(root_, kBuiltinInfinityCode);
+    Rebind();
+    LoadIntegralTable();
+  }
+  void TearDown() override {
+    UnloadIntegralTable();
+    EngineAnswersTest::TearDown();
+  }
+
+  struct Antiderivative {
+    const char* integrand;
+    double lo, hi;  // the interval the case is meant for (the check samples [0.3, 2.3])
+  };
+  // ∫ f dx through Simplify: an answer free of integrals whose derivative is f.
+  void ExpectIntegrated(std::initializer_list<Antiderivative> cases) {
+    SwitchScope noConstant(AutoCasingFlag(), 0);
+    for (const Antiderivative& c : cases) {
+      std::string integral = std::string("j(*(") + c.integrand + ", d, x))";
+      std::string answer = Answer(DoSimplify, integral);
+      ASSERT_EQ(answer.find("error"), std::string::npos) << c.integrand << " -> " << answer;
+      ASSERT_NE(answer, "none") << c.integrand;
+      ObjHandle F = ConclusionExpression();
+      EXPECT_FALSE(integrate_test::HoldsType(F, kObjIntegral)) << c.integrand << " -> " << answer;
+      ObjHandle dF = DerivativeOf(F, x_);
+      EXPECT_EQ(test::SameValueByCalculator(dF, Statement(c.integrand)), "") << c.integrand << " -> " << answer;
+      DisposeObj(dF);
+    }
+  }
+  struct Exact {
+    const char* statement;
+    const char* answer;  // bound as the statement is, or "none" / "error N"
+  };
+  void ExpectExact(std::initializer_list<Exact> cases) {
+    for (const Exact& c : cases) {
+      std::string want = std::string(c.answer) == "none" || std::string(c.answer).rfind("error", 0) == 0
+                             ? c.answer
+                             : Bound(c.answer);
+      EXPECT_EQ(Answer(DoSimplify, c.statement), want) << c.statement;
+    }
+  }
+  static ObjHandle FirstOccurrence(ObjHandle tree, ObjHandle x) {
+    if (IsEqual(tree, x)) return tree;
+    for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
+      if (IsOperandSlot(tree, i))
+        if (ObjHandle found = FirstOccurrence(GetChild(tree, i), x)) return found;
+    return kNoObj;
+  }
+  // The expression of the conclusion the last command added.
+  ObjHandle ConclusionExpression() { return GetChild(Items(root_).back(), 0); }
+};
+
+TEST_F(EngineClasses, IntegrateIsLinearOverSumsTimesAFactor) {
+  ExpectIntegrated({
+      {"*(+(*(3, ^(x, 2)), 5), ;(exp, x))", -2, 2},
+      {"*(+(x, 1), +(x, -(2)), ;(sin, x))", -2, 2},
+      {"*(a, +(;(cos, x), ^(x, 3)))", -2, 2},
+      {"*(7, x, ;(exp, *(2, x)))", -2, 2},
+  });
+}
+
+TEST_F(EngineClasses, IntegrateSubstitutesWhenTheIntegrandHoldsTheInnerDerivative) {
+  ExpectIntegrated({
+      {"/(;(sin, x), ^(;(cos, x), 3))", -1, 1},
+      {"*(^(e, x), ;(cos, ^(e, x)))", -2, 2},
+      {"/(;(ln, *(a, x)), x)", 0.3, 3},
+      {"/(x, +(^(x, 2), ^(a, 2)))", -2, 2},
+      {"*(^(x, 2), ;(sin, ^(x, 3)))", -2, 2},
+      {"/(;(cos, x), +(1, ^(;(sin, x), 2)))", -2, 2},
+  });
+}
+
+TEST_F(EngineClasses, IntegrateByPartsWithLogarithms) {
+  ExpectIntegrated({
+      {"*(%(x), ;(ln, x))", 0.3, 3},
+      {"*(^(x, 3), ;(ln, x))", 0.3, 3},
+      {"*(x, ^(;(ln, x), 2))", 0.3, 3},
+      {"/(;(ln, x), ^(x, 2))", 0.3, 3},
+  });
+}
+
+TEST_F(EngineClasses, DefiniteIntegralsTakeTheirValuesAtInfinity) {
+  ExpectExact({
+      {"j(*(/(1, +(1, ^(x, 2))), d, x), -(oo), oo)", "pi"},
+      {"j(*(/(1, +(1, ^(x, 2))), d, x), 0, oo)", "/(pi, 2)"},
+      {"j(*(^(x, -(2)), d, x), 1, oo)", "1"},
+      {"j(*(;(exp, -(x)), d, x), 0, oo)", "1"},
+      // Divergent: no value, the integral stays.
+      {"j(*(/(1, x), d, x), 1, oo)", "error 722"},
+  });
+}
+
+TEST_F(EngineClasses, LimitsAtInfinityOfSumsAndDifferences) {
+  ExpectExact({
+      {"l(x, oo, +(1, /(1, x)))", "1"},
+      {"l(x, oo, +(%(+(x, 1)), -(%(x))))", "0"},
+      {"l(x, oo, ;(arctan, x))", "/(pi, 2)"},
+      {"l(x, -(oo), +(2, ;(exp, x)))", "2"},
+      {"l(x, oo, /(+(*(2, x), 1), +(x, 3)))", "none"},  // infinity over infinity: not by form
+      {"l(x, oo, ;(sin, x))", "none"},
+  });
+}
+
+TEST_F(EngineClasses, SimplifyUsesThePythagoreanIdentity) {
+  ExpectExact({
+      {"+(^(;(sin, x), 2), ^(;(cos, x), 2))", "1"},
+      {"*(3, +(^(;(sin, x), 2), ^(;(cos, x), 2)))", "3"},
+      {"+(*(a, ^(;(sin, *(2, x)), 2)), *(a, ^(;(cos, *(2, x)), 2)), x)", "+(a, x)"},
+      {"+(*(x, ^(;(sin, y), 2)), *(x, ^(;(cos, y), 2)), x)", "*(2, x)"},
+      // Different arguments or coefficients: no identity.
+      {"+(^(;(sin, x), 2), ^(;(cos, y), 2))", "+(^(;(cos, y), 2), ^(;(sin, x), 2))"},
+  });
+}
+
+TEST_F(EngineClasses, CancellationIsNotBlockedByANumericContent) {
+  ExpectExact({
+      {"/(+(*(2, ^(x, 2)), *(4, x), 2), ^(+(x, 1), 2))", "2"},
+      {"/(+(*(3, x), 3), +(^(x, 2), -(1)))", "/(3, +(x, -(1)))"},
+      {"/(*(6, +(x, y)), *(4, +(^(x, 2), -(^(y, 2)))))", "/(3, *(2, +(x, -(y))))"},
+  });
+}
+
+// Isolate on the variable of an equation: the roots it concludes, as texts.
+TEST_F(EngineClasses, IsolateUndoesExponentialsLogarithmsAndVariableExponents) {
+  struct Case {
+    const char* equation;
+    const char* root;  // bound as the equation is
+  };
+  const Case cases[] = {
+      {"=(^(e, x), 3)", "=(x, ;(ln, 3))"},
+      {"=(;(exp, x), 3)", "=(x, ;(ln, 3))"},
+      {"=(;(ln, x), 3)", "=(x, ^(e, 3))"},
+      {"=(^(2, x), 10)", "=(x, /(;(ln, 10), ;(ln, 2)))"},
+      {"=(+(^(2, +(x, 1)), 1), 9)", "=(x, 2)"},
+  };
+  for (const Case& c : cases) {
+    ObjHandle equation = Statement(c.equation);
+    std::size_t before = Items(root_).size();
+    SelectOnly(FirstOccurrence(equation, x_));
+    ASSERT_EQ(RunGuarded([] { DoIsolate(); }), 0) << c.equation;
+    ASSERT_EQ(Items(root_).size(), before + 1) << c.equation;
+    EXPECT_EQ(test::TreeText(ConclusionExpression()), Bound(c.root)) << c.equation;
+  }
+}
+
+}  // namespace
+}  // namespace calvora
