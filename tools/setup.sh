@@ -14,7 +14,7 @@ PACKAGES=(
   ghostscript
   python3
   libflint-dev
-  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libavformat-dev libavcodec-dev libavutil-dev
   poppler-utils ffmpeg
 )
 
