@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <ctime>
+
 #include "core/resstrings.h"
+#include "platform/clock.h"
 #include "core/user_abort.h"
 #include "editing/palettes/palette_draw.h"
 #include "editing/palettes/palette_tables.h"
@@ -12,7 +15,6 @@
 #include "shell/menus/key_names.h"
 #include "shell/printing/print_job.h"
 #include "shell/printing/printer_setup.h"
-#include "shell/startup/platform_utils.h"
 
 namespace calvora {
 namespace {
@@ -30,6 +32,15 @@ std::string FirstPart(const std::string& name) {
 }
 
 int ChartFont() { return FontForKind('t'); }
+
+// The date and time in the form "Sat Dec 26 09:13:52 2026".
+std::string NowText() {
+  const std::time_t now = platform::CurrentTime();
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char text[64];
+  return std::string(text, std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y", &parts));
+}
 
 void DrawText(wPrinterPort& port, const char* text, int x, int y) {
   if (text) port.drawString(text, ChartFont(), x, y);
@@ -90,7 +101,7 @@ void PrintKeyChart() {
   const int p = std::max(72, page.dpi);
   const int a = std::max(1, p / 6);  // a line of the chart's 12-point font
   const KeyChartLayout l = KeyChartLayoutFor(page.size.x, page.size.y, p, a, static_cast<int>(entries.size()));
-  const std::string when = CurrentTimeText();
+  const std::string when = NowText();
   PrintPages(l.pages, [&](wPrinterPort& port, int n) {
     const int bottom = port.height;
     const int u = port.scale;
