@@ -14,6 +14,8 @@ PACKAGES=(
   ghostscript
   python3
   libflint-dev
+  libavformat-dev libavcodec-dev libavutil-dev
+  poppler-utils ffmpeg
 )
 
 missing=()

@@ -14,6 +14,7 @@
 
 #include "platform/message_box_qt.h"
 #include "platform/qt_text.h"
+#include "platform/session_printer_qt.h"
 
 namespace calvora::platform {
 
@@ -25,10 +26,7 @@ PrintDialogAnswerer& Answerer() {
 }
 
 void PrepareDialogPrinter(QPrinter& printer, const PrintDialogRequest& r) {
-  if (!r.outputFile.empty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(AnsiToQString(r.outputFile));
-  }
+  if (!r.outputFile.empty()) UseSessionOutput(AnsiToQString(r.outputFile));
   printer.setCopyCount(r.copies);
   printer.setFromTo(r.fromPage, r.toPage);
 }
@@ -51,12 +49,15 @@ void SetPrintDialogAnswerer(PrintDialogAnswerer answerer) { Answerer() = std::mo
 
 PrintDialogAnswer RunPrintDialog(const PrintDialogRequest& request) {
   if (Answerer()) return Answerer()(request);
-  QPrinter printer(QPrinter::HighResolution);
+  // The dialogs work on the session's printer, so that the printer, the paper and the
+  // margins chosen stay for the next job.
+  QPrinter& printer = SessionPrinter();
   PrepareDialogPrinter(printer, request);
   QWidget* owner = QApplication::activeWindow();
   if (request.setupOnly) {
     QPageSetupDialog dialog(&printer, owner);
     bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok) KeepSessionPageLayout();
     return AnswerFrom(printer, ok);
   }
   QPrintDialog dialog(&printer, owner);
@@ -66,6 +67,7 @@ PrintDialogAnswer RunPrintDialog(const PrintDialogRequest& request) {
   options.setFlag(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOptions(options);
   bool ok = dialog.exec() == QDialog::Accepted;
+  if (ok) KeepSessionPageLayout();
   return AnswerFrom(printer, ok);
 }
 

@@ -5,21 +5,22 @@
 #include "platform/painter_pool.h"
 #include "platform/painter_pool_qt.h"
 #include "platform/qt_text.h"
+#include "platform/session_printer.h"
+#include "platform/session_printer_qt.h"
 
 namespace calvora::platform {
 
 struct PrinterTarget::Impl {
-  QPrinter printer{QPrinter::HighResolution};
+  QPrinter& printer = SessionPrinter();
   Surface* document = nullptr;  // the document's own use of the painter
   bool pageOpen = false;
   bool firstPage = true;
 };
 
-PrinterTarget::PrinterTarget(const std::string& pdfPath) : impl_(std::make_unique<Impl>()) {
-  if (!pdfPath.empty()) {
-    impl_->printer.setOutputFormat(QPrinter::PdfFormat);
-    impl_->printer.setOutputFileName(QString::fromStdString(pdfPath));
-  }
+PrinterTarget::PrinterTarget(const std::string& pdfPath, int copies)
+    : impl_(std::make_unique<Impl>()) {
+  UseSessionOutput(QString::fromStdString(pdfPath));
+  impl_->printer.setCopyCount(copies > 0 ? copies : 1);
 }
 
 PrinterTarget::~PrinterTarget() {
@@ -78,8 +79,11 @@ void PrinterTarget::releaseSurface(Surface* s) {
   if (s) ReleaseSurface(s);
 }
 
+// The sizes come from the page layout set up (the paint rectangle within the margins).
 int PrinterTarget::resolution() const { return impl_->printer.resolution(); }
-int PrinterTarget::pageWidth() const { return impl_->printer.width(); }
-int PrinterTarget::pageHeight() const { return impl_->printer.height(); }
+int PrinterTarget::pageWidth() const { return CurrentPageMetrics().width; }
+int PrinterTarget::pageHeight() const { return CurrentPageMetrics().height; }
+int PrinterTarget::paperWidth() const { return CurrentPageMetrics().paperWidth; }
+int PrinterTarget::paperHeight() const { return CurrentPageMetrics().paperHeight; }
 
 }  // namespace calvora::platform

@@ -9,8 +9,9 @@ namespace calvora::platform {
 
 class PrinterTarget {
  public:
-  // The default printer, or a PDF file when a path is given.
-  explicit PrinterTarget(const std::string& pdfPath = std::string());
+  // The session's printer (the one chosen, else the default), or a PDF file when a path is
+  // given, with the paper and margins set up and the number of copies.
+  explicit PrinterTarget(const std::string& pdfPath = std::string(), int copies = 1);
   ~PrinterTarget();
   PrinterTarget(const PrinterTarget&) = delete;
   PrinterTarget& operator=(const PrinterTarget&) = delete;
@@ -24,10 +25,12 @@ class PrinterTarget {
   // The page's surface while a document is open (shared with the painter pool), else null.
   Surface* surface();
   void releaseSurface(Surface* surface);
-  // Resolution in dots per inch and the page size in device pixels.
+  // Resolution in dots per inch, the printable size and the sheet in device pixels.
   int resolution() const;
   int pageWidth() const;
   int pageHeight() const;
+  int paperWidth() const;
+  int paperHeight() const;
 
  private:
   struct Impl;

@@ -8,6 +8,8 @@ int PrinterTargetDevice::deviceCaps(int index) {
     case kCapsVertRes: return printer_.pageHeight();
     case kCapsLogPixelsX:
     case kCapsLogPixelsY: return printer_.resolution();
+    case kCapsPhysicalWidthIndex: return printer_.paperWidth();
+    case kCapsPhysicalHeightIndex: return printer_.paperHeight();
     default: return 0;
   }
 }

@@ -9,6 +9,8 @@ inline constexpr int kCapsHorzRes = 8;
 inline constexpr int kCapsVertRes = 10;
 inline constexpr int kCapsLogPixelsX = 88;
 inline constexpr int kCapsLogPixelsY = 90;
+inline constexpr int kCapsPhysicalWidthIndex = 110;
+inline constexpr int kCapsPhysicalHeightIndex = 111;
 
 class PrinterTargetDevice : public PrinterDevice {
  public:
@@ -20,7 +22,7 @@ class PrinterTargetDevice : public PrinterDevice {
   int startPage() override { return printer_.startPage(); }
   int endPage() override { return printer_.endPage(); }
   int abortDoc() override { return printer_.abortDoc(); }
-  // Resolution (88, 90) and page size in pixels (8, 10); 0 for other indices.
+  // Resolution (88, 90), printable size (8, 10) and sheet (110, 111) in pixels; 0 for others.
   int deviceCaps(int index) override;
 
  private:

@@ -9,6 +9,7 @@
 #include "ports/animator.h"
 #include "ports/gif_writer.h"
 #include "ports/mng_writer.h"
+#include "ports/mov_writer.h"
 #include "ports/pixmap.h"
 
 namespace calvora {
@@ -50,12 +51,12 @@ std::string NamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The writer of the format; the movie format has none here and says so.
+// The writer of the format.
 std::unique_ptr<oAnimator> MakeWriter(int format) {
   switch (format) {
     case kAnimationMng: return std::make_unique<oMNGManager>();
     case kAnimationGif: return std::make_unique<oGifEncoder>();
-    case kAnimationMovie: RaiseError(kMsgNoMovieWriter);
+    case kAnimationMovie: return std::make_unique<oMovEncoder>();
     default:
       CALVORA_INTERNAL_CHECK("Attempt to save animation in unsupported format");
       return nullptr;

@@ -77,7 +77,7 @@ PrinterDevice* GetPrinterDC() {
   if (s->dc) return s->dc.get();
   if (!s->printerChosen && !platform::HasDefaultPrinter()) return nullptr;
   if (s->outputFile.empty() && !platform::HasDefaultPrinter()) return nullptr;
-  s->target = std::make_unique<platform::PrinterTarget>(s->outputFile);
+  s->target = std::make_unique<platform::PrinterTarget>(s->outputFile, s->copies);
   s->dc = std::make_unique<PrinterTargetDevice>(*s->target);
   SetPrinterDevice(s->dc.get());
   return s->dc.get();

@@ -27,6 +27,7 @@
 #include "shell/startup/notebook_lock_install.h"
 #include "shell/startup/notebook_services_impl.h"
 #include "shell/startup/notebook_settings_install.h"
+#include "shell/startup/printing_install.h"
 #include "shell/startup/ui_services_impl.h"
 #include "shell/windows/palette_window.h"
 #include "ui/arrow_button.h"
@@ -84,6 +85,7 @@ void InstallSubsystemHooks() {
   InstallClipboard();
   InstallNotebookCommands();
   InstallPalettes();
+  InstallPrinting();
 }
 
 }  // namespace calvora

@@ -225,11 +225,24 @@ TEST_F(SaveTest, ACancelledDialogWritesNothing) {
   gChosen = kept;
 }
 
-TEST_F(SaveTest, AMovieNeedsAToolkitThisSystemDoesNotHave) {
-  ThreeFrameGraph();
-  EXPECT_EQ(Raised([] { SaveAnimation(kAnimationMovie); }), kMsgNoMovieWriter);
-  EXPECT_EQ(gAsked, 0);
-  EXPECT_FALSE(Animation().running);
+TEST_F(SaveTest, AMovieHoldsEveryFrame) {
+  ObjHandle g = ThreeFrameGraph();
+  const std::string kept = gChosen;
+  gChosen = kept + ".mov";
+  SaveAnimation(kAnimationMovie);
+  const std::string command = "ffprobe -v error -select_streams v:0 -count_frames -show_entries "
+                              "stream=nb_read_frames -of default=nw=1 '" + gChosen + "'";
+  std::string probe;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, p)) probe += line;
+    pclose(p);
+  }
+  EXPECT_EQ(probe, "nb_read_frames=3\n");
+  EXPECT_EQ(Animation().paused, g);
+  std::remove(gChosen.c_str());
+  std::remove(AnimationPagePath(gChosen).c_str());
+  gChosen = kept;
 }
 
 TEST_F(SaveTest, WithoutAnAnimatableGraphThereIsNothingToSave) {

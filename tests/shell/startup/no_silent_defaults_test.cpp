@@ -32,8 +32,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"SetTextItemBackColor", "text items and their edit context"},
     {"ChooseTextItemBackColor", "text items and their edit context"},
     {"EditStarterLibrary", "the starter library and web page command"},
-    {"PageSetup", "printing: the page setup command"},
-    {"PrintQuickReference", "printing: the key-assignment chart"},
     {"DoAboutCommand", "the help pages: the About dialog"},
     {"ShowAboutSiblingEditor", "the help pages: the About dialog"},
     {"ShowNewNotebookHelp", "the help pages"},
@@ -41,7 +39,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"ShowSecretKeysHelp", "the help pages"},
     {"ShowFunctionNamesHelp", "the help pages"},
     {"ShowContextMenusHelp", "the help pages"},
-    {"PrintNotebook", "printing: the notebook's pagination and print command"},
     {"StarterLibrary", "the starter library and web page command"},
     {"SaveAsWebPage", "the starter library and web page command"},
 };

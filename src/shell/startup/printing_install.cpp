@@ -1,0 +1,18 @@
+#include "shell/startup/printing_install.h"
+
+#include "shell/menus/command_actions.h"
+#include "shell/printing/key_chart.h"
+#include "shell/printing/notebook_print.h"
+#include "shell/startup/module_init.h"
+
+namespace calvora {
+
+void InstallPrinting() {
+  RegisterCommandAction("PrintNotebook", [](const CommandArgs&) { PrintNotebook(); });
+  RegisterCommandAction("PageSetup", [](const CommandArgs&) { PageSetup(); });
+  RegisterCommandAction("PrintQuickReference", [](const CommandArgs&) { PrintKeyChart(); });
+  RegisterCommandAction("PrintKeyChart", [](const CommandArgs&) { PrintKeyChart(); });
+  SetModuleInitialiser(ModuleStep::kPageMetrics, LoadPageSetup);
+}
+
+}  // namespace calvora

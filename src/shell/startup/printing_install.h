@@ -1,0 +1,9 @@
+// Registers the printing commands ("PrintNotebook", "PageSetup", "PrintQuickReference",
+// "PrintKeyChart") and the page metrics' place among the module initialisers.
+#pragma once
+
+namespace calvora {
+
+void InstallPrinting();
+
+}  // namespace calvora
