@@ -126,8 +126,6 @@ class EditingServices {
   // clears the cell, or deletes the value; false when no table layer takes it (the editor's
   // text then becomes "0").
   virtual bool TableCellDelete(ObjHandle /*table*/) { return false; }
-  // A copy of the name of the declared name n of the current notebook's palette; none.
-  virtual ObjHandle DeclaredNameOfKey(int /*n*/) { return kNoObj; }
   // Asks how to number matrix cells; false when cancelled. The last answer is kept.
   virtual bool AskCellNumbering(CellNumbers* /*out*/) { return false; }
   virtual const CellNumbers& LastCellNumbers() {

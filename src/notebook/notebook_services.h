@@ -47,9 +47,6 @@ class NotebookServices {
   virtual void SysBeep() {}
   virtual void ClearPageBreakFlags() {}
   virtual void MarkPageBreaksStale() {}
-  // The feedback region of a drag: emptied, then rectangles exclusive-ored into it.
-  virtual void ClearFeedbackRegion() {}
-  virtual void XorRegionZone(const Zone& /*zone*/) {}
   // Scrolls the contents of a zone of the active view.
   virtual void ScrollZone(const Zone& /*zone*/, int /*dx*/, int /*dy*/) {}
   // The one-letter class of the interface language ('r', 'w', 'j', 'a' or 'x').

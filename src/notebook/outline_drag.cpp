@@ -6,6 +6,7 @@
 #include "core/obj_traits.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
+#include "notebook/drag_feedback.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
@@ -73,15 +74,14 @@ int FindTarget(ObjHandle container, const SelList& list, Point p, DropZones* zon
 }
 
 void ShowFeedback(ObjHandle container, int target, const DropZones& z, Hit hit) {
-  NotebookServices& shell = GetNotebookServices();
-  shell.ClearFeedbackRegion();
+  ClearDragFeedback();
   const Zone& hitZone =
       hit == Hit::kIndent ? z.indentZone : hit == Hit::kInline ? z.inlineZone : z.afterZone;
-  shell.XorRegionZone(hitZone);
+  XorDragFeedback(hitZone);
   Zone box = NodeAbsBox(GetChild(container, target));
   int k = NotebookIconSize();
   Zone square = MakeZone(box.left, box.top, box.left + k, box.top + k);
-  if (hit != Hit::kAfter || square.bottom < z.afterZone.top) shell.XorRegionZone(square);
+  if (hit != Hit::kAfter || square.bottom < z.afterZone.top) XorDragFeedback(square);
 }
 
 void DropSelection(ObjHandle container, int target, Hit hit, SelList& list) {

@@ -20,8 +20,7 @@
 
 namespace calvora::test {
 
-// The layers above the notebook: presses, beeps, page-break marks and the feedback region
-// recorded; graph jobs counted and logged into the work log.
+// The layers above the notebook: presses, beeps and page-break marks recorded; graph jobs counted and logged into the work log.
 class FakeNotebookServices : public NotebookServices {
  public:
   bool TrackPress(FileView*, Point) override { ++presses; return pressHits; }
@@ -30,8 +29,6 @@ class FakeNotebookServices : public NotebookServices {
 
   void SysBeep() override { ++beeps; }
   void MarkPageBreaksStale() override { ++staleMarks; }
-  void ClearFeedbackRegion() override { region.clear(); }
-  void XorRegionZone(const Zone& z) override { region.push_back(z); }
 
   bool GraphStep(Notebook&) override {
     if (graphs == 0) return false;
@@ -47,7 +44,6 @@ class FakeNotebookServices : public NotebookServices {
   char language = 'w';
   int beeps = 0;
   int staleMarks = 0;
-  std::vector<Zone> region;
   int graphs = 0;
   std::vector<std::string>* workLog = nullptr;
 

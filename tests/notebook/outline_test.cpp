@@ -13,6 +13,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "editing/selection.h"
+#include "notebook/drag_feedback.h"
 #include "notebook/notebook.h"
 #include "notebook/outline.h"
 #include "notebook_fakes.h"
@@ -369,9 +370,9 @@ TEST_F(OutlineTest, DraggingOntoAZoneMovesTheSelectedItems) {
   ToggleSelect(Item(3), kSelWhole);
   EXPECT_FALSE(DragProps(Point{500, 500}, false));
   ASSERT_TRUE(DragProps(Point{30, 15}, false));  // p0's indent zone: feedback only
-  ASSERT_EQ(fakes_.services.region.size(), 2u);
-  EXPECT_EQ(fakes_.services.region[0].left, 26);
-  EXPECT_EQ(fakes_.services.region[1].right, 26);  // the icon square of the target
+  ASSERT_EQ(DragFeedbackZones().size(), 2u);
+  EXPECT_EQ(DragFeedbackZones()[0].left, 26);
+  EXPECT_EQ(DragFeedbackZones()[1].right, 26);  // the icon square of the target
   EXPECT_EQ(Describe(), "p0:0 p1:1 p2:0 p3:0");
   ASSERT_TRUE(DragProps(Point{30, 15}, true));
   EXPECT_EQ(Describe(), "p0:0 p3:1 p1:1 p2:0");

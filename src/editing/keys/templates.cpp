@@ -12,6 +12,7 @@
 #include "core/obj_tree.h"
 #include "core/placement.h"
 #include "core/unique_tree.h"
+#include "editing/declared_names.h"
 #include "editing/editing_services.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/keys/key_state.h"
@@ -141,8 +142,9 @@ bool TypeTemplate(SelRec& entry) {
 
 bool TypeDeclaredName(SelRec& entry) {
   std::int32_t code = Keys().curKeyCode;
-  ObjHandle name = GetEditingServices().DeclaredNameOfKey(code & 0xFF);
-  if (!name) return false;
+  ObjHandle declared = GetNameFromKeyNum(code & 0xFF, nullptr);
+  if (!declared) return false;
+  ObjHandle name = DupObj(declared);
   ObjHandle decl = VarLookup(FindTheory(entry.obj), name);
   if (decl && DeclClassOf(decl) == kClassFunction) {
     UniqueTree ownName(name);

@@ -15,31 +15,11 @@ namespace calvora {
 
 namespace {
 
-constexpr char kDeclItem = 'V';
 constexpr char kPlainName = '\'';
 
 FontSet LabelSet(const std::string& label) { return IsOneLetterName(label) ? kVarFonts : kPlainFonts; }
 
 }  // namespace
-
-ObjHandle GetNameFromKeyNum(std::int32_t code, bool* isFunction) {
-  if (isFunction) *isFunction = false;
-  ObjHandle root = GetCoreServices().CurrentRoot();
-  if (!root) {
-    CALVORA_INTERNAL_CHECK("GetNameFromKeyNum");
-    return kNoObj;
-  }
-  int wanted = code & 0xFF;
-  int number = 0;
-  for (int i = FirstProp(root); i < ChildCount(root) && number < kMaxNameNumbers; ++i) {
-    ObjHandle item = GetChild(root, i);
-    if (TypeOf(item) != kDeclItem) continue;
-    if (number++ != wanted) continue;
-    if (isFunction) *isFunction = DeclClassOf(item) == kClassFunction;
-    return GetChild(item, 0);
-  }
-  return kNoObj;
-}
 
 std::string GetNameStrFromKeyNum(std::int32_t code, bool* isFunction) {
   ObjHandle name = GetNameFromKeyNum(code, isFunction);

@@ -7,6 +7,7 @@
 
 #include "core/handle.h"
 #include "core/zone.h"
+#include "editing/declared_names.h"
 #include "ports/color.h"
 
 namespace calvora {
@@ -14,12 +15,6 @@ namespace calvora {
 class oGraphPort;
 class DisplayContext;
 
-inline constexpr int kMaxNameNumbers = 256;
-
-// The name (operand 0) of the declaration numbered code & 0xFF among the 'V' items of the
-// root theory; *isFunction tells whether it is of class 5. Null when there are fewer
-// declarations; without a root theory the internal check "GetNameFromKeyNum" is reported.
-ObjHandle GetNameFromKeyNum(std::int32_t code, bool* isFunction);
 // The name's text, empty when there is none or it is not a plain name.
 std::string GetNameStrFromKeyNum(std::int32_t code, bool* isFunction);
 // The label of a name button: the name, with "(x)" for a function.

@@ -7,6 +7,7 @@
 #include "core/obj.h"
 #include "core/obj_types.h"
 #include "core/resstrings.h"
+#include "dialogs/insert_index_dialog.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
@@ -38,6 +39,7 @@
 #include "platform/window.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
+#include "shell/startup/item_button_clicks.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
@@ -131,6 +133,15 @@ class ShellEditingServices : public EditingServices {
     nb.UpdateViews(node, range);
   }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
+  // Number Cells asks with dialog 4105; the answer is kept for the key handlers.
+  bool AskCellNumbering(CellNumbers* out) override {
+    CellNumbering asked;
+    if (calvora::AskCellNumbering(&asked) != 1) return false;
+    cellNumbers_ = CellNumbers{asked.start, asked.rowStep, asked.columnStep, asked.depth};
+    if (out) *out = cellNumbers_;
+    return true;
+  }
+  const CellNumbers& LastCellNumbers() override { return cellNumbers_; }
   void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
     calvora::WhereInGraph(graph, p, kind, help, zone);
   }
@@ -242,6 +253,11 @@ class ShellEditingServices : public EditingServices {
     return RunCommandAction(name, a);
   }
   Rgba* PlotItemColour(ObjHandle item) override { return PlotColourOf(item); }
+  bool ClickItemButtons(ObjHandle item, Point p, int dx, int dy) override {
+    return ClickPlotItemButtons(item, p, dx, dy, [this](MenuButton& b, Point q, int x, int y) {
+      return TrackMenuButton(b, q, x, y);
+    });
+  }
   void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
   void RelayoutNotebook() override {
     InvalCurrentNotebook();
@@ -264,6 +280,9 @@ class ShellEditingServices : public EditingServices {
     }
   }
   static oWidget* ActiveWidget() { return dynamic_cast<oWidget*>(Cur().activeView); }
+
+ private:
+  CellNumbers cellNumbers_;
 };
 
 }  // namespace

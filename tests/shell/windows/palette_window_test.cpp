@@ -2,6 +2,9 @@
 // layout, shows its grid, and a click on a button types into the focused notebook.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/constructors.h"
 #include "core/decl.h"
 #include "core/items.h"
@@ -201,6 +204,39 @@ TEST(PaletteZone, ClampingMovesAZoneInsideTheScreenKeepingItsSize) {
     EXPECT_EQ(z.right - z.left, 504);
     EXPECT_EQ(z.bottom - z.top, 112);
   }
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+// A button of a declared-name page types that name into the selection: the variables' page
+// opens over its button (a release on the press point chooses nothing), and a release on
+// one of its other buttons types that declared name.
+TEST_F(PaletteWindowTest, ADeclaredNameButtonTypesItsName) {
+  OpenPalette(1);
+  AppendProp(MakeVarDecl(MakeName("v"), kClassVariable), nb_.root);
+  AppendProp(MakeVarDecl(MakeName("w"), kClassVariable), nb_.root);
+  GetCoreServices().RebuildNamePalettes();
+  platform::ProcessPendingEvents();
+  const PaletteState& p = Palettes();
+  Zone button{};
+  for (int r = 0; r < p.main.rows && !button.right; ++r)
+    for (int c = 0; c < p.main.columns && !button.right; ++c)
+      if (p.main.at(r, c).code == 0x6809) button = ButtonZone(p.main, r, c, p.metrics);
+  ASSERT_GT(button.right, 0);
+  const Point vars{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+  std::set<std::string> typed;
+  for (int dy = -24; dy <= 24; dy += 8) {
+    ObjHandle given = SelectedGiven("?");
+    const Point release{vars.x, vars.y + dy};
+    Click(vars, {release}, release);
+    typed.insert(test::TreeText(GetChild(given, 0)));
+  }
+  EXPECT_TRUE(typed.count("w")) << "the second declared name's button";
+  for (const std::string& t : typed) EXPECT_TRUE(t == "?" || t == "v" || t == "w") << t;
 }
 
 }  // namespace
