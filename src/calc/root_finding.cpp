@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/calc_bindings.h"
+#include "calc/calc_compiled.h"
 #include "calc/calc_nodes.h"
 #include "calc/calculator.h"
 #include "core/obj.h"
@@ -25,20 +26,29 @@ constexpr int kMaxHalvings = 40;
 // variable bound to x; an infinite value counts as undefined.
 class RootFunction {
  public:
-  RootFunction(ObjHandle f, ObjHandle variable) : f_(CalcSkipParens(f)), binding_(variable, RealValue(0)) {}
+  RootFunction(ObjHandle f, ObjHandle variable) : f_(CalcSkipParens(f)), binding_(variable, RealValue(0)) {
+    // Each side is compiled once for the many trial values (calc_compiled.h).
+    equation_ = TypeOf(f_) == kObjEqual && ChildCount(f_) == 2;
+    left_ = CompiledProgram::Compile(CalcBody{equation_ ? GetChild(f_, 0) : f_}, variable);
+    if (equation_) right_ = CompiledProgram::Compile(CalcBody{GetChild(f_, 1)}, variable);
+  }
 
   double operator()(double x) {
     CheckUserAbort();
+    double l, r = 0.0;
+    if (left_.Evaluate(x, l) && (!equation_ || right_.Evaluate(x, r))) return Finite(l - r);
     binding_.set(x);
-    double v = TypeOf(f_) == kObjEqual && ChildCount(f_) == 2
-                   ? CalcReal(GetChild(f_, 0)) - CalcReal(GetChild(f_, 1))
-                   : CalcReal(f_);
-    return std::isfinite(v) ? v : kNaN;
+    double v = equation_ ? CalcReal(GetChild(f_, 0)) - CalcReal(GetChild(f_, 1)) : CalcReal(f_);
+    return Finite(v);
   }
 
  private:
+  static double Finite(double v) { return std::isfinite(v) ? v : kNaN; }
+
   ObjHandle f_;
   ScopedVarBinding binding_;
+  bool equation_ = false;
+  CompiledProgram left_, right_;
 };
 
 RootResult Stop(RootStatus status, double x, double fx, int iterations) {
