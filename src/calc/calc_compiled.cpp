@@ -22,8 +22,28 @@ constexpr int kMaxHornerDegree = 4096;
 // The calculator's powers by pow for whole exponents up to this size.
 constexpr double kMaxWholePower = 1024.0;
 
-double CErf(double x) { return std::erf(x); }
-double CGamma(double x) { return std::tgamma(x); }
+using RealFn = double (*)(double);
+
+// The C library's functions for the built-ins whose real evaluators are exactly them (off
+// their domains the library gives NaN or an infinity as those do, which sends the point to
+// the general path), and erf and tgamma for erf and Gamma.
+RealFn LibraryFunction(int code) {
+  switch (code) {
+    case 256: return static_cast<RealFn>(std::sin);
+    case 257: return static_cast<RealFn>(std::cos);
+    case 258: return static_cast<RealFn>(std::tan);
+    case 274: return static_cast<RealFn>(std::atan);
+    case 288: return static_cast<RealFn>(std::sinh);
+    case 289: return static_cast<RealFn>(std::cosh);
+    case 290: return static_cast<RealFn>(std::tanh);
+    case 291: return static_cast<RealFn>(std::exp);
+    case 304: return static_cast<RealFn>(std::asinh);
+    case 307: return static_cast<RealFn>(std::log);
+    case kErf: return static_cast<RealFn>(std::erf);
+    case kGamma: return static_cast<RealFn>(std::tgamma);
+    default: return nullptr;
+  }
+}
 
 bool WholeInRange(double y) { return y == std::floor(y) && std::fabs(y) <= kMaxWholePower; }
 
@@ -155,42 +175,54 @@ class ProgramBuilder {
     const BuiltinCalcEntry* e = code ? FindBuiltinCalc(code) : nullptr;
     if (!e || e->kind != BuiltinCalcKind::kFunction || !e->real) return false;
     if (!Node(GetChild(node, 1), level + 1)) return false;
-    double (*fn)(double) = code == kErf ? CErf : code == kGamma ? CGamma : e->real;
     CompiledProgram::Op op{Code::kCall};
-    op.fn = fn;
+    op.fn = LibraryFunction(code);
+    if (!op.fn) op.fn = e->real;
+    // A function of the variable itself is one step.
+    if (p_.ops_.back().code == Code::kVar) {
+      p_.ops_.pop_back();
+      op.code = Code::kCallVar;
+      Emit(op, 0);  // in place of the variable's push
+      return true;
+    }
     Emit(op, 0);
     return true;
   }
 
-  // A term c x^k of a polynomial: constant factors and at most one power of the variable.
-  bool Term(ObjHandle term, double& c, int& k) {
-    term = CalcSkipParens(term);
-    if (TypeOf(term) == kObjNegate && ChildCount(term) == 1) {
-      if (!Term(GetChild(term, 0), c, k)) return false;
+  // A factor of a polynomial's term: a constant (times c) or a whole power of the variable
+  // (its power added to k), under any number of negations.
+  bool Factor(ObjHandle f, double& c, int& k) {
+    f = CalcSkipParens(f);
+    if (TypeOf(f) == kObjNegate && ChildCount(f) == 1) {
       c = -c;
+      return Factor(GetChild(f, 0), c, k);
+    }
+    if (TypeOf(f) == kObjProduct) {
+      for (int i = 0; i < ChildCount(f); ++i)
+        if (!Factor(GetChild(f, i), c, k)) return false;
       return true;
     }
+    double v, power;
+    if (IsVariable(f)) {
+      power = 1;
+    } else if (TypeOf(f) == kObjPower && ChildCount(f) == 2 && IsVariable(CalcSkipParens(GetChild(f, 0)))) {
+      ObjHandle e = CalcSkipParens(GetChild(f, 1));
+      if (IsVariable(e) || !Leaf(e, power) || power != std::floor(power) || power < 0) return false;
+    } else if (Leaf(f, v)) {
+      c *= v;
+      return true;
+    } else {
+      return false;
+    }
+    k += static_cast<int>(std::fmin(power, kMaxHornerDegree + 1.0));
+    return k <= kMaxHornerDegree;
+  }
+
+  // A term c x^k of a polynomial.
+  bool Term(ObjHandle term, double& c, int& k) {
     c = 1.0;
     k = 0;
-    int n = TypeOf(term) == kObjProduct ? ChildCount(term) : 1;
-    for (int i = 0; i < n; ++i) {
-      ObjHandle f = CalcSkipParens(n == 1 && TypeOf(term) != kObjProduct ? term : GetChild(term, i));
-      double v, power;
-      if (IsVariable(f)) power = 1;
-      else if (TypeOf(f) == kObjPower && ChildCount(f) == 2 && IsVariable(CalcSkipParens(GetChild(f, 0))) &&
-               Leaf(CalcSkipParens(GetChild(f, 1)), power) && power == std::floor(power) && power >= 0 &&
-               power <= kMaxHornerDegree)
-        ;
-      else if (Leaf(f, v)) {
-        c *= v;
-        continue;
-      } else {
-        return false;
-      }
-      if (k != 0) return false;  // a second power of the variable
-      k = static_cast<int>(power);
-    }
-    return true;
+    return Factor(term, c, k);
   }
 
   // A sum of at least three terms c x^k with some k > 1, as Horner's rule.
@@ -232,6 +264,11 @@ CompiledProgram CompiledProgram::Compile(const CalcBody& body, ObjHandle variabl
 }
 
 bool CompiledProgram::Evaluate(double x, double& out) const {
+  // A built-in function of the variable, the commonest program of all, without the loop.
+  if (ops_.size() == 1 && ops_[0].code == Code::kCallVar) {
+    out = ops_[0].fn(x);
+    return std::isfinite(out);
+  }
   double stack[kMaxStack];
   int top = -1;
   for (const Op& op : ops_) {
@@ -271,6 +308,7 @@ bool CompiledProgram::Evaluate(double x, double& out) const {
         r = std::sqrt(stack[top]);
         break;
       case Code::kCall: r = op.fn(stack[top]); break;
+      case Code::kCallVar: r = op.fn(x); ++top; break;
       case Code::kHorner: {
         const double* c = coefficients_.data() + op.offset;
         double t = stack[top];
@@ -290,9 +328,7 @@ bool CompiledProgram::Evaluate(double x, double& out) const {
 CompiledRealFunction::CompiledRealFunction(const CalcBody& body, ObjHandle variable)
     : body_(body), binding_(variable, RealValue(0.0)), program_(CompiledProgram::Compile(body, variable)) {}
 
-double CompiledRealFunction::operator()(double x) {
-  double y;
-  if (program_.Evaluate(x, y)) return y;
+double CompiledRealFunction::General(double x) {
   binding_.set(x);
   if (body_.from < 0) return CalcEvalReal(body_.node);
   CalcFactors(body_.node, body_.from, body_.to);

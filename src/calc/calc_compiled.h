@@ -3,7 +3,8 @@
 // tables). The program is a stack machine over doubles: numbers, the variable, other bound
 // variables and built-in constants (taken as their values when it is compiled), sums,
 // products, quotients, negation, powers, square roots and the built-in functions of one
-// number, which it calls directly (the C library's erf and tgamma for erf and Gamma). A
+// number, which it calls directly (the C library's functions where the built-in is one of
+// them, its erf and tgamma for erf and Gamma). A
 // sum of constant multiples of whole powers of the variable is one step of Horner's rule.
 //
 // The program only answers where its value is an ordinary real number: at the first step
@@ -30,12 +31,12 @@ namespace calvora {
 
 class CompiledProgram {
  public:
-  enum class Code : std::uint8_t { kConst, kVar, kAdd, kMul, kDiv, kNeg, kPowInt, kPow, kSqrt, kCall, kHorner };
+  enum class Code : std::uint8_t { kConst, kVar, kAdd, kMul, kDiv, kNeg, kPowInt, kPow, kSqrt, kCall, kCallVar, kHorner };
   struct Op {
     Code code;
     std::int32_t count = 0;  // operands of a sum or product, the power of kPowInt, the terms of kHorner
     double value = 0.0;      // kConst
-    double (*fn)(double) = nullptr;  // kCall
+    double (*fn)(double) = nullptr;  // kCall, and kCallVar (of the variable itself)
     std::int32_t offset = 0;         // kHorner: the first coefficient, the highest power first
   };
 
@@ -65,11 +66,16 @@ class CompiledProgram {
 class CompiledRealFunction {
  public:
   CompiledRealFunction(const CalcBody& body, ObjHandle variable);
-  double operator()(double x);
+  double operator()(double x) {
+    double y;
+    return program_.Evaluate(x, y) ? y : General(x);
+  }
   // Whether the expression compiled (otherwise every point takes the general path).
   bool compiled() const { return !program_.empty(); }
 
  private:
+  double General(double x);
+
   CalcBody body_;
   ScopedVarBinding binding_;
   CompiledProgram program_;
