@@ -4,8 +4,8 @@
 // variables and built-in constants (taken as their values when it is compiled), sums,
 // products, quotients, negation, powers, square roots and the built-in functions of one
 // number, which it calls directly (the C library's functions where the built-in is one of
-// them, its erf and tgamma for erf and Gamma). A
-// sum of constant multiples of whole powers of the variable is one step of Horner's rule.
+// them, its erf and tgamma for erf and Gamma). A sum of constant multiples of whole powers
+// of the variable is one step of Horner's rule.
 //
 // The program only answers where its value is an ordinary real number: at the first step
 // whose result is not finite, or whose case the calculator settles otherwise (a negative

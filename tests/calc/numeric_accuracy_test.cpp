@@ -1,7 +1,8 @@
 // The values that were silently wrong or needlessly undefined: complex zeta far from the
 // real axis and next to 0 and 1, and the reciprocal inverse functions where 1/x or x^2
 // overflows, beside 1 and at subnormal arguments. Every expected value is mpmath's at 30
-// digits at the exact double arguments (4e-320 is 3.99995546873e-320); each must hold to 1e-12 relative (the size of the complex value).
+// digits at the exact double arguments (4e-320 is 3.99995546873e-320); each must hold to
+// 1e-12 relative to the size of the complex value.
 #include <gtest/gtest.h>
 
 #include <cmath>
