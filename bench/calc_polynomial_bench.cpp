@@ -1,6 +1,7 @@
 // Evaluates a polynomial of 1,000 terms, the sum of c_k x^k, at 10,000 points through the
 // calculator (the path graphs sample through: the variable bound, the tree evaluated) and
-// in plain C++ with pow, and prints both times and their ratio. The calculator's values
+// in plain C++ with pow, and prints both times and their ratio; then the same through the
+// compiled form (calc_compiled.h: Horner's rule) and its ratio. The calculator's values
 // are checked against the plain ones and against the general path alone (the direct
 // evaluator of scalar arithmetic off), which must give the same bits; a checksum of the
 // values is printed so that a change to the calculator can be seen not to change them.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calc/calc_bindings.h"
+#include "calc/calc_compiled.h"
 #include "calc/calc_fast_eval.h"
 #include "calc/calculator.h"
 #include "core/constructors.h"
@@ -81,6 +83,18 @@ int main() {
     plainSeconds = std::min(plainSeconds, Seconds(start));
   }
 
+  // The compiled form, which sums by Horner's rule: the same values to rounding.
+  std::vector<double> viaCompiled(kPoints);
+  double compiledSeconds = 1e300;
+  bool compiled = false;
+  for (int run = 0; run < 3; ++run) {
+    Clock::time_point start = Clock::now();
+    CompiledRealFunction function(CalcBody{polynomial.get()}, x.get());
+    compiled = function.compiled();
+    for (int i = 0; i < kPoints; ++i) viaCompiled[i] = function(SamplePoint(i));
+    compiledSeconds = std::min(compiledSeconds, Seconds(start));
+  }
+
   // The general path alone (the direct evaluator off) must give the same bits.
   std::vector<double> viaGeneralPath(kPoints);
   bool before = SetFastScalarEnabled(false);
@@ -96,14 +110,18 @@ int main() {
   SetFastScalarEnabled(before);
   bool same = Checksum(viaGeneralPath) == Checksum(viaCalculator);
 
-  double worst = 0.0;
-  for (int i = 0; i < kPoints; ++i)
+  double worst = 0.0, worstCompiled = 0.0;
+  for (int i = 0; i < kPoints; ++i) {
     worst = std::fmax(worst, std::fabs(viaCalculator[i] - plain[i]) / std::fmax(1.0, std::fabs(plain[i])));
+    worstCompiled = std::fmax(worstCompiled, std::fabs(viaCompiled[i] - plain[i]) / std::fmax(1.0, std::fabs(plain[i])));
+  }
   std::printf("calculator %.3f s, plain C++ with pow %.3f s, ratio %.2f\n", calculatorSeconds, plainSeconds,
               calculatorSeconds / plainSeconds);
   std::printf("general path alone %.3f s (ratio %.2f), %s values\n", generalSeconds, generalSeconds / plainSeconds,
               same ? "the same" : "DIFFERENT");
   std::printf("largest relative difference %.3g, checksum of the calculator's values %016llx\n", worst,
               static_cast<unsigned long long>(Checksum(viaCalculator)));
-  return worst <= 1e-12 && same ? 0 : 1;
+  std::printf("compiled %.4f s (ratio %.3f to plain C++ with pow)%s, largest relative difference %.3g\n",
+              compiledSeconds, compiledSeconds / plainSeconds, compiled ? "" : " NOT COMPILED", worstCompiled);
+  return worst <= 1e-12 && worstCompiled <= 1e-12 && compiled && same ? 0 : 1;
 }

@@ -71,22 +71,32 @@ void CalcDerivativeOn(ObjHandle op, ObjHandle variable, const CalcBody& body) {
   double x = CalcVariableValue(variable);
   if (!std::isfinite(x)) return PushReal(kNaN);
   auto f = [&](double t) { return CalcEvalRealAt(body, variable, t); };
-  double scale = std::fmax(1.0, std::fabs(x));
-  // The first differences may reach across a singularity near the point (sqrt x at 0.1
-  // reaches 0): each refusal starts again from an eighth of the step.
-  // A value whose error estimate is near full precision ends the search; otherwise the
-  // attempt with the smallest relative error is kept.
-  double h = 0.1 * scale, best = kNaN, bestError = std::numeric_limits<double>::infinity();
-  for (int attempt = 0; attempt < kAttempts && bestError > kPreciseError; ++attempt, h /= 8) {
-    double error = 0;
-    double d = Ridders(f, x, h, &error);
-    double relative = error / std::fmax(1.0, std::fabs(d));
-    if (std::isfinite(d) && relative < bestError) {
-      best = d;
-      bestError = relative;
+  // Steps first on the scale max(1, |x|), which keeps the differences of a function that
+  // varies on the scale 1 above rounding (cos at 1e-10); then, beside 0, on the scale |x|
+  // itself, since the function may vary on that scale (sqrt x at 1e-6, 1/x at 1e-4, where
+  // any step of 1e-6 reaches across the singularity at 0 or past it).
+  double scales[2] = {std::fmax(1.0, std::fabs(x)), std::fabs(x)};
+  int scaleCount = x != 0.0 && std::fabs(x) < 1.0 ? 2 : 1;
+  double best = kNaN, bestError = std::numeric_limits<double>::infinity();
+  for (int s = 0; s < scaleCount && bestError > kPreciseError; ++s) {
+    // The first differences may reach across a singularity near the point (sqrt x at 0.1
+    // reaches 0): each refusal starts again from an eighth of the step. A value whose error
+    // estimate is near full precision ends the search; otherwise the attempt with the
+    // smallest relative error is kept.
+    double h = 0.1 * scales[s];
+    for (int attempt = 0; attempt < kAttempts && bestError > kPreciseError; ++attempt, h /= 8) {
+      double error = 0;
+      double d = Ridders(f, x, h, &error);
+      double relative = error / std::fmax(1.0, std::fabs(d));
+      if (std::isfinite(d) && relative < bestError) {
+        best = d;
+        bestError = relative;
+      }
     }
   }
-  bool sound = bestError <= kAcceptedError && OneSidedSlopesAgree(f, x, scale, best);
+  // The one-sided slopes are taken on the finer scale, where a nearby singularity is
+  // not reached.
+  bool sound = bestError <= kAcceptedError && OneSidedSlopesAgree(f, x, scales[scaleCount - 1], best);
   PushReal(sound ? best : kNaN);
 }
 

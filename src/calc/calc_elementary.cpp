@@ -15,6 +15,9 @@ const Complex kI(0.0, 1.0);
 // where sinh and cosh overflow (csch(711) is 3.3e-309, not 0).
 constexpr double kExponentialForm = 1.0;
 
+// Below this size 1/x is near overflow, and the reciprocal inverses take asymptotic forms.
+constexpr double kTinyArgument = 1e-150;
+
 // A point exactly on a cut along the real axis beyond +-1 gets the signed zero that puts
 // it on the side the convention takes: below the cut (1, inf), above (-inf, -1).
 Complex OnRealCuts(Complex z) {
@@ -84,21 +87,28 @@ double Atanh(double x) { return x < -1.0 || x > 1.0 ? kNaN : std::atanh(x); }
 // The reciprocal inverses on their real domains, from forms that need no rounded 1/x (an
 // angle near 0 would lose half its digits through acos(1/x)): with s = sqrt((x-1)(x+1)),
 // arcsec x = atan2(s, sign x) and arccsc x = atan2(sign x, s).
+// The square root is taken of each factor, since (x-1)(x+1) overflows beyond 1e154.
 double Asec(double x) {
   if (!(std::fabs(x) >= 1.0)) return kNaN;
   if (std::isinf(x)) return kPi / 2;
-  return std::atan2(std::sqrt((std::fabs(x) - 1.0) * (std::fabs(x) + 1.0)), std::copysign(1.0, x));
+  return std::atan2(std::sqrt(std::fabs(x) - 1.0) * std::sqrt(std::fabs(x) + 1.0), std::copysign(1.0, x));
 }
 double Acsc(double x) {
   if (!(std::fabs(x) >= 1.0)) return kNaN;
   if (std::isinf(x)) return std::copysign(0.0, x);
-  return std::atan2(std::copysign(1.0, x), std::sqrt((std::fabs(x) - 1.0) * (std::fabs(x) + 1.0)));
+  return std::atan2(std::copysign(1.0, x), std::sqrt(std::fabs(x) - 1.0) * std::sqrt(std::fabs(x) + 1.0));
 }
 double Acot(double x) { return x == 0.0 ? kPi / 2 : std::atan(1.0 / x); }
-double Acsch(double x) { return x == 0.0 ? kNaN : std::asinh(1.0 / x); }
-// arccosh(1/x) = arcsinh(sqrt((1-x)(1+x)) / x) on (0, 1].
+// Where 1/x would overflow, arcsinh(1/x) = ln(2/|x|) to rounding (the next term is x^2/4).
+double Acsch(double x) {
+  if (x == 0.0) return kNaN;
+  if (std::fabs(x) < kTinyArgument) return std::copysign(std::log(2.0) - std::log(std::fabs(x)), x);
+  return std::asinh(1.0 / x);
+}
+// arccosh(1/x) = arcsinh(sqrt((1-x)(1+x)) / x) on (0, 1]; ln(2/x) where 1/x would overflow.
 double Asech(double x) {
   if (!(x > 0.0 && x <= 1.0)) return kNaN;
+  if (x < kTinyArgument) return std::log(2.0) - std::log(x);
   return std::asinh(std::sqrt((1.0 - x) * (1.0 + x)) / x);
 }
 // arctanh(1/x) = log1p(2 / (x - 1)) / 2 for x > 1, where x - 1 is exact; odd.
@@ -116,11 +126,70 @@ Complex CAcosh(Complex z) { return std::acosh(z.imag() == 0.0 ? Complex(z.real()
 Complex CAtan(Complex z) { return std::atan(OnImaginaryCuts(z)); }
 Complex CAsinh(Complex z) { return std::asinh(OnImaginaryCuts(z)); }
 
-Complex CAcsc(Complex z) { return CAsin(Reciprocal(z)); }
-Complex CAsec(Complex z) { return CAcos(Reciprocal(z)); }
+namespace {
+
+// F(1/z) for a z so small that 1/z overflows, F one of arcsin, arccos (the size of 1/z in
+// the imaginary part of F) or arcsinh, arccosh (in the real part). Beyond |w| = 1e100,
+// F(w) depends on the direction of w only up to terms in 1/w^2, and its size part is
+// ln 2|w|: so F is taken at w scaled to 1e100 and the size part moved by ln(|w| / 1e100).
+Complex AtTinyReciprocal(Complex z, Complex (*f)(Complex), bool sizeInImaginary) {
+  constexpr double kScaled = 1e100;
+  double size = std::abs(z);
+  Complex direction = std::conj(z) / size;
+  if (z.imag() == 0.0) direction = Complex(direction.real(), 0.0);
+  Complex value = f(kScaled * direction);
+  double shift = -std::log(size) - std::log(kScaled);
+  if (sizeInImaginary) return Complex(value.real(), value.imag() + std::copysign(shift, value.imag()));
+  return Complex(value.real() + std::copysign(shift, value.real()), value.imag());
+}
+
+bool TinyArgument(Complex z) { return std::abs(z) < kTinyArgument && z != Complex(0.0, 0.0); }
+
+// arccos(w) by Kahan's form from sqrt(1 - w) and sqrt(1 + w), here 1 -+ w = (z -+ 1)/z for
+// w = 1/z: z - 1 is exact beside 1, where the rounded 1 - 1/z would lose half the digits
+// of the angle. A real w on a cut lies on the side OnRealCuts gives it.
+Complex AcosOfReciprocal(Complex z) {
+  Complex oneMinus, onePlus;
+  if (z.imag() == 0.0) {
+    double side = OnRealCuts(Complex(1.0 / z.real(), 0.0)).imag();
+    oneMinus = Complex((z.real() - 1.0) / z.real(), -side);
+    onePlus = Complex((z.real() + 1.0) / z.real(), side);
+  } else {
+    oneMinus = (z - 1.0) / z;
+    onePlus = (z + 1.0) / z;
+  }
+  Complex a = std::sqrt(oneMinus), b = std::sqrt(onePlus);
+  return Complex(2.0 * std::atan2(a.real(), b.real()), std::asinh((std::conj(b) * a).imag()));
+}
+
+// arccosh(w) by Kahan's form from sqrt(w - 1) and sqrt(w + 1), with w -+ 1 = (1 -+ z)/z; a
+// real w takes the cut (-inf, 1) from above, as CAcosh does.
+Complex AcoshOfReciprocal(Complex z) {
+  Complex minusOne, plusOne;
+  if (z.imag() == 0.0) {
+    minusOne = Complex((1.0 - z.real()) / z.real(), 0.0);
+    plusOne = Complex((1.0 + z.real()) / z.real(), 0.0);
+  } else {
+    minusOne = (1.0 - z) / z;
+    plusOne = (1.0 + z) / z;
+  }
+  Complex a = std::sqrt(minusOne), b = std::sqrt(plusOne);
+  return Complex(std::asinh((std::conj(a) * b).real()), 2.0 * std::atan2(a.imag(), b.real()));
+}
+
+}  // namespace
+
+Complex CAcsc(Complex z) { return TinyArgument(z) ? AtTinyReciprocal(z, CAsin, true) : CAsin(Reciprocal(z)); }
+Complex CAsec(Complex z) {
+  if (z == Complex(0.0, 0.0)) return Complex(kNaN, kNaN);
+  return TinyArgument(z) ? AtTinyReciprocal(z, CAcos, true) : AcosOfReciprocal(z);
+}
 Complex CAcot(Complex z) { return z == Complex(0.0, 0.0) ? Complex(kPi / 2, 0.0) : CAtan(Reciprocal(z)); }
-Complex CAcsch(Complex z) { return CAsinh(Reciprocal(z)); }
-Complex CAsech(Complex z) { return CAcosh(Reciprocal(z)); }
+Complex CAcsch(Complex z) { return TinyArgument(z) ? AtTinyReciprocal(z, CAsinh, false) : CAsinh(Reciprocal(z)); }
+Complex CAsech(Complex z) {
+  if (z == Complex(0.0, 0.0)) return Complex(kNaN, kNaN);
+  return TinyArgument(z) ? AtTinyReciprocal(z, CAcosh, false) : AcoshOfReciprocal(z);
+}
 Complex CAcoth(Complex z) { return CAtanh(Reciprocal(z)); }
 
 }  // namespace calvora::elementary

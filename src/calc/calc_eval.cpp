@@ -108,6 +108,8 @@ bool InstallCalcHandler(char type, CalcFn fn) {
   return true;
 }
 
+bool DirectEvaluationAllowed() { return !State().fastOff && FastScalarEnabled(); }
+
 void CountCalcNode() {
   if ((++State().polls & kPollMask) == 0) CheckUserAbort();
 }

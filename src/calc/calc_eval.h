@@ -19,6 +19,11 @@ inline constexpr int kMaxCalcNesting = 2000;
 void CountCalcNode();
 void CountCalcNodes(unsigned count);
 
+// Whether scalar arithmetic may be computed outside the calculate table (calc_fast_eval.h,
+// calc_compiled.h): the direct evaluator is on and no subsystem replaced the handler of a
+// type it computes.
+bool DirectEvaluationAllowed();
+
 // A handler of the calculate table: evaluates the node and pushes exactly one entry.
 using CalcFn = void (*)(ObjHandle node);
 // The default entry: raises kMsgCalcNoValue with the node.

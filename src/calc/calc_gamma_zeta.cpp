@@ -9,7 +9,6 @@
 #include <boost/math/special_functions/zeta.hpp>
 #include <cmath>
 #include <limits>
-#include <vector>
 #include <numbers>
 
 namespace calvora::special {
@@ -51,8 +50,15 @@ double Gamma(double x) {
   return Guarded([&] { return boost::math::tgamma(x, Quiet()); });
 }
 
-Complex ComplexGamma(Complex z) {
-  if (z.real() < 0.5) return kPi / (SinPi(z) * ComplexGamma(1.0 - z));
+namespace {
+
+// Lanczos' approximation (g = 7, nine terms) for Re z >= 1/2: Gamma(z) = sqrt(2 pi)
+// t^(z - 1/2) e^-t sum with t = z + 6.5; the sum and the exponent of t are returned.
+struct Lanczos {
+  Complex sum, exponent;
+};
+
+Lanczos LanczosParts(Complex z) {
   static const double kCoefficients[9] = {
       0.99999999999980993,     676.5203681218851,     -1259.1392167224028,
       771.32342877765313,      -176.61502916214059,   12.507343278686905,
@@ -61,8 +67,22 @@ Complex ComplexGamma(Complex z) {
   Complex sum(kCoefficients[0], 0.0);
   for (int i = 1; i < 9; ++i) sum += kCoefficients[i] / (z + static_cast<double>(i));
   Complex t = z + 7.5;
+  return {sum, (z + 0.5) * std::log(t) - t};
+}
+
+}  // namespace
+
+Complex ComplexGamma(Complex z) {
+  if (z.real() < 0.5) return kPi / (SinPi(z) * ComplexGamma(1.0 - z));
+  Lanczos l = LanczosParts(z);
   // t^(z + 1/2) e^-t as one exponential, which overflows only when the value does.
-  return std::sqrt(2.0 * kPi) * std::exp((z + 0.5) * std::log(t) - t) * sum;
+  return std::sqrt(2.0 * kPi) * std::exp(l.exponent) * l.sum;
+}
+
+Complex ComplexLogGamma(Complex z) {
+  if (z.real() < 0.5) return Complex(kNaN, kNaN);
+  Lanczos l = LanczosParts(z);
+  return 0.5 * std::log(2.0 * kPi) + l.exponent + std::log(l.sum);
 }
 
 double Erf(double x) { return Guarded([&] { return boost::math::erf(x, Quiet()); }); }
@@ -114,50 +134,6 @@ Complex ComplexErf(Complex z) {
 double Zeta(double s) {
   if (s == 1.0) return kNaN;
   return Guarded([&] { return boost::math::zeta(s, Quiet()); });
-}
-
-namespace {
-
-// The weights of Borwein's acceleration of the alternating series for n terms:
-// d_k = n sum_{i<=k} (n+i-1)! 4^i / ((n-i)! (2i)!).
-constexpr int kBorweinTerms = 60;
-
-const std::vector<double>& BorweinWeights() {
-  static const std::vector<double> d = [] {
-    std::vector<double> w(kBorweinTerms + 1);
-    double term = 1.0 / kBorweinTerms, sum = 0.0;  // the i = 0 term over n
-    for (int i = 0; i <= kBorweinTerms; ++i) {
-      if (i > 0)
-        term *= 4.0 * (kBorweinTerms + i - 1) * (kBorweinTerms - i + 1) / ((2.0 * i - 1) * (2.0 * i));
-      sum += term;
-      w[static_cast<std::size_t>(i)] = kBorweinTerms * sum;
-    }
-    return w;
-  }();
-  return d;
-}
-
-Complex ZetaRightHalf(Complex s) {
-  const std::vector<double>& d = BorweinWeights();
-  double dn = d[kBorweinTerms];
-  Complex sum = 0.0;
-  for (int k = 0; k < kBorweinTerms; ++k) {
-    Complex term = (d[static_cast<std::size_t>(k)] - dn) * std::exp(-s * std::log(static_cast<double>(k + 1)));
-    sum += k % 2 == 0 ? term : -term;
-  }
-  Complex eta = -sum / dn;
-  return eta / (1.0 - std::exp((1.0 - s) * std::log(2.0)));
-}
-
-}  // namespace
-
-Complex ComplexZeta(Complex s) {
-  if (s == Complex(1.0, 0.0)) return Complex(kNaN, kNaN);
-  if (s.real() >= 0.5) return ZetaRightHalf(s);
-  // zeta(s) = 2^s pi^(s-1) sin(pi s / 2) Gamma(1 - s) zeta(1 - s).
-  Complex t = 1.0 - s;
-  Complex factor = std::exp(s * std::log(2.0) + (s - 1.0) * std::log(kPi));
-  return factor * SinPi(0.5 * s) * ComplexGamma(t) * ZetaRightHalf(t);
 }
 
 Complex BesselJ(double nu, double x) {

@@ -2,6 +2,7 @@
 // upper bound), evaluated by adaptive numeric integration, and evaluation at bounds ')'.
 #include "calc/calc_arith.h"
 #include "calc/calc_bindings.h"
+#include "calc/calc_compiled.h"
 #include "calc/calc_eval.h"
 #include "calc/calc_messages.h"
 #include "calc/calc_nodes.h"
@@ -60,8 +61,9 @@ void CalcIntegralNode(ObjHandle node) {
     RaiseErrorWithObj(kMsgCalcNoIntegral, node);
   double a = CalcEvalReal(GetChild(node, 1));
   double b = CalcEvalReal(GetChild(node, 2));
-  auto f = [&](double t) { return CalcEvalRealAt(body, variable, t); };
-  PushReal(NumericIntegration(f, a, b));
+  // The integrand is compiled once for its many evaluations.
+  CompiledRealFunction integrand(body, variable);
+  PushReal(NumericIntegration([&](double t) { return integrand(t); }, a, b));
 }
 
 // ")"(F, v = a) is F at v = a; ")"(F, v = a, b) is F at b less F at a.

@@ -52,7 +52,11 @@ struct Panel {
 struct IntegrationFrame {
   IntegrationFrame* outer;
   double innerTolerance;  // the loosest tolerance of the integrals evaluated inside
+  long evaluations = 0;   // of this integral's integrand
 };
+
+// Thrown when an integral has spent its evaluation budget; caught where it began.
+struct BudgetSpent {};
 
 struct IntegrationState {
   IntegrationFrame* innermost = nullptr;
@@ -90,10 +94,12 @@ struct Result {
   // For a subdivision stopped at the finest depth: the ends of the panel that could not be
   // halved, which brackets the point where the integrand misbehaves.
   double stuckLo = kNaN, stuckHi = kNaN;
+  double error = 0.0;  // the estimate of the value's error
 };
 
 Result TooDeep() { return {kNaN, Status::kTooDeep}; }
 Result StuckAt(const Panel& p) { return {kNaN, Status::kTooDeep, p.a, p.b}; }
+Result Found(double value, double error) { return {value, Status::kOk, kNaN, kNaN, error}; }
 
 // One integral's fixed data: the integrand, the tolerance, and the width of a panel of
 // depth 0 (a tenth of the interval first asked for), against which every panel's depth is
@@ -102,10 +108,13 @@ struct Context {
   const Integrand& f;
   double tolerance;
   int finestDepth;
-  const IntegrationFrame& frame;
+  IntegrationFrame& frame;
   double depthZeroWidth;
   int splitsLeft;  // panels that may still be cut at a node where f has no value
   int interiorSplitsLeft = kMaxInteriorSplits;  // cuts left at singular points inside
+  // A subdivision gives up (too deep) once the integral's evaluations reach this, so that
+  // one attempt cannot spend the budget that the methods after it need.
+  long attemptLimit = kIntegrationEvaluationBudget;
 
   double DepthOf(double width) const { return std::log2(depthZeroWidth / width); }
   bool MayHalve(const Panel& p) const { return p.depth + 1 <= finestDepth + 1e-9; }
@@ -113,8 +122,17 @@ struct Context {
 
 // A panel by the 15-point Kronrod rule; `bad` gets a node where f is undefined or
 // infinite (the panel's value is then NaN).
+// f at x, counted against the integral's evaluation budget.
+double Sample(Context& c, double x) {
+  if (c.frame.evaluations >= kIntegrationEvaluationBudget) throw BudgetSpent{};
+  ++c.frame.evaluations;
+  return c.f(x);
+}
+
 Panel Evaluate(Context& c, double a, double b, double* bad) {
   CheckUserAbort();
+  if (c.frame.evaluations + 15 > kIntegrationEvaluationBudget) throw BudgetSpent{};
+  c.frame.evaluations += 15;
   double center = 0.5 * (a + b), half = 0.5 * (b - a);
   auto at = [&](double x) {
     double y = c.f(x);
@@ -125,14 +143,25 @@ Panel Evaluate(Context& c, double a, double b, double* bad) {
   double kronrod = fc * kKronrodWeights[7];
   double gauss = fc * kGaussWeights[3];
   double absSum = std::fabs(fc) * kKronrodWeights[7];
+  double left[7], right[7];
   for (int i = 0; i < 7; ++i) {
     double dx = half * kKronrodNodes[i];
-    double f1 = at(center - dx), f2 = at(center + dx);
+    double f1 = left[i] = at(center - dx), f2 = right[i] = at(center + dx);
     kronrod += kKronrodWeights[i] * (f1 + f2);
     absSum += kKronrodWeights[i] * (std::fabs(f1) + std::fabs(f2));
     if (i % 2 == 1) gauss += kGaussWeights[i / 2] * (f1 + f2);
   }
-  Panel p{a, b, kronrod * half, std::fabs((kronrod - gauss) * half), absSum * std::fabs(half), c.DepthOf(b - a)};
+  // The error as QUADPACK estimates it: |Kronrod - Gauss| alone is the error of the Gauss
+  // rule and underestimates that of the Kronrod rule next to a singularity inside the
+  // panel (ln|x^2 - 2| at sqrt 2), so it is scaled against the integral of |f - mean|:
+  // resasc min(1, (200 |K - G| / resasc)^1.5).
+  double mean = 0.5 * kronrod;
+  double resasc = kKronrodWeights[7] * std::fabs(fc - mean);
+  for (int i = 0; i < 7; ++i) resasc += kKronrodWeights[i] * (std::fabs(left[i] - mean) + std::fabs(right[i] - mean));
+  double error = std::fabs((kronrod - gauss) * half);
+  resasc *= std::fabs(half);
+  if (resasc != 0.0 && error != 0.0) error = resasc * std::fmin(1.0, std::pow(200.0 * error / resasc, 1.5));
+  Panel p{a, b, kronrod * half, error, absSum * std::fabs(half), c.DepthOf(b - a)};
   if (!std::isfinite(p.value) || !std::isfinite(p.error)) p.value = p.error = kNaN;
   return p;
 }
@@ -199,9 +228,9 @@ Result Adaptive(Context& c, double a, double b, int initialPanels) {
   constexpr double kRoundOff = 50.0 * std::numeric_limits<double>::epsilon();
   for (;;) {
     double wanted = std::max(c.tolerance, c.frame.innerTolerance) * std::fabs(value);
-    if (error <= wanted || error <= kRoundOff * absValue) return {value, Status::kOk};
+    if (error <= wanted || error <= kRoundOff * absValue) return Found(value, std::max(error, kRoundOff * absValue));
     Panel worst = panels.front();
-    if (panels.size() >= kMaxPanels) return TooDeep();
+    if (panels.size() >= kMaxPanels || c.frame.evaluations >= c.attemptLimit) return TooDeep();
     if (!c.MayHalve(worst)) return StuckAt(worst);
     std::pop_heap(panels.begin(), panels.end());
     panels.pop_back();
@@ -228,8 +257,9 @@ class PanelSeries {
  public:
   explicit PanelSeries(double tolerance) : tolerance_(tolerance) {}
 
-  // Adds a panel; true when the sum is known to the tolerance.
-  bool Add(double panel) {
+  // Adds a panel found to `error`; true when the sum is known to the tolerance.
+  bool Add(double panel, double error) {
+    panelErrors_ += error;
     sum_ += panel;
     sums_.push_back(sum_);
     bool shrinking = std::fabs(panel) < kShrink * std::fabs(last_) || panel == 0.0;
@@ -257,7 +287,7 @@ class PanelSeries {
 
   Result Final() const {
     if (growing_ > 0 || !(bestError_ <= tolerance_ * std::fabs(best_))) return TooDeep();
-    return {best_, Status::kOk};
+    return Found(best_, bestError_ + panelErrors_);
   }
   bool diverging() const { return growing_ >= kGrowingPanels; }
 
@@ -265,9 +295,10 @@ class PanelSeries {
   static constexpr double kShrink = 1.0 - 1e-4;
   static constexpr double kNegligible = 1e-17;
   static constexpr std::size_t kMinPanels = 5;
-  static constexpr int kGrowingPanels = 4;
+  // Panels of x^-0.9 ln(1/x) toward 0 grow for 14 panels before they shrink.
+  static constexpr int kGrowingPanels = 24;
   double tolerance_;
-  double sum_ = 0.0, last_ = std::numeric_limits<double>::infinity();
+  double sum_ = 0.0, last_ = std::numeric_limits<double>::infinity(), panelErrors_ = 0.0;
   int growing_ = 0, negligible_ = 0;
   std::vector<double> sums_, estimates_;
   double best_ = kNaN, bestError_ = std::numeric_limits<double>::infinity();
@@ -314,7 +345,7 @@ Result SingularEnd(Context& c, double end, double w) {
       Result sofar = series.Final();
       return r.status == Status::kTooDeep && sofar.status == Status::kOk ? sofar : r;
     }
-    if (series.Add(r.value)) return series.Final();
+    if (series.Add(r.value, r.error)) return series.Final();
     if (series.diverging()) return TooDeep();
     outer = inner;
   }
@@ -324,7 +355,7 @@ Result SingularEnd(Context& c, double end, double w) {
 Result Sum(const Result& x, const Result& y) {
   if (x.status != Status::kOk) return x;
   if (y.status != Status::kOk) return y;
-  return {x.value + y.value, Status::kOk};
+  return Found(x.value + y.value, x.error + y.error);
 }
 
 // The singular point inside [a, b] that a failed subdivision found: the centre of the
@@ -341,9 +372,9 @@ double InteriorPoint(const Result& r, double a, double b) {
 // Where in the panel [lo, hi] that could not be halved |f| is largest, to the last bit: a
 // golden-section search down to a few units of rounding, then each double left. A point
 // where f has no finite value is the singular point itself.
-double SingularPointIn(const Context& c, double lo, double hi) {
+double SingularPointIn(Context& c, double lo, double hi) {
   auto size = [&](double x) {
-    double y = c.f(x);
+    double y = Sample(c, x);
     return std::isfinite(y) ? std::fabs(y) : std::numeric_limits<double>::infinity();
   };
   constexpr double kGolden = 0.38196601125010515;  // (3 - sqrt 5) / 2
@@ -399,7 +430,7 @@ Result IntegrateEnds(Context& c, double a, double b, int initialPanels, Singular
   double lo = ends.lo ? a + quarter : a, hi = ends.hi ? b - quarter : b;
   Result middle = again ? IntegratePiece(c, lo, hi, initialPanels, {}) : Adaptive(c, lo, hi, initialPanels);
   if (middle.status != Status::kOk) return middle;
-  return {left.value + middle.value + right.value, Status::kOk};
+  return Found(left.value + middle.value + right.value, left.error + middle.error + right.error);
 }
 
 // The integral over [a, b], whose ends in `known` are singular points it was cut at.
@@ -455,46 +486,138 @@ Result Tail(Context& c, double from, double direction, double reach) {
     panel.depthZeroWidth = 0.1 * (hi - lo);
     Result r = Adaptive(panel, lo, hi, 1);
     if (r.status != Status::kOk) return r;
-    if (series.Add(r.value)) return series.Final();
+    if (series.Add(r.value, r.error)) return series.Final();
     if (series.diverging()) return TooDeep();
     near = far;
   }
   return series.Final();
 }
 
+// An integrand that keeps changing sign toward infinity (sin x / x): integrated between
+// its zeros, whose integrals alternate and shrink, and their partial sums extrapolated by
+// the epsilon algorithm. The zeros are sign changes found by scanning, each refined by
+// bisection: the first two by steps of reach/32 from the finite end, each later one by
+// steps of a quarter of the last distance between zeros. An integrand with no two sign
+// changes near the end, or whose zeros stop coming, is not this case (too deep).
+class ZeroWalk {
+ public:
+  ZeroWalk(Context& c, double from, double direction) : c_(c), from_(from), direction_(direction) {}
+
+  // The next zero beyond t (a distance from the finite end) within `steps` steps of
+  // `step`; NaN when there is none.
+  double Next(double t, double step, int steps) {
+    double lo = t, flo = At(t);
+    for (int k = 1; k <= steps; ++k) {
+      double hi = t + k * step, fhi = At(hi);
+      if (std::isfinite(flo) && std::isfinite(fhi) && (flo > 0) != (fhi > 0)) return Refine(lo, flo, hi);
+      if (std::isfinite(fhi) && fhi == 0.0) return hi;
+      lo = hi;
+      flo = fhi;
+    }
+    return kNaN;
+  }
+  double X(double t) const { return from_ + direction_ * t; }
+
+ private:
+  double At(double t) { return Sample(c_, X(t)); }
+  double Refine(double lo, double flo, double hi) {
+    for (int i = 0; i < 80; ++i) {
+      double mid = 0.5 * (lo + hi);
+      if (!(mid > lo && mid < hi)) break;
+      double fm = At(mid);
+      if (!std::isfinite(fm)) break;
+      if (fm == 0.0) return mid;
+      if ((fm > 0) == (flo > 0)) {
+        lo = mid;
+        flo = fm;
+      } else {
+        hi = mid;
+      }
+    }
+    return 0.5 * (lo + hi);
+  }
+
+  Context& c_;
+  double from_, direction_;
+};
+
+constexpr int kFirstZeroSteps = 2048;
+constexpr int kMaxOscillations = 400;
+
+Result Oscillating(Context& c, double from, double direction, double reach) {
+  ZeroWalk walk(c, from, direction);
+  double step = reach / 32;
+  double z1 = walk.Next(0.5 * step, step, kFirstZeroSteps);
+  if (std::isnan(z1)) return TooDeep();
+  double z2 = walk.Next(z1 + 0.5 * step, step, kFirstZeroSteps);
+  if (std::isnan(z2)) return TooDeep();
+  auto between = [&](double t0, double t1) {
+    return std::pair(std::min(walk.X(t0), walk.X(t1)), std::max(walk.X(t0), walk.X(t1)));
+  };
+  auto [headLo, headHi] = between(0.0, z1);
+  Context near{c.f, c.tolerance, c.finestDepth, c.frame, 0.1 * (headHi - headLo), c.splitsLeft};
+  Result head = IntegrateFinite(near, headLo, headHi, kInitialPanels);
+  if (head.status != Status::kOk) return head;
+  PanelSeries series(c.tolerance);
+  Context panel = PanelContext(c);
+  double previous = z1, zero = z2;
+  for (int k = 0; k < kMaxOscillations; ++k) {
+    auto [lo, hi] = between(previous, zero);
+    panel.depthZeroWidth = 0.1 * (hi - lo);
+    Result r = Adaptive(panel, lo, hi, 1);
+    if (r.status != Status::kOk) return r;
+    if (series.Add(direction * r.value, r.error)) break;
+    if (series.diverging()) return TooDeep();
+    double distance = zero - previous;
+    previous = zero;
+    zero = walk.Next(zero + 0.25 * distance, 0.25 * distance, 16);
+    if (std::isnan(zero)) break;
+  }
+  Result tail = series.Final();
+  if (tail.status != Status::kOk) return tail;
+  return Sum(head, Found(direction * tail.value, tail.error));
+}
+
 // Maps an interval with an infinite end onto a finite one: x = a + t/(1 - t) for [a, inf),
 // x = b - t/(1 - t) for (-inf, b], x = t/(1 - t^2) for the whole line. When the mapped
-// integral cannot meet the tolerance (a heavy tail such as (1 + x)^-1.1 becomes a singular
-// end), the half-line is a finite part and a tail of panels doubling in width.
+// integral cannot meet the tolerance within an eighth of the budget, an integrand that
+// keeps changing sign is integrated between its zeros; otherwise (a heavy tail such as
+// (1 + x)^-1.1 becomes a singular end) the half-line is a finite part and a tail of panels
+// doubling in width.
 Result IntegrateMapped(Context& c, double a, double b, int initialPanels) {
+  const long attemptLimit = c.frame.evaluations + kIntegrationEvaluationBudget / 8;
   if (std::isinf(a) && std::isinf(b)) {
     Integrand g = [&](double t) {
       double d = 1.0 - t * t;
       return c.f(t / d) * (1.0 + t * t) / (d * d);
     };
     Context mapped{g, c.tolerance, c.finestDepth, c.frame, 0.2, c.splitsLeft};
+    mapped.attemptLimit = attemptLimit;
     Result r = Adaptive(mapped, -1.0, 1.0, initialPanels);
     if (r.status != Status::kTooDeep) return r;
     Result left = IntegrateMapped(c, a, 0.0, initialPanels);
     if (left.status != Status::kOk) return left;
     Result right = IntegrateMapped(c, 0.0, b, initialPanels);
     if (right.status != Status::kOk) return right;
-    return {left.value + right.value, Status::kOk};
+    return Sum(left, right);
   }
   bool upper = std::isinf(b);
   double from = upper ? a : b, direction = upper ? 1.0 : -1.0;
   Integrand g = [&](double t) { return c.f(from + direction * t / (1.0 - t)) / ((1.0 - t) * (1.0 - t)); };
   Context mapped{g, c.tolerance, c.finestDepth, c.frame, 0.1, c.splitsLeft};
+  mapped.attemptLimit = attemptLimit;
   Result r = Adaptive(mapped, 0.0, 1.0, initialPanels);
   if (r.status != Status::kTooDeep) return r;
   double reach = std::fmax(1.0, std::fabs(from));
+  Result oscillating = Oscillating(c, from, direction, reach);
+  if (oscillating.status == Status::kOk) return oscillating;
   Context near{c.f, c.tolerance, c.finestDepth, c.frame, 0.1 * reach, c.splitsLeft};
   Result head = IntegrateFinite(near, std::min(from, from + direction * reach),
                                 std::max(from, from + direction * reach), initialPanels);
   if (head.status != Status::kOk) return head;
   Result tail = Tail(c, from, direction, reach);
   if (tail.status != Status::kOk) return tail;
-  return {head.value + tail.value, Status::kOk};
+  return Sum(head, tail);
 }
 
 }  // namespace
@@ -519,28 +642,40 @@ double NumericIntegration(const Integrand& f, double a, double b) {
 }
 
 double NumericIntegration(const Integrand& f, double a, double b, const IntegrationSettings& settings) {
+  return IntegrateWithEstimate(f, a, b, settings).value;
+}
+
+IntegrationOutcome IntegrateWithEstimate(const Integrand& f, double a, double b, const IntegrationSettings& settings) {
   double tolerance = IntegrationTolerance(settings, g_integration.nesting);
   // An integral inside another starts from one panel: the outer integral samples it many
   // times, and its own subdivision adds panels where they are needed.
   int initialPanels = g_integration.nesting > 0 ? 1 : kInitialPanels;
   IntegrationFrame frame{nullptr, 0.0};
-  double result = kNaN;
+  IntegrationOutcome outcome{kNaN, kNaN, 0, false};
   {
     FrameGuard guard(frame);
-    if (std::isnan(a) || std::isnan(b)) result = kNaN;
-    else if (a == b) result = 0.0;
-    else {
+    if (std::isnan(a) || std::isnan(b)) {
+    } else if (a == b) {
+      outcome.value = outcome.error = 0.0;
+    } else {
       double sign = b < a ? -1.0 : 1.0;
       double lo = std::min(a, b), hi = std::max(a, b);
       Context c{f, tolerance, settings.integrationFineRes, frame, (hi - lo) / kInitialPanels, kMaxNodeSplits};
-      Result r = std::isinf(lo) || std::isinf(hi) ? IntegrateMapped(c, lo, hi, initialPanels)
-                                                  : IntegrateFinite(c, lo, hi, initialPanels);
-      result = sign * r.value;
+      try {
+        Result r = std::isinf(lo) || std::isinf(hi) ? IntegrateMapped(c, lo, hi, initialPanels)
+                                                    : IntegrateFinite(c, lo, hi, initialPanels);
+        outcome.value = sign * r.value;
+        outcome.error = r.error;
+      } catch (const BudgetSpent&) {
+        outcome.budgetSpent = true;
+      }
     }
   }
+  outcome.evaluations = frame.evaluations;
   if (IntegrationFrame* outer = g_integration.innermost)
     outer->innerTolerance = std::max({outer->innerTolerance, tolerance, frame.innerTolerance});
-  return std::isfinite(result) ? result : kNaN;
+  if (!std::isfinite(outcome.value)) outcome.value = outcome.error = kNaN;
+  return outcome;
 }
 
 }  // namespace calvora

@@ -18,7 +18,9 @@
 // stops at the finest depth: the interval is cut at the largest |f| in that last panel, and
 // both parts are extrapolated toward the cut as singular ends. Panels that stop shrinking
 // in value mean a divergent integral (1/x at 0, 1/(x - 0.3) across 0.3), which is undefined.
-// Whatever still cannot meet the tolerance is undefined (NaN) rather than an inaccurate
+// An integrand that keeps changing sign along an infinite range (sin x / x) is integrated
+// between its zeros and the partial sums extrapolated. Whatever still cannot meet the
+// tolerance, or spends the evaluation budget, is undefined (NaN) rather than an inaccurate
 // number.
 //
 // The tolerance depends on nesting: an integral evaluated inside no other integral uses the
@@ -60,5 +62,21 @@ using Integrand = std::function<double(double)>;
 // result overflows. Errors raised by f (Escape as 613) pass through.
 double NumericIntegration(const Integrand& f, double a, double b);
 double NumericIntegration(const Integrand& f, double a, double b, const IntegrationSettings& settings);
+
+// Every integral stops, undefined, after this many evaluations of its own integrand (those
+// of the integrals inside it count against their own budgets). A subdivision of a mapped
+// infinite range gives up after an eighth of it, so that the methods after it still run.
+inline constexpr long kIntegrationEvaluationBudget = 400000;
+
+struct IntegrationOutcome {
+  double value;      // NaN when undefined
+  double error;      // the estimate of |value - integral|: the Kronrod-Gauss differences of
+                     // the panels and the spread of the extrapolations (NaN when undefined)
+  long evaluations;  // of the integrand
+  bool budgetSpent;  // stopped by the evaluation budget
+};
+
+// The same integral with its error estimate and its cost.
+IntegrationOutcome IntegrateWithEstimate(const Integrand& f, double a, double b, const IntegrationSettings& settings);
 
 }  // namespace calvora

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/calc_bindings.h"
+#include "calc/calc_compiled.h"
 #include "calc/calc_nodes.h"
 #include "calc/calculator.h"
 #include "core/obj.h"
@@ -25,20 +26,29 @@ constexpr int kMaxHalvings = 40;
 // variable bound to x; an infinite value counts as undefined.
 class RootFunction {
  public:
-  RootFunction(ObjHandle f, ObjHandle variable) : f_(CalcSkipParens(f)), binding_(variable, RealValue(0)) {}
+  RootFunction(ObjHandle f, ObjHandle variable) : f_(CalcSkipParens(f)), binding_(variable, RealValue(0)) {
+    // Each side is compiled once for the many trial values (calc_compiled.h).
+    equation_ = TypeOf(f_) == kObjEqual && ChildCount(f_) == 2;
+    left_ = CompiledProgram::Compile(CalcBody{equation_ ? GetChild(f_, 0) : f_}, variable);
+    if (equation_) right_ = CompiledProgram::Compile(CalcBody{GetChild(f_, 1)}, variable);
+  }
 
   double operator()(double x) {
     CheckUserAbort();
+    double l, r = 0.0;
+    if (left_.Evaluate(x, l) && (!equation_ || right_.Evaluate(x, r))) return Finite(l - r);
     binding_.set(x);
-    double v = TypeOf(f_) == kObjEqual && ChildCount(f_) == 2
-                   ? CalcReal(GetChild(f_, 0)) - CalcReal(GetChild(f_, 1))
-                   : CalcReal(f_);
-    return std::isfinite(v) ? v : kNaN;
+    double v = equation_ ? CalcReal(GetChild(f_, 0)) - CalcReal(GetChild(f_, 1)) : CalcReal(f_);
+    return Finite(v);
   }
 
  private:
+  static double Finite(double v) { return std::isfinite(v) ? v : kNaN; }
+
   ObjHandle f_;
   ScopedVarBinding binding_;
+  bool equation_ = false;
+  CompiledProgram left_, right_;
 };
 
 RootResult Stop(RootStatus status, double x, double fx, int iterations) {
@@ -55,10 +65,13 @@ double StepTolerance(double x, const RootOptions& options) {
   return options.relTolerance * std::fabs(x) + options.absTolerance;
 }
 
-// The central-difference slope at x, over a step scaled to x (NaN when f is undefined at
-// either side).
-double Slope(RootFunction& f, double x) {
+// The central-difference slope at x, over a step scaled to x, or to a thousandth of the
+// last Newton step when that is smaller: beside a multiple root ((x - 1)^3) the slope
+// 3 (x - 1)^2 falls below the difference's own error h^2, whose steps would then creep.
+// NaN when f is undefined at either side.
+double Slope(RootFunction& f, double x, double lastStep) {
   double h = kSlopeStep * std::fmax(1.0, std::fabs(x));
+  h = std::fmin(h, std::fmax(1e-3 * std::fabs(lastStep), 64.0 * kEpsilon * std::fmax(1.0, std::fabs(x))));
   double up = x + h;
   double down = x - h;
   return (f(up) - f(down)) / (up - down);
@@ -102,16 +115,17 @@ bool IsTrueRoot(RootFunction& f, double x, double fx, double step, double scale,
 RootResult NewtonFrom(RootFunction& f, double x, const RootOptions& options) {
   double fx = f(x);
   if (std::isnan(fx)) return Stop(RootStatus::kUndefinedValue, x, fx, 0);
-  double scale = std::fabs(fx);
+  double scale = std::fabs(fx), lastStep = std::numeric_limits<double>::infinity();
   for (int i = 0; i < options.maxIterations; ++i) {
     if (fx == 0.0) return Stop(RootStatus::kConverged, x, fx, i);
-    double d = Slope(f, x);
+    double d = Slope(f, x, lastStep);
     if (std::isnan(d)) return Stop(RootStatus::kUndefinedValue, x, fx, i);
     double step = fx / d;
     if (d == 0 || !std::isfinite(step)) return Stop(RootStatus::kZeroDerivative, x, fx, i);
     bool small = std::fabs(step) <= StepTolerance(x, options);
     Trial t = DampedStep(f, x, fx, step);
     if (t.accepted) {
+      lastStep = t.x - x;
       x = t.x;
       fx = t.fx;
       scale = std::fmax(scale, std::fabs(fx));
@@ -193,6 +207,20 @@ RootResult Finish(RootFunction& f, const Brent& s, double scale, int iterations)
   return Stop(RootStatus::kJumpNotRoot, s.b, s.fb, iterations);
 }
 
+// f at a trial x inside the bracket; where f has no value there (a pole that bisection
+// lands on, (x-2)/(x-1)^2 at 1), at a point a little toward the previous iterate `from`,
+// which keeps the bracket. A stretch with no value stays undefined.
+double StepOffPole(RootFunction& f, double& x, double from) {
+  double fx = f(x);
+  for (double fraction = 0x1p-10; std::isnan(fx) && fraction <= 0.25; fraction *= 4) {
+    double moved = x + fraction * (from - x);
+    if (moved == x) continue;
+    fx = f(moved);
+    if (!std::isnan(fx)) x = moved;
+  }
+  return fx;
+}
+
 RootResult BrentOn(RootFunction& f, double a, double b, const RootOptions& options) {
   double fa = f(a);
   if (std::isnan(fa)) return Stop(RootStatus::kUndefinedValue, a, fa, 0);
@@ -219,7 +247,7 @@ RootResult BrentOn(RootFunction& f, double a, double b, const RootOptions& optio
     s.a = s.b;
     s.fa = s.fb;
     s.b += std::fabs(step) > tol ? step : (m > 0 ? tol : -tol);
-    s.fb = f(s.b);
+    s.fb = StepOffPole(f, s.b, s.a);
     if (std::isnan(s.fb)) return Stop(RootStatus::kUndefinedValue, s.b, s.fb, i + 1);
   }
   return Stop(RootStatus::kNoConvergence, s.b, s.fb, options.maxIterations);

@@ -38,7 +38,8 @@ struct RootResult {
   bool converged() const { return status == RootStatus::kConverged; }
 };
 
-// Newton's method from x0 with a central-difference slope. A step that does not make |f|
+// Newton's method from x0 with a central-difference slope (over a step no wider than a
+// thousandth of the last Newton step, so that a multiple root converges). A step that does not make |f|
 // smaller (or lands where f is undefined) is halved until it does. Converged when the
 // Newton step is within relTolerance * |x| + absTolerance and x is a true root: f is 0
 // there, changes sign across a few steps about it, or is below 1e-12 of the largest |f|
@@ -50,7 +51,9 @@ RootResult FindRootNewton(ObjHandle f, ObjHandle variable, double x0, const Root
 // them exactly 0). Converged when the bracket is within the tolerances and f there is
 // continuous: |f| inside the final bracket is well below |f| a little outside it (or below
 // 1e-12 of |f| at the ends given); a sign change across a jump or a pole is reported as
-// such. Bisection takes over from interpolation that stops halving the bracket.
+// such. Bisection takes over from interpolation that stops halving the bracket. A trial
+// that lands where f has no value (a pole at the bracket's midpoint) moves a little toward
+// the previous iterate; a stretch with no value is kUndefinedValue.
 RootResult FindRootBracketed(ObjHandle f, ObjHandle variable, double a, double b,
                              const RootOptions& options = {});
 

@@ -35,7 +35,19 @@ TEST_F(CalcEvalTest, DerivativesLimitsAndSeriesAtOrdinaryPoints) {
       {"p[u](@x, |(@x))", 0, kNaN, 0},  // a kink stays undefined
       {"l(@x, 0, /(+(;(#257, @x), -(1)), ^(@x, 2)))", 0, -0.5, 1e-12},
       {"l(@x, 0, /(+(;(#291, @x), -(1), -(@x)), ^(@x, 2)))", 0, 0.5, 1e-12},
+      {"p[u](@x, %(@x))", 1e-6, 500, 1e-12},
+      {"p[u](@x, /(1, @x))", 1e-4, -1e8, 1e-12},
+      {"p[u](@x, ;(#257, @x))", 1e-10, -1e-10, 1e-4},  // keeps its digits beside cos x = 1
+      {"p[u](@x, ;(#307, @x))", 1e-300, 1e300, 1e-12},
       {"l(@x, 0, ;(#256, /(1, @x)))", 0, kNaN, 0},
+      // A limit is a number only once it is shown: x sin(1/x) at 0 is 0, not the last sample.
+      {"l(@x, 0, *(@x, ;(#256, /(1, @x))))", 0, 0, 0},
+      {"l[+](@x, 0, *(@x, ;(#307, @x)))", 0, 0, 0},
+      {"l(@x, #3, ^(@x, /(1, @x)))", 0, 1, 1e-12},
+      {"l(@x, 1, /(+(^(@x, 1000), -(1)), +(@x, -(1))))", 0, 1000, 1e-12},
+      {"l[+](@x, 0, /(1, ;(#307, @x)))", 0, kNaN, 0},  // tends to 0 too slowly to be shown
+      {"l[+](@x, 1, %(+(@x, -(1))))", 0, kNaN, 0},     // like sqrt h: not shown to 1e-12
+      {"l(@x, 0, /(;(#256, @x), @x))", 0, 1, 1e-14},
       {"l[+](@x, 0, /(1, @x))", 0, kNaN, 0},
       {"*(s(@k, 1, #3), /(1, ^(@k, 2)))", 0, pi * pi / 6, 1e-14},
       {"*(s(@k, 1, #3), /(^(-(1), @k), @k))", 0, -std::log(2.0), 1e-13},

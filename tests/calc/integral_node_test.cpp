@@ -40,6 +40,13 @@ TEST_F(CalcEvalTest, IntegralsAcrossASingularPointInside) {
   ExpectReal("j(*(/(1, +(@x, -(0.3))), #16, @x), 0, 1)", NAN, 0);
 }
 
+// An oscillating integrand over an infinite range converges between its zeros; one that
+// never converges is undefined at once, within the evaluation budget.
+TEST_F(CalcEvalTest, IntegralsOfOscillatingIntegrandsToInfinity) {
+  ExpectReal("j(*(/(;(#256, @x), @x), #16, @x), 0, #3)", 1.5707963267948966, 1e-8);
+  ExpectReal("j(*(;(#256, @x), #16, @x), 0, #3)", NAN, 0);
+}
+
 TEST_F(CalcEvalTest, NestedDoubleIntegralUsesTheDoubleIntegralTolerance) {
   // The inner integral of 1/(s^2 + (y - x)^2) over y has a sharp peak at y = x.
   const double s = 0.1;

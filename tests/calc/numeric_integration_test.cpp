@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -280,6 +281,65 @@ TEST(NumericIntegration, EscapeDuringALongIntegrationRaises613) {
   EXPECT_EQ(IntegrationNesting(), 0);
   EXPECT_EQ(CalcStackCount(), 0);
   EXPECT_EQ(CalcDepth(), 0);
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+// The integrands of the classic QUADPACK test battery with known values (mpmath at 30
+// digits, or closed forms), found to 1e-10 with an honest error estimate: the true error
+// is below the estimate, which is below the tolerance. The divergent and non-convergent
+// ones are undefined and stop within the evaluation budget.
+TEST(NumericIntegration, QuadpackBatteryWithHonestErrorEstimates) {
+  struct Case {
+    const char* name;
+    Integrand f;
+    double a, b, expected;  // NaN: no value
+  };
+  const double inf = INFINITY;
+  std::vector<Case> cases = {
+      {"x^2.6 ln(1/x)", [](double x) { return std::pow(x, 2.6) * std::log(1 / x); }, 0, 1, 1 / 12.96},
+      {"x^-0.9 ln(1/x)", [](double x) { return std::pow(x, -0.9) * std::log(1 / x); }, 0, 1, 100},
+      {"peak 4^-2 / ((x - pi/4)^2 + 16^-2)", [](double x) { return 0.0625 / ((x - kPi / 4) * (x - kPi / 4) + 1.0 / 256); },
+       0, 1, 2.77878441962795702405344043679},
+      {"cos(2^1.3 sin x)", [](double x) { return std::cos(std::pow(2.0, 1.3) * std::sin(x)); }, 0, kPi,
+       -0.0925665612929954483963848925959},
+      {"ln(1/x) on [1, 1000]", [](double x) { return std::log(1 / x); }, 1, 1000, -5908.75527898213705205397436405},
+      {"x^2 e^(-x/32)", [](double x) { return x * x * std::exp(-x / 32); }, 0, inf, 65536},
+      {"1/(1 + 10x)^2", [](double x) { return 1 / ((1 + 10 * x) * (1 + 10 * x)); }, 0, inf, 0.1},
+      {"e^(-x - x^2)", [](double x) { return std::exp(-x - x * x); }, -inf, inf, 2.27587579446874723551960576383},
+      {"e^x on (-inf, 1]", [](double x) { return std::exp(x); }, -inf, 1, std::exp(1.0)},
+      {"x^3 ln|(x^2 - 1)(x^2 - 2)|", [](double x) { return x * x * x * std::log(std::fabs((x * x - 1) * (x * x - 2))); },
+       0, 3, 52.7407483834714449977291997202},
+      {"ln x / (1 + 100 x^2)", [](double x) { return std::log(x) / (1 + 100 * x * x); }, 0, inf,
+       -0.361689220620773240624502327513},
+      {"ln x sin(10 pi x)", [](double x) { return std::log(x) * std::sin(10 * kPi * x); }, 0, 1,
+       -0.128136848399167331946120599881},
+      {"cos(pi x / 2) / sqrt x", [](double x) { return std::cos(kPi * x / 2) / std::sqrt(x); }, 0, inf, 1},
+      {"sin x / x", [](double x) { return std::sin(x) / x; }, 0, inf, kPi / 2},
+      {"sqrt x ln x", [](double x) { return std::sqrt(x) * std::log(x); }, 0, 1, -4.0 / 9},
+      {"sin x", [](double x) { return std::sin(x); }, 0, inf, NAN},
+      {"x sin x", [](double x) { return x * std::sin(x); }, 0, inf, NAN},
+      {"1/x", [](double x) { return 1 / x; }, 0, 1, NAN},
+      {"1/(x - 0.3)", [](double x) { return 1 / (x - 0.3); }, 0, 1, NAN},
+  };
+  IntegrationSettings s;
+  s.relativeError = 1e-10;
+  for (const Case& c : cases) {
+    IntegrationOutcome r = IntegrateWithEstimate(c.f, c.a, c.b, s);
+    EXPECT_LE(r.evaluations, kIntegrationEvaluationBudget) << c.name;
+    if (std::isnan(c.expected)) {
+      EXPECT_TRUE(std::isnan(r.value)) << c.name << " gave " << r.value;
+      continue;
+    }
+    double trueError = std::fabs(r.value - c.expected);
+    EXPECT_LE(trueError, r.error) << c.name << ": " << r.value << " with estimate " << r.error;
+    EXPECT_LE(r.error, 1e-10 * std::fabs(c.expected)) << c.name << ": estimate " << r.error;
+    std::printf("%-36s %10ld evaluations, error %.2e, estimate %.2e\n", c.name, r.evaluations, trueError, r.error);
+  }
 }
 
 }  // namespace

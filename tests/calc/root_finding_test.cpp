@@ -62,6 +62,11 @@ TEST_F(RootFindingTest, NewtonOnADoubleRootConvergesSlowlyButTruly) {
   ASSERT_TRUE(r.converged()) << RootStatusName(r.status);
   EXPECT_NEAR(r.root, 1.0, 1e-7);  // |f| <= 1e-14 fixes x only to about 1e-7
   EXPECT_GT(r.iterations, simple.iterations + 10);
+  // A triple root: the steps shrink by 2/3 each, and the slope's own step must not stop
+  // them early.
+  RootResult triple = Newton("^(+(@x, -(1)), 3)", 2.0);
+  ASSERT_TRUE(triple.converged()) << RootStatusName(triple.status) << " at " << triple.lastX;
+  EXPECT_NEAR(triple.root, 1.0, 1e-4);
 }
 
 TEST_F(RootFindingTest, NewtonFailsHonestlyWithoutARoot) {
@@ -101,6 +106,14 @@ TEST_F(RootFindingTest, BracketFindsTheSignChange) {
   EXPECT_EQ(atEnd.root, 2.0);
 }
 
+// A trial that lands on a pole steps a little off it and goes on: (x-2)/(x-1)^2 on
+// [-1, 3] bisects onto its pole at 1 first.
+TEST_F(RootFindingTest, BracketStepsOffAPoleAtATrialPoint) {
+  RootResult r = Bracketed("/(+(@x, -(2)), ^(+(@x, -(1)), 2))", -1.0, 3.0);
+  ASSERT_TRUE(r.converged()) << RootStatusName(r.status);
+  EXPECT_NEAR(r.root, 2.0, 1e-12);
+}
+
 TEST_F(RootFindingTest, BracketFailsHonestly) {
   struct Failure {
     const char* f;
@@ -111,7 +124,7 @@ TEST_F(RootFindingTest, BracketFailsHonestly) {
       {";(#256, @x)", 1.0, 2.0, RootStatus::kNoSignChange},
       {";(#258, @x)", 1.0, 2.0, RootStatus::kJumpNotRoot},  // the pole of tan at pi/2
       {"/(1, +(@x, -(0.3)))", -1.0, 2.0, RootStatus::kJumpNotRoot},
-      {"/(1, @x)", -1.0, 2.0, RootStatus::kUndefinedValue},  // the search lands on the pole
+      {"/(1, @x)", -1.0, 2.0, RootStatus::kJumpNotRoot},  // lands on the pole, steps off it
       {"%(@x)", -1.0, 1.0, RootStatus::kUndefinedValue},
   };
   for (const Failure& c : cases) {
