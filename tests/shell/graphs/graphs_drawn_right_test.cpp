@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/builtin_table.h"
@@ -17,10 +18,14 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
+#include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/scales/auto_scale.h"
 #include "graphs/scales/graph_ranges.h"
+#include "notebook/file/editing_key_sink.h"
+#include "notebook/file/notebook_reader.h"
+#include "notebook/file/notebook_writer.h"
 #include "platform/dialog_host.h"
 #include "ports/image_port.h"
 #include "support/tree_builder.h"
@@ -89,6 +94,33 @@ TEST_F(GraphsDrawnRight, Probe) {
     Probe(g, p.name);
   }
   wiring_.boxes.clear();
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+TEST_F(GraphsDrawnRight, ProbeSave) {
+  ObjHandle g = wiring_.NewGraphOf(NewProp(test::BuildTree("=(y, ^(x, 2))")), 129);
+  ASSERT_TRUE(g);
+  const std::string text = NotebookFileText(nb_);
+  printf("%s\n", text.substr(text.size() > 3000 ? text.size() - 3000 : 0).c_str());
+  EditingKeySink keys;
+  ReadReport report;
+  std::unique_ptr<Notebook> back;
+  const int e = RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); });
+  ASSERT_EQ(e, 0);
+  ObjHandle h = FirstGraphIn(back->root);
+  ASSERT_TRUE(h);
+  for (int axis = 0; axis < 2; ++axis)
+    printf("range %s -> %s\n", test::TreeText(GraphRange(g, axis)).c_str(), test::TreeText(GraphRange(h, axis)).c_str());
+  for (ObjHandle gg : {g, h}) {
+    ObjHandle c = FirstGraphItemOfKind(gg, 'L');
+    for (int j = 1; j < ChildCount(c); ++j) if (GetChild(c, j)) printf("curve %d %s\n", j, test::TreeText(GetChild(c, j)).c_str());
+    for (int i = FirstProp(gg); i < ChildCount(gg); ++i) printf("item %c\n", TypeOf(GetChild(gg, i)));
+  }
 }
 
 }  // namespace
