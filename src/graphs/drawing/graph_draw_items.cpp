@@ -83,11 +83,16 @@ void DrawPlotItem(const GraphDrawContext& ctx, ObjHandle item) {
 class PlotClip {
  public:
   PlotClip(oGraphPort& port, const Zone& zone) : port_(port), saved_(port.clip) {
+    // The device is held meanwhile: a device taken afresh from the pool has no clip.
+    port_.setPort();
     Zone clip = saved_;
     if (!IntersectZones(saved_, zone, clip)) clip = Zone{zone.left, zone.top, zone.left, zone.top, 0, 0};
     port_.clipToZone(&clip);
   }
-  ~PlotClip() { port_.clipToZone(&saved_); }
+  ~PlotClip() {
+    port_.clipToZone(&saved_);
+    port_.unsetPort();
+  }
   PlotClip(const PlotClip&) = delete;
   PlotClip& operator=(const PlotClip&) = delete;
 
