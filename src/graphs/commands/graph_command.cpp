@@ -1,5 +1,6 @@
 #include "graphs/commands/graph_command.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "algebra/commands/steps/conclusions.h"
@@ -27,6 +28,8 @@
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
+#include "graphs/model/graph_settings.h"
+#include "graphs/model/graph_transform.h"
 #include "graphs/model/table_node.h"
 #include "graphs/scales/auto_scale.h"
 #include "notebook/notebook.h"
@@ -64,8 +67,26 @@ ObjHandle MakeNewGraph(int kind) {
                       MakeRange(MakeInteger(-3), MakeInteger(3)));
   }
   ObjHandle g = NewGraph2D(MakeRange(MakeInteger(-3), MakeInteger(3)), MakeRange(MakeInteger(-3), MakeInteger(3)));
-  if (kind == 156 || kind == 177 || kind == 1157) SetSquareGraphFrame(g);
+  if (kind == 156 || kind == 177 || kind == 1157 || kind == 180) SetSquareGraphFrame(g);
+  // A polar curve or an implicit curve is a shape: a circle must come out round.
+  if (kind == 1157 || kind == 180) UseEqualScales(g);
   return g;
+}
+
+// A parametric curve whose ranges came out equal (a circle, a rose) keeps its shape too.
+void SquareEqualRanges(ObjHandle graph, int kind) {
+  if (kind != 177) return;
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  const int raised = RunGuarded([&] {
+    EvalGraphRange(GraphRange(graph, 0), &x0, &x1);
+    EvalGraphRange(GraphRange(graph, 1), &y0, &y1);
+  });
+  if (raised) {
+    ClearErrorFlag();
+    return;
+  }
+  const double span = std::fmax(std::fabs(x1 - x0), std::fabs(y1 - y0));
+  if (std::fabs(std::fabs(x1 - x0) - std::fabs(y1 - y0)) <= 1e-9 * span) UseEqualScales(graph);
 }
 
 void InsertNewGraph(ObjHandle graph) {
@@ -130,6 +151,7 @@ void BuildNewGraph(ObjHandle graph, NewItemContext& c) {
   if (c.kind & kKindDefaultAxes) AddGridItems(c);
   SetAxisRanges(graph, c);
   AutoScaleGraph(graph);
+  SquareEqualRanges(graph, c.kind);
 }
 
 // What the reference expression of the first visited item tells.

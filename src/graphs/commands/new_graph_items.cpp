@@ -1,5 +1,6 @@
 #include "graphs/commands/new_graph_items.h"
 
+#include "core/binding.h"
 #include "core/constructors.h"
 #include "core/declare.h"
 #include "core/equality.h"
@@ -184,6 +185,9 @@ ObjHandle AddContour(const NewItemContext& c, bool implicit) {
   }
   ObjHandle f = implicit ? ImplicitFunction(c) : D1(c);
   ObjHandle o = Append(c, NewContourPlot(point, r1, r2, f, Exponent(c), c.counts.contours));
+  // The name of the difference is bound to its declaration in the graph, or the contour
+  // would evaluate an unknown name.
+  if (implicit) BindVarName(GetChild(GetChild(o, kContourFunction), 0));
   SetContourColourItem(o, kColourItemBlack);
   if (ContourSettings* st = ContourSettingsOf(o); st && (implicit || c.kind == 151))
     st->spacing = MakeMenuButton(kMenuContourSpacing, 1, kSpacingZeroOnly);

@@ -78,6 +78,29 @@ void DrawPlotItem(const GraphDrawContext& ctx, ObjHandle item) {
   }
 }
 
+// Narrows the port's clip to the zone for the life of the scope, and puts the clip back
+// after: curves, arrows and surfaces never draw over labels, ticks or margins.
+class PlotClip {
+ public:
+  PlotClip(oGraphPort& port, const Zone& zone) : port_(port), saved_(port.clip) {
+    // The device is held meanwhile: a device taken afresh from the pool has no clip.
+    port_.setPort();
+    Zone clip = saved_;
+    if (!IntersectZones(saved_, zone, clip)) clip = Zone{zone.left, zone.top, zone.left, zone.top, 0, 0};
+    port_.clipToZone(&clip);
+  }
+  ~PlotClip() {
+    port_.clipToZone(&saved_);
+    port_.unsetPort();
+  }
+  PlotClip(const PlotClip&) = delete;
+  PlotClip& operator=(const PlotClip&) = delete;
+
+ private:
+  oGraphPort& port_;
+  Zone saved_;
+};
+
 void Draw2DItems(const GraphDrawContext& ctx, ObjHandle graph) {
   ForEachItem(graph, [&](ObjHandle item) {
     if (TypeOf(item) == kObjGridLines) DrawGridLines(ctx, item);
@@ -85,7 +108,16 @@ void Draw2DItems(const GraphDrawContext& ctx, ObjHandle graph) {
   ForEachItem(graph, [&](ObjHandle item) {
     if (TypeOf(item) == kObjAxes) DrawAxes(ctx, item);
   });
-  ForEachItem(graph, [&](ObjHandle item) { DrawPlotItem(ctx, item); });
+  {
+    PlotClip clip(ctx.port, CurrentGraphTransform().plot);
+    ForEachItem(graph, [&](ObjHandle item) {
+      if (TypeOf(item) != kObjTag) DrawPlotItem(ctx, item);
+    });
+  }
+  // Tags are texts placed by the user: they may stand beside the plot area.
+  ForEachItem(graph, [&](ObjHandle item) {
+    if (TypeOf(item) == kObjTag) DrawPlotItem(ctx, item);
+  });
 }
 
 // A source of an item inside a group: the group is the current theory while the item is
@@ -203,7 +235,14 @@ void Draw3DItems(const GraphDrawContext& ctx, ObjHandle graph) {
   for (auto& s : owned) sources.push_back(s.get());
   const Zone frame = CurrentGraphTransform().frame;
   std::unique_ptr<BarProgress> bar = NewBar(graph, frame);
-  DrawDepthSorted(sources, bar.get(), [&] { ctx.port.eraseZone(frame); });
+  const Zone outer = ctx.port.clip;
+  PlotClip clip(ctx.port, CurrentGraphTransform().inner);
+  DrawDepthSorted(sources, bar.get(), [&] {
+    const Zone inner = ctx.port.clip;
+    ctx.port.clipToZone(&outer);
+    ctx.port.eraseZone(frame);
+    ctx.port.clipToZone(&inner);
+  });
 }
 
 // Quick to render: under a second, or under two for a graph that was quick already.

@@ -8,6 +8,8 @@
 #include "core/io/stream.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/obj_types.h"
 #include "core/placement.h"
 #include "core/unique_tree.h"
 #include "editing/selection.h"
@@ -37,7 +39,6 @@ namespace {
 constexpr int kFileFlagDisplay = 0x03;     // the graph's two display bits
 constexpr int kFileFlagNoRepeat = 0x04;    // the repeat setting (menu 88) is 0
 constexpr int kFileFlagAnimating = 0x08;   // the graph's animation runs
-constexpr int kColourFallbackItem = 20;    // menu 101's item for a colour no item has
 constexpr std::int32_t kDefaultItemColour = 8405120;
 
 oOStream& Out() { return *TextWriter().out; }
@@ -167,12 +168,9 @@ MenuButton LineStyleButton(int value) {
   return MakeMenuButton(kMenuLineStyle, item, value);
 }
 
-// The colour menu's item with the value, else its fallback item.
-MenuButton ColourButton(std::int32_t value) {
-  MenuButton b = ColourButtonOfValue(value);
-  if (b.command == 0) b.command = MenuCommand(kMenuPlotColour, kColourFallbackItem);
-  return b;
-}
+// The colour menu's item with the value; a colour no item has keeps its value and no item,
+// as the button of a new item of that colour does, so the box shows the colour again.
+MenuButton ColourButton(std::int32_t value) { return ColourButtonOfValue(value); }
 
 // The colour of axes, tags and grid lines: -1 is the default colour of new graphs.
 std::int32_t ItemColourField() {
@@ -180,10 +178,25 @@ std::int32_t ItemColourField() {
   return colour == -1 ? kDefaultItemColour : colour;
 }
 
-// A plot item's record may only stand inside a graph.
+// The axis ranges of a graph are typed back as "(a...b)", which the replay keeps as a range
+// in parentheses: the parentheses are dropped, so the graph holds the range it was saved
+// with.
+void UnwrapGraphRanges(ObjHandle graph) {
+  for (int axis = 0; axis < GraphAxisCount(graph); ++axis) {
+    const int slot = GraphRangeSlot(graph, axis);
+    ObjHandle range = slot >= 0 ? GetChild(graph, slot) : kNoObj;
+    if (TypeOf(range) != kObjParens || ChildCount(range) != 1 || TypeOf(GetChild(range, 0)) != kObjRange)
+      continue;
+    ObjHandle inner = TakeChild(range, 0);
+    SetChild(graph, slot, inner);
+  }
+}
+
+// A plot item's record may only stand inside a graph, whose ranges are read by then.
 void CheckInGraph(ObjHandle entry) {
-  if (!IsGraph(ParentOf(FindProp(entry))) && !IsGraph(FindProp(entry)))
-    RaiseError(kMsgNotebookDataError);
+  ObjHandle graph = IsGraph(FindProp(entry)) ? FindProp(entry) : ParentOf(FindProp(entry));
+  if (!IsGraph(graph)) RaiseError(kMsgNotebookDataError);
+  UnwrapGraphRanges(graph);
 }
 
 ObjHandle PlacePlotItem(UniqueTree& item, ObjHandle entry, std::int32_t range) {

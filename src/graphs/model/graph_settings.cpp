@@ -59,4 +59,8 @@ bool SetGraphButtonByValue(ObjHandle graph, int firstSlot, int menu, std::int32_
   return SetGraphButtonByCommand(graph, firstSlot, MenuCommand(menu, item));
 }
 
+void UseEqualScales(ObjHandle graph) {
+  SetGraphButtonByCommand(graph, kGraphAspectSlot, kCommandEqualScales);
+}
+
 }  // namespace calvora

@@ -28,4 +28,7 @@ bool SetGraphButtonByCommand(ObjHandle graph, int firstSlot, std::int32_t comman
 // Sets the button of that menu to the item with the value. False when no item has it.
 bool SetGraphButtonByValue(ObjHandle graph, int firstSlot, int menu, std::int32_t value);
 
+// Sets the graph's aspect button to equal scales: its x and y pixel scales are then equal.
+void UseEqualScales(ObjHandle graph);
+
 }  // namespace calvora

@@ -110,6 +110,39 @@ void Setup3D(GraphTransform& t) {
   t.perspectiveFixed = t.perspective * kFixedOne;
 }
 
+// The largest screen offsets from the plot centre of the corners of the box [-1, 1]^3 per
+// unit of G·C, or false when a corner lies at or behind the eye.
+bool BoxReach(const GraphTransform& t, double* reachX, double* reachY) {
+  *reachX = *reachY = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const double p[3] = {corner & 1 ? 1.0 : -1.0, corner & 2 ? 1.0 : -1.0, corner & 4 ? 1.0 : -1.0};
+    const double* r = t.rotation;
+    const double u = r[0] * p[0] + r[1] * p[1] + r[2] * p[2];
+    const double v = r[3] * p[0] + r[4] * p[1] + r[5] * p[2];
+    const double w = r[6] * p[0] + r[7] * p[1] + r[8] * p[2];
+    const double d = t.perspective != 0 ? t.perspective + w : 20;
+    if (d <= 0.25) return false;
+    *reachX = std::max(*reachX, std::fabs(u) / d);
+    *reachY = std::max(*reachY, std::fabs(v) / d);
+  }
+  return true;
+}
+
+// The zoom factor shrinks, where it must, until the whole box is seen inside the plot zone.
+void FitBoxInPlot(GraphTransform& t) {
+  double reachX = 0, reachY = 0;
+  if (t.clipping <= 1 || t.halfSize <= 0 || !BoxReach(t, &reachX, &reachY)) return;
+  const double halfWidth = (t.plot.right - t.plot.left) / 2.0;
+  const double halfHeight = (t.plot.bottom - t.plot.top) / 2.0;
+  double fit = t.clipping;
+  if (reachX > 0) fit = std::min(fit, halfWidth / (reachX * t.halfSize));
+  if (reachY > 0) fit = std::min(fit, halfHeight / (reachY * t.halfSize));
+  const int c = std::max(1, static_cast<int>(std::floor(fit)));
+  if (c >= t.clipping) return;
+  t.clipping = c;
+  t.clippingReal = c;
+}
+
 }  // namespace
 
 GraphTransform& CurrentGraphTransform() { return gTransform; }
@@ -200,6 +233,7 @@ void SetupGraphTransform() {
     Setup2D(t);
   }
   t.halfSize = ((t.plot.right - t.plot.left) + (t.plot.bottom - t.plot.top)) / 4;
+  if (t.is3D) FitBoxInPlot(t);
   if (t.narrowRange) RaiseErrorWithObj(kMsgRangeTooNarrow, t.narrowRange);
 }
 

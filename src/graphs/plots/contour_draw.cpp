@@ -5,6 +5,7 @@
 #include "graphs/graph_draw_context.h"
 #include "graphs/plots/contour_item.h"
 #include "graphs/plots/contour_sample.h"
+#include "graphs/plots/implicit_curve.h"
 #include "graphs/render/depth_key.h"
 #include "graphs/sampling/plot_grid.h"
 #include "ports/port.h"
@@ -36,6 +37,12 @@ std::uint16_t DrawContourCell(const GraphDrawContext& ctx, ObjHandle contour, in
 void DrawContourItem(const GraphDrawContext& ctx, ObjHandle contour, const TickLabelFont& font) {
   ContourLabels labels;
   ComputeContourGrid(contour, &labels);
+  // The grid keeps its level codes for the root finder; the zero curve itself is traced on
+  // a refined lattice.
+  if (DrawsZeroOnly(contour)) {
+    DrawImplicitCurve(ctx, contour);
+    return;
+  }
   const PlotGridHeader h = *GridHeader(ItemGrid(contour));
   for (int i = 0; i < h.rows - 1; ++i)
     for (int j = 0; j < h.cols - 1; ++j)

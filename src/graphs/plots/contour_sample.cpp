@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "core/equality.h"
+#include "core/items.h"
 #include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/obj_types.h"
+#include "core/placement.h"
+#include "core/theory.h"
 #include "core/user_abort.h"
 #include "graphs/plots/contour_item.h"
 #include "graphs/scales/grid_range.h"
@@ -20,7 +27,25 @@ struct Sampled {
   double max = -DBL_MAX;
 };
 
+}  // namespace
+
+ObjHandle ContourValueExpression(ObjHandle function) {
+  if (TypeOf(function) != kObjSubscript) return function;
+  for (ObjHandle t = TheoryOrRoot(); t; t = ParentTheory(t))
+    for (int i = FirstProp(t); i < ChildCount(t); ++i) {
+      ObjHandle item = GetChild(t, i);
+      if (!IsStatement(item)) continue;
+      ObjHandle e = GetChild(item, 0);
+      if (TypeOf(e) == kObjEqual && ChildCount(e) == 2 && IsEqual(GetChild(e, 0), function))
+        return GetChild(e, 1);
+    }
+  return function;
+}
+
+namespace {
+
 void SampleValues(ObjHandle contour, ObjHandle grid, ObjHandle function, Sampled* out) {
+  function = ContourValueExpression(function);
   const PlotGridHeader h = *GridHeader(grid);
   out->values.assign(static_cast<std::size_t>(h.rows) * h.cols, NAN);
   GridRange rows(GetChild(contour, kContourFirstRange), h.rows - 1);

@@ -1,6 +1,8 @@
 #include "graphs/plots/surface_draw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "core/obj.h"
 #include "graphs/graph_draw_context.h"
@@ -34,6 +36,29 @@ int PatternOf(int optics) {
   if (optics == 1) return kExclusiveOrMode;
   if (optics == 2) return 3;
   return 0;
+}
+
+// Cells at least this many pixels across show the mesh in full; at most kMeshFadeEnd
+// across, none: a dense surface keeps its colours instead of turning the mesh colour.
+constexpr double kMeshFullSize = 12;
+constexpr double kMeshFadeEnd = 3;
+
+// The mesh colour of a cell with those screen corners: the mesh's own colour over the fill
+// in proportion as the cell is large.
+Rgba MeshColour(const Point at[4], const Rgba& mesh, const Rgba& fill, bool filled) {
+  if (!filled) return mesh;
+  double area = 0;
+  for (int k = 0; k < 4; ++k) {
+    const Point& a = at[k];
+    const Point& b = at[(k + 1) % 4];
+    area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  const double size = std::sqrt(std::fabs(area) / 2);
+  const double w = std::clamp((size - kMeshFadeEnd) / (kMeshFullSize - kMeshFadeEnd), 0.0, 1.0);
+  auto mix = [w](std::uint8_t m, std::uint8_t f) {
+    return static_cast<std::uint8_t>(std::lround(w * m + (1 - w) * f));
+  };
+  return Rgba{mix(mesh.r, fill.r), mix(mesh.g, fill.g), mix(mesh.b, fill.b), 255};
 }
 
 }  // namespace
@@ -84,7 +109,8 @@ void DrawSurfaceCell(const GraphDrawContext& ctx, const GridCell& c0, const Grid
   std::copy(at, at + 5, edges);
   if (filled) port->paintPolygon(4, at, &colour, mode, smoothMesh ? 0 : width, 0);
   if (!smoothMesh) return;
-  port->startSmoothLine(width, port->foreColor, kSolidLine, kCopyLineMode);
+  port->startSmoothLine(width, MeshColour(edges, port->foreColor, colour, filled), kSolidLine,
+                        kCopyLineMode);
   port->moveTo(edges[0].x, edges[0].y);
   for (int k = 1; k < 5; ++k) port->lineTo(edges[k].x, edges[k].y);
   port->endLine();

@@ -9,6 +9,7 @@
 #include "calc/calculator.h"
 #include "core/constructors.h"
 #include "core/decl_questions.h"
+#include "core/equality.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/obj.h"
@@ -92,9 +93,9 @@ bool EvalSample(ObjHandle expression, bool is3D, double v[3]) {
 // Takes the sample at the parameters bound now. An undefined point (sin(x)/x at x = 0) is
 // tried again a little to either side of the singular place, so that the extreme beside it
 // is not lost; a point undefined there too is dropped.
-void TakeSample(ObjHandle expression, bool is3D, ScaleParameter& u, ScaleParameter* v,
+bool TakeSample(ObjHandle expression, bool is3D, ScaleParameter& u, ScaleParameter* v,
                 AutoScaleSamples& samples, int limit = kAutoScaleMaxSamples) {
-  if (samples.count() >= limit) return;
+  if (samples.count() >= limit) return false;
   double p[3] = {0, 0, 0};
   bool found = EvalSample(expression, is3D, p);
   if (!found) {
@@ -108,9 +109,27 @@ void TakeSample(ObjHandle expression, bool is3D, ScaleParameter& u, ScaleParamet
     u.put(at);
     if (v) v->put(vAt);
   }
-  if (!found) return;
+  if (!found) return false;
   const int n = is3D ? 3 : 2;
   for (int i = 0; i < n; ++i) samples.coordinate[i].push_back(p[i]);
+  return true;
+}
+
+constexpr int kEdgeHalvings = 40;
+
+// Between a parameter where the point is defined and one where it is not, the edge of the
+// domain is found by halving, and the point just inside it is taken: sqrt(x) gives its
+// value at 0, not at the first lattice place past it.
+void EdgeSample(ObjHandle expression, bool is3D, ScaleParameter& u, double defined,
+                double undefined, AutoScaleSamples& samples) {
+  double p[3];
+  for (int k = 0; k < kEdgeHalvings; ++k) {
+    const double mid = (defined + undefined) / 2;
+    u.put(mid);
+    (EvalSample(expression, is3D, p) ? defined : undefined) = mid;
+  }
+  u.put(defined);
+  TakeSample(expression, is3D, u, nullptr, samples, std::numeric_limits<int>::max());
 }
 
 void FixedSamples(ObjHandle expression, bool is3D, ScaleParameter& u, ScaleParameter* v,
@@ -154,10 +173,20 @@ bool IsFixedPlace(int i, int steps) { return i == 0 || i == steps || 2 * i == st
 void LatticeSamples(ObjHandle expression, bool is3D, int steps, ScaleParameter& u,
                     ScaleParameter* v, AutoScaleSamples& samples) {
   const int unlimited = std::numeric_limits<int>::max();
+  double p[3];
+  bool wasDefined = false;
+  double previous = u.low();
   for (int i = 0; i <= steps; ++i) {
-    u.put(u.low() + u.span() * i / steps);
+    const double at = u.low() + u.span() * i / steps;
+    u.put(at);
     if (!v) {
+      const bool defined = EvalSample(expression, is3D, p);
+      if (i > 0 && defined != wasDefined)
+        EdgeSample(expression, is3D, u, defined ? at : previous, defined ? previous : at, samples);
+      u.put(at);
       if (!IsFixedPlace(i, steps)) TakeSample(expression, is3D, u, v, samples, unlimited);
+      wasDefined = defined;
+      previous = at;
       continue;
     }
     for (int j = 0; j <= steps; ++j) {
@@ -168,11 +197,33 @@ void LatticeSamples(ObjHandle expression, bool is3D, int steps, ScaleParameter& 
   }
 }
 
-void PutSampleBounds(ObjHandle graph, const AutoScaleSamples& samples, bool is3D) {
+// The range asked for an axis that shows a range variable of the item itself (the x of
+// y = f(x)): the axis keeps it whatever values the function has there.
+std::optional<AxisBounds> AskedRange(ObjHandle item, int axis) {
+  ObjHandle point = GetChild(item, 1);
+  if (TypeOf(point) != kObjMatrix || axis >= ChildCount(point)) return std::nullopt;
+  ObjHandle component = GetChild(point, axis);
+  const ItemRanges ranges = RangesOf(item);
+  for (ObjHandle eq : {ranges.first, ranges.second}) {
+    if (!eq || TypeOf(eq) != kObjEqual || !IsEqual(GetChild(eq, 0), component)) continue;
+    std::optional<AxisBounds> asked;
+    const int raised = RunGuarded([&] {
+      ScaleParameter u(eq);
+      asked = AxisBounds{std::min(u.low(), u.high()), std::max(u.low(), u.high())};
+    });
+    if (raised) ClearErrorFlag();
+    return asked;
+  }
+  return std::nullopt;
+}
+
+void PutSampleBounds(ObjHandle graph, ObjHandle item, const AutoScaleSamples& samples, bool is3D) {
   const int axes = is3D ? 3 : 2;
   ObjHandle bounds[6];
   for (int i = 0; i < axes; ++i) {
-    const AxisBounds b = SampleBounds(samples.coordinate[i]);
+    AxisBounds b = SampleBounds(samples.coordinate[i]);
+    if (const std::optional<AxisBounds> asked = AskedRange(item, i); asked && asked->high > asked->low)
+      b = *asked;
     bounds[2 * i] = MakeReal(b.low);
     bounds[2 * i + 1] = MakeReal(b.high);
   }
@@ -186,7 +237,7 @@ void ScaleGraphFromItem(ObjHandle graph, ObjHandle item) {
   const bool is3D = Is3DGraph(graph);
   AutoScaleSamples samples = SampleItemForScaling(item, is3D);
   AddLatticeSamples(item, is3D, GraphResolution(graph), &samples);
-  PutSampleBounds(graph, samples, is3D);
+  PutSampleBounds(graph, item, samples, is3D);
 }
 
 }  // namespace

@@ -240,7 +240,9 @@ TEST_F(Transform, ThreeDDefaultsGiveTheirWorkedNumbers) {
   EXPECT_EQ(T().halfSize, 83);
   EXPECT_EQ(T().perspective, 16);
   EXPECT_EQ(T().perspectiveFixed, 16 * 4096);
-  EXPECT_EQ(T().clipping, 13);
+  // The table gives 13, which would crop the box's corners in this frame: the zoom shrinks
+  // until the whole box is seen.
+  EXPECT_EQ(T().clipping, 11);
   EXPECT_EQ(T().viewAxisCode, 2);
   EXPECT_EQ(T().fixedRotation[0], ToFixed(0.9073061f));
   EXPECT_EQ(T().fixedRotation[8], ToFixed(-0.1019805f));
@@ -269,7 +271,13 @@ TEST_F(Transform, PerspectiveAndClippingTables) {
     SetSlotWord(g, kGraphCroppingSlot + 6, c.cropping);
     PrepareGraph(g);
     EXPECT_EQ(T().perspective, c.p) << c.perspective;
-    EXPECT_EQ(T().clipping, c.c) << c.perspective << "/" << c.cropping;
+    const int table = c.p != 0 ? (c.p + 4) * ClippingFactor(c.cropping) / 20 : ClippingFactor(c.cropping);
+    EXPECT_EQ(table, c.c) << c.perspective << "/" << c.cropping;
+    // Where the table's zoom would crop the box, it shrinks (never grows).
+    EXPECT_LE(T().clipping, c.c) << c.perspective << "/" << c.cropping;
+    if (c.c > 0) {
+      EXPECT_GE(T().clipping, 1);
+    }
   }
   EXPECT_EQ(GraphMarginTable(7).right, 80);
   EXPECT_EQ(GraphMarginTable(0).left, 40);  // out of range: the default set

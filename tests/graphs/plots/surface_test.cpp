@@ -325,8 +325,9 @@ TEST_F(SurfaceTest, ThreeDCellsAreSampledColouredAndKeyedOnce) {
   corners = corners.substr(0, corners.find(' '));
   for (char& ch : corners)
     if (ch == ';') ch = ' ';
-  EXPECT_EQ(Cells()[0].edges,
-            kMeshPen + (" " + corners + " " + corners.substr(0, corners.find(' '))));
+  // A cell this small shows its mesh faded toward its fill.
+  const std::string edges = Cells()[0].edges;
+  EXPECT_EQ(edges.substr(edges.find(':')), ": " + corners + " " + corners.substr(0, corners.find(' ')));
   // With lighting the face is shaded from the diagonals of the cell: not left as it is.
   port_.calls.clear();
   SurfaceSettingsOf(item)->optics = MakeMenuButton(kMenuSurfaceOptics, 3, kOpticsApril);

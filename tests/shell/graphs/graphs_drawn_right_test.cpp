@@ -1,0 +1,207 @@
+// Graphs drawn to pixels through the program's own start-up wiring, as a user makes them:
+// implicit curves, square graphs square, everything inside its plot area, the default 3-D
+// view inside its frame, automatic ranges over the asked domain, and enough samples.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/builtin_table.h"
+#include "core/constructors.h"
+#include "core/declare.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "graphs/commands/graph_command.h"
+#include "graphs/drawing/graph_draw.h"
+#include "graphs/graph_draw_context.h"
+#include "graphs/model/graph_lookup.h"
+#include "graphs/axes/graph_axes.h"
+#include "graphs/model/graph_node.h"
+#include "graphs/model/projection.h"
+#include "graphs/model/graph_transform.h"
+#include "graphs/scales/auto_scale.h"
+#include "graphs/scales/graph_ranges.h"
+#include "notebook/file/editing_key_sink.h"
+#include "notebook/file/notebook_reader.h"
+#include "notebook/file/notebook_writer.h"
+#include "platform/dialog_host.h"
+#include "ports/image_port.h"
+#include "support/tree_builder.h"
+#include "graph_wiring.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kVariableClass = 2;
+
+class GraphsDrawnRight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wiring_.Start();
+    platform::SetDialogAnswerer([](platform::DialogHandle dialog, int id) {
+      ADD_FAILURE() << "dialog " << id << " was shown";
+      platform::EndModalDialog(dialog, 0);
+    });
+    for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan})
+      DeclareBuiltin(nb_.root, code);
+    for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
+  }
+  void TearDown() override {
+    platform::SetDialogAnswerer(nullptr);
+    wiring_.Stop();
+  }
+
+  test::GraphWiring wiring_;
+  Notebook& nb_ = wiring_.nb;
+};
+
+constexpr int kCurveKind = 129;
+constexpr int kSurfaceKind = 217;
+constexpr int kImplicitKind = 180;
+
+// A graph rendered whole into an image at its default size, as its cached picture is.
+struct Rendered {
+  explicit Rendered(ObjHandle graph)
+      : frame(GraphFrameZone(graph)), im(frame.right + frame.left, frame.bottom + frame.top) {
+    im.port.paintZone(Zone{0, 0, im.bitmap.width(), im.bitmap.height(), 0, 0}, kOpaqueWhite);
+    GraphDrawContext ctx = MakeGraphDrawContext(im.port);
+    RenderGraph(ctx, graph);
+    PrepareGraph(graph);
+  }
+  // A pixel of a black curve (axes, grid and labels are drawn in the graph colour).
+  bool Dark(int x, int y) const {
+    const Rgba p = im.bitmap.pixel(x, y);
+    return p.r < 100 && p.g < 100 && p.b < 100;
+  }
+  Zone frame;
+  testing::ImagePort im;
+};
+
+ObjHandle GraphsDrawnRight_Make(test::GraphWiring& w, const char* statement, int kind) {
+  return w.NewGraphOf(NewProp(test::BuildTree(statement)), kind);
+}
+
+TEST_F(GraphsDrawnRight, TheImplicitCircleDrawsAsRoundAsItIs) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(+(^(x, 2), ^(y, 2)), 1)", kImplicitKind);
+  ASSERT_TRUE(graph);
+  Rendered r(graph);
+  const Zone plot = CurrentGraphTransform().plot;
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1, dark = 0;
+  for (int y = plot.top; y <= plot.bottom; ++y)
+    for (int x = plot.left; x <= plot.right; ++x)
+      if (r.Dark(x, y)) {
+        ++dark;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GT(dark, 100) << "the circle is drawn";
+  EXPECT_NEAR(right - left, bottom - top, 2) << "drawn width and height";
+  // Its radius is 1 in a range of 6: a third of the plot's half width.
+  EXPECT_NEAR(right - left, (plot.right - plot.left) / 3.0, 3);
+}
+
+// Nothing of the curve lies above or below the plot area, over the labels and margins.
+TEST_F(GraphsDrawnRight, CurvesStayInsideThePlotArea) {
+  for (const char* statement : {"=(y, /(1, x))", "=(y, ;(tan, x))"}) {
+    test::GraphWiring& w = wiring_;
+    ObjHandle graph = GraphsDrawnRight_Make(w, statement, kCurveKind);
+    ASSERT_TRUE(graph) << statement;
+    Rendered r(graph);
+    const Zone plot = CurrentGraphTransform().plot;
+    int outside = 0;
+    for (int x = plot.left; x <= plot.right; ++x) {
+      for (int y = r.frame.top + 3; y < plot.top; ++y) outside += r.Dark(x, y);
+      for (int y = plot.bottom + 1; y < r.frame.bottom - 3; ++y) outside += r.Dark(x, y);
+    }
+    EXPECT_EQ(outside, 0) << statement;
+    if (outside) r.im.bitmap.savePng(std::string(::testing::TempDir()) + "/outside.png");
+    // One statement per notebook: the next one defines y again.
+    DeleteChildRange(nb_.root, FirstProp(nb_.root), ChildCount(nb_.root));
+    for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
+    for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
+  }
+}
+
+TEST_F(GraphsDrawnRight, TheDefaultSurfaceIsSeenWholeInsideItsFrame) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(z, *(;(sin, x), ;(cos, y)))", kSurfaceKind);
+  ASSERT_TRUE(graph);
+  Rendered r(graph);
+  const GraphTransform& t = CurrentGraphTransform();
+  for (int corner = 0; corner < 8; ++corner) {
+    double p[3];
+    for (int axis = 0; axis < 3; ++axis)
+      p[axis] = t.centre[axis] + (corner >> axis & 1 ? 0.5 : -0.5) * t.span[axis];
+    double sx = 0, sy = 0;
+    WorldToScreen(p[0], p[1], p[2], &sx, &sy);
+    EXPECT_GE(sx, t.inner.left) << corner;
+    EXPECT_LE(sx, t.inner.right) << corner;
+    EXPECT_GE(sy, t.inner.top) << corner;
+    EXPECT_LE(sy, t.inner.bottom) << corner;
+  }
+}
+
+// sqrt(x) asked on -1...4 keeps x from -1 and starts on the x axis.
+TEST_F(GraphsDrawnRight, AnAutomaticRangeKeepsTheAskedDomainAndTheFunctionsValues) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(y, %(x))", kCurveKind);
+  ASSERT_TRUE(graph);
+  PutAxisRange(graph, 0, MakeReal(-1), MakeReal(4));
+  AutoScaleGraph(graph);
+  Rendered r(graph);
+  const GraphTransform& t = CurrentGraphTransform();
+  EXPECT_DOUBLE_EQ(t.xmin, -1);
+  EXPECT_DOUBLE_EQ(t.xmax, 4);
+  EXPECT_DOUBLE_EQ(t.ymin, 0);
+  EXPECT_GE(t.ymax, 2);
+  // The curve's lowest dark pixel is on the bottom of the plot area, where y = 0.
+  int lowest = -1;
+  for (int y = t.plot.top; y <= t.plot.bottom; ++y)
+    for (int x = t.plot.left + 2; x <= t.plot.right; ++x)
+      if (r.Dark(x, y)) lowest = std::max(lowest, y);
+  EXPECT_NEAR(lowest, t.plot.bottom, 2);
+}
+
+// Saved and read again, a graph holds the ranges and colour buttons it was saved with.
+TEST_F(GraphsDrawnRight, AGraphReadBackHoldsTheRangesAndColoursItWasSavedWith) {
+  for (auto [statement, kind] : {std::pair{"=(y, ^(x, 2))", kCurveKind},
+                                 std::pair{"=(z, +(^(x, 2), ^(y, 2)))", kSurfaceKind}}) {
+    ObjHandle saved = GraphsDrawnRight_Make(wiring_, statement, kind);
+    ASSERT_TRUE(saved) << statement;
+    const std::string text = NotebookFileText(nb_);
+    EditingKeySink keys;
+    ReadReport report;
+    std::unique_ptr<Notebook> back;
+    ASSERT_EQ(RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); }), 0);
+    ObjHandle read = FirstGraphIn(back->root);
+    ASSERT_TRUE(read);
+    for (int axis = 0; axis < GraphAxisCount(saved); ++axis) {
+      ASSERT_EQ(TypeOf(GraphRange(read, axis)), kObjRange) << test::TreeText(GraphRange(read, axis));
+      double a0, a1, b0, b1;
+      EvalGraphRange(GraphRange(saved, axis), &a0, &a1);
+      EvalGraphRange(GraphRange(read, axis), &b0, &b1);
+      EXPECT_EQ(a0, b0) << statement << " axis " << axis;
+      EXPECT_EQ(a1, b1) << statement << " axis " << axis;
+    }
+    const std::vector<ObjHandle> before = GraphItemsOfKind(saved, kObjAxes);
+    const std::vector<ObjHandle> after = GraphItemsOfKind(read, kObjAxes);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(AxesStyleOf(after[i])->colour.value, AxesStyleOf(before[i])->colour.value);
+      EXPECT_EQ(AxesStyleOf(after[i])->colour.command, AxesStyleOf(before[i])->colour.command);
+    }
+    back.reset();
+    DeleteChildRange(nb_.root, FirstProp(nb_.root), ChildCount(nb_.root));
+    for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
+    for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
+  }
+}
+
+}  // namespace
+}  // namespace calvora
+
