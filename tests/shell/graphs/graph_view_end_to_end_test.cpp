@@ -267,11 +267,15 @@ TEST_F(GraphsInRealView, TheRepeatButtonOfTheSentenceTakesTheItemChosen) {
     return MenuCommand(repeat.menu, other);
   });
   const Zone box = GraphItemAbsoluteBox(graph);
-  const Point origin{box.left, box.top};
-  const Zone hit = SentenceButtonHitZone(repeat, origin);
-  const bool used = ClickAnimationSentence(graph, Point{(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2}, origin);
+  const Zone hit = SentenceButtonHitZone(repeat, Point{box.left, box.top});
+  // A click in the view, as the user gives it: the notebook's click rules hand it to the
+  // graph's buttons.
+  const Point at = OnScreen(Point{(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2});
+  platform::Window* w = &Native();
+  platform::PostTask([w, at] { platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, at.x, at.y); });
+  platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftDown, at.x, at.y);
+  platform::ProcessPendingEvents();
   platform::SetPopupAnswerer(nullptr);
-  EXPECT_TRUE(used);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(GraphButton(graph, kGraphRepeatSlot).command, MenuCommand(repeat.menu, other));
 }

@@ -2,6 +2,8 @@
 // the dispatcher runs the "DoKey" action, and the codes edit the selected part as typed keys.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
@@ -9,6 +11,7 @@
 #include "editing/commands/do_key.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
+#include "platform/dialog_host.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "support/tree_builder.h"
@@ -51,6 +54,27 @@ TEST_F(MenuKeysOnNotebook, APaletteLayoutRowActsOnTheCurrentNotebookOnly) {
   nb_.settings.paletteLayout = 0;
   EXPECT_TRUE(DispatchMenuCommand(kSkinnyPaletteCommand));
   EXPECT_EQ(nb_.settings.paletteLayout, 0);
+}
+
+// Number Cells (the code its palette button sends) asks how to number with dialog 4105 and
+// numbers the selected cells: the first choices give each cell its row number.
+TEST_F(MenuKeysOnNotebook, NumberCellsAsksAndNumbersTheSelectedCells) {
+  std::vector<int> asked;
+  platform::SetDialogAnswerer([&](platform::DialogHandle dialog, int id) {
+    asked.push_back(id);
+    platform::SimulateEnter(dialog);
+  });
+  ObjHandle given = NewProp(test::BuildTree("m(?, ?; ?, ?)"));
+  AppendProp(given, nb_.root);
+  Select(GetChild(given, 0), kSelWhole);
+  DoKey(0x6300);  // select inside: the four cells
+  CommandArgs code;
+  code.count = 1;
+  code.v[0] = 0x5401;
+  EXPECT_TRUE(RunCommandAction(kDoKeyAction, code));
+  platform::SetDialogAnswerer(nullptr);
+  EXPECT_EQ(asked, std::vector<int>{4105});
+  EXPECT_EQ(test::TreeText(GetChild(given, 0)), "m(1, 1; 2, 2)");
 }
 
 }  // namespace

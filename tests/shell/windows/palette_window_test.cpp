@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <string>
 
 #include "core/constructors.h"
@@ -16,6 +17,7 @@
 #include "notebook/notebook_settings_commands.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/dialog_host.h"
 #include "platform/painter_pool.h"
 #include "platform/window.h"
 #include "shell/windows/palette_window.h"
