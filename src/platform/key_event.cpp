@@ -143,7 +143,14 @@ std::string VirtualKeyName(int virtualKey, bool extended) {
   return Utf8ToAnsi(name.toStdString());
 }
 
+namespace {
+std::optional<unsigned> g_testModifiers;
+}  // namespace
+
+void SetModifiersForTest(std::optional<unsigned> held) { g_testModifiers = held; }
+
 unsigned QueryKeyboardModifiers() {
+  if (g_testModifiers) return *g_testModifiers;
   if (!QGuiApplication::instance()) return 0;
   return ModifiersOf(QGuiApplication::queryKeyboardModifiers());
 }

@@ -2,6 +2,7 @@
 // (numbered like the Windows virtual keys: letters 'A'-'Z', digits '0'-'9', kVk... below),
 // the modifiers held, and the characters it types in the program's code page.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace calvora::platform {
@@ -65,5 +66,7 @@ struct KeyEvent {
 std::string VirtualKeyName(int virtualKey, bool extended);
 // The modifiers held now.
 unsigned QueryKeyboardModifiers();
+// Tests: the modifiers QueryKeyboardModifiers answers (none: the window system's again).
+void SetModifiersForTest(std::optional<unsigned> held);
 
 }  // namespace calvora::platform

@@ -1,0 +1,56 @@
+// Dragging the selection in a real notebook window, as the user does with Ctrl held: the
+// outline follows the pointer and the drop acts on the part under it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "algebra/record/switches.h"
+#include "editing/selection.h"
+#include "notebook/drag_feedback.h"
+#include "notebook/notebook_display.h"
+#include "real_window_fixture.h"
+
+namespace calvora {
+namespace {
+
+using DragInRealWindow = test::RealWindowTest;
+
+Point Centre(const Zone& z) { return Point{(z.left + z.right) / 2, (z.top + z.bottom) / 2}; }
+
+TEST_F(DragInRealWindow, AnEquationDroppedOnAPartIsSubstitutedIntoIt) {
+  Type("x=2\nx+1\n");
+  PaintNow();
+  std::vector<ObjHandle> statements;
+  for (int i = FirstProp(Nb().root); i < ChildCount(Nb().root); ++i)
+    if (IsStatement(GetChild(Nb().root, i))) statements.push_back(GetChild(Nb().root, i));
+  ASSERT_GE(statements.size(), 2u);
+  ObjHandle equation = GetChild(statements[0], 0);
+  ObjHandle target = GetChild(GetChild(statements[1], 0), 0);  // the x of x + 1
+  ClearSelection();
+  Select(equation, kSelWhole);
+  Switches().manipulationDrag = 1;
+  const Point from = Centre(NodeAbsBox(equation)), to = Centre(NodeAbsBox(target));
+  auto screen = [this](Point p) { return Point{p.x + view_->originX, p.y + view_->originY}; };
+  const Point a = screen(from), b = screen(to);
+  platform::Window* w = &Native();
+  bool outlined = false;
+  platform::PostTask([w, b, &outlined] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kMove, b.x, b.y);
+    outlined = !DragFeedbackZones().empty();
+  });
+  platform::PostTask([w, b] { platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, b.x, b.y); });
+  platform::SetModifiersForTest(platform::kModCtrl);
+  platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftDown, a.x, a.y);
+  platform::ProcessPendingEvents();
+  platform::SetModifiersForTest(std::nullopt);
+  Switches().manipulationDrag = 0;
+  EXPECT_TRUE(outlined) << "the dragged selection's outline was shown";
+  EXPECT_TRUE(DragFeedbackZones().empty()) << "and is gone after the drop";
+  std::vector<std::string> s = Statements();
+  EXPECT_NE(std::find(s.begin(), s.end(), "+(2, 1)"), s.end()) << ::testing::PrintToString(s);
+}
+
+}  // namespace
+}  // namespace calvora
