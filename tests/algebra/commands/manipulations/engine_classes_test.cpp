@@ -14,6 +14,8 @@
 #include "algebra/record/switches.h"
 #include "core/builtin_table.h"
 #include "core/declare.h"
+#include "core/items.h"
+#include "core/placement.h"
 #include "core/equality.h"
 #include "core/errors.h"
 #include "core/obj_traits.h"
@@ -107,6 +109,22 @@ TEST_F(EngineClasses, IntegrateByPartsWithLogarithms) {
       {"*(^(x, 3), ;(ln, x))", 0.3, 3},
       {"*(x, ^(;(ln, x), 2))", 0.3, 3},
       {"/(;(ln, x), ^(x, 2))", 0.3, 3},
+  });
+}
+
+// Parameters declared constant (a, b) or variables declared independent of x (y, z, t):
+// 1/(c + b x^2) by the table, 1/(c2 x^2 + c1 x + c0) in its arctangent form.
+TEST_F(EngineClasses, IntegrateReciprocalQuadraticsWithParameters) {
+  DeclareVar("b", 1, root_);
+  AppendProp(NewIndependence(test::BuildTree(",(x, y, z, t)"), 1), root_);
+  Rebind();
+  ExpectIntegrated({
+      {"/(1, +(a, *(b, ^(x, 2))))", -2, 2},
+      {"/(1, +(y, *(z, ^(x, 2))))", -2, 2},
+      {"/(1, +(1, *(z, ^(x, 2))))", -2, 2},
+      {"/(1, +(*(a, ^(x, 2)), *(b, x), 1))", -2, 2},
+      {"/(1, +(*(y, ^(x, 2)), *(z, x), t))", -2, 2},
+      {"/(x, +(^(x, 2), ^(y, 2)))", -2, 2},
   });
 }
 
