@@ -156,6 +156,11 @@ TEST_F(EngineClasses, SimplifyUsesThePythagoreanIdentity) {
       {"*(3, +(^(;(sin, x), 2), ^(;(cos, x), 2)))", "3"},
       {"+(*(a, ^(;(sin, *(2, x)), 2)), *(a, ^(;(cos, *(2, x)), 2)), x)", "+(a, x)"},
       {"+(*(x, ^(;(sin, y), 2)), *(x, ^(;(cos, y), 2)), x)", "*(2, x)"},
+      // 1 - sin^2 = cos^2, times a number, beside other terms.
+      {"+(1, -(^(;(sin, x), 2)))", "^(;(cos, x), 2)"},
+      {"+(3, -(*(3, ^(;(sin, *(2, x)), 2))))", "*(3, ^(;(cos, *(2, x)), 2))"},
+      {"+(x, 2, -(*(2, ^(;(sin, x), 2))))", "+(*(2, ^(;(cos, x), 2)), x)"},
+      {"+(1, -(*(2, ^(;(sin, x), 2))))", "+(-(*(2, ^(;(sin, x), 2))), 1)"},
       // Different arguments or coefficients: no identity.
       {"+(^(;(sin, x), 2), ^(;(cos, y), 2))", "+(^(;(cos, y), 2), ^(;(sin, x), 2))"},
   });
