@@ -46,4 +46,34 @@ inline long LikeTermsResultTerms(const std::vector<LikeTerm>& terms) {
   return n;
 }
 
+// Like terms in three variables: c x^i y^j z^k, i, j, k < 4.
+struct LikeTerm3 {
+  int coeff, xPower, yPower, zPower;
+};
+
+inline std::vector<LikeTerm3> RandomLikeTerms3() {
+  std::uint32_t state = 54321;
+  auto next = [&state](int range) {
+    state = (state * 1103515245u + 12345u) & 0x7fffffffu;
+    return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(range));
+  };
+  std::vector<LikeTerm3> terms;
+  for (int k = 0; k < kLikeTerms; ++k) {
+    int c = next(101) - 50;
+    int i = next(4), j = next(4), l = next(4);
+    terms.push_back({c == 0 ? 1 : c, i, j, l});
+  }
+  return terms;
+}
+
+inline long LikeTermsResultTerms3(const std::vector<LikeTerm3>& terms) {
+  long sums[4][4][4] = {};
+  for (const LikeTerm3& t : terms) sums[t.xPower][t.yPower][t.zPower] += t.coeff;
+  long n = 0;
+  for (auto& plane : sums)
+    for (auto& row : plane)
+      for (long s : row) n += s != 0;
+  return n;
+}
+
 }  // namespace bench_terms

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,17 +19,18 @@ long Terms(const GiNaC::ex& e) { return GiNaC::is_a<GiNaC::add>(e) ? static_cast
 
 template <typename Work>
 void Time(const char* name, long wantTerms, Work work, int runs = bench_terms::kRuns) {
-  double best = 1e300;
+  std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     auto start = Clock::now();
     GiNaC::ex result = work();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     if (Terms(result) != wantTerms) {
       std::fprintf(stderr, "ginac %s: %ld terms, want %ld\n", name, Terms(result), wantTerms);
       std::exit(1);
     }
   }
-  std::printf("ginac %s %.6f\n", name, best);
+  std::sort(times.begin(), times.end());
+  std::printf("ginac %s %.6f\n", name, times[times.size() / 2]);
   std::fflush(stdout);
 }
 
@@ -51,5 +53,29 @@ int main() {
     for (const auto& t : like) terms.push_back(t.coeff * GiNaC::pow(x, t.xPower) * GiNaC::pow(y, t.yPower));
     return GiNaC::ex(GiNaC::add(terms));
   });
+  auto like3 = bench_terms::RandomLikeTerms3();
+  Time("simplify-1000-like-terms-xyz", bench_terms::LikeTermsResultTerms3(like3), [&] {
+    GiNaC::exvector terms;
+    for (const auto& t : like3)
+      terms.push_back(t.coeff * GiNaC::pow(x, t.xPower) * GiNaC::pow(y, t.yPower) * GiNaC::pow(z, t.zPower));
+    return GiNaC::ex(GiNaC::add(terms));
+  });
+  for (int n : {100, 200, 400}) {
+    GiNaC::ex e = x;
+    for (int i = 0; i < n; ++i) e = GiNaC::sin(e);
+    std::string name = "derivative-sin-nested-" + std::to_string(n);
+    std::vector<double> times;
+    for (int run = 0; run < bench_terms::kRuns; ++run) {
+      auto start = Clock::now();
+      GiNaC::ex d = e.diff(x);
+      times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+      if (!GiNaC::is_a<GiNaC::mul>(d) || d.nops() != static_cast<std::size_t>(n)) {
+        std::fprintf(stderr, "ginac %s: %zu factors\n", name.c_str(), d.nops());
+        std::exit(1);
+      }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("ginac %s %.6f\n", name.c_str(), times[times.size() / 2]);
+  }
   return 0;
 }

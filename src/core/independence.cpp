@@ -58,6 +58,18 @@ bool IsIndependentConstant(ObjHandle e) {
   return true;
 }
 
+bool IsConstantFor(ObjHandle e, ObjHandle x) {
+  if (!e || IsEqual(e, x)) return false;
+  if (IsIndependentConstant(e)) return true;
+  if (IsVariable(e)) return AreIndependent(e, x);
+  if (TypeOf(e) == kObjApply)
+    return (IsFunctionRef(GetChild(e, 0)) || IsConstantFor(GetChild(e, 0), x)) && IsConstantFor(GetChild(e, 1), x);
+  if (IsLeaf(e) || IsProp(e) || ChildCount(e) == 0) return false;
+  for (int i = FirstChildIndex(e); i < ChildCount(e); ++i)
+    if (!IsOperandSlot(e, i) || !IsConstantFor(GetChild(e, i), x)) return false;
+  return true;
+}
+
 bool AreIndependent(ObjHandle v, ObjHandle x) {
   if (IsEqual(v, x)) return false;
   if (IsIndependentConstant(v)) return true;

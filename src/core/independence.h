@@ -9,6 +9,10 @@ namespace calvora {
 // only of these (functions applied to them included). The matcher's a-h letters use it.
 bool IsIndependentConstant(ObjHandle expr);
 
+// True for what IsIndependentConstant accepts and for an expression whose variables are all
+// independent of x (AreIndependent), x itself never: the parameters of an integral in x.
+bool IsConstantFor(ObjHandle expr, ObjHandle x);
+
 // Whether dv/dx = 0: v is constant, or the two are different variables declared
 // independent (both in one mutual independence declaration, or either declared
 // independent of all variables) in the current theory.

@@ -19,6 +19,7 @@ using Bindings = std::array<ObjHandle, 26>;
 
 struct MatchState {
   Bindings bindings{};
+  ObjHandle constantsFor = kNoObj;  // the variable of ConstantsForScope, if any
 };
 MatchState gMatch;
 
@@ -27,7 +28,8 @@ bool MatchNode(ObjHandle e, ObjHandle p);
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
 bool LetterAccepts(char letter, ObjHandle e) {
-  if (letter <= 'h') return IsIndependentConstant(e);
+  if (letter <= 'h')
+    return IsIndependentConstant(e) || (gMatch.constantsFor && IsConstantFor(e, gMatch.constantsFor));
   if (letter <= 'n') return TypeOf(e) == kObjInteger;
   if (letter <= 'r') return true;
   return IsIndependentConstant(e) || IsVariable(e);
@@ -99,6 +101,11 @@ void InstantiateOperands(ObjHandle node) {
 }
 
 }  // namespace
+
+ConstantsForScope::ConstantsForScope(ObjHandle variable) : previous_(gMatch.constantsFor) {
+  gMatch.constantsFor = variable;
+}
+ConstantsForScope::~ConstantsForScope() { gMatch.constantsFor = previous_; }
 
 bool MatchPattern(ObjHandle expr, ObjHandle pattern) {
   gMatch.bindings = Bindings{};

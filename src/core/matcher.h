@@ -13,6 +13,19 @@ namespace calvora {
 
 inline constexpr int kMaxCommutativeOperands = 16;
 
+// While one lives, the letters a-h also accept an expression whose variables are all
+// independent of the variable (IsConstantFor): the integral table's parameters in x.
+class ConstantsForScope {
+ public:
+  explicit ConstantsForScope(ObjHandle variable);
+  ~ConstantsForScope();
+  ConstantsForScope(const ConstantsForScope&) = delete;
+  ConstantsForScope& operator=(const ConstantsForScope&) = delete;
+
+ private:
+  ObjHandle previous_;
+};
+
 // True when expr equals the pattern or matches it with the pattern's letters bound. The
 // bindings of the previous match are cleared first. The expression stays the caller's; the
 // bindings refer into it.

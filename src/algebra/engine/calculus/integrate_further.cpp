@@ -1,6 +1,7 @@
 // The simplifier's further tries at an integral that neither table answers: linearity, then
 // substitution, then by parts. Each rewrites the integral into expressions the simplifier
 // integrates in turn, and is taken only when what it leaves holds no integral.
+#include "algebra/engine/calculus/integrate_internal.h"
 #include "algebra/engine/calculus/integrate_methods.h"
 #include "algebra/engine/calculus/integrate_support.h"
 #include "algebra/engine/calculus/integrate_table.h"
@@ -39,13 +40,21 @@ ObjHandle ByLinearity(const IntegralForm& form) {
   return FreeOfIntegrals(FlatIntegralOf(expanded.release(), form.d, form.variable));
 }
 
+// 1/q for a quadratic q whose coefficients are parameters.
+ObjHandle ByParameterQuadratic(const IntegralForm& form) {
+  if (form.factorCount != 1) return kNoObj;
+  ObjHandle F = integ::ParameterReciprocal(GetChild(form.product, 0), form.variable);
+  return F ? FreeOfIntegrals(ResolvePlaceholders(F, MayAskForDeclarations())) : kNoObj;
+}
+
 }  // namespace
 
 ObjHandle FurtherIntegration(ObjHandle integral, bool tableReady) {
   IntegralForm form;
   if (!GetIntegralForm(integral, &form)) return kNoObj;
   NoDeclarationQuestions quiet;
-  ObjHandle F = ByLinearity(form);
+  ObjHandle F = ByParameterQuadratic(form);
+  if (!F) F = ByLinearity(form);
   if (!F) F = SubstitutionOf(integral, tableReady);
   if (!F) {
     ObjHandle parts = PartsOf(integral, tableReady);

@@ -51,6 +51,11 @@ ObjHandle FunctionPowerAntiderivative(int code, ObjHandle u, const ExactNum& exp
 // q^n for n = -1 or -1/2: 1 + u^2, 1 - u^2 and u^2 + 1 of a linear u, or a quadratic q with
 // number coefficients.
 ObjHandle QuadraticAntiderivative(ObjHandle q, const ExactNum& exponent, ObjHandle variable);
+// 1/q (or q^-1) for q = c2 x^2 + c1 x + c0 with parameter coefficients (constants, or
+// variables independent of x) that are not all numbers, c0 and c2 present:
+// 2/s arctan((2 c2 x + c1)/s), s = sqrt(4 c2 c0 - c1^2); placeholders unresolved. The
+// integral table goes first, since its entries answer by the signs of the parameters.
+ObjHandle ParameterReciprocal(ObjHandle integrand, ObjHandle variable);
 // The antiderivative of a polynomial in the variable of degree at most 64 (false when the
 // integrand is none).
 ObjHandle PolynomialAntiderivative(ObjHandle integrand, ObjHandle variable);

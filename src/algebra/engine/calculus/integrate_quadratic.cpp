@@ -1,11 +1,13 @@
 // Antiderivatives of 1/q and 1/sqrt(q) for a quadratic q: the forms 1 + u^2, 1 - u^2 and
 // u^2 + 1 of a linear u (any coefficients), and c2 x^2 + c1 x + c0 with number coefficients,
-// by the sign of c2 and of the discriminant c1^2 - 4 c0 c2.
+// by the sign of c2 and of the discriminant c1^2 - 4 c0 c2. Apart, for what the integral
+// table leaves: 1/q with parameter coefficients in its arctangent form.
 #include <vector>
 
 #include "algebra/engine/calculus/integrate_internal.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "core/constructors.h"
+#include "core/independence.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_types.h"
@@ -105,7 +107,44 @@ ObjHandle ReciprocalSqrt(ObjHandle qNode, const Quadratic& q, ObjHandle x) {
   return MakeNegate(Over(arcsin, SqrtOf(-q.c2)));
 }
 
+// 1/q for q = c2 x^2 + c1 x + c0 whose coefficients are parameters (constants, or variables
+// independent of x) and not all numbers: 2/s arctan((2 c2 x + c1)/s) with s = sqrt(4 c2 c0 -
+// c1^2), whose derivative is 1/q wherever s is not zero. A q without c0 has no such form.
+ObjHandle ParameterReciprocalOf(ObjHandle q, ObjHandle x) {
+  std::vector<ObjHandle> c;
+  if (!PolyCoeffs(q, x, 2, &c)) return kNoObj;
+  bool ok = c.size() == 3 && c[0] && c[2];
+  bool allNumbers = true;
+  for (ObjHandle k : c) {
+    ExactNum v;
+    if (k && !NumberValue(k, &v)) allNumbers = false;
+    if (k && !IsConstantFor(k, x)) ok = false;
+  }
+  ObjHandle F = kNoObj;
+  if (ok && !allNumbers) {
+    ObjHandle c1 = c[1] ? Dup(c[1]) : Int(0);
+    ObjHandle disc = Minus(Times(Times(Int(4), Dup(c[2])), Dup(c[0])), MakePower(Dup(c1), Int(2)));
+    ObjHandle s = MakeSqrt(disc);
+    ObjHandle u = Plus(Times(Times(Int(2), Dup(c[2])), Dup(x)), c1);
+    F = Times(Over(Int(2), Dup(s)), Call(kArctan, Over(u, s)));
+  }
+  DisposeCoeffs(&c);
+  return F;
+}
+
 }  // namespace
+
+ObjHandle ParameterReciprocal(ObjHandle integrand, ObjHandle x) {
+  ExactNum v;
+  ObjHandle q = kNoObj;
+  if (TypeOf(integrand) == kObjQuotient && ChildCount(integrand) == 2 &&
+      NumberValue(GetChild(integrand, 0), &v) && v.IsExact() && v.IsOne())
+    q = GetChild(integrand, 1);
+  if (TypeOf(integrand) == kObjPower && ChildCount(integrand) == 2 &&
+      NumberValue(GetChild(integrand, 1), &v) && v.IsExact() && v.IsMinusOne())
+    q = GetChild(integrand, 0);
+  return q ? ParameterReciprocalOf(q, x) : kNoObj;
+}
 
 ObjHandle QuadraticAntiderivative(ObjHandle q, const ExactNum& e, ObjHandle x) {
   if (!e.IsMinusOne() && !IsHalfNegative(e)) return kNoObj;

@@ -6,6 +6,7 @@
 
 #include "algebra/algebra_services.h"
 #include "algebra/engine/calculus/conditional_answer.h"
+#include "algebra/engine/calculus/integrate.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/record/step_context.h"
 #include "core/binding.h"
@@ -240,6 +241,9 @@ ObjHandle MatchIntegralTable(ObjHandle integral, int* number) {
   Declarations now = FindDeclarations();
   if (!WorkingCopyCurrent(now)) MakeWorkingCopy(now);
   IntegralTableState& s = State();
+  // Parameters may be variables declared independent of the variable of integration.
+  IntegralForm form;
+  ConstantsForScope parameters(GetIntegralForm(integral, &form) ? form.variable : kNoObj);
   for (int n = 1; n < kIntegralRuleCount; ++n) {
     ObjHandle entry = s.working[n];
     if (ChildCount(entry) < 2 || !MatchPattern(integral, GetChild(entry, 0))) continue;

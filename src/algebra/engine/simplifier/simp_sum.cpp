@@ -18,6 +18,8 @@
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
+#include "core/unique_tree.h"
+#include "core/theory.h"
 
 namespace calvora {
 namespace {
@@ -50,6 +52,7 @@ std::uint64_t FactorsHash(const std::vector<ObjHandle>& num, const std::vector<O
 // The groups of like terms; from kIndexedGroups groups on, found by the hash of their factors.
 struct TermGroups {
   std::vector<LikeTerms> list;
+  std::vector<UniqueTree> made;  // factors the identities made, which terms borrow
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> byFactors;
 
   void Index() {
@@ -168,6 +171,31 @@ bool MergePythagoreanPairs(TermGroups* groups) {
   return found;
 }
 
+// c - c sin(u)^2 = c cos(u)^2, with c a number and cos declared: the constant goes and the
+// term's square of sin becomes one of cos. Whether any was found.
+bool MergeOneMinusSine(TermGroups* groups) {
+  ObjHandle theory = TheoryOrRoot();
+  ObjHandle cosDecl = theory ? FindBuiltinDecl(theory, kBuiltinCos) : kNoObj;
+  if (!cosDecl) return false;
+  bool found = false;
+  for (LikeTerms& c : groups->list) {
+    if (c.undefined || !c.num.empty() || !c.den.empty() || c.coef.IsZero()) continue;
+    for (LikeTerms& g : groups->list) {
+      ObjHandle u = kNoObj;
+      if (&g == &c || g.undefined || g.num.size() != 1 || !g.den.empty() ||
+          SquareOf(g.num, kBuiltinSin, &u) != 0 || !(g.coef + c.coef).IsZero())
+        continue;
+      groups->made.emplace_back(MakePower(MakeApply(MakeVarRef(cosDecl), DupObj(u)), MakeInteger(2)));
+      g.num = {groups->made.back().get()};
+      g.coef = c.coef;
+      c.coef = ExactNum::Integer(0);
+      found = true;
+      break;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 ObjHandle SimpSum(ObjHandle node) {
@@ -177,6 +205,7 @@ ObjHandle SimpSum(ObjHandle node) {
   AddTerm(node, false, &groups);
   // The terms a pair leaves may be like others: the sum is gathered once more.
   bool again = MergePythagoreanPairs(&groups);
+  again = MergeOneMinusSine(&groups) || again;
   std::vector<ObjHandle> terms;
   ExactNum constant = ExactNum::Integer(0);
   bool hasConstant = false;

@@ -14,6 +14,8 @@
 #include "algebra/record/switches.h"
 #include "core/builtin_table.h"
 #include "core/declare.h"
+#include "core/items.h"
+#include "core/placement.h"
 #include "core/equality.h"
 #include "core/errors.h"
 #include "core/obj_traits.h"
@@ -110,6 +112,22 @@ TEST_F(EngineClasses, IntegrateByPartsWithLogarithms) {
   });
 }
 
+// Parameters declared constant (a, b) or variables declared independent of x (y, z, t):
+// 1/(c + b x^2) by the table, 1/(c2 x^2 + c1 x + c0) in its arctangent form.
+TEST_F(EngineClasses, IntegrateReciprocalQuadraticsWithParameters) {
+  DeclareVar("b", 1, root_);
+  AppendProp(NewIndependence(test::BuildTree(",(x, y, z, t)"), 1), root_);
+  Rebind();
+  ExpectIntegrated({
+      {"/(1, +(a, *(b, ^(x, 2))))", -2, 2},
+      {"/(1, +(y, *(z, ^(x, 2))))", -2, 2},
+      {"/(1, +(1, *(z, ^(x, 2))))", -2, 2},
+      {"/(1, +(*(a, ^(x, 2)), *(b, x), 1))", -2, 2},
+      {"/(1, +(*(y, ^(x, 2)), *(z, x), t))", -2, 2},
+      {"/(x, +(^(x, 2), ^(y, 2)))", -2, 2},
+  });
+}
+
 TEST_F(EngineClasses, DefiniteIntegralsTakeTheirValuesAtInfinity) {
   ExpectExact({
       {"j(*(/(1, +(1, ^(x, 2))), d, x), -(oo), oo)", "pi"},
@@ -138,6 +156,11 @@ TEST_F(EngineClasses, SimplifyUsesThePythagoreanIdentity) {
       {"*(3, +(^(;(sin, x), 2), ^(;(cos, x), 2)))", "3"},
       {"+(*(a, ^(;(sin, *(2, x)), 2)), *(a, ^(;(cos, *(2, x)), 2)), x)", "+(a, x)"},
       {"+(*(x, ^(;(sin, y), 2)), *(x, ^(;(cos, y), 2)), x)", "*(2, x)"},
+      // 1 - sin^2 = cos^2, times a number, beside other terms.
+      {"+(1, -(^(;(sin, x), 2)))", "^(;(cos, x), 2)"},
+      {"+(3, -(*(3, ^(;(sin, *(2, x)), 2))))", "*(3, ^(;(cos, *(2, x)), 2))"},
+      {"+(x, 2, -(*(2, ^(;(sin, x), 2))))", "+(*(2, ^(;(cos, x), 2)), x)"},
+      {"+(1, -(*(2, ^(;(sin, x), 2))))", "+(-(*(2, ^(;(sin, x), 2))), 1)"},
       // Different arguments or coefficients: no identity.
       {"+(^(;(sin, x), 2), ^(;(cos, y), 2))", "+(^(;(cos, y), 2), ^(;(sin, x), 2))"},
   });

@@ -1,0 +1,132 @@
+// Times the commands as a user runs them: a statement is in the notebook, it is selected,
+// the command runs as its menu row runs it (the copy of the selection, the work, the step and
+// the conclusion it adds included). Checks each conclusion's number of terms and prints one
+// line per case, "engine CASE SECONDS TERMS", the median of several runs.
+//   Expand of (x+y+z+1)^n, n = 5, 10, 15, 20;
+//   Simplify of 1,000 like terms in x, y and z;
+//   Simplify of d/dx of sin nested n deep, n = 100, 200, 400 (the result has n cosines).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "algebra/algebra_services.h"
+#include "algebra/commands/manipulations/algebra_commands.h"
+#include "algebra/engine/simplifier/big_expansion.h"
+#include "algebra/record/switches.h"
+#include "bench/expand_terms.h"
+#include "calc/calculator.h"
+#include "core/binding.h"
+#include "core/build_knowledge.h"
+#include "core/constructors.h"
+#include "core/core_services.h"
+#include "core/declare.h"
+#include "core/errors.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_traits.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "core/services.h"
+#include "core/theory.h"
+#include "support/tree_builder.h"
+
+namespace {
+
+using namespace calvora;
+using Clock = std::chrono::steady_clock;
+
+// The notebook as the core sees it: its root and its selection.
+class BenchDoc : public CoreServices {
+ public:
+  ObjHandle CurrentRoot() override { return root; }
+  int SelectionCount() override { return static_cast<int>(selection.size()); }
+  SelectedPart SelectionEntry(int i) override { return selection[static_cast<std::size_t>(i)]; }
+  ObjHandle SelectedNode(int i) override {
+    return i >= 0 && i < SelectionCount() ? selection[static_cast<std::size_t>(i)].obj : kNoObj;
+  }
+  void ClearSelection() override { selection.clear(); }
+  void Select(ObjHandle obj, std::int32_t range) override { selection.push_back({obj, range}); }
+  ObjHandle root = kNoObj;
+  std::vector<SelectedPart> selection;
+};
+
+BenchDoc gDoc;
+
+ObjHandle LastItem() { return GetChild(gDoc.root, ChildCount(gDoc.root) - 1); }
+
+long Terms(ObjHandle e) {
+  if (!e) return -1;
+  return TypeOf(e) == kObjSum || TypeOf(e) == kObjProduct ? ChildCount(e) : 1;
+}
+
+// Runs the command on a new given of the expression, `runs` times; the median time. The
+// conclusion's expression must have wantTerms operands.
+void Time(const std::string& name, long wantTerms, void (*command)(), const std::string& text,
+          int runs = bench_terms::kRuns) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    ObjHandle given = NewProp(test::BuildTree(text));
+    AppendProp(given, gDoc.root);
+    BuildKnowledge(gDoc.root);
+    SetTheory(gDoc.root);
+    gDoc.selection = {{GetChild(given, 0), -1}};
+    auto start = Clock::now();
+    int error = RunGuarded([&] { command(); });
+    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    ObjHandle conclusion = LastItem();
+    long terms = error || conclusion == given ? -1 : Terms(GetChild(conclusion, 0));
+    if (terms != wantTerms) {
+      std::fprintf(stderr, "engine %s: %ld terms (message %d), want %ld\n", name.c_str(), terms, error, wantTerms);
+      std::exit(1);
+    }
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("engine %s %.6f %ld\n", name.c_str(), times[times.size() / 2], wantTerms);
+  std::fflush(stdout);
+}
+
+std::string PowerOfBase(int n) { return "^(+(x, y, z, 1), " + std::to_string(n) + ")"; }
+
+std::string LikeTerms() {
+  std::string text = "+(";
+  for (const auto& t : bench_terms::RandomLikeTerms3())
+    text += "*(" + (t.coeff < 0 ? "-(" + std::to_string(-t.coeff) + ")" : std::to_string(t.coeff)) + ", ^(x, " + std::to_string(t.xPower) + "), ^(y, " +
+            std::to_string(t.yPower) + "), ^(z, " + std::to_string(t.zPower) + ")), ";
+  text.resize(text.size() - 2);
+  return text + ")";
+}
+
+// d/dx of sin nested n deep, as the palette writes it.
+std::string NestedDerivative(int n) {
+  std::string e = "x";
+  for (int i = 0; i < n; ++i) e = ";(sin, " + e + ")";
+  return "p[u](x, " + e + ")";
+}
+
+}  // namespace
+
+int main() {
+  InitCalculator();
+  ScopedServices<CoreServices> doc(gDoc);
+  gDoc.root = NewMainTheory(nullptr);
+  for (const char* n : {"x", "y", "z"}) DeclareVar(n, 2, gDoc.root);
+  DeclareBuiltin(gDoc.root, 256);
+  DeclareBuiltin(gDoc.root, 257);
+  BuildKnowledge(gDoc.root);
+  SetTheory(gDoc.root);
+  AutoSimplifyFlag() = 1;
+  *PowerExpansionRemembered() = kBigExpansionYes;  // the user said: expand, do not ask again
+  for (int n : bench_terms::kPowers)
+    Time("expand(x+y+z+1)^" + std::to_string(n), bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n));
+  Time("simplify-1000-like-terms-xyz", bench_terms::LikeTermsResultTerms3(bench_terms::RandomLikeTerms3()),
+       DoSimplify, LikeTerms());
+  for (int n : {100, 200, 400})
+    Time("derivative-sin-nested-" + std::to_string(n), n, DoSimplify, NestedDerivative(n));
+  ClearTheory();
+  DisposeObj(gDoc.root);
+  return 0;
+}
