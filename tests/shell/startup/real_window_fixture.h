@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ class RealWindowTest : public ::testing::Test {
     platform::SetDialogAnswerer([this](platform::DialogHandle dialog, int id) {
       dialogs_.push_back(id);
       dialogKeys_.push_back(keysSent_);
-      platform::EndModalDialog(dialog, dialogAnswer_);
+      if (onDialog_) onDialog_(dialog, id);
+      else platform::EndModalDialog(dialog, dialogAnswer_);
     });
     view_ = OpenTemplate();
     ASSERT_TRUE(view_);
@@ -125,7 +127,11 @@ class RealWindowTest : public ::testing::Test {
   // the window's own menu bar as the user does. False when there is none.
   bool ChooseMenu(const std::string& text) {
     const int id = MenuIdIn(MainMenu(), text);
-    return id && platform::ChooseMenuItemInWindow(Native(), id);
+    if (!id || !platform::ChooseMenuItemInWindow(Native(), id)) return false;
+    // What the menu's closing left queued (the window's activation back) runs before the
+    // user's next key or click, as in the event loop.
+    platform::ProcessPendingEvents();
+    return true;
   }
   static int MenuIdIn(MenuNode& node, const std::string& text) {
     for (auto& c : node.children) {
@@ -200,6 +206,8 @@ class RealWindowTest : public ::testing::Test {
   std::vector<int> dialogs_;
   std::vector<int> dialogKeys_;  // how many keys had been sent when each dialog came up
   int dialogAnswer_ = 0;
+  // When set, answers the dialogs in place of dialogAnswer_ (it must end the dialog).
+  std::function<void(platform::DialogHandle, int)> onDialog_;
   int keysSent_ = 0;
 };
 
