@@ -71,6 +71,10 @@ bool MonomialRoot(const KernelTerm& t, unsigned n, KernelTerm* root) {
 // at a bound: what is left past it stays one factor.
 ObjHandle PrimePowers(ObjHandle e) {
   constexpr int kTrialBound = 1000000;
+  if (TypeOf(e) == kObjNegate && ChildCount(e) == 1) {
+    ObjHandle inner = PrimePowers(GetChild(e, 0));
+    return inner ? MakeNegate(inner) : kNoObj;
+  }
   ExactNum k;
   if (!IsLeaf(e) || !NumFromNode(e, &k) || !k.IsInteger()) return kNoObj;
   BigInt n = k.Abs().Num();
