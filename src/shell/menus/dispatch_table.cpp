@@ -307,7 +307,7 @@ constexpr CommandRow kCommandTable[] = {
     {8720, CommandKind::kCall, "DoCommute", {}, 0},
     {8721, CommandKind::kCall, "DoSubstitute", {}, 0},
     {8722, CommandKind::kCall, "DoMoveOver", {}, 0},
-    {8724, CommandKind::kCall, "DoSolveNumerically", {}, 0},
+    {8724, CommandKind::kCall, "DoSolveByNewton", {}, 0},
     {8961, CommandKind::kKeys, nullptr, {0x750D}, 1},
     {8962, CommandKind::kCall, "SetDefinitionCmd", {0}, 1},
     {8963, CommandKind::kToggleSetting, "guessDefinitions", {}, 0},

@@ -196,7 +196,7 @@ TEST_F(FilesTest, TheSaveQuestion) {
     EXPECT_EQ(AskSaveChanges("doc"), result);
   }
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[0], "Save the file doc ?");
+  EXPECT_EQ(platform::AnsiToUtf8(boxes[0]), "doc 파일을 저장하시겠습니까?");
 }
 
 TEST_F(FilesTest, ReplacingPutsTheNewFileInPlace) {

@@ -5,12 +5,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
+#include "display/layout/obj_layout.h"
+#include "platform/codepage.h"
+#include "platform/menu_bar.h"
 #include "notebook/notebook.h"
 #include "notebook/views/document_view.h"
 #include "notebook/views/notebook_files.h"
@@ -47,7 +51,8 @@ class RealWindowTest : public ::testing::Test {
     platform::SetDialogAnswerer([this](platform::DialogHandle dialog, int id) {
       dialogs_.push_back(id);
       dialogKeys_.push_back(keysSent_);
-      platform::EndModalDialog(dialog, dialogAnswer_);
+      if (onDialog_) onDialog_(dialog, id);
+      else platform::EndModalDialog(dialog, dialogAnswer_);
     });
     view_ = OpenTemplate();
     ASSERT_TRUE(view_);
@@ -115,6 +120,74 @@ class RealWindowTest : public ::testing::Test {
     ++keysSent_;
   }
 
+  // Ctrl with a letter or digit key, as a user holds it.
+  void Ctrl(int key) { Press(key, platform::kModCtrl); }
+
+  // The main-menu item whose text (UTF-8, shortcut excluded) starts with `text`, chosen from
+  // the window's own menu bar as the user does. False when there is none.
+  bool ChooseMenu(const std::string& text) {
+    const int id = MenuIdIn(MainMenu(), text);
+    if (!id || !platform::ChooseMenuItemInWindow(Native(), id)) return false;
+    // What the menu's closing left queued (the window's activation back) runs before the
+    // user's next key or click, as in the event loop.
+    platform::ProcessPendingEvents();
+    return true;
+  }
+  static int MenuIdIn(MenuNode& node, const std::string& text) {
+    for (auto& c : node.children) {
+      if (c->isPopup()) {
+        if (int id = MenuIdIn(*c, text)) return id;
+      } else if (c->kind == MenuNode::Kind::kItem &&
+                 platform::AnsiToUtf8(c->text).rfind(text, 0) == 0) {
+        return c->id;
+      }
+    }
+    return 0;
+  }
+
+  // The node's box in the window's content coordinates (the window drawn first, so that
+  // every box is laid out).
+  Zone WindowBox(ObjHandle node) {
+    PaintNow();
+    Zone z;
+    EXPECT_TRUE(GetObjAbsBox(node, &z)) << TreeText(node);
+    OffsetZone(z, view_->originX, view_->originY);
+    return z;
+  }
+  // A press at `down`, moves through `moves` and the release at `up`, as the mouse does: the
+  // moves and the release wait in the event queue for the drag loop the press starts.
+  void Mouse(Point down, std::initializer_list<Point> moves, Point up) {
+    platform::Window* native = &Native();
+    for (Point m : moves)
+      platform::PostTask([=] { platform::SimulateMouse(*native, platform::SimulatedMouse::kMove, m.x, m.y); });
+    platform::PostTask([=] { platform::SimulateMouse(*native, platform::SimulatedMouse::kLeftUp, up.x, up.y); });
+    platform::SimulateMouse(*native, platform::SimulatedMouse::kLeftDown, down.x, down.y);
+    platform::ProcessPendingEvents();
+  }
+  // A click in the middle of the node.
+  void ClickOn(ObjHandle node) {
+    const Zone z = WindowBox(node);
+    const Point c{(z.left + z.right) / 2, (z.top + z.bottom) / 2};
+    Mouse(c, {}, c);
+  }
+  // A drag from just inside the node's left edge to just inside its right edge.
+  void DragOver(ObjHandle node) {
+    const Zone z = WindowBox(node);
+    const int y = (z.top + z.bottom) / 2;
+    const Point from{z.left + 1, y}, to{z.right - 2, y};
+    Mouse(from, {Point{(z.left + z.right) / 2, y}, to}, to);
+  }
+  // The expression of the statement `index` (from the first statement after the template's
+  // declarations; negative counts from the last).
+  ObjHandle StatementExpr(int index) {
+    std::vector<ObjHandle> found;
+    ObjHandle root = Nb().root;
+    for (int i = FirstProp(root); i < ChildCount(root); ++i)
+      if (IsStatement(GetChild(root, i))) found.push_back(GetChild(GetChild(root, i), 0));
+    if (index < 0) index += static_cast<int>(found.size());
+    return index >= 0 && index < static_cast<int>(found.size()) ? found[index] : kNoObj;
+  }
+
   // The statements after the template's declarations, in the test builder's notation.
   std::vector<std::string> Statements(NotebookWindow* w = nullptr) {
     std::vector<std::string> out;
@@ -133,6 +206,8 @@ class RealWindowTest : public ::testing::Test {
   std::vector<int> dialogs_;
   std::vector<int> dialogKeys_;  // how many keys had been sent when each dialog came up
   int dialogAnswer_ = 0;
+  // When set, answers the dialogs in place of dialogAnswer_ (it must end the dialog).
+  std::function<void(platform::DialogHandle, int)> onDialog_;
   int keysSent_ = 0;
 };
 

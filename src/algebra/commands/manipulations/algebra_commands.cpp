@@ -12,13 +12,17 @@
 namespace calvora {
 namespace {
 
-void Run(std::int32_t kind) {
+// No rule of the knowledge rewrites the selected part.
+constexpr int kMsgNoTransformRule = 4354;
+
+// False when the operation changed none of the selected parts.
+bool Run(std::int32_t kind) {
   const ManipOp* op = FindManipOp(kind);
   if (!op) {
     CALVORA_INTERNAL_CHECK("ApplyToSelection");
-    return;
+    return true;
   }
-  ApplyOpToSelection(*op);
+  return ApplyOpToSelection(*op);
 }
 
 enum class MatrixEdit { kAppendRow, kAppendColumn, kDeleteRow, kDeleteColumn };
@@ -60,7 +64,12 @@ void EditMatrix(MatrixEdit edit) {
 
 void DoSimplify() { Run(kStepSimplify); }
 void DoExpand() { Run(kStepExpand); }
-void DoTransform() { Run(kStepTransform); }
+// Transform rewrites by the rules of the knowledge; with none that fits, it says so rather
+// than leave the user waiting for a step.
+void DoTransform() {
+  ErrorFrame frame;
+  if (!Run(kStepTransform)) RaiseError(kMsgNoTransformRule);
+}
 void DoCollect() { Run(kStepCollect); }
 void DoIsolate() { Run(kStepIsolate); }
 void DoSubstitute() { Run(kStepSubstitute); }

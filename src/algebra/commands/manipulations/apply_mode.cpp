@@ -32,6 +32,10 @@ struct PendingApply {
   ObjHandle conclusion;
   std::vector<std::int32_t> relationPath;  // from the conclusion to the wrapped node
   std::vector<std::int32_t> codes;
+  // The conclusion's expression as Apply copied it: the keys recorded are also typed into the
+  // conclusion while they are shown, so the result is computed from this copy, not from what
+  // the typing made of it.
+  ObjHandle original;
 };
 PendingApply* gPending = nullptr;
 
@@ -92,6 +96,7 @@ void RemoveCopy(ObjHandle conclusion) {
 }
 
 void EndQuietly() {
+  if (gPending && IsLiveHandle(gPending->original)) DisposeObj(gPending->original);
   delete gPending;
   gPending = nullptr;
   GetAlgebraServices().CheckApplyItem(false);
@@ -138,7 +143,7 @@ void StartApplying() {
   core.InvalChange(conclusion);
   core.ClearSelection();
   core.Select(NodeAt(conclusion, path), -1);
-  gPending = new PendingApply{conclusion, path, {}};
+  gPending = new PendingApply{conclusion, path, {}, DupObj(GetChild(statement, 0))};
   GetAlgebraServices().CheckApplyItem(true);
   GetCoreServices().MarkNotebookChanged(nullptr);
 }
@@ -158,9 +163,16 @@ void RecordApplyingKey(std::int32_t code) {
 void EndApplying() {
   if (!gPending) return;
   PendingApply pending = *gPending;
+  UniqueTree original(pending.original);
+  gPending->original = kNoObj;
   EndQuietly();
   ObjHandle conclusion = pending.conclusion;
   if (!IsLiveHandle(conclusion) || TypeOf(conclusion) != kObjConclusion) return;
+  if (pending.codes.size() >= 2 && original.get()) {
+    // What was typed while the keys were recorded goes: the keys act on the copy.
+    DisposeObj(TakeChild0(conclusion));
+    SetChild0(conclusion, original.release());
+  }
   ObjHandle node = NodeAt(conclusion, pending.relationPath);
   if (!node || pending.codes.size() < 2) {
     RemoveCopy(conclusion);  // nothing was applied

@@ -82,10 +82,11 @@ class ManipRun {
  public:
   explicit ManipRun(const ManipOp& op) : op_(op), work_(ManipWork()) {}
 
-  void Run() {
+  // True when a statement changed, or when nothing selected could be worked on.
+  bool Run() {
     EndApplying();
     int n = Gather();
-    if (n == 0) return;
+    if (n == 0) return true;
     GetCoreServices().UndoReset();
     ObjHandle theory = CurrentTheory();
     try {
@@ -96,7 +97,7 @@ class ManipRun {
       throw;
     }
     Finish(theory);
-    Commit(n);
+    return Commit(n);
   }
 
  private:
@@ -264,12 +265,12 @@ class ManipRun {
     }
   }
 
-  void Commit(int n) {
+  bool Commit(int n) {
     bool any = false;
     for (StatementJob& job : jobs_) any = any || job.changed;
     for (StatementJob& job : jobs_) CommitJob(job);
     jobs_.clear();
-    if (!any) return;
+    if (!any) return false;
     CoreServices& core = GetCoreServices();
     core.ClearSelection();
     for (int i = 0; i < n; ++i)
@@ -277,6 +278,7 @@ class ManipRun {
         core.Select(work_.placed[i], -1);
     GetCoreServices().MarkNotebookChanged(nullptr);
     RaiseIfError(insertError_);
+    return true;
   }
 
   const ManipOp& op_;
@@ -290,9 +292,9 @@ class ManipRun {
 
 }  // namespace
 
-void ApplyOpToSelection(const ManipOp& op) {
+bool ApplyOpToSelection(const ManipOp& op) {
   ErrorFrame frame;
-  ManipRun(op).Run();
+  return ManipRun(op).Run();
 }
 
 void ApplyToSelection(ManipFn fn, int kind) {

@@ -11,8 +11,9 @@
 namespace calvora {
 
 // The operation of the step kind (a kind the engine has no operation for raises the
-// internal check "ApplyToSelection" and does nothing).
-void ApplyOpToSelection(const ManipOp& op);
+// internal check "ApplyToSelection" and does nothing). False when the selection held parts
+// to work on and none of them changed.
+bool ApplyOpToSelection(const ManipOp& op);
 // A plain callback on each selected part, recorded as a step of that kind; the replay of
 // such a step runs the operation the kind names.
 void ApplyToSelection(ManipFn fn, int kind);

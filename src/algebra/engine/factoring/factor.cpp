@@ -66,6 +66,35 @@ bool MonomialRoot(const KernelTerm& t, unsigned n, KernelTerm* root) {
   return true;
 }
 
+// A whole number as the product of its prime powers, 12 = 2^2 * 3 (the sign outside); null
+// for a number with fewer than two prime factors, or no whole number. Trial division stops
+// at a bound: what is left past it stays one factor.
+ObjHandle PrimePowers(ObjHandle e) {
+  constexpr int kTrialBound = 1000000;
+  if (TypeOf(e) == kObjNegate && ChildCount(e) == 1) {
+    ObjHandle inner = PrimePowers(GetChild(e, 0));
+    return inner ? MakeNegate(inner) : kNoObj;
+  }
+  ExactNum k;
+  if (!IsLeaf(e) || !NumFromNode(e, &k) || !k.IsInteger()) return kNoObj;
+  BigInt n = k.Abs().Num();
+  std::vector<std::pair<BigInt, int>> found;
+  for (BigInt p = 2; p <= kTrialBound && p * p <= n; ++p) {
+    int m = 0;
+    while (n % p == 0) n /= p, ++m;
+    if (m) found.emplace_back(p, m);
+  }
+  if (n > 1) found.emplace_back(n, 1);
+  if (found.empty() || (found.size() == 1 && found[0].second == 1)) return kNoObj;
+  std::vector<ObjHandle> factors;
+  for (const auto& [p, m] : found) {
+    ObjHandle base = MakeNumNode(ExactNum::Integer(p));
+    factors.push_back(m == 1 ? base : MakePower(base, MakeNumNode(ExactNum::Integer(BigInt(m)))));
+  }
+  ObjHandle product = factors.size() == 1 ? factors[0] : NaryOf(kObjProduct, std::move(factors));
+  return k.Sign() < 0 ? MakeNegate(product) : product;
+}
+
 class Factorer {
  public:
   explicit Factorer(const FactorMode& mode) : mode_(mode) {}
@@ -74,6 +103,10 @@ class Factorer {
     if (IsRelation(e)) {
       for (int i = 0; i < 2; ++i) SetChild(e, i, Factor(TakeChild(e, i)));
       return e;
+    }
+    if (ObjHandle primes = mode_.splitFurther ? PrimePowers(e) : kNoObj) {
+      DisposeObj(e);
+      return primes;
     }
     FactorList list;
     Collect(e, 1, &list);

@@ -103,6 +103,22 @@ TEST(Factor, IrreduciblesAndNonPolynomialsStayAsTheyAre) {
   for (const char* text : unchanged) Check(Case{text, text}, FactorMode{});
 }
 
+TEST(Factor, AWholeNumberComesOutAsItsPrimePowers) {
+  const Case cases[] = {
+      {"12", "*(^(2, 2), 3)"},
+      {"-(360)", "-(*(^(2, 3), ^(3, 2), 5))"},
+      {"64", "^(2, 6)"},
+      {"1000003", "1000003"},  // a prime
+      {"1", "1"},
+      {"0", "0"},
+      {"2000006", "*(2, 1000003)"},
+  };
+  for (const Case& c : cases) Check(c, FactorMode{});
+  FactorMode nice;
+  nice.splitFurther = false;
+  Check(Case{"12", "12"}, nice);
+}
+
 TEST(Factor, NiceTakesOutTheCommonFactorOnly) {
   FactorMode nice;
   nice.splitFurther = false;

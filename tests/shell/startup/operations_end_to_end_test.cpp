@@ -1,0 +1,148 @@
+// Operations run as a user runs them in a real notebook window: a statement typed through the
+// window system's keys, selected with Ctrl+A or by dragging over it, the command chosen by its
+// Ctrl key or from the menu bar; the step that comes out is checked as a tree.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "algebra/commands/manipulations/taylor.h"
+#include "core/binding.h"
+#include "core/name_list.h"
+#include "platform/list_control.h"
+#include "real_window_fixture.h"
+
+namespace calvora {
+namespace {
+
+enum class Selecting { kCtrlA, kDrag };
+
+class OperationsInRealWindow : public test::RealWindowTest,
+                               public ::testing::WithParamInterface<Selecting> {
+ protected:
+  // Types the statement (ended by Return) and selects it as the parameter says.
+  void TypeAndSelect(const std::string& typed) {
+    Type(typed + "\n");
+    SelectStatement(-2);
+  }
+  void SelectStatement(int index) {
+    ObjHandle expression = StatementExpr(index);
+    ASSERT_TRUE(expression);
+    if (GetParam() == Selecting::kDrag) {
+      DragOver(expression);
+    } else {
+      ClickOn(expression);
+      Ctrl('A');
+    }
+  }
+  // The items after the template's declarations, each as the test builder writes it.
+  std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    ObjHandle root = Nb().root;
+    for (int i = FirstProp(root); i < ChildCount(root); ++i)
+      if (TypeOf(GetChild(root, i)) != 'V') out.push_back(test::TreeText(GetChild(root, i)));
+    return out;
+  }
+  // The expression of the conclusion that follows the typed statement.
+  std::string Result() {
+    std::vector<std::string> items = Items();
+    if (items.size() < 2) return "(no result)";
+    return items[1];
+  }
+  std::string Boxes() {
+    std::string all;
+    for (const std::string& b : boxes_) all += platform::AnsiToUtf8(b) + "\n";
+    return all;
+  }
+};
+
+struct KeyCase {
+  const char* typed;
+  int ctrlKey;          // the command's Ctrl key, or 0
+  const char* menu;     // else the menu item's text
+  const char* result;   // the conclusion, as the test builder writes items
+};
+
+const KeyCase kCases[] = {
+    // Collect gathers the like terms.
+    {"x^3-x^2+2x^3", '4', nullptr, "C(+(*(3, ^(@x, 3)), -(^(@x, 2))), <block>, <block>)"},
+    {"(sin x)^2+(cos x)^2", '2', nullptr, "C(1, <block>, <block>)"},
+    {"x^2+2x+5", 0, "Complete The Square", "C(+(^(+(@x, 1), 2), 4), <block>, <block>)"},
+    {"2x^2+4x", 0, "Factor Nice", "C(*(2, @x, +(@x, 2)), <block>, <block>)"},
+    {"12", 0, "Factor Pairs", "C(,(*(1, 12), *(2, 6), *(3, 4)), <block>, <block>)"},
+    // A whole number factors into its prime powers.
+    {"12", '5', nullptr, "C(*(^(2, 2), 3), <block>, <block>)"},
+    {"x^2-5=3", 0, "Solve Numerically", "C(=(@x, 2.8284271247461903), <block>, <block>)"},
+    // Each root in a case of its own.
+    {"x^2-5x+6=0", 0, "Solve by Factoring", "T(C(=(@x, 3), <block>, <block>))"},
+};
+
+TEST_P(OperationsInRealWindow, EachCommandGivesItsStep) {
+  for (const KeyCase& c : kCases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + (c.menu ? c.menu : std::string("Ctrl+") + char(c.ctrlKey)));
+    view_ = OpenTemplate();
+    ASSERT_TRUE(view_);
+    boxes_.clear();
+    TypeAndSelect(c.typed);
+    if (c.ctrlKey) Ctrl(c.ctrlKey);
+    else ASSERT_TRUE(ChooseMenu(c.menu));
+    EXPECT_EQ(Result(), c.result) << Boxes();
+    EXPECT_TRUE(boxes_.empty()) << Boxes();
+  }
+}
+
+// Apply (Ctrl+7) adds what is typed next to both sides, and the result is simplified.
+TEST_P(OperationsInRealWindow, ApplyActsOnBothSides) {
+  TypeAndSelect("x^2-5=3");
+  Ctrl('7');
+  Type("+5\n");
+  EXPECT_EQ(Result(), "C(=(^(@x, 2), 8), <block>, <block>)") << Boxes();
+  EXPECT_TRUE(boxes_.empty()) << Boxes();
+}
+
+// The indefinite integral from the Insert menu, simplified.
+TEST_P(OperationsInRealWindow, AnIntegralFromTheInsertMenuIsIntegrated) {
+  ASSERT_TRUE(ChooseMenu("Integral Indefinite"));
+  Type("x^2\tx\n");
+  ASSERT_EQ(test::TreeText(StatementExpr(-2)), "j(*(^(@x, 2), #16, @x))");
+  SelectStatement(-2);
+  Ctrl('2');
+  EXPECT_EQ(Result(), "C(+(/(^(@x, 3), 3), _(@c:1, 100)), <block>, <block>)") << Boxes();
+}
+
+// The Taylor dialog: x chosen in its variable list, then OK, expands sin(x) about zero.
+TEST_P(OperationsInRealWindow, TaylorExpandsInTheVariableChosenInTheDialog) {
+  int offered = -1;
+  onDialog_ = [&](platform::DialogHandle d, int) {
+    int x = -1;
+    for (int i = 0; i < PreparedNameCount(); ++i)
+      if (const char* t = NameTextOf(PreparedName(i)); t && std::string(t) == "x") x = i;
+    platform::ListControl* list = platform::FindListControl(d, kItemTaylorVariables);
+    offered = list ? list->count() : -1;
+    if (list && x >= 0) list->clickEntry(x, false);
+    platform::SimulateButton(d, 1);
+  };
+  TypeAndSelect("sin(x)");
+  ASSERT_TRUE(ChooseMenu("테일러"));
+  EXPECT_EQ(dialogs_, std::vector<int>{4115});
+  EXPECT_GT(offered, 0) << "the dialog lists the variables";
+  EXPECT_EQ(Result(), "C(+(-(/(^(@x, 3), 6)), @x), <block>, <block>)") << Boxes();
+}
+
+// Transform with no rule that fits says so.
+TEST_P(OperationsInRealWindow, TransformWithoutARuleSaysSo) {
+  TypeAndSelect("x^2-5=3");
+  Ctrl('8');
+  EXPECT_EQ(Result(), "A(?)");
+  ASSERT_EQ(boxes_.size(), 1u) << Boxes();
+  EXPECT_EQ(platform::AnsiToUtf8(boxes_[0]).rfind("선택한 부분을 바꿀 수 있는 변환 규칙이 없습니다.", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectedBy, OperationsInRealWindow,
+                         ::testing::Values(Selecting::kCtrlA, Selecting::kDrag),
+                         [](const ::testing::TestParamInfo<Selecting>& info) {
+                           return info.param == Selecting::kCtrlA ? "CtrlA" : "Dragging";
+                         });
+
+}  // namespace
+}  // namespace calvora
