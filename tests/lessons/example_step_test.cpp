@@ -78,7 +78,7 @@ TEST_F(ExampleStepTest, TableRecordsMatchTheirTemplates) {
       EXPECT_EQ((c.id - 101) / 256 + 4097, step.dialogId) << c.id;
     }
   }
-  EXPECT_EQ(FindExampleStep(4150), nullptr);
+  EXPECT_EQ(FindExampleStep(4250), nullptr);  // lessons C to G have no steps yet
 }
 
 TEST_F(ExampleStepTest, ResultsOfTheWaysToEndAStep) {
@@ -103,8 +103,8 @@ TEST_F(ExampleStepTest, ResultsOfTheWaysToEndAStep) {
 
 TEST_F(ExampleStepTest, MissingStepOrTemplateGivesMinusOne) {
   Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
-  EXPECT_EQ(ShowExampleStep(4150, nullptr), -1);  // no record
-  constexpr ExampleStepDef noTemplate{4160, {}, {}, 0};
+  EXPECT_EQ(ShowExampleStep(4250, nullptr), -1);  // no record
+  constexpr ExampleStepDef noTemplate{4251, {}, {}, 0};
   EXPECT_EQ(ShowExampleStep(noTemplate, nullptr), -1);
 }
 
