@@ -84,6 +84,11 @@ void PlaceDialog(platform::DialogHandle dialog, int dialogId) {
     x = (screen.widthPx - (frame.right - frame.left)) / 2;
     y = (screen.heightPx - (frame.bottom - frame.top)) / 2;
   }
+  // A dialog left beyond the right or bottom edge comes back onto the screen (one larger than
+  // the screen keeps its top-left corner).
+  const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+  if (w <= screen.widthPx && x > screen.widthPx - w) x = screen.widthPx - w;
+  if (h <= screen.heightPx && y > screen.heightPx - h) y = screen.heightPx - h;
   if (x < 0) x = 1;
   if (y < 0) y = 1;
   entry->x = x;

@@ -17,8 +17,9 @@ namespace calvora {
 // it and is raised again here, after the other windows are enabled again.
 int RunDialog(int dialogId, platform::DialogClient& procedure);
 
-// Moves the dialog to its remembered position (centred on the screen for (-1, -1), a
-// negative coordinate becoming 1) and remembers the position used.
+// Moves the dialog to its remembered position (centred on the screen for (-1, -1); one
+// reaching past the screen's right or bottom edge moved back onto it; a negative coordinate
+// becoming 1) and remembers the position used.
 void PlaceDialog(platform::DialogHandle dialog, int dialogId);
 // Disables every window of the program's window list except the given one.
 void DisableOtherWindows(platform::DialogOwnerRef except);

@@ -72,8 +72,8 @@ ObjHandle& DialogExpr() {
 
 void SetDialogExprDrawer(DialogExprDrawer drawer) { g_drawer = drawer; }
 
-void DrawDialogExpr(oGraphPort& port) {
-  port.eraseZone(port.frame);
+void DrawDialogExpr(oGraphPort& port, bool erase) {
+  if (erase) port.eraseZone(port.frame);
   if (g_drawer && DialogExpr()) g_drawer(port, DialogExpr(), port.frame);
 }
 

@@ -62,7 +62,7 @@ void PaintDlgWidget(platform::WindowId view, int id, const Zone& invalid);
 ObjHandle& DialogExpr();
 using DialogExprDrawer = void (*)(oGraphPort& port, ObjHandle expr, const Zone& zone);
 void SetDialogExprDrawer(DialogExprDrawer drawer);
-// Erases the view's frame and draws DialogExpr centred in it.
-void DrawDialogExpr(oGraphPort& port);
+// Erases the view's frame (unless `erase` is false) and draws DialogExpr centred in it.
+void DrawDialogExpr(oGraphPort& port, bool erase = true);
 
 }  // namespace calvora

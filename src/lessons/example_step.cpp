@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dialogs/calc_dialog_link.h"
 #include "dialogs/dialog_bitmap.h"
 #include "dialogs/dialog_proc.h"
 #include "dialogs/dialog_runner.h"
@@ -38,9 +37,13 @@ class ExampleStepDialog : public DialogProc {
     for (const StepPicture& p : step_.pictures) DrawDlgBitmap(surface, p.bitmap, p.x, p.y, p.flags);
   }
 
-  // The slot keeps the deleted widget's address: the callers never read it afterwards.
+  // Only the widget this showing attached is deleted, and the caller's slot no longer
+  // points at it: a slot the showing never wrote keeps whatever the caller left there.
   void deleteViews() override {
-    if (step_.liveViewId && slot_ && *slot_) delete *slot_;
+    if (!attached_) return;
+    if (slot_ && *slot_ == attached_) *slot_ = nullptr;
+    delete attached_;
+    attached_ = nullptr;
   }
 
  private:
@@ -48,11 +51,13 @@ class ExampleStepDialog : public DialogProc {
     if (!slot_) return;
     oDlgWidget** slot = slot_;
     int viewId = step_.liveViewId;
-    *slot = AttachDlgWidget(viewId, [slot, viewId](std::int32_t id) { DrawStepLiveView(*slot, viewId, id); });
+    attached_ = AttachDlgWidget(viewId, [slot, viewId](std::int32_t id) { DrawStepLiveView(*slot, viewId, id); });
+    *slot = attached_;
   }
 
   const ExampleStepDef& step_;
   oDlgWidget** slot_;
+  oDlgWidget* attached_ = nullptr;
 };
 
 }  // namespace
@@ -72,8 +77,12 @@ int ShowExampleStep(int dialogId, oDlgWidget** slot) {
   return step ? ShowExampleStep(*step, slot) : -1;
 }
 
+// The frame goes first, so an expression that reaches the view's edge is drawn over it.
 void DrawStepLiveView(oDlgWidget* widget, int viewId, std::int32_t id) {
-  if (widget && id == viewId) DrawFramedDialogExpr(*widget);
+  if (!widget || id != viewId) return;
+  widget->eraseZone(widget->frame);
+  widget->frameZone(widget->clip, 1, kOpaqueBlack, 0, 0);
+  DrawDialogExpr(*widget, false);
 }
 
 }  // namespace calvora

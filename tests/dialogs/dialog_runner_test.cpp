@@ -72,6 +72,16 @@ TEST_F(DialogRunnerTest, NegativePositionsBecomeOne) {
   EXPECT_EQ(again.top, 20);
 }
 
+// Closed partly beyond the right and bottom edges: it comes back with its far edges on the
+// screen's.
+TEST_F(DialogRunnerTest, ADialogBeyondTheRightOrBottomEdgeComesBackOntoTheScreen) {
+  Zone first = RunMovedTo(4100, 1000, 760);
+  int w = first.right - first.left, h = first.bottom - first.top;
+  Zone again = RunMovedTo(4100, 0, 0);
+  EXPECT_EQ(again.left, 1024 - w);
+  EXPECT_EQ(again.top, 768 - h);
+}
+
 TEST_F(DialogRunnerTest, PositionsStartUnknownInEveryEntry) {
   for (int id = kFirstDialogId; id <= kLastDialogId; ++id) {
     ASSERT_NE(DialogPositionEntry(id), nullptr);

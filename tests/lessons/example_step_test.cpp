@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "lessons/example_step_table.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
+#include "support/png_decode.h"
 
 namespace calvora {
 namespace {
@@ -78,7 +81,7 @@ TEST_F(ExampleStepTest, TableRecordsMatchTheirTemplates) {
       EXPECT_EQ((c.id - 101) / 256 + 4097, step.dialogId) << c.id;
     }
   }
-  EXPECT_EQ(FindExampleStep(4150), nullptr);
+  EXPECT_EQ(FindExampleStep(4250), nullptr);  // lessons C to G have no steps yet
 }
 
 TEST_F(ExampleStepTest, ResultsOfTheWaysToEndAStep) {
@@ -103,8 +106,8 @@ TEST_F(ExampleStepTest, ResultsOfTheWaysToEndAStep) {
 
 TEST_F(ExampleStepTest, MissingStepOrTemplateGivesMinusOne) {
   Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
-  EXPECT_EQ(ShowExampleStep(4150, nullptr), -1);  // no record
-  constexpr ExampleStepDef noTemplate{4160, {}, {}, 0};
+  EXPECT_EQ(ShowExampleStep(4250, nullptr), -1);  // no record
+  constexpr ExampleStepDef noTemplate{4251, {}, {}, 0};
   EXPECT_EQ(ShowExampleStep(noTemplate, nullptr), -1);
 }
 
@@ -241,6 +244,62 @@ TEST_F(ExampleStepTest, StepWithoutViewLeavesTheSlotAlone) {
   Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
   EXPECT_EQ(ShowExampleStep(4149, &slot), 1);
   EXPECT_EQ(slot, marker);
+}
+
+
+// The view's frame goes first: an expression that covers the whole view (here a drawer that
+// paints it white) hides the frame.
+void CoverWithWhite(oGraphPort& port, ObjHandle, const Zone& zone) { port.paintZone(zone, Rgba{255, 255, 255, 255}); }
+
+TEST_F(ExampleStepTest, TheExpressionIsDrawnOverTheFrame) {
+  SetDialogExprDrawer(CoverWithWhite);
+  ObjHandle saved = DialogExpr();
+  DialogExpr() = ObjHandle{reinterpret_cast<ObjCell*>(0x10), 7};  // only passed to the fake drawer
+  oDlgWidget* slot = nullptr;
+  std::string png = ::testing::TempDir() + "live_view.png";
+  Zone view;
+  Answer([&](DialogHandle d) {
+    view = platform::ItemRect(d, kViewId);
+    slot->drawNow();
+    platform::GrabDialogToPng(d, png);
+    platform::SimulateButton(d, 1);
+  });
+  EXPECT_EQ(ShowExampleStep(kViewStepDef, &slot), 1);
+  DialogExpr() = saved;
+  SetDialogExprDrawer(nullptr);
+  std::ifstream in(png, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(png.c_str());
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> rgba;
+  ASSERT_TRUE(test::DecodePng(bytes, &w, &h, &rgba));
+  auto at = [&](int x, int y) { return rgba[(static_cast<std::size_t>(y) * w + x) * 4]; };
+  EXPECT_EQ(at(view.left, view.top), 255);  // the frame's corner, drawn over
+  EXPECT_EQ(at(view.left + 5, view.top), 255);
+}
+
+// A step whose live view is not in its template attaches nothing, and so deletes nothing:
+// the caller's slot keeps what the caller left there.
+TEST_F(ExampleStepTest, AViewTheStepDidNotAttachIsNotDeleted) {
+  constexpr ExampleStepDef missingView{kViewStep, {}, {}, StepControlId(kViewStep, 7)};
+  oDlgWidget* marker = reinterpret_cast<oDlgWidget*>(0x10);  // would crash if deleted
+  oDlgWidget* slot = marker;
+  Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
+  EXPECT_EQ(ShowExampleStep(missingView, &slot), 1);
+  EXPECT_EQ(slot, marker);
+}
+
+// After a showing the caller's slot no longer points at the deleted view.
+TEST_F(ExampleStepTest, TheSlotIsClearedWhenTheViewGoes) {
+  oDlgWidget* slot = nullptr;
+  bool attached = false;
+  Answer([&](DialogHandle d) {
+    attached = slot != nullptr;
+    platform::SimulateButton(d, 1);
+  });
+  EXPECT_EQ(ShowExampleStep(kViewStepDef, &slot), 1);
+  EXPECT_TRUE(attached);
+  EXPECT_EQ(slot, nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "shell/startup/editing_services_impl.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/hand_off.h"
+#include "shell/startup/lessons_install.h"
 #include "shell/startup/module_init.h"
 #include "shell/startup/quit.h"
 #include "shell/startup/splash.h"
@@ -241,7 +242,10 @@ bool CVzApp::initUnderErrorFrame() {
   InitStringPool();
   stringPoolMade_ = true;
   Step("colours and display metrics", InitGraphics);
-  Step("main menu", InitMainMenu);
+  Step("main menu", [] {
+    InitMainMenu();
+    GreyLessonsToCome();
+  });
   // The interpreter takes the key map as soon as it is loaded.
   Step("key map", [] {
     InitKeyMaps();

@@ -22,6 +22,7 @@
 #include "shell/startup/editing_services_impl.h"
 #include "shell/startup/graphs_install.h"
 #include "shell/startup/graphs_services_impl.h"
+#include "shell/startup/lessons_install.h"
 #include "shell/startup/module_init.h"
 #include "shell/startup/notebook_commands_install.h"
 #include "shell/startup/notebook_lock_install.h"
@@ -66,6 +67,7 @@ void InstallSubsystemHooks() {
   InstallDialogsServices();
   InstallArrowButtonClass();
   InstallEngineDialogs();
+  InstallLessons();
   InstallShellCommands();
   InstallCoreServices();
   InstallSymbolicEngine();

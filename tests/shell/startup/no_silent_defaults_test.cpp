@@ -43,8 +43,10 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"SaveAsWebPage", "the starter library and web page command"},
 };
 
-// The lesson sequencers RunExampleA1 ... RunExampleG5 wait for the guided lessons.
-bool IsLesson(const std::string& name) { return name.rfind("RunExample", 0) == 0; }
+// The lessons C1 ... G5 wait for their scripts and steps (they are greyed in the menu).
+bool IsLesson(const std::string& name) {
+  return name.rfind("RunExample", 0) == 0 && name.size() == 12 && name[10] >= 'C' && name[10] <= 'G';
+}
 
 template <class S>
 bool Installed() {

@@ -1,0 +1,55 @@
+// The guided lessons as data: each lesson is a list of start actions and, for each of its
+// step dialogs, the actions carried out after the user continues past that step. The
+// scripts are read from the resource "lessons/scripts.txt" (its head tells the notation).
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calvora {
+
+enum class LessonActionKind {
+  kPause,           // one pause
+  kKey,             // one command code (code)
+  kType,            // the characters of text, no pause between them
+  kTypeEach,        // the characters of text, each followed by a pause
+  kCall,            // an engine command on the selection (text: its name)
+  kClearSelection,
+  kRemember,        // remembered node `code` := the first selected node
+  kSelect,          // remembered node `code` added to the selection, looked up again
+  kSwitch,          // a working switch (text: "simplify", "casing", "fortran", "ripple"; code 0/1)
+  kRestore,         // every switch the lesson changed put back
+  kRefresh,         // the notebook refreshed
+};
+
+struct LessonAction {
+  LessonActionKind kind = LessonActionKind::kPause;
+  std::int32_t code = 0;
+  std::string text;
+};
+
+struct LessonStep {
+  int dialogId = 0;
+  std::vector<LessonAction> actions;
+};
+
+struct LessonScript {
+  std::string name;  // "A1"
+  int commandId = 0;
+  std::vector<LessonAction> start;
+  std::vector<LessonStep> steps;
+};
+
+// Reads scripts in the notation of "lessons/scripts.txt"; false (with the line and what is
+// wrong in `error`) for text it cannot read.
+bool ParseLessonScripts(std::string_view text, std::vector<LessonScript>& out, std::string* error = nullptr);
+// The program's lessons, read once from the resource.
+std::span<const LessonScript> LessonScripts();
+const LessonScript* FindLesson(std::string_view name);
+
+// The engine commands a script may call by name.
+bool IsLessonCommandName(std::string_view name);
+
+}  // namespace calvora

@@ -1,0 +1,21 @@
+#include "shell/startup/lessons_install.h"
+
+#include "dialogs/dialog_bitmap_loader.h"
+#include "lessons/lesson_commands.h"
+#include "shell/menus/command_actions.h"
+#include "shell/menus/menus.h"
+
+namespace calvora {
+
+void InstallLessons() {
+  InstallDialogBitmapLoader();
+  RegisterLessonCommands([](std::string_view action, void (*run)()) {
+    RegisterCommandAction(action, [run](const CommandArgs&) { run(); });
+  });
+}
+
+void GreyLessonsToCome() {
+  for (const LessonCommand& c : LessonCommandsToCome()) EnableMenuCommand(c.commandId, false);
+}
+
+}  // namespace calvora

@@ -1,0 +1,522 @@
+// lesson_pictures LIST OUTDIR: draws every picture the lesson steps show, as XPM files
+// named by their bitmap ids, at the pixel sizes LIST gives (step_bitmaps.txt: id, width,
+// height, what it shows). Key caps and palette buttons are drawn here; the notebook
+// fragments are typeset by the program's own display code, the way a notebook shows the
+// statement; the keyboard, the palette and the menus are drawn from the program's own
+// palette pictures and fonts. A picture without a recipe of its own shows its description
+// in a plain frame, so every step has all its pictures at their sizes.
+//
+//   QT_QPA_PLATFORM=offscreen build/opt/lesson_pictures tools/lesson_pictures/step_bitmaps.txt resources/bitmaps
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/obj.h"
+#include "core/unique_tree.h"
+#include "display/display_context.h"
+#include "display/display_settings.h"
+#include "display/layout/obj_layout.h"
+#include "platform/test_application.h"
+#include "ports/fonts.h"
+#include "ports/graphics_init.h"
+#include "ports/pixmap.h"
+#include "ports/port.h"
+#include "ports/xpm_image.h"
+#include "support/tree_builder.h"
+
+namespace calvora::lesson_pictures {
+namespace {
+
+constexpr Rgba kInk{0, 0, 0, 255};
+constexpr Rgba kPaper{255, 255, 255, 255};
+constexpr Rgba kKeyFace{232, 232, 228, 255};
+constexpr Rgba kKeyEdge{120, 120, 120, 255};
+constexpr Rgba kKeyShadow{170, 170, 165, 255};
+constexpr Rgba kPressed{255, 214, 120, 255};
+constexpr Rgba kButtonFace{236, 236, 236, 255};
+constexpr Rgba kRed{200, 20, 20, 255};
+constexpr Rgba kNavy{0, 0, 127, 255};
+constexpr Rgba kMenuFace{240, 240, 240, 255};
+constexpr Rgba kMenuPick{49, 106, 197, 255};
+constexpr Rgba kTitle{60, 60, 60, 255};
+constexpr Rgba kMarker{40, 90, 200, 255};
+
+using Canvas = std::unique_ptr<oPixMap>;
+
+Canvas NewCanvas(int w, int h, Rgba paper = kPaper) {
+  Canvas c(NewPixMap(Zone{0, 0, w, h, 0, 0}, 21, 912));
+  c->paintZone(Zone{0, 0, w, h, 0, 0}, paper);
+  return c;
+}
+
+void Fill(oPixMap& c, int l, int t, int r, int b, Rgba colour) { c.paintZone(Zone{l, t, r, b, 0, 0}, colour); }
+
+void Frame(oPixMap& c, int l, int t, int r, int b, Rgba colour) {
+  Fill(c, l, t, r, t + 1, colour);
+  Fill(c, l, b - 1, r, b, colour);
+  Fill(c, l, t, l + 1, b, colour);
+  Fill(c, r - 1, t, r, b, colour);
+}
+
+void Line(oPixMap& c, int x0, int y0, int x1, int y1, Rgba colour, int width = 1) {
+  c.startDeluxeLine(width, colour, 0, 0);
+  c.moveTo(x0, y0);
+  c.lineTo(x1, y1);
+  c.endLine();
+}
+
+int Font(int points, bool bold, const char* face = "Arial") {
+  StyleRecord style;
+  std::snprintf(style.face, sizeof style.face, "%s", face);
+  style.size = points;
+  style.bold = bold ? 1 : 0;
+  return FontForStyle(style);
+}
+
+// Text centred in the rectangle at the largest size from `points` down that fits.
+void CentredText(oPixMap& c, const std::string& text, int l, int t, int r, int b, Rgba colour, int points,
+                 bool bold = true) {
+  for (int p = points; p >= 4; --p) {
+    int font = Font(p, bold);
+    Zone size;
+    c.stringSize("Xg", font, &size);
+    int w = c.stringWidth(text, font), h = size.bottom - size.top;
+    if (w > r - l - 2 && p > 4) continue;
+    c.drawDeluxeString(text, font, l + (r - l - w) / 2, t + (b - t - h) / 2 + size.extra, colour, 1);
+    return;
+  }
+}
+
+// Lines of text from the top left, wrapped at the width.
+void WrappedText(oPixMap& c, const std::string& text, int l, int t, int r, int b, Rgba colour, int points) {
+  int font = Font(points, false);
+  Zone size;
+  c.stringSize("Xg", font, &size);
+  const int lineHeight = size.bottom - size.top;
+  std::istringstream words(text);
+  std::string word, line;
+  int y = t;
+  auto flush = [&] {
+    if (!line.empty() && y + lineHeight <= b) c.drawDeluxeString(line, font, l, y + size.extra, colour, 1);
+    y += lineHeight;
+    line.clear();
+  };
+  while (words >> word) {
+    std::string next = line.empty() ? word : line + " " + word;
+    if (c.stringWidth(next, font) > r - l && !line.empty()) {
+      flush();
+      line = word;
+    } else {
+      line = next;
+    }
+  }
+  flush();
+}
+
+void InvertZone(oPixMap& c, int l, int t, int r, int b) {
+  const platform::Bitmap& bits = *c.bitmap();
+  for (int y = std::max(0, t); y < std::min(b, c.height); ++y)
+    for (int x = std::max(0, l); x < std::min(r, c.width); ++x) {
+      platform::Rgba p = bits.pixel(x, y);
+      Fill(c, x, y, x + 1, y + 1, Rgba{static_cast<std::uint8_t>(255 - p.r), static_cast<std::uint8_t>(255 - p.g),
+                                       static_cast<std::uint8_t>(255 - p.b), 255});
+    }
+}
+
+// ---- key caps: a raised key with its label
+void KeyCap(oPixMap& c, int l, int t, int r, int b, const std::string& label, bool pressed = false) {
+  Fill(c, l, t, r, b, kKeyShadow);
+  Fill(c, l + 1, t + 1, r - 1, b - 4, pressed ? kPressed : kKeyFace);
+  Frame(c, l, t, r, b, kKeyEdge);
+  CentredText(c, label, l + 1, t + 1, r - 1, b - 4, kInk, label.size() > 2 ? 8 : 12);
+}
+
+std::string KeyLabel(int id, const std::string& what) {
+  static const std::map<int, std::string> labels = {
+      {26496, "^"}, {26560, "*"}, {26592, "("}, {26624, ")"}, {26656, "-"}, {26720, "="}, {26752, "+"},
+      {26848, "'"}, {26976, ","}, {26912, "/"}, {27104, "\\"}, {27232, "ALT"}, {27296, "TAB"},
+      {27392, "CTRL"}, {27168, "Shift"}, {27328, "Return"}};
+  auto it = labels.find(id);
+  if (it != labels.end()) return it->second;
+  std::string key = what.substr(what.find(':') + 2);
+  return key.substr(0, key.find(' '));
+}
+
+// ---- the keyboard: four rows of small keys; `pressed` marks one key
+void Keyboard(oPixMap& c, int w, int h, const std::string& pressed) {
+  static const char* const kRows[] = {"1234567890-=", "QWERTYUIOP[]", "ASDFGHJKL;'", "ZXCVBNM,./"};
+  Fill(c, 0, 0, w, h, Rgba{200, 200, 196, 255});
+  const int rows = 5, keyH = (h - 4) / rows, keyW = std::max(8, (w - 4) / 14);
+  for (int r = 0; r < 4; ++r) {
+    const std::string row = kRows[r];
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      int l = 2 + r * keyW / 2 + static_cast<int>(k) * keyW, t = 2 + r * keyH;
+      std::string label(1, row[k]);
+      bool down = !pressed.empty() && (pressed == label || (pressed.size() == 1 && std::toupper(pressed[0]) == row[k]));
+      KeyCap(c, l, t, l + keyW - 1, t + keyH - 1, label, down);
+    }
+  }
+  int t = 2 + 4 * keyH;
+  KeyCap(c, 2, t, 2 + 2 * keyW, t + keyH - 1, "Ctrl", pressed == "Ctrl");
+  KeyCap(c, 3 + 2 * keyW, t, w - 4 * keyW, t + keyH - 1, "", false);
+  KeyCap(c, w - 2 - 3 * keyW, 2 + 2 * keyH, w - 2, 2 + 4 * keyH - 1, "Return", pressed == "Return");
+  KeyCap(c, 2, 2 + 3 * keyH, 2 + keyW, 2 + 4 * keyH - 1, "Sh", pressed == "Shift");
+}
+
+// The arrow pointer with its tip at (x, y).
+void Pointer(oPixMap& c, int x, int y) {
+  for (int i = 0; i < 12; ++i) {
+    Fill(c, x, y + i, x + i / 2 + 1, y + i + 1, kInk);
+    Fill(c, x + 1, y + i, x + std::max(1, i / 2), y + i + 1, kPaper);
+  }
+  Line(c, x, y, x, y + 12, kInk);
+  Line(c, x, y, x + 7, y + 7, kInk);
+}
+
+void RedArrow(oPixMap& c, int l, int t, int r, int b) {
+  const int mid = (t + b) / 2;
+  Fill(c, l, mid - 1, r - (b - t) / 2, mid + 2, kRed);
+  for (int i = 0; i <= (b - t) / 2; ++i) Fill(c, r - (b - t) / 2 + i, t + i, r - (b - t) / 2 + i + 1, b - i, kRed);
+}
+
+// ---- palette buttons: a face with a typeset expression or a short word on it
+DisplaySettings SettingsAt(int points) {
+  DisplaySettings s;
+  s.levelPoints[0] = points;
+  s.levelPoints[1] = std::max(4, points * 10 / 14);
+  s.levelPoints[2] = std::max(4, points * 9 / 14);
+  MakeDisplayFonts(s, "Times");
+  return s;
+}
+
+// Typesets the tree at the largest size (from `points` down) that fits the rectangle,
+// centred there; false when the text is no tree.
+bool TypesetInto(oPixMap& c, const std::string& text, int l, int t, int r, int b, int points, bool invert = false) {
+  for (int p = points; p >= 6; --p) {
+    ObjHandle built = kNoObj;
+    try {
+      built = test::BuildTree(text);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", text.c_str(), e.what());
+      return false;
+    }
+    UniqueTree tree(built);
+    DisplaySettings s = SettingsAt(p);
+    DisplayContext measure(*Ports().measurePort, s);
+    LayoutSize size = SizeObjAt(measure, tree.get(), 0);
+    if ((size.width > r - l || size.height > b - t) && p > 6) continue;
+    const Zone& box = ObjPtr(tree.get())->box;
+    int x = l + std::max(0, (r - l - size.width) / 2), y = t + std::max(0, (b - t - size.height) / 2);
+    OffsetObjBox(tree.get(), x - box.left, y - box.top);
+    DisplayContext draw(c, s);
+    draw.cachePictures = false;
+    draw.update = Zone{0, 0, c.width, c.height, 0, 0};
+    DrawObjHere(draw, tree.get());
+    if (invert) InvertZone(c, x - 1, y, x + size.width + 1, y + size.height);
+    return true;
+  }
+  return false;
+}
+
+void ButtonFace(oPixMap& c, int l, int t, int r, int b) {
+  Fill(c, l, t, r, b, kButtonFace);
+  Fill(c, l, t, r, t + 1, kPaper);
+  Fill(c, l, t, l + 1, b, kPaper);
+  Fill(c, l, b - 1, r, b, kKeyEdge);
+  Fill(c, r - 1, t, r, b, kKeyEdge);
+}
+
+struct ButtonRecipe {
+  const char* tree;  // typeset, or null
+  const char* word;  // else this word
+  Rgba colour;
+};
+
+const std::map<int, ButtonRecipe>& Buttons() {
+  static const std::map<int, ButtonRecipe> buttons = {
+      {14592, {"((X)", nullptr, kInk}},      {14720, {"^(X, Y)", nullptr, kInk}},
+      {14816, {"%(?)", nullptr, kInk}},      {14848, {nullptr, "n\xE2\x88\x9A", kInk}},
+      {14880, {nullptr, "\xE2\x88\xAB" "dx", kRed}}, {15744, {"=(X, ?)", nullptr, kInk}},
+      {15840, {"_(^(X, ?), ?)", nullptr, kInk}}, {15872, {"_(^(X, a), b)", nullptr, kInk}},
+      {23488, {nullptr, "x\xC2\xB1y", kNavy}},   {23616, {"/(x, y)", nullptr, kRed}},
+      {23712, {"=(x, y)", nullptr, kInk}},   {23904, {nullptr, "Calc", kNavy}},
+      {23968, {nullptr, "Simp", kNavy}},     {24288, {nullptr, "Clar", kNavy}},
+      {18112, {nullptr, "Auto", kInk}},      {18144, {nullptr, "Auto", kKeyShadow}},
+  };
+  return buttons;
+}
+
+void Button(oPixMap& c, int id, int l, int t, int r, int b) {
+  ButtonFace(c, l, t, r, b);
+  auto it = Buttons().find(id);
+  if (it == Buttons().end()) return;
+  const ButtonRecipe& recipe = it->second;
+  if (recipe.tree && TypesetInto(c, recipe.tree, l + 2, t + 2, r - 2, b - 2, 14)) return;
+  CentredText(c, recipe.word ? recipe.word : "?", l + 1, t + 1, r - 1, b - 1, recipe.colour, 10);
+}
+
+// ---- the palette: its six sections, each a title bar over a grid of the program's own
+// palette pictures
+const platform::Bitmap* PalettePicture(int id) {
+  static std::map<int, std::unique_ptr<platform::Bitmap>> cache;
+  auto [it, fresh] = cache.try_emplace(id);
+  if (fresh) {
+    std::ifstream in(std::string(CALVORA_SOURCE_DIR) + "/resources/bitmaps/" + std::to_string(id) + ".xpm");
+    std::stringstream text;
+    text << in.rdbuf();
+    it->second = ParseXpm(text.str());
+  }
+  return it->second.get();
+}
+
+void Blit(oPixMap& c, const platform::Bitmap& bits, int l, int t, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      platform::Rgba p = bits.pixel(x * bits.width() / w, y * bits.height() / h);
+      Fill(c, l + x, t + y, l + x + 1, t + y + 1, Rgba{p.r, p.g, p.b, 255});
+    }
+}
+
+void Palette(oPixMap& c, int w, int h, int highlight = -1) {
+  static const char* const kSections[] = {"Graph", "Build", "Symbols", "Compute", "Select", "Edit"};
+  Fill(c, 0, 0, w, h, kMenuFace);
+  const int sw = w / 6, titleH = 9;
+  int picture = 16832;
+  for (int s = 0; s < 6; ++s) {
+    int l = s * sw;
+    Fill(c, l, 0, l + sw - 1, titleH, kTitle);
+    CentredText(c, kSections[s], l, 0, l + sw - 1, titleH, kPaper, 7);
+    const int cell = std::max(8, (h - titleH - 2) / 3);
+    for (int row = 0; row * cell + titleH + cell <= h; ++row)
+      for (int col = 0; col * cell + cell <= sw - 1; ++col) {
+        int x = l + col * cell, y = titleH + 1 + row * cell;
+        ButtonFace(c, x, y, x + cell, y + cell);
+        if (const platform::Bitmap* p = PalettePicture(picture)) Blit(c, *p, x + 1, y + 1, cell - 2, cell - 2);
+        picture += 32;
+        if (picture > 17776) picture = 16832;
+      }
+    if (s == highlight) Frame(c, l, 0, l + sw - 1, h, kRed);
+  }
+}
+
+// ---- menus: a menu bar entry opened, its item Insert New opened, Math Statement chosen
+void Menu(oPixMap& c, int w) {
+  Palette(c, w, 40);
+  Fill(c, 0, 40, w, 54, kMenuFace);
+  CentredText(c, "Notebook", 4, 40, 70, 54, kInk, 8, false);
+  auto box = [&](int l, int t, int r, const std::vector<std::string>& items, int chosen) {
+    const int itemH = 13;
+    Fill(c, l, t, r, t + itemH * static_cast<int>(items.size()) + 4, kMenuFace);
+    Frame(c, l, t, r, t + itemH * static_cast<int>(items.size()) + 4, kKeyEdge);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      int y = t + 2 + static_cast<int>(i) * itemH;
+      if (static_cast<int>(i) == chosen) Fill(c, l + 2, y, r - 2, y + itemH, kMenuPick);
+      CentredText(c, items[i], l + 4, y, r - 4, y + itemH, static_cast<int>(i) == chosen ? kPaper : kInk, 8, false);
+    }
+  };
+  box(4, 54, 130, {"Insert New", "Outline", "Refresh", "Settings..."}, 0);
+  box(130, 56, w - 30, {"Math Statement", "Text", "Declaration", "Rule"}, 0);
+  Pointer(c, w - 60, 62);
+}
+
+// ---- the notebook's top: a title banner and a few declarations typed as text
+void NotebookTop(oPixMap& c, int w, const std::vector<std::string>& lines) {
+  Fill(c, 0, 0, w, 22, Rgba{250, 236, 200, 255});
+  CentredText(c, "New Notebook", 30, 0, w, 22, kNavy, 12);
+  Fill(c, 6, 4, 22, 18, Rgba{255, 200, 60, 255});
+  Frame(c, 6, 4, 22, 18, kInk);
+  int y = 28;
+  for (const std::string& line : lines) {
+    Fill(c, 8, y + 3, 14, y + 9, kMarker);
+    WrappedText(c, line, 20, y, w - 4, y + 14, kInk, 8);
+    y += 16;
+  }
+}
+
+// ---- a notebook fragment: the statement as the display typesets it, behind its marker
+struct Fragment {
+  const char* tree;
+  bool whole = false;  // the whole expression highlighted
+};
+
+const std::map<int, Fragment>& Fragments() {
+  static const std::map<int, Fragment> fragments = {
+      {27552, {"?"}},
+      {27648, {"y"}},
+      {27744, {"=(y, ?)"}},
+      {27840, {"=(y, x)"}},
+      {27936, {"=(y, ^(x, ?))"}},
+      {28032, {"=(y, ^(x, 2))"}},
+      {28736, {";(sin, ((%(?)))"}},
+      {28800, {";(sin, ((%(((?))))"}},
+      {28832, {";(sin, ((%(((+(x, -(1))))))"}},
+      {28864, {";(sin, ((%(((+(x, -(1))))))", true}},
+      {28896, {"=(;(sin, ((%(((+(x, -(1)))))), ?)"}},
+      {28928, {"=(;(sin, ((%(((+(x, -(1)))))), ^(e, 2))"}},
+      {28992, {"+(5, -(x))"}},
+      {29024, {"+(5, -(x))", true}},
+      {29056, {"/(+(5, -(x)), ?)"}},
+      {29088, {"/(+(5, -(x)), ((?))"}},
+      {29120, {"/(+(5, -(x)), ((+(2, x)))"}},
+      {29152, {"/(+(5, -(x)), ((+(2, x)))", true}},
+      {29184, {"=(/(+(5, -(x)), ((+(2, x))), ?)"}},
+      {29216, {"=(/(+(5, -(x)), ((+(2, x))), ;(ln, ((3)))"}},
+      {29248, {"\xB9"}},
+      {29312, {"+(\xB9, -(e), ?)"}},
+      {29344, {"+(\xB9, -(e), 30)"}},
+      {29376, {"+(\xB9, -(e), *(30, \xA1))"}},
+      {29600, {"j(*(?, #16, ?), ?, ?)"}},
+      {29632, {"j(*(((*(x, ;(sin, ((x)))), #16, ?), ?, ?)"}},
+      {29664, {"j(*(((*(x, ;(sin, ((x)))), #16, ?), ?, ?)"}},
+      {29696, {"j(*(((*(x, ;(sin, ((x)))), #16, x), 1, 3)"}},
+      {29728, {"j(*(((*(x, ;(sin, ((x)))), #16, x), 1, 3)", true}},
+      {29760, {";(sin, ((*(30, \xA1)))", true}},
+  };
+  return fragments;
+}
+
+bool DrawFragment(oPixMap& c, int id, int w, int h) {
+  auto it = Fragments().find(id);
+  if (it == Fragments().end()) return false;
+  Fill(c, 2, h / 2 - 4, 9, h / 2 + 4, kMarker);
+  if (!TypesetInto(c, it->second.tree, 12, 1, w - 1, h - 1, 14, it->second.whole))
+    CentredText(c, it->second.tree, 12, 1, w - 1, h - 1, kInk, 10, false);
+  return true;
+}
+
+// ---- the mouse
+void Mouse(oPixMap& c, int w, int h) {
+  Fill(c, w / 4, h / 6, 3 * w / 4, h - 2, Rgba{220, 220, 220, 255});
+  Frame(c, w / 4, h / 6, 3 * w / 4, h - 2, kInk);
+  Line(c, w / 4, h / 2, 3 * w / 4, h / 2, kInk);
+  Line(c, w / 2, h / 6, w / 2, h / 2, kInk);
+  Line(c, w / 2, h / 6, w / 2, 0, kInk);
+}
+
+std::string PressedKeyOf(const std::string& what) {
+  for (const char* key : {"Return", "Shift"})
+    if (what.find(key) != std::string::npos) return key;
+  std::size_t at = what.find(" key ");
+  if (at != std::string::npos && at >= 2 && what[at - 2] == ' ') return std::string(1, what[at - 1]);
+  return "";
+}
+
+// ---- one picture
+void Draw(oPixMap& c, int id, int w, int h, const std::string& what) {
+  if (what.rfind("key cap", 0) == 0 || what.find(" key.") != std::string::npos ||
+      what.find(" key of the keyboard") != std::string::npos || what.find("the TAB key") == 0) {
+    KeyCap(c, 0, 0, w, h, KeyLabel(id, what));
+  } else if (w == 24 && h == 24) {
+    Button(c, id, 0, 0, w, h);
+  } else if (DrawFragment(c, id, w, h)) {
+  } else if (id == 28608) {
+    Keyboard(c, w, h, "");
+  } else if (w == 222 && h == 128) {
+    Keyboard(c, w, h, PressedKeyOf(what));
+    Pointer(c, w - 40, h - 30);
+  } else if (id == 28640) {
+    Palette(c, w, h);
+  } else if (id == 27488) {
+    Menu(c, w);
+  } else if (id == 28544) {
+    RedArrow(c, 0, 0, w, h);
+  } else if (id == 28576) {
+    Mouse(c, w, h);
+  } else if (id == 28960) {
+    NotebookTop(c, w, {"Trigonometry", "Declare Function arccsc with behavior arc cosecant",
+                          "Declare Function arccot with behavior arc cotangent",
+                          "Declare Function sin with behavior Sine", "Declare Function cos with behavior Cosine"});
+  } else if (id == 29440) {
+    NotebookTop(c, w, {"Constants", "Declare Constant \xC2\xB0 with behavior degrees to radians",
+                          "Declare Constant pi with behavior circle ratio",
+                          "Declare Constant e with behavior natural log base"});
+  } else {
+    // A palette section with its pop-up: drawn as the palette with the description beside.
+    Frame(c, 0, 0, w, h, kKeyEdge);
+    if (w >= 200 && h >= 57) Palette(c, std::min(w, 253) / 2, std::min(h, 57));
+    WrappedText(c, what, 4, h >= 57 && w >= 200 ? 60 : 2, w - 4, h - 2, kInk, 7);
+  }
+}
+
+bool WriteXpm(const std::string& folder, int id, const std::string& what, oPixMap& canvas, int w, int h) {
+  const platform::Bitmap& bits = *canvas.bitmap();
+  std::map<std::uint32_t, int> colours;
+  std::vector<std::uint32_t> order;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      platform::Rgba c = bits.pixel(x, y);
+      std::uint32_t rgb = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+      if (colours.emplace(rgb, static_cast<int>(order.size())).second) order.push_back(rgb);
+    }
+  static const std::string kKeys = ".#abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-";
+  const std::size_t n = kKeys.size();
+  const int cpp = order.size() <= n ? 1 : (order.size() <= n * n ? 2 : 3);
+  auto key = [&](std::size_t i) {
+    std::string k;
+    for (int d = 0; d < cpp; ++d) {
+      k.insert(k.begin(), kKeys[i % n]);
+      i /= n;
+    }
+    return k;
+  };
+  std::string path = folder + "/" + std::to_string(id) + ".xpm";
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return false;
+  std::string note = what.substr(0, 70);
+  std::replace(note.begin(), note.end(), '*', '.');
+  std::fprintf(f, "/* XPM */\n/* bitmap %d: lesson step: %s */\nstatic char *bitmap%d[] = {\n\"%d %d %zu %d\",\n", id,
+               note.c_str(), id, w, h, order.size(), cpp);
+  for (std::size_t i = 0; i < order.size(); ++i) std::fprintf(f, "\"%s c #%06X\",\n", key(i).c_str(), order[i]);
+  for (int y = 0; y < h; ++y) {
+    std::string row;
+    for (int x = 0; x < w; ++x) {
+      platform::Rgba c = bits.pixel(x, y);
+      row += key(static_cast<std::size_t>(colours[std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b]));
+    }
+    std::fprintf(f, "\"%s\"%s\n", row.c_str(), y + 1 < h ? "," : "};");
+  }
+  std::fclose(f);
+  return true;
+}
+
+int DrawAll(const std::string& list, const std::string& folder) {
+  std::ifstream in(list);
+  std::string line;
+  int failures = 0, count = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream row(line);
+    int id = 0, w = 0, h = 0;
+    if (!(row >> id >> w >> h)) continue;
+    std::string what;
+    std::getline(row, what);
+    what.erase(0, what.find_first_not_of(" \t"));
+    Canvas canvas = NewCanvas(w, h);
+    Draw(*canvas, id, w, h, what);
+    failures += WriteXpm(folder, id, what, *canvas, w, h) ? 0 : 1;
+    ++count;
+  }
+  std::printf("%d pictures drawn, %d not written\n", count, failures);
+  return failures;
+}
+
+}  // namespace
+}  // namespace calvora::lesson_pictures
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: lesson_pictures LIST OUTDIR\n");
+    return 2;
+  }
+  calvora::platform::EnsureTestApplication(argc, argv);
+  calvora::InitGraphics();
+  int failures = calvora::lesson_pictures::DrawAll(argv[1], argv[2]);
+  calvora::ShutdownGraphics();
+  return failures == 0 ? 0 : 1;
+}
