@@ -230,6 +230,8 @@ void PasteNotebookText(const std::string& text) {
   ShowHilite(false);
   const int raised = RunGuarded([&] { ReplayNotebookText(text); });
   ClearErrorFlag();
+  // The knowledge is rebuilt quietly: pasted names are bound (new ones asked about) and the
+  // encode pass tidies the typed text.
   RunGuarded([] {
     if (Cur().curRoot) BuildKnowledgeQuiet(Cur().curRoot);
   });

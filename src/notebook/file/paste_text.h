@@ -23,7 +23,7 @@ void NumbersToMatrixText(std::string& text);
 // raised again after the notebook is brought back to a consistent display.
 void ReplayNotebookText(const std::string& text);
 
-// The whole paste of text: the replay, then the knowledge rebuilt, the selection refreshed,
+// The whole paste of text: the replay, then the knowledge rebuilt quietly, the selection refreshed,
 // the notebook marked changed and redrawn; the highlight is off meanwhile.
 void PasteNotebookText(const std::string& text);
 
