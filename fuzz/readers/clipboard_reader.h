@@ -9,16 +9,14 @@
 #include "platform/clipboard.h"
 #include "platform/clipboard_formats.h"
 #include "shell/clipboard/clipboard.h"
-#include "shell/clipboard/clipboard_ole.h"
 
 namespace calvora::fuzz {
 
 inline const std::vector<std::string>& PasteTypes() {
   static const std::vector<std::string> types{
-      "image/x-emf", "image/emf", "image/x-wmf", "image/bmp", platform::kMimeText,
-      "application/x-qt-windows-mime;value=\"Calvora Zeziv Expression\"",
-      "application/x-qt-windows-mime;value=\"Object Descriptor\"",
-      "application/x-qt-windows-mime;value=\"Rich Text Format\""};
+      "image/x-emf", "image/emf", "image/png", "image/bmp", platform::kMimeText,
+      "application/x-calvora-expression", "application/x-calvora-notebook",
+      "application/postscript"};
   return types;
 }
 
@@ -35,7 +33,6 @@ inline platform::MemoryClipboard& PasteClipboard() {
       platform::RegisterClipboardFormat(name);
     auto* m = new platform::MemoryClipboard;
     platform::SetClipboardBackend(m);
-    CreateClipboardObject();
     return m;
   }();
   return *memory;
@@ -51,8 +48,9 @@ inline void ReadPasteBytes(const std::uint8_t* data, std::size_t size) {
     at += 3 + n;
   }
   memory.publish(entries, nullptr);
-  int flags = 0;
-  ProbeClipboard(&flags);
+  ProbeClipboard();
+  std::string text;
+  GetClipboardText(&text);
   std::unique_ptr<WinUfo> pasted(NewUfoFromClipboard());
   UsePicture(pasted.get());
 }

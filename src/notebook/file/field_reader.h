@@ -32,6 +32,7 @@ struct ReaderState {
   bool below111 = false;
   bool below151 = false;
   bool forceOpen = false;
+  bool pasting = false;  // state records are dropped (ReadOptions::pasting)
   bool running = false;
   std::vector<InsertionContext> contexts;
   int context = 0;

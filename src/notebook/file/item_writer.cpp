@@ -21,8 +21,8 @@ void WriteStatement(ObjHandle item) {
   Out().writeString("~A");
   WriteOperands(item);
   WriteItemFlags(item);
-  const StatementData* data = StatementDataOf(item);
-  if (data != nullptr && (data->flags & kStatementExecutable) != 0) Out().writeString("~d");
+  // A conclusion keeps its flags where a given does, after its steps and sources.
+  if ((StatementFlags(item) & kStatementExecutable) != 0) Out().writeString("~d");
   if (TypeOf(item) == kObjConclusion && TextWriter().writeSteps) {
     Out().writeString("~s");
     WriteSteps(Out(), item);

@@ -111,6 +111,7 @@ class ReadScope {
     r.in = &in;
     r.notebook = notebook;
     r.forceOpen = options.forceOpen;
+    r.pasting = options.pasting;
     ReaderNotes().clear();
   }
   ~ReadScope() {
@@ -136,7 +137,7 @@ void ReplayBody(KeySink& keys) {
     throw;
   }
   keys.EndReplay();
-  ApplyNotebookSettings();
+  if (!Reader().pasting) ApplyNotebookSettings();
 }
 
 // Skips to the first tilde followed by `letter`; the end raises 636.

@@ -50,6 +50,10 @@ ObjHandle InsertRecordItem(UniqueTree& item, ObjHandle entry, std::int32_t range
 
 struct ReadOptions {
   bool forceOpen = false;  // clamp numbers and cut words instead of failing
+  // Pasted text: the records that change the notebook's state rather than its content
+  // (lock, settings and keys, version and author, window, foreign data) are read and
+  // dropped, and the notebook's settings are not applied again.
+  bool pasting = false;
 };
 
 // What one read of a file gives besides the notebook.

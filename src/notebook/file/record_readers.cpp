@@ -404,7 +404,49 @@ void ReadTextItem(ObjHandle entry, std::int32_t range) {
   Select(InsertItem(item, entry, range), -1);
 }
 
+// Pasted text changes content only: the state records are read to their end and dropped.
+void IgnoreLock(ObjHandle entry, std::int32_t range) {
+  ReadLong(0, static_cast<std::int32_t>(kLockKeyMask));
+  ReadWord(15);
+  SelectAgain(entry, range);
+}
+
+void IgnoreSettings(ObjHandle entry, std::int32_t range) {
+  NotebookSettings dropped;
+  ReadNotebookSettings(dropped);
+  SelectAgain(entry, range);
+}
+
+void IgnoreVersion(ObjHandle entry, std::int32_t range) {
+  ReaderState& r = Reader();
+  const ReaderState kept = r;
+  const std::size_t notes = gNotes.size();
+  char name[kAuthorBytes] = {}, address[kAuthorBytes] = {};
+  ReadNotebookVersion();
+  ReadNotebookStamp(name, address, kAuthorBytes);
+  r.version = kept.version;
+  r.version100 = kept.version100;
+  r.below111 = kept.below111;
+  r.below151 = kept.below151;
+  UseAlternativePrecedence(r.below151);
+  gNotes.resize(notes);
+  SelectAgain(entry, range);
+}
+
+RecordReaderFn PastingReader(int letter) {
+  switch (letter) {
+    case 'k': return IgnoreLock;
+    case 'f': return IgnoreSettings;
+    case 'v': return IgnoreVersion;
+    case 'w': return ReadWindowInBody;  // reads the placement and drops it
+    case 'P': case '`': return ReadForeign;  // reads the data and drops it
+    default: return nullptr;
+  }
+}
+
 RecordReaderFn BuiltinReader(int letter) {
+  if (Reader().pasting)
+    if (RecordReaderFn fn = PastingReader(letter)) return fn;
   switch (letter) {
     case 'A': return ReadGiven;
     case 'B': return ReadPageBreak;

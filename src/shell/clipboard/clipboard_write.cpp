@@ -1,41 +1,40 @@
-#include "platform/clipboard_formats.h"
+#include "platform/clipboard.h"
+#include "platform/codepage.h"
 #include "shell/clipboard/clipboard.h"
-#include "shell/clipboard/clipboard_ole.h"
-#include "shell/clipboard/data_object.h"
 #include "shell/clipboard/foreign_object.h"
 
 namespace calvora {
+namespace {
+
+bool Publish(const std::vector<ClipEntry>& entries) {
+  std::vector<platform::ClipboardEntry> out;
+  out.reserve(entries.size());
+  for (const ClipEntry& e : entries) out.push_back({MimeTypeOf(e.kind), e.bytes});
+  return platform::Clipboard().publish(out, nullptr);
+}
+
+}  // namespace
 
 ClipboardGlobals& Clip() {
   static ClipboardGlobals globals;
   return globals;
 }
 
-unsigned ClipFormat(const char* name) { return platform::RegisterClipboardFormat(name); }
-
-bool CreateClipboardObject() {
-  ClipboardGlobals& c = Clip();
-  if (c.dataObject) return true;
-  c.dataObject = CCBIDataObject::Create();
-  if (!c.dataObject) return false;
-  c.dataObject->AddRef();
-  return true;
-}
-
-void ReleaseClipboardObject() {
-  ClipboardGlobals& c = Clip();
-  OleFlushClipboard();
-  if (c.dataObject) c.dataObject->Release();
-  c.dataObject = nullptr;
-  c.openWrites = 0;
+const char* MimeTypeOf(ClipKind kind) {
+  switch (kind) {
+    case ClipKind::kNotebookText: return kMimeNotebookText;
+    case ClipKind::kExpression: return kMimeExpression;
+    case ClipKind::kPlainText: return kMimePlainText;
+    case ClipKind::kMetafile: return kMimeMetafile;
+    case ClipKind::kPng: return kMimePng;
+    case ClipKind::kEps: return kMimeEps;
+  }
+  return kMimePlainText;
 }
 
 bool BeginClipboardWrite() {
   ClipboardGlobals& c = Clip();
-  if (c.openWrites++ == 0 && c.dataObject) {
-    c.dataObject->AddRef();
-    c.dataObject->clear();
-  }
+  if (c.openWrites++ == 0) c.pending.clear();
   return true;
 }
 
@@ -43,25 +42,30 @@ bool EndClipboardWrite() {
   ClipboardGlobals& c = Clip();
   if (c.openWrites <= 0) return false;  // a close without an open changes nothing
   if (--c.openWrites > 0) return true;
-  CCBIDataObject* object = c.dataObject;
-  if (!object) return false;
-  bool published = false;
-  if (!object->isEmpty()) published = Succeeded(OleSetClipboard(object));
-  object->Release();
-  return published;
+  std::vector<ClipEntry> entries = std::move(c.pending);
+  c.pending.clear();
+  if (entries.empty()) return false;
+  return Publish(entries);
 }
 
-void PutClipboardText(std::string_view text, int /*copyKind*/, unsigned format) {
-  CCBIDataObject* object = Clip().dataObject;
-  if (!object) return;
+void PutClipboardData(ClipKind kind, std::string bytes) {
+  ClipboardGlobals& c = Clip();
+  if (c.openWrites == 0) {
+    Publish({ClipEntry{kind, std::move(bytes)}});
+    return;
+  }
+  for (const ClipEntry& e : c.pending)
+    if (e.kind == kind) return;  // the first entry of a kind is the one served
+  c.pending.push_back(ClipEntry{kind, std::move(bytes)});
+}
+
+void PutClipboardText(std::string_view text, int /*copyKind*/, ClipKind kind) {
   const std::size_t nul = text.find('\0');
   std::string_view body = nul == std::string_view::npos ? text : text.substr(0, nul);
-  std::vector<std::uint8_t> block(body.begin(), body.end());
-  block.push_back(0);
-  FormatEtc f;
-  f.format = format ? format : kCfText;
-  StgMedium m = GlobalMedium(std::move(block));
-  object->SetData(&f, &m, false);
+  if (kind == ClipKind::kPlainText)
+    PutClipboardData(kind, platform::AnsiToUtf8(body));
+  else
+    PutClipboardData(kind, std::string(body));
 }
 
 void CopyUfoToClipboard(WinUfo* picture, int copyKind) {

@@ -204,8 +204,6 @@ bool CVzApp::fInitApplication(const std::vector<std::string>& args) {
   GetModalState().abortPollSuspended = false;
   GetAppFlags().startingUp = false;
   if (GetAppFlags().quitRequested) return false;
-  if (!Step("clipboard object", CreateClipboardObject)) return false;
-  clipboardObjectMade_ = true;
   return true;
 }
 
@@ -263,7 +261,6 @@ bool CVzApp::isEmbedded() const { return GetAppFlags().embedded; }
 
 CVzApp::~CVzApp() {
   commandLine_.clear();
-  if (clipboardObjectMade_) Step("release clipboard object", ReleaseClipboardObject);
   queuedFiles_.clear();
   TraceStep("close windows");
   CloseAllWindowsAndQuit(false);

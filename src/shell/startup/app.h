@@ -90,7 +90,6 @@ class CVzApp {
   bool running_ = false;
   bool errorEnvMade_ = false;
   bool timerHeld_ = false;
-  bool clipboardObjectMade_ = false;
   bool stringPoolMade_ = false;
   int exitCodeOnEnd_ = 1;
   int primaryButtonKey_ = 1;

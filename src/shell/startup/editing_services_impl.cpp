@@ -37,6 +37,7 @@
 #include "notebook/outline.h"
 #include "platform/key_event.h"
 #include "platform/window.h"
+#include "shell/clipboard/notebook_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/startup/item_button_clicks.h"
@@ -164,7 +165,7 @@ class ShellEditingServices : public EditingServices {
       ToggleRuler();
       return true;
     }
-    return false;
+    return RunClipboardCommand(code);
   }
   bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
   bool NotebookCommand(std::int32_t code) override {

@@ -97,13 +97,13 @@ class ShellGraphsServices final : public GraphsViewServices {
 
   bool ClipboardText(std::string& text) override {
     std::string read;
-    if (GetClipboardText(&read) < 0 || read.empty()) return false;
+    if (!GetClipboardText(&read) || read.empty()) return false;
     text = std::move(read);
     return true;
   }
   void PutClipboardText(std::string_view text) override {
     BeginClipboardWrite();
-    calvora::PutClipboardText(text, kCopyPlainText, 0);
+    calvora::PutClipboardText(text);
     EndClipboardWrite();
   }
   bool HasPictureClipboard() override { return true; }

@@ -14,7 +14,6 @@
 #include "ports/graphics_init.h"
 #include "ports/port.h"
 #include "shell/clipboard/clipboard.h"
-#include "shell/clipboard/clipboard_ole.h"
 
 namespace calvora {
 
@@ -87,10 +86,8 @@ struct ClipboardFixture : ::testing::Test {
     InitFontCache();
     platform::SetClipboardBackend(&memory);
     SetClipboardDisplay(&display);
-    ASSERT_TRUE(CreateClipboardObject());
   }
   void TearDown() override {
-    ReleaseClipboardObject();
     Clip() = ClipboardGlobals{};
     SetClipboardDisplay(nullptr);
     platform::SetClipboardBackend(nullptr);

@@ -8,105 +8,72 @@
 #include "platform/codepage.h"
 #include "ports/emf_records.h"
 #include "shell/clipboard/clipboard_fixture.h"
-#include "shell/clipboard/data_object.h"
 #include "shell/clipboard/foreign_object.h"
 
 namespace calvora {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A data object another program might offer: an object descriptor of a class and a storage
-// whose "Contents" hold the bytes.
-CCBIDataObject* ForeignObject(const std::uint8_t* cls, const std::string& contents,
-                              const char* storageFormat) {
-  CCBIDataObject* o = CCBIDataObject::Create();
-  o->AddRef();
-  Bytes descriptor(52, 0);
-  std::memcpy(descriptor.data() + 4, cls, 16);
-  FormatEtc f;
-  f.format = ClipFormat(kFormatObjectDescriptor);
-  StgMedium m = GlobalMedium(descriptor);
-  o->SetData(&f, &m, false);
-  auto storage = std::make_shared<ObjectStorage>();
-  storage->createStream("Contents")->bytes.assign(contents.begin(), contents.end());
-  storage->createStream("Params");
-  f.format = ClipFormat(storageFormat);
-  f.tymed = kTymedIStorage;
-  StgMedium s;
-  s.tymed = kTymedIStorage;
-  s.storage = storage;
-  o->SetData(&f, &s, false);
-  return o;
-}
-
 using ClipboardWrites = ClipboardFixture;
 
 TEST_F(ClipboardWrites, NestedWritesPublishOnceAtTheEndOfTheOuterOne) {
   ASSERT_TRUE(BeginClipboardWrite());
-  PutClipboardText("outer", kCopyPlainText, 0);
+  PutClipboardText("outer");
   ASSERT_TRUE(BeginClipboardWrite());
-  PutClipboardText("inner", kCopyPlainText, kCfUnicodeText);
+  PutClipboardText("inner");
+  PutClipboardText("notebook", kCopyPlainText, ClipKind::kNotebookText);
   EXPECT_TRUE(EndClipboardWrite()) << "an inner end answers true";
   EXPECT_EQ(memory.publishCount, 0);
   EXPECT_TRUE(EndClipboardWrite());
   EXPECT_EQ(memory.publishCount, 1);
-  EXPECT_EQ(systemText(), "outer");
-  EXPECT_EQ(Clip().dataObject->references(), 1u) << "the write's reference is given back";
+  EXPECT_EQ(systemText(), "outer") << "the first entry of a kind is the one served";
+  EXPECT_EQ(memory.data(kMimeNotebookText).value_or(""), "notebook");
+  EXPECT_TRUE(Clip().pending.empty());
 }
 
 TEST_F(ClipboardWrites, AWriteThatAddedNothingLeavesTheClipboardAsItWas) {
   BeginClipboardWrite();
-  PutClipboardText("before", kCopyPlainText, 0);
+  PutClipboardText("before");
   ASSERT_TRUE(EndClipboardWrite());
   BeginClipboardWrite();
   CopyUfoToClipboard(nullptr, kCopyPicture);
   EXPECT_FALSE(EndClipboardWrite());
   EXPECT_EQ(memory.publishCount, 1);
-  EXPECT_EQ(systemText(), "before");
   std::string text;
-  ASSERT_GE(GetClipboardText(&text), 0);
+  ASSERT_TRUE(GetClipboardText(&text));
   EXPECT_EQ(text, "before") << "the earlier copy is still what pastes";
   EXPECT_FALSE(EndClipboardWrite()) << "a close without an open";
 }
 
-TEST_F(ClipboardWrites, PlainTextBeforeTheEncodingIsWhatOtherProgramsPaste) {
+TEST_F(ClipboardWrites, TextStopsAtItsNul) {
   BeginClipboardWrite();
-  PutClipboardText(std::string("x+1\0junk", 8), kCopyPlainText, 0);
-  PutClipboardText("]|Expr|[#b @]|[", kCopyEncodingText, 0);
+  PutClipboardText(std::string("x+1\0junk", 8));
   EndClipboardWrite();
-  EXPECT_EQ(systemText(), "x+1") << "the text stops at its NUL";
-  std::string text;
-  GetClipboardText(&text);
-  EXPECT_EQ(text, "x+1");
+  EXPECT_EQ(systemText(), "x+1");
 }
 
 TEST_F(ClipboardWrites, KoreanTextTravelsAsUtf8AndComesBackInTheCodePage) {
   const std::string ansi = platform::Utf8ToAnsi("적분 x");
   BeginClipboardWrite();
-  PutClipboardText(ansi, kCopyPlainText, 0);
+  PutClipboardText(ansi);
   EndClipboardWrite();
   EXPECT_EQ(systemText(), "적분 x");
-  // Text put there by another program: read as wide text and converted.
   memory.publish({{platform::kMimeText, "미분 y"}}, nullptr);
   std::string text = "unchanged";
-  ASSERT_GE(GetClipboardText(&text), 0);
+  ASSERT_TRUE(GetClipboardText(&text));
   EXPECT_EQ(text, platform::Utf8ToAnsi("미분 y"));
   memory.publish({}, nullptr);
   text = "unchanged";
-  GetClipboardText(&text);
+  EXPECT_FALSE(GetClipboardText(&text));
   EXPECT_EQ(text, "unchanged") << "no text leaves the output alone";
 }
 
-TEST_F(ClipboardWrites, TheOwnFormatIsTheLastResortOfTextReading) {
-  memory.publish({{MimeTypeOfFormat(ClipFormat(kFormatOwnExpression)), std::string("]|Expr|[a]|[\0", 13)}},
-                 nullptr);
+TEST_F(ClipboardWrites, TheOwnFormatsAreTheLastResortOfTextReading) {
+  memory.publish({{kMimeExpression, std::string("]|Expr|[a]|[\0", 13)}}, nullptr);
   std::string text;
   GetClipboardText(&text);
   EXPECT_EQ(text, "]|Expr|[a]|[");
-  int flags = -1;
-  ASSERT_GE(ProbeClipboard(&flags), 0);
-  EXPECT_EQ(flags, kClipHasOwnExpression);
+  EXPECT_EQ(ProbeClipboard(), kClipHasOwnExpression);
 }
 
 TEST_F(ClipboardWrites, ProbeFlagsOfWhatOtherProgramsOffer) {
@@ -116,52 +83,17 @@ TEST_F(ClipboardWrites, ProbeFlagsOfWhatOtherProgramsOffer) {
   } cases[] = {
       {{{"text/plain", "a"}}, kClipHasText},
       {{{"image/x-emf", "EMF"}}, kClipHasPicture},
-      {{{MimeTypeOfFormat(ClipFormat(kFormatMathTypeEf)), "m"}}, kClipHasPicture},
-      {{{MimeTypeOfFormat(ClipFormat(kFormatRichText)), "{\\rtf1}"}, {"text/plain", "a"}},
-       kClipHasRichText | kClipHasText},
+      {{{"image/png", "PNG"}, {"text/plain", "a"}}, kClipHasPicture | kClipHasText},
+      {{{kMimeNotebookText, "~A"}}, kClipHasOwnExpression},
       {{{"text/html", "<b>"}}, 0},
   };
   for (const Case& c : cases) {
     memory.publish(c.entries, nullptr);
-    int flags = -1;
-    ASSERT_GE(ProbeClipboard(&flags), 0);
-    EXPECT_EQ(flags, c.flags) << c.entries[0].mimeType;
+    EXPECT_EQ(ProbeClipboard(), c.flags) << c.entries[0].mimeType;
   }
   platform::Bitmap image(2, 2, platform::BitmapFormat::kRgb32);
   memory.publish({}, &image);
-  int flags = 0;
-  ProbeClipboard(&flags);
-  EXPECT_EQ(flags, kClipHasPicture);
-  EXPECT_LT(ProbeClipboard(nullptr), 0);
-}
-
-TEST_F(ClipboardWrites, AForeignObjectOfTheOwnClassGivesItsExpressionAndText) {
-  CCBIDataObject* o = ForeignObject(kForeignExprClass, "]|Expr|[q]|[", kFormatEmbedSource);
-  std::string text;
-  eExpr* tree = ReadForeignObjectEncoding(o, &text);
-  ASSERT_NE(tree, nullptr);
-  EXPECT_EQ(AsFake(tree)->encoding, "]|Expr|[q]|[");
-  EXPECT_EQ(text, "]|Expr|[q]|[");
-  display.disposeTree(tree);
-
-  // Through the clipboard: the probe names the own expression, the text is the encoding.
-  OleSetClipboard(o);
-  int flags = 0;
-  ProbeClipboard(&flags);
-  EXPECT_TRUE(flags & kClipHasOwnExpression);
-  std::string pasted;
-  GetClipboardText(&pasted);
-  EXPECT_EQ(pasted, "]|Expr|[q]|[");
-  OleFlushClipboard();
-  pasted.clear();
-  GetClipboardText(&pasted);
-  EXPECT_EQ(pasted, "]|Expr|[q]|[") << "the storage also comes back from the system clipboard";
-  o->Release();
-
-  std::uint8_t otherClass[16] = {1, 2, 3};
-  CCBIDataObject* other = ForeignObject(otherClass, "]|Expr|[q]|[", kFormatEmbeddedObject);
-  EXPECT_EQ(ReadForeignObjectEncoding(other, nullptr), nullptr);
-  other->Release();
+  EXPECT_EQ(ProbeClipboard(), kClipHasPicture);
 }
 
 TEST_F(ClipboardWrites, AnExpressionCopiedAsAPicturePastesAsTheExpression) {
@@ -183,11 +115,13 @@ TEST_F(ClipboardWrites, AnExpressionCopiedAsAPicturePastesAsTheExpression) {
   EXPECT_TRUE(EndClipboardWrite());
   EXPECT_EQ(display.infoResets, 1);
   EXPECT_TRUE(memory.data("image/x-emf").has_value());
+  const std::string png = memory.data("image/png").value_or("");
+  ASSERT_GT(png.size(), 8u) << "other programs get a PNG";
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  EXPECT_NE(png.find("ExprEncoding"), std::string::npos) << "the PNG keeps the expression";
   DisposeUfo(picture);
 
-  int flags = 0;
-  ProbeClipboard(&flags);
-  EXPECT_EQ(flags, kClipHasPicture);
+  EXPECT_EQ(ProbeClipboard(), kClipHasPicture);
   WinUfo* pasted = NewUfoFromClipboard();
   eExpr* back = ExprFromUfo(pasted);
   ASSERT_NE(back, nullptr);
@@ -200,7 +134,7 @@ TEST_F(ClipboardWrites, AnExpressionCopiedAsAPicturePastesAsTheExpression) {
 
 TEST_F(ClipboardWrites, APictureForABitmapTargetPutsNothing) {
   BeginClipboardWrite();
-  PutClipboardText("kept", kCopyPlainText, 0);
+  PutClipboardText("kept");
   EndClipboardWrite();
   WinUfo* picture = NewUfoFromExpr(AsExpr(display.make("]|Expr|[y]|[")), EditorColours{});
   BeginClipboardWrite();

@@ -297,9 +297,6 @@ TEST_F(ForeignObjects, WindowsMetafileBlocksBecomeEnhancedMetafiles) {
 TEST_F(ForeignObjects, AWindowsMetafileFileOnTheClipboardPastesAsAPicture) {
   Bytes wmf = RedRectangleWmf(true);
   memory.publish({{"image/x-wmf", std::string(wmf.begin(), wmf.end())}}, nullptr);
-  int flags = 0;
-  ProbeClipboard(&flags);
-  EXPECT_EQ(flags, kClipHasPicture);
   std::unique_ptr<WinUfo> p(NewUfoFromClipboard());
   ASSERT_FALSE(p->metafile().empty());
   p->computeSize();

@@ -315,10 +315,10 @@ TEST_F(WholeStartup, StepsRunInOrderAndTheTimerEndsTheProgramWithNoDocumentWindo
       "resource library", "wait cursor", "paths", "command line", "hand-off", "stack base",
       "crash reporter and error environment", "window classes", "timer", "splash",
       "floating point", "string pool", "colours and display metrics", "main menu", "key map",
-      "printer record", "cursors and tips", "version text", "splash wait", "clipboard object",
+      "printer record", "cursors and tips", "version text", "splash wait",
       "module initialisers", "open files", "message loop",
       // shutdown
-      "release clipboard object", "close windows", "free paths", "destroy main frame",
+      "close windows", "free paths", "destroy main frame",
       "module finalisers",
       "close remaining windows", "release graphics objects", "free printer record",
       "clear object registries", "delete font cache", "free menus", "dispose error environment",

@@ -1,0 +1,146 @@
+#include "shell/clipboard/notebook_clipboard.h"
+
+#include "core/errors.h"
+#include "core/obj.h"
+#include "core/resstrings.h"
+#include "core/unique_tree.h"
+#include "core/io/stream_file.h"
+#include "editing/keys/command_codes.h"
+#include "editing/selection.h"
+#include "graphs/tables/table_paste.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file/paste_text.h"
+#include "notebook/file/selection_copy.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_services.h"
+#include "notebook/views/selection_picture.h"
+#include "shell/clipboard/clipboard.h"
+#include "shell/clipboard/foreign_object.h"
+#include "shell/files/files.h"
+#include "shell/files/paths.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kMsgEpsFileName = 577;  // "PostScr.eps"
+constexpr int kMsgEpsTitle = 579;     // "Save EPS"
+
+bool FirstSelectedIsMatrix() {
+  SelList* list = CurrentSelList();
+  return list && list->slots[0].obj && SelEntryLive(list->slots[0]) && TypeOf(list->slots[0].obj) == kObjMatrix;
+}
+
+bool AsianInterface() {
+  const char c = GetNotebookServices().LanguageClass();
+  return c == 'j' || c == 'a';
+}
+
+void PastePlainText(std::string text) {
+  if (text.empty()) return;
+  const char kind = FirstSelectedIsMatrix() ? 't' : ClassifyText(text, AsianInterface());
+  if (text[0] != '~' && text.rfind("]|E", 0) == 0) {
+    // A display-object encoding: its linear text replays when the text items' layer can
+    // make it; otherwise nothing is pasted.
+    if (!EncodingHooks().linearTextOf) return;
+    std::string linear = EncodingHooks().linearTextOf(text);
+    if (!linear.empty()) PasteNotebookText(linear);
+    return;
+  }
+  if (kind == 'n') {
+    PasteTable();
+    return;
+  }
+  PasteNotebookText(text);
+}
+
+}  // namespace
+
+ExprEncodingHooks& EncodingHooks() {
+  static ExprEncodingHooks hooks;
+  return hooks;
+}
+
+void CopySelAsText() {
+  const std::string text = CollectSelectionText();
+  if (text.empty()) return;
+  if (!BeginClipboardWrite()) return;
+  PutClipboardText(text, kCopyPlainText, ClipKind::kNotebookText);
+  PutClipboardText(text, kCopyPlainText, ClipKind::kPlainText);
+  RunGuarded([] { CopySelEncoding(); });
+  ClearErrorFlag();
+  EndClipboardWrite();
+}
+
+void CopySelEncoding() {
+  if (!EncodingHooks().writePart) return;
+  UniqueTree part(CollectEncodingPart());
+  if (!part) return;
+  const std::string encoding = EncodingHooks().writePart(part.get());
+  if (encoding.empty()) return;
+  BeginClipboardWrite();
+  PutClipboardText(encoding, kCopyEncodingText, ClipKind::kExpression);
+  EndClipboardWrite();
+}
+
+void PasteIntoNotebook() {
+  if (!Cur().curNotebook) return;
+  const int flags = ProbeClipboard();
+  // Our own notebook text comes back exactly as it was copied.
+  if (auto own = GetClipboardData(ClipKind::kNotebookText)) {
+    PastePlainText(*own);
+    return;
+  }
+  if (flags & kClipHasText) {
+    std::string text;
+    if (GetClipboardText(&text)) PastePlainText(text);
+    return;
+  }
+  // A picture or an object becomes a text item once text items take pictures.
+}
+
+void CopySelAsPicture() {
+  const std::vector<std::uint8_t> emf = RecordSelectionPicture();
+  if (emf.empty()) return;
+  WinUfo picture;
+  if (!picture.setMetafile(emf)) return;
+  BeginClipboardWrite();
+  CopyUfoToClipboard(&picture, kCopyPicture);
+  EndClipboardWrite();
+}
+
+void CopySelAsPostScript(std::int32_t code) {
+  const std::string eps = SelectionPostScript();
+  if (eps.empty()) return;
+  if (code == kCodeCopyPdf) {
+    BeginClipboardWrite();
+    PutClipboardData(ClipKind::kEps, eps);
+    PutClipboardText(eps, kCopyPostScriptText, ClipKind::kPlainText);
+    EndClipboardWrite();
+    return;
+  }
+  std::string path = GetResString(kMsgEpsFileName);
+  if (!AskSaveFileName(GetResString(kMsgEpsTitle), path)) return;
+  auto out = NewOFileStream(path, false);
+  out->write(eps.data(), eps.size());
+  out->close();
+}
+
+bool ClipboardCommandAvailable(std::int32_t code) {
+  if (code == kCodeCopyEncoding) return EncodingHooks().writePart != nullptr;
+  return true;
+}
+
+bool RunClipboardCommand(std::int32_t code) {
+  switch (code) {
+    case kCodeCut:
+    case kCodeCopy: CopySelAsText(); return true;
+    case kCodeCopyEncoding: CopySelEncoding(); return true;
+    case kCodePaste: PasteIntoNotebook(); return true;
+    case kCodeCopyPicture: CopySelAsPicture(); return true;
+    case kCodeCopyPdf:
+    case kCodeSavePdf: CopySelAsPostScript(code); return true;
+    default: return false;
+  }
+}
+
+}  // namespace calvora

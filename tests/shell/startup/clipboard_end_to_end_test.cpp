@@ -1,0 +1,147 @@
+// Copy, Cut and Paste of a notebook selection through the program's own wiring: the menu
+// rows run the command codes, the codes reach the clipboard commands, and the clipboard is
+// the platform's own (Qt's, on the offscreen platform).
+#include <gtest/gtest.h>
+
+#include "algebra/commands/steps/conclusions.h"
+#include "core/items.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/placement.h"
+#include "editing/selection.h"
+#include "editing/undo_buffer.h"
+#include "notebook/current_notebook.h"
+#include "notebook/notebook.h"
+#include "platform/clipboard.h"
+#include "platform/dialog_host.h"
+#include "shell/clipboard/clipboard.h"
+#include "notebook/file/paste_text.h"
+#include "shell/menus/dispatch.h"
+#include "support/tree_builder.h"
+#include "wired_notebook_fixture.h"
+
+namespace calvora {
+namespace {
+
+constexpr int kCutCommand = 515;
+constexpr int kCopyCommand = 516;
+constexpr int kPasteCommand = 519;
+
+class ClipboardOnNotebook : public test::WiredNotebookTest {
+ protected:
+  // A pasted name the notebook does not know is asked about, as a typed one is: the
+  // question is answered with its default.
+  void SetUp() override {
+    WiredNotebookTest::SetUp();
+    SetCurrentFileView(&view_);
+    platform::SetDialogAnswerer([](platform::DialogHandle d, int) { platform::EndModalDialog(d, 1); });
+  }
+  void TearDown() override {
+    platform::SetDialogAnswerer(nullptr);
+    WiredNotebookTest::TearDown();
+  }
+  ObjHandle Given(const char* text) {
+    ObjHandle given = NewProp(test::BuildTree(text));
+    AppendProp(given, nb_.root);
+    return given;
+  }
+  // What another program put on the clipboard: UTF-8 plain text only.
+  static void PublishForeignText(const std::string& utf8) {
+    platform::Clipboard().publish({{"text/plain", utf8}}, nullptr);
+  }
+  // The notebook's items other than the declarations that answered questions add.
+  std::vector<ObjHandle> Statements() const {
+    std::vector<ObjHandle> out;
+    for (int i = FirstProp(nb_.root); i < ChildCount(nb_.root); ++i)
+      if (TypeOf(GetChild(nb_.root, i)) != kObjDeclaration) out.push_back(GetChild(nb_.root, i));
+    return out;
+  }
+  int Items() const { return static_cast<int>(Statements().size()); }
+  ObjHandle Item(int i) const { return Statements()[static_cast<std::size_t>(i)]; }
+  void SelectOnly(ObjHandle node, std::int32_t range = kSelWhole) {
+    ClearSelection();
+    Select(node, range);
+  }
+};
+
+TEST_F(ClipboardOnNotebook, CutOfAGivenAndItsConclusionPastesBothBackLinked) {
+  ObjHandle other = Given("y");
+  ObjHandle given = Given("x");
+  ObjHandle conclusion = Given("x");
+  ASSERT_TRUE(txconc(conclusion, given));
+  ClearSelection();
+  Select(given, kSelWhole);
+  Select(conclusion, kSelWhole);
+  ASSERT_TRUE(DispatchMenuCommand(kCutCommand));
+  ASSERT_EQ(Items(), 1) << "Cut deletes what it copied";
+  ASSERT_TRUE(GetClipboardData(ClipKind::kNotebookText).has_value()) << "Cut copies first";
+
+  SelectOnly(other);
+  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  ASSERT_EQ(Items(), 3);
+  ObjHandle pastedGiven = Item(1), pastedConclusion = Item(2);
+  EXPECT_EQ(TypeOf(pastedGiven), kObjGiven);
+  ASSERT_EQ(TypeOf(pastedConclusion), kObjConclusion);
+  EXPECT_EQ(GetContings(pastedConclusion), std::vector<ObjHandle>{pastedGiven});
+  EXPECT_EQ(test::TreeText(GetChild(pastedGiven, 0)), "@x") << "the pasted name is bound again";
+}
+
+TEST_F(ClipboardOnNotebook, ALoneConclusionPastesAsAGiven) {
+  ObjHandle given = Given("x");
+  ObjHandle conclusion = Given("x");
+  ASSERT_TRUE(txconc(conclusion, given));
+  SelectOnly(conclusion);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+  SelectOnly(conclusion);
+  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  ASSERT_EQ(Items(), 3);
+  EXPECT_EQ(TypeOf(Item(2)), kObjGiven);
+  EXPECT_EQ(TypeOf(conclusion), kObjConclusion) << "the source stays as it was";
+}
+
+TEST_F(ClipboardOnNotebook, APartCopiedIntoAnotherStatementReplacesTheSelectedPart) {
+  ObjHandle first = Given("+(^(x, 2), 1)");
+  ObjHandle second = Given("*(a, b)");
+  SelectOnly(GetChild(first, 0));
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+  std::string plain;
+  ASSERT_TRUE(GetClipboardText(&plain));
+  EXPECT_EQ(plain, "x^2+1") << "other programs get the linear text";
+  ObjHandle b = GetChild(GetChild(second, 0), 1);
+  SelectOnly(b);
+  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  const std::string after = test::TreeText(GetChild(second, 0));
+  EXPECT_NE(after.find("+(^(@x, 2), 1)"), std::string::npos) << after;
+  EXPECT_EQ(after.find("b"), std::string::npos) << "b was replaced: " << after;
+  EXPECT_EQ(Items(), 2);
+}
+
+TEST_F(ClipboardOnNotebook, PastedLockRecordsLeaveTheNotebookUnlockedAndSavable) {
+  ObjHandle given = Given("x");
+  SelectOnly(given);
+  PublishForeignText("~k5 ?\n~A(y)~p0\n0 ");
+  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  EXPECT_EQ(Items(), 2) << "the content after the lock record is pasted as it stands";
+  EXPECT_EQ(nb_.lockKey, 0);
+  EXPECT_EQ(nb_.lockedBody, 0);
+  EXPECT_NO_THROW(CheckNotLocked(&nb_));
+}
+
+TEST_F(ClipboardOnNotebook, ForeignNumbersPasteAsATable) {
+  ObjHandle given = Given("x");
+  SelectOnly(given);
+  PublishForeignText("1 2 3\n4 5 6");
+  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  ASSERT_EQ(Items(), 2);
+  EXPECT_NE(TypeOf(Item(1)), kObjGiven) << "not typed as a statement";
+}
+
+TEST_F(ClipboardOnNotebook, ForeignKoreanTextComesInInTheCodePage) {
+  PublishForeignText("\xEC\x88\x98");  // U+C218
+  std::string text;
+  ASSERT_TRUE(GetClipboardText(&text));
+  EXPECT_EQ(text, "\xBC\xF6");
+}
+
+}  // namespace
+}  // namespace calvora
