@@ -74,6 +74,9 @@ class EditingServices {
   // The active notebook view's drawing port (a port over the window's backing image); null
   // when no notebook view is active, and then no highlight is drawn.
   virtual oGraphPort* ActiveViewPort() { return nullptr; }
+  // The part of the notebook the active view shows, in the notebook's coordinates; empty
+  // when no notebook view is active.
+  virtual Zone ActiveViewZone() { return Zone{}; }
   // Shows message n in a task-modal box.
   virtual void ShowError(int /*message*/) {}
   // Halts a running animation (before Undo changes the trees it shows).

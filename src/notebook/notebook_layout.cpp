@@ -24,7 +24,11 @@ bool InCaseTheory(ObjHandle node) {
   return false;
 }
 
-bool IsEmptyZone(const Zone& z) { return z.left >= z.right || z.top >= z.bottom; }
+// Nothing to show: a rectangle turned inside out or a point. The caret's rectangle is a line
+// of no width, and it is shown like any other.
+bool IsEmptyZone(const Zone& z) {
+  return z.left > z.right || z.top > z.bottom || (z.left == z.right && z.top == z.bottom);
+}
 
 // The rectangle of the object to bring into sight, in absolute coordinates.
 Zone TargetRect(ObjHandle object, std::int32_t range, const Zone* zone) {

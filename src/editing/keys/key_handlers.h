@@ -85,6 +85,12 @@ bool FindCaretMove(const SelRec& from, int direction, SelRec* to);
 SelRec CaretBefore(ObjHandle node);
 SelRec CaretAfter(ObjHandle node);
 
+// ---- Home, End, the page keys and the notebook's ends (page_keys.cpp).
+bool IsLineOrPageKey(std::int32_t code);
+// Moves the caret from the first saved entry (or from nothing) and scrolls the view to it;
+// with nowhere to go the saved entries are selected again.
+void LineOrPageKey(std::int32_t code, const SelList& saved);
+
 // ---- Selection commands (select_commands.cpp).
 void SelectInside(SelRec& entry, bool firstOnly);
 void SelectOutside(SelRec& entry);

@@ -210,6 +210,10 @@ void KeySelection(std::int32_t code) {
     SelectAllProps();
     return;
   }
+  if (IsLineOrPageKey(code)) {
+    LineOrPageKey(code, saved);
+    return;
+  }
   int n = SelCount(saved);
   for (int i = 0; i < n; ++i) {
     k.curKeyCode = code;
