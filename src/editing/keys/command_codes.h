@@ -92,6 +92,7 @@ inline constexpr int kMsgSamePlaceholderRow = 828;
 inline constexpr int kMsgNotInMatrix = 671;
 inline constexpr int kMsgNoSlot = 636;
 inline constexpr int kMsgNumberRange = 832;  // a cell number outside the integers
+inline constexpr int kMsgNoTextItems = 851;  // a new statement made in place of a text item
 
 // Whether the code deletes the selection: Delete, Clear and Cut (after its copy).
 inline bool IsDeleteCode(std::int32_t code) {

@@ -52,6 +52,10 @@ void SetLeafText(ObjHandle leaf, const char* text);
 // ---- Operators by precedence (operator_typing.cpp).
 // -1, 0 or 1: the entry is before its node, covers it (or lies inside), or is after it.
 int SideOfSelection(const SelRec& entry);
+// The types that hold typing inside their operands: power, subscript, fraction, factorial,
+// square root, root, adjoint, integral, sum, product, derivative, absolute value, matrix,
+// evaluation.
+inline constexpr const char* kTightOperatorTypes = "^_/!%$ajsxp|m)";
 // Whether the type holds typing inside its operands (never in linear typing).
 bool IsTightType(char type);
 bool IsSlotBoundary(ObjHandle parent, ObjHandle child);
