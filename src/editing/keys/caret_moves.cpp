@@ -87,7 +87,8 @@ struct Candidate {
 // away vertically and prefer the one nearer vertically (outside the root theory only when it
 // is also nearer across, or lies more below or above than aside). Ties go to the one nearer
 // across.
-std::vector<Candidate> Candidates(ObjHandle container, ObjHandle left, Point p, int direction) {
+std::vector<Candidate> Candidates(ObjHandle container, ObjHandle left, Point p, int direction,
+                                  bool inside = false) {
   bool vertical = direction == kUp || direction == kDown;
   bool root = TypeOf(container) == kObjMainTheory;
   std::vector<Candidate> found;
@@ -110,6 +111,9 @@ std::vector<Candidate> Candidates(ObjHandle container, ObjHandle left, Point p, 
   }
   auto better = [&](const Candidate& a, const Candidate& b) {
     if (!vertical) return (a.dy < b.dy && a.dx < b.dx) || (a.dy == b.dy && a.dx < b.dx);
+    // Inside a candidate already chosen the nearest row wins: parts less than 4 units apart
+    // vertically stand in one row, and there the nearer one across.
+    if (inside) return std::abs(a.dy - b.dy) <= 3 ? a.dx < b.dx : a.dy < b.dy;
     if (a.dy == b.dy) return a.dx < b.dx;
     return a.dy < b.dy && (root || a.dx < b.dx || a.dy > a.dx);
   };
@@ -125,12 +129,12 @@ std::vector<Candidate> Candidates(ObjHandle container, ObjHandle left, Point p, 
   return found;
 }
 
-// Up or down into a candidate: its operands are searched the same way (nearest across when
-// they are side by side); a leaf, or a node none of whose operands is laid out, gets the
+// Up or down into a candidate: its operands in the direction are searched, the nearest row
+// first (nearest across when they stand level with the start point); a leaf, or a node none of whose operands is laid out, gets the
 // caret before it.
 bool Enter(ObjHandle node, Point p, int direction, SelRec* to, int depth = 0) {
   if (!IsLeaf(node) && depth < 64) {
-    std::vector<Candidate> inner = Candidates(node, kNoObj, p, direction);
+    std::vector<Candidate> inner = Candidates(node, kNoObj, p, direction, true);
     if (inner.empty()) {  // operands level with the start point: the nearest across
       for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) {
         ObjHandle c = GetChild(node, i);
