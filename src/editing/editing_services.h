@@ -74,6 +74,9 @@ class EditingServices {
   // The active notebook view's drawing port (a port over the window's backing image); null
   // when no notebook view is active, and then no highlight is drawn.
   virtual oGraphPort* ActiveViewPort() { return nullptr; }
+  // The part of the notebook the active view shows, in the notebook's coordinates; empty
+  // when no notebook view is active.
+  virtual Zone ActiveViewZone() { return Zone{}; }
   // Shows message n in a task-modal box.
   virtual void ShowError(int /*message*/) {}
   // Halts a running animation (before Undo changes the trees it shows).
@@ -102,9 +105,10 @@ class EditingServices {
   // A double-byte character typed into the focused text item.
   virtual void TextItemAsianChar(std::int32_t /*code*/) {}
   // A new text item after the item (none: where the notebook chooses), focused; with a key,
-  // the key is run on it.
-  virtual void NewTextItemAfter(ObjHandle /*item*/) {}
-  virtual void NewTextItemWithKey(std::int32_t /*code*/) {}
+  // the key is run on it. False when no text item was made (the program cannot make them
+  // yet): the keys then make a new statement instead.
+  virtual bool NewTextItemAfter(ObjHandle /*item*/) { return false; }
+  virtual bool NewTextItemWithKey(std::int32_t /*code*/) { return false; }
   // The text item focused with all its text selected, then the code run on it (0: none).
   virtual void FocusTextItemWithKey(ObjHandle /*item*/, std::int32_t /*code*/) {}
   // The commands on the selection that belong to the notebook: the text-item styles and

@@ -54,6 +54,10 @@ class NotebookEditing final : public EditingServices {
     FileView* view = Cur().activeView;
     return view && Cur().curNotebook ? view->drawPort() : nullptr;
   }
+  Zone ActiveViewZone() override {
+    FileView* view = Cur().activeView;
+    return view && Cur().curNotebook ? view->visibleZone() : Zone{};
+  }
   void UpdateViews(ObjHandle node, std::int32_t range) override {
     calvora::UpdateViews(node, range);
   }

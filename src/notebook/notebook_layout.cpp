@@ -1,5 +1,7 @@
 #include "notebook/notebook_layout.h"
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
@@ -24,7 +26,11 @@ bool InCaseTheory(ObjHandle node) {
   return false;
 }
 
-bool IsEmptyZone(const Zone& z) { return z.left >= z.right || z.top >= z.bottom; }
+// Nothing to show: a rectangle turned inside out or a point. The caret's rectangle is a line
+// of no width, and it is shown like any other.
+bool IsEmptyZone(const Zone& z) {
+  return z.left > z.right || z.top > z.bottom || (z.left == z.right && z.top == z.bottom);
+}
 
 // The rectangle of the object to bring into sight, in absolute coordinates.
 Zone TargetRect(ObjHandle object, std::int32_t range, const Zone* zone) {
@@ -86,6 +92,12 @@ void ScrollViewToShow(FileView* view, Notebook* notebook, ObjHandle object, std:
   } else if (IsEmptyZone(r) || PtInZone(visible, p)) {
     view->setPanorama(width, height, nullptr, false);
     return;
+  } else {
+    // The rectangle goes near the view's top left corner, whole: a caret or a statement
+    // put at the very edge would show only half of itself.
+    int margin = (visible.bottom - visible.top) / 8;
+    if (r.bottom - r.top < visible.bottom - visible.top) p.y = std::max(0, r.top - margin);
+    if (r.right - r.left < visible.right - visible.left) p.x = std::max(0, r.left - margin);
   }
   // Not centred: a notebook narrower than its window stays at the window's left edge instead
   // of jumping to the middle whenever the view scrolls to show something.

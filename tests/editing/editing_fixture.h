@@ -36,6 +36,7 @@ class FakeEditing : public EditingServices {
  public:
   SelList* CurrentSelectionList() override { return list; }
   oGraphPort* ActiveViewPort() override { return port; }
+  Zone ActiveViewZone() override { return viewZone; }
   void ShowError(int message) override { errors.push_back(message); }
   void PauseAnimation() override { ++pauses; }
   bool RestoreTextSnapshot() override {
@@ -74,6 +75,7 @@ class FakeEditing : public EditingServices {
 
   SelList* list = nullptr;
   oGraphPort* port = nullptr;
+  Zone viewZone{};  // the view the page keys measure (empty: none)
   bool snapshot = false;
   int snapshotsRestored = 0;
   int pauses = 0;

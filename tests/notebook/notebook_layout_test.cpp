@@ -87,9 +87,12 @@ TEST_F(LayoutTest, TheActiveViewScrollsOnlyToWhatIsOutOfSight) {
     const char* at;
   } cases[] = {
       {Zone{2, 2, 42, 22, 0, 0}, ""},                  // in sight: no scrolling
-      {Zone{2, 292, 42, 312, 0, 0}, " at 30,310"},     // below: its centre
-      {Zone{2, 292, 392, 312, 0, 0}, " at 10,310"},    // wider than the view: its left
-      {Zone{2, 292, 2, 312, 0, 0}, ""},                // an empty rectangle
+      // Below: the rectangle whole near the top left corner, an eighth of the view's height
+      // from it (the left edge stops at the panorama's).
+      {Zone{2, 292, 42, 312, 0, 0}, " at 0,288"},
+      {Zone{2, 292, 392, 312, 0, 0}, " at 10,288"},    // wider than the view: its left
+      {Zone{2, 292, 2, 312, 0, 0}, " at 0,288"},       // a caret: a line of no width
+      {Zone{2, 292, 2, 292, 0, 0}, ""},                // a point: nothing to show
   };
   for (const auto& c : cases) {
     view_.panoramas.clear();

@@ -215,7 +215,7 @@ void DoAsianChar(std::int32_t code) {
   if (!GetCoreServices().CurrentNotebook()) return;
   ShowHilite(false);
   Stage([&] {
-    if (!s.TextItemFocused()) s.NewTextItemAfter(FindProp(GetCoreServices().SelectedNode(0)));
+    if (!s.TextItemFocused()) (void)s.NewTextItemAfter(FindProp(GetCoreServices().SelectedNode(0)));
     s.TextItemAsianChar(code);
   });
   ShowHilite(true);

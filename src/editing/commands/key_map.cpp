@@ -7,6 +7,8 @@
 namespace calvora {
 namespace {
 
+constexpr std::uint32_t kDeleteKeystroke = 127;
+
 // Printable keys type themselves; the named keys of editing (the keystroke codes of the key
 // map resource: Delete 127, Backspace 264, Tab 265, keypad Enter 259, Return 269, Shift+
 // Return 333, Shift+keypad Enter 323, the arrows 284-287).
@@ -40,10 +42,13 @@ std::uint32_t* KeyMap() { return S().table ? S().table : S().builtin.data(); }
 
 void SetKeyMapTable(std::uint32_t* table) { S().table = table; }
 
+// The keystroke 127 is the Delete key's (no key types the character 127), so it keeps the
+// key map's command: made a typed character it would delete nothing.
 void InitDefaultKeyMap(char languageClass) {
   if (languageClass == 'r') return;
   std::uint32_t* map = KeyMap();
-  for (std::uint32_t i = 32; i < 256; ++i) map[i] = static_cast<std::uint32_t>(kCodeTypedChar) + i;
+  for (std::uint32_t i = 32; i < 256; ++i)
+    if (i != kDeleteKeystroke) map[i] = static_cast<std::uint32_t>(kCodeTypedChar) + i;
 }
 
 std::int32_t MapKeystroke(std::int32_t keystroke) {

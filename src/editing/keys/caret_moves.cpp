@@ -1,8 +1,11 @@
 // The arrow keys: the caret moves structurally first (into a node at its near end, by one
-// character in a text, to the neighbouring operand, out of a node at its edge), then by
-// geometry for up and down (the nearest operand box in that direction).
+// character in a text, to the neighbouring operand of a sum, out of a node at its edge), then
+// by geometry from the centre of its highlight: the nearest operand box in that direction,
+// climbing to the notebook's statements for up and down.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/constructors.h"
 #include "core/obj.h"
@@ -10,6 +13,7 @@
 #include "core/obj_tree.h"
 #include "display/layout/obj_layout.h"
 #include "editing/editing_services.h"
+#include "editing/highlight.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection_matrix.h"
 
@@ -47,56 +51,146 @@ ObjHandle Sibling(ObjHandle node, int step) {
   return kNoObj;
 }
 
-// Left or right across the node's edge: to the neighbouring operand, else out of the parent.
-bool CrossEdge(ObjHandle node, int direction, SelRec* to) {
+bool Centre(ObjHandle node, int* x, int* y) {
+  Zone z;
+  if (!GetObjAbsBox(node, &z) || z.right < z.left || z.bottom < z.top) return false;
+  *x = (z.left + z.right) / 2;
+  *y = (z.top + z.bottom) / 2;
+  return true;
+}
+
+// Where the caret is: the centre of the entry's highlight rectangle, else of its node's box.
+bool StartPoint(const SelRec& from, Point* p) {
+  Zone r;
+  if (GetHiliteRect(from.obj, from.range, &r)) {
+    *p = Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return true;
+  }
+  return Centre(from.obj, &p->x, &p->y);
+}
+
+// Operands the caret never lands in: hidden ones and empty case theories. (A graph whose
+// details are not shown has no laid-out operands, so nothing inside it is found.)
+bool Passed(ObjHandle c) {
+  if (FlagsOf(c) & kFlagHidden) return true;
+  return TypeOf(c) == kObjCaseTheory && FirstProp(c) >= ChildCount(c);
+}
+
+struct Candidate {
+  ObjHandle node = kNoObj;
+  int dx = 0, dy = 0;  // distances from the start point, dy along the direction
+};
+
+// The operands of the container in the direction, best first, by the rules of each
+// direction: left and right take operands less than 10 units off the start point's line and
+// prefer one nearer both across and along; up and down take operands more than 3 units
+// away vertically and prefer the one nearer vertically (outside the root theory only when it
+// is also nearer across, or lies more below or above than aside). Ties go to the one nearer
+// across.
+std::vector<Candidate> Candidates(ObjHandle container, ObjHandle left, Point p, int direction,
+                                  bool inside = false) {
+  bool vertical = direction == kUp || direction == kDown;
+  bool root = TypeOf(container) == kObjMainTheory;
+  std::vector<Candidate> found;
+  for (int i = FirstChildIndex(container); i < ChildCount(container); ++i) {
+    ObjHandle c = GetChild(container, i);
+    if (!IsOperandSlot(container, i) || c == left || Passed(c)) continue;
+    int x = 0, y = 0;
+    if (!Centre(c, &x, &y)) continue;
+    Candidate k{c, 0, 0};
+    if (vertical) {
+      k.dy = direction == kUp ? p.y - y : y - p.y;
+      k.dx = std::abs(x - p.x);
+      if (k.dy <= 3) continue;
+    } else {
+      k.dy = direction == kLeft ? p.x - x : x - p.x;  // along the move
+      k.dx = std::abs(y - p.y);                       // off the line
+      if (k.dy <= 0 || k.dx >= 10) continue;
+    }
+    found.push_back(k);
+  }
+  auto better = [&](const Candidate& a, const Candidate& b) {
+    if (!vertical) return (a.dy < b.dy && a.dx < b.dx) || (a.dy == b.dy && a.dx < b.dx);
+    // Inside a candidate already chosen the nearest row wins: parts less than 4 units apart
+    // vertically stand in one row, and there the nearer one across.
+    if (inside) return std::abs(a.dy - b.dy) <= 3 ? a.dx < b.dx : a.dy < b.dy;
+    if (a.dy == b.dy) return a.dx < b.dx;
+    return a.dy < b.dy && (root || a.dx < b.dx || a.dy > a.dx);
+  };
+  // The best so far is replaced only by a better one, scanning in operand order; the others
+  // follow, nearest along the move first, for when the best holds nowhere to land.
+  if (found.empty()) return found;
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < found.size(); ++i)
+    if (better(found[i], found[best])) best = i;
+  std::swap(found[0], found[best]);
+  std::stable_sort(found.begin() + 1, found.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.dy < b.dy; });
+  return found;
+}
+
+// Up or down into a candidate: its operands in the direction are searched, the nearest row
+// first (nearest across when they stand level with the start point); a leaf, or a node none of whose operands is laid out, gets the
+// caret before it.
+bool Enter(ObjHandle node, Point p, int direction, SelRec* to, int depth = 0) {
+  if (!IsLeaf(node) && depth < 64) {
+    std::vector<Candidate> inner = Candidates(node, kNoObj, p, direction, true);
+    if (inner.empty()) {  // operands level with the start point: the nearest across
+      for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) {
+        ObjHandle c = GetChild(node, i);
+        int x = 0, y = 0;
+        if (!IsOperandSlot(node, i) || Passed(c) || !Centre(c, &x, &y)) continue;
+        inner.push_back(Candidate{c, std::abs(x - p.x), 0});
+      }
+      std::stable_sort(inner.begin(), inner.end(),
+                       [](const Candidate& a, const Candidate& b) { return a.dx < b.dx; });
+    }
+    for (const Candidate& c : inner)
+      if (Enter(c.node, p, direction, to, depth + 1)) return true;
+    if (IsProp(node) || TypeOf(node) == kObjCaseTheory) return false;
+  }
+  if (IsProp(node)) return false;
+  *to = CaretBefore(node);
+  return true;
+}
+
+// Up and down: the nearest operand box of an enclosing container in that direction, the
+// statements of the notebook last.
+bool VerticalMove(const SelRec& from, int direction, SelRec* to) {
+  Point p;
+  if (!StartPoint(from, &p)) return false;
+  for (ObjHandle left = from.obj, container = ParentOf(from.obj); container;
+       left = container, container = ParentOf(container))
+    for (const Candidate& c : Candidates(container, left, p, direction))
+      if (Enter(c.node, p, direction, to)) return true;
+  return false;
+}
+
+// Left or right across the node's edge: to the neighbouring operand of a sum, product or
+// list; in any other parent to the nearest operand on that side at the caret's height;
+// without one out of the parent at its edge.
+bool CrossEdge(const SelRec& from, int direction, SelRec* to) {
+  ObjHandle node = from.obj;
   ObjHandle parent = ParentOf(node);
   if (!parent || IsProp(parent)) return false;
-  ObjHandle next = Sibling(node, direction == kLeft ? -1 : 1);
+  ObjHandle next = kNoObj;
+  if (IsRunNary(parent)) {
+    next = Sibling(node, direction == kLeft ? -1 : 1);
+  } else {
+    Point p;
+    if (StartPoint(from, &p)) {
+      std::vector<Candidate> found = Candidates(parent, node, p, direction);
+      if (!found.empty()) next = found.front().node;
+    } else {
+      next = Sibling(node, direction == kLeft ? -1 : 1);
+    }
+  }
   if (next) {
     *to = direction == kLeft ? CaretAfter(next) : CaretBefore(next);
     return true;
   }
   *to = Rec(parent, direction == kLeft ? kSelBefore : kSelAfter);
   return true;
-}
-
-bool Centre(ObjHandle node, int* x, int* y) {
-  Zone z;
-  if (!GetObjAbsBox(node, &z)) return false;
-  *x = (z.left + z.right) / 2;
-  *y = (z.top + z.bottom) / 2;
-  return true;
-}
-
-// Up and down: the nearest operand box of an enclosing container in that direction.
-bool GeometricMove(ObjHandle node, int direction, SelRec* to) {
-  int x0 = 0, y0 = 0;
-  if (!Centre(node, &x0, &y0)) return false;
-  for (ObjHandle from = node, container = ParentOf(node); container && !IsProp(container);
-       from = container, container = ParentOf(container)) {
-    ObjHandle best = kNoObj;
-    int bestDy = 0, bestDx = 0;
-    for (int i = FirstChildIndex(container); i < ChildCount(container); ++i) {
-      ObjHandle c = GetChild(container, i);
-      if (!IsOperandSlot(container, i) || c == from || (FlagsOf(c) & kFlagHidden)) continue;
-      int x = 0, y = 0;
-      if (!Centre(c, &x, &y)) continue;
-      int dy = direction == kUp ? y0 - y : y - y0;
-      if (dy <= 3) continue;
-      int dx = std::abs(x - x0);
-      if (!best || dy < bestDy || (dy == bestDy && dx < bestDx)) {
-        best = c;
-        bestDy = dy;
-        bestDx = dx;
-      }
-    }
-    if (best) {
-      ObjHandle first = FirstOperand(best);
-      *to = first && !IsLeaf(best) ? CaretBefore(first) : Rec(best, kSelBefore);
-      return true;
-    }
-  }
-  return false;
 }
 
 bool MatrixMove(const SelRec& from, int direction, SelRec* to) {
@@ -223,19 +317,19 @@ bool FindCaretMove(const SelRec& start, int direction, SelRec* to) {
         *to = Rec(node, RunRange(at, at));
         return true;
       }
-      return CrossEdge(node, direction, to);
+      return CrossEdge(from, direction, to);
     }
     if (horizontal && IsRunNary(node)) {
       if (direction == kLeft && s > 0) return *to = CaretAfter(GetChild(node, s - 1)), true;
       if (direction == kRight && s < len) return *to = CaretBefore(GetChild(node, s)), true;
-      return CrossEdge(node, direction, to);
+      return CrossEdge(from, direction, to);
     }
   }
   if (horizontal) {
     bool atStart = from.range == kSelBefore;
     bool atEnd = from.range == kSelAfter;
     if ((direction == kLeft && atStart) || (direction == kRight && atEnd) || (!atStart && !atEnd))
-      return CrossEdge(node, direction, to);
+      return CrossEdge(from, direction, to);
     // Before a node and moving right (or after it moving left): into it at its near end.
     ObjHandle inner = direction == kRight ? FirstOperand(node) : LastOperand(node);
     if (inner) {
@@ -245,7 +339,7 @@ bool FindCaretMove(const SelRec& start, int direction, SelRec* to) {
     *to = Rec(node, direction == kRight ? kSelAfter : kSelBefore);
     return true;
   }
-  return GeometricMove(node, direction, to);
+  return VerticalMove(from, direction, to);
 }
 
 void MoveCaret(ObjHandle node, std::int32_t range, int direction) {

@@ -51,6 +51,13 @@ inline constexpr std::int32_t kCodeCaretLeft = 0x6310;
 inline constexpr std::int32_t kCodeCaretRight = 0x6311;
 inline constexpr std::int32_t kCodeCaretUp = 0x6312;
 inline constexpr std::int32_t kCodeCaretDown = 0x6313;
+// Home and End, Page Up and Page Down, Ctrl+Home and Ctrl+End.
+inline constexpr std::int32_t kCodeLineStart = 0x6320;
+inline constexpr std::int32_t kCodeLineEnd = 0x6321;
+inline constexpr std::int32_t kCodePageUp = 0x6330;
+inline constexpr std::int32_t kCodePageDown = 0x6331;
+inline constexpr std::int32_t kCodeNotebookStart = 0x6340;
+inline constexpr std::int32_t kCodeNotebookEnd = 0x6341;
 
 // Structure commands.
 inline constexpr std::int32_t kCodeDelete = 0x6602;
@@ -85,6 +92,7 @@ inline constexpr int kMsgSamePlaceholderRow = 828;
 inline constexpr int kMsgNotInMatrix = 671;
 inline constexpr int kMsgNoSlot = 636;
 inline constexpr int kMsgNumberRange = 832;  // a cell number outside the integers
+inline constexpr int kMsgNoTextItems = 851;  // a new statement made in place of a text item
 
 // Whether the code deletes the selection: Delete, Clear and Cut (after its copy).
 inline bool IsDeleteCode(std::int32_t code) {

@@ -6,6 +6,7 @@
 
 #include "algebra/commands/macros/newton_macro.h"
 #include "algebra/commands/manipulations/numeric_commands.h"
+#include "algebra/commands/steps/conclusions.h"
 #include "algebra/record/conclusion.h"
 #include "core/binding.h"
 #include "core/constructors.h"
@@ -98,6 +99,9 @@ void SplitEquationSides(SelRec& entry) {
   ObjHandle b = second.get();
   InsertSubProp(b, a);
   (void)second.release();
+  // The first side rests on the equation's statement, the second on the first.
+  txconc(a, item);
+  txconc(b, a);
   if (Keys().undoEnabled) {
     UndoSavePropIns(a);
     UndoSavePropIns(b);

@@ -52,6 +52,10 @@ void SetLeafText(ObjHandle leaf, const char* text);
 // ---- Operators by precedence (operator_typing.cpp).
 // -1, 0 or 1: the entry is before its node, covers it (or lies inside), or is after it.
 int SideOfSelection(const SelRec& entry);
+// The types that hold typing inside their operands: power, subscript, fraction, factorial,
+// square root, root, adjoint, integral, sum, product, derivative, absolute value, matrix,
+// evaluation.
+inline constexpr const char* kTightOperatorTypes = "^_/!%$ajsxp|m)";
 // Whether the type holds typing inside its operands (never in linear typing).
 bool IsTightType(char type);
 bool IsSlotBoundary(ObjHandle parent, ObjHandle child);
@@ -84,6 +88,12 @@ void MoveCaret(ObjHandle node, std::int32_t range, int direction);
 bool FindCaretMove(const SelRec& from, int direction, SelRec* to);
 SelRec CaretBefore(ObjHandle node);
 SelRec CaretAfter(ObjHandle node);
+
+// ---- Home, End, the page keys and the notebook's ends (page_keys.cpp).
+bool IsLineOrPageKey(std::int32_t code);
+// Moves the caret from the first saved entry (or from nothing) and scrolls the view to it;
+// with nowhere to go the saved entries are selected again.
+void LineOrPageKey(std::int32_t code, const SelList& saved);
 
 // ---- Selection commands (select_commands.cpp).
 void SelectInside(SelRec& entry, bool firstOnly);

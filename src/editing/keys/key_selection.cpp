@@ -92,8 +92,32 @@ bool MayStartTyping(std::int32_t code) {
   return code == kCodeRandomNumber;
 }
 
+// Backspace with the caret before a node, and Delete with it after one, delete what lies on
+// the caret's other side: the caret first steps that way (into the neighbour's text or past
+// its end), so the node the caret stands beside is kept. With nothing on that side in the
+// statement the caret stays and nothing is deleted.
+bool DeletesAcrossCaret(SelRec& entry) {
+  std::int32_t code = Keys().curKeyCode;
+  bool back = code == kCodeDelete && entry.range == kSelBefore;
+  bool forward = code == kCodeClear && entry.range == kSelAfter;
+  if (!back && !forward) return false;
+  SelRec at = entry;
+  for (int step = 0; step < 16; ++step) {
+    SelRec next;
+    if (!FindCaretMove(at, back ? 0 : 1, &next)) break;
+    at = next;
+    if (at.range != (back ? kSelBefore : kSelAfter)) {
+      KeyObj(at);
+      return true;
+    }
+  }
+  Select(entry.obj, entry.range);
+  return true;
+}
+
 void KeyObj(SelRec& entry) {
   if (IsBadSelEntry(entry)) return;  // freed by an earlier handler of the same key
+  if (DeletesAcrossCaret(entry)) return;
   int i = TypeIndex(TypeOf(entry.obj));
   if (i < 0) {
     CALVORA_INTERNAL_CHECK("KeyObj type");
@@ -210,6 +234,10 @@ void KeySelection(std::int32_t code) {
     SelectAllProps();
     return;
   }
+  if (IsLineOrPageKey(code)) {
+    LineOrPageKey(code, saved);
+    return;
+  }
   int n = SelCount(saved);
   for (int i = 0; i < n; ++i) {
     k.curKeyCode = code;
@@ -220,15 +248,16 @@ void KeySelection(std::int32_t code) {
   k.curKeyCode = code;
   if (KeyNavigate(code, nullptr)) return;
   if (!MayStartTyping(code)) return;
-  if (GetEditingServices().ReturnKeyCode() == kCodeNewTextItem) {
-    GetEditingServices().NewTextItemWithKey(code);
-    return;
-  }
+  bool textItems = GetEditingServices().ReturnKeyCode() == kCodeNewTextItem;
+  if (textItems && GetEditingServices().NewTextItemWithKey(code)) return;
   InsertNewStatementAfter(kNoObj, false);
   SaveSelection(saved);
   ClearSelection();
   k.curKeyCode = code;
   if (SelCount(saved) > 0) KeyObj(saved.slots[0]);
+  // Until text items can be made, what was typed goes into a new statement, and the user is
+  // told that nothing was lost.
+  if (textItems) GetEditingServices().ShowError(kMsgNoTextItems);
 }
 
 }  // namespace calvora

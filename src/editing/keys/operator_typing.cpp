@@ -22,8 +22,6 @@
 namespace calvora {
 namespace {
 
-constexpr const char* kTightTypes = "^_/!%$ajsxp|m)";
-
 bool IsPostfix(char type) { return type == kObjFactorial || type == kObjAdjoint; }
 bool IsUnaryType(char type) { return NNEwSubObjs(type) == 1; }
 
@@ -73,7 +71,7 @@ bool IsRunNary(ObjHandle node) {
 
 bool IsTightType(char type) {
   if (Keys().fortranTyping || type == 0) return false;
-  return std::strchr(kTightTypes, type) != nullptr;
+  return std::strchr(kTightOperatorTypes, type) != nullptr;
 }
 
 bool IsSlotBoundary(ObjHandle parent, ObjHandle child) {

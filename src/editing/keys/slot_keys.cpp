@@ -1,6 +1,8 @@
 // The keys that move between slots: Return, Tab to the next placeholder, ':' to the next
 // operand slot, the backquote and closing brackets out of a slot, and the item commands
 // that need no new node.
+#include <cstring>
+
 #include "core/constructors.h"
 #include "core/core_commands.h"
 #include "core/errors.h"
@@ -125,10 +127,20 @@ void AddOperandSlot(ObjHandle node) {
   Select(node, kSelWhole);
 }
 
+// The slots the backquote leaves: those of the tight operators (an exponent, a subscript, a
+// fraction's parts, a root ...) and wherever the child needs parentheses. Linear typing lets
+// typed operators climb out of such slots, but they are still the slots the key steps out of;
+// otherwise the key would leave the whole statement.
+bool IsStepOutSlot(ObjHandle parent, ObjHandle child) {
+  if (NeedParens(parent, child)) return true;
+  char t = TypeOf(parent);
+  return t && std::strchr(kTightOperatorTypes, t) != nullptr;
+}
+
 void StepOut(ObjHandle node) {
   if (!ParentOf(node)) RaiseError(kMsgNoSlot);
   ObjHandle n = node;
-  while (ParentOf(n) && !IsProp(ParentOf(n)) && !IsSlotBoundary(ParentOf(n), n)) n = ParentOf(n);
+  while (ParentOf(n) && !IsProp(ParentOf(n)) && !IsStepOutSlot(ParentOf(n), n)) n = ParentOf(n);
   ObjHandle parent = ParentOf(n);
   if (!parent || IsProp(parent)) {
     ObjHandle item = parent ? parent : n;
@@ -201,7 +213,10 @@ bool KeyNavigate(std::int32_t code, SelRec* entry) {
       InsertNewStatementAfter(node ? FindProp(node) : kNoObj, true);
       return true;
     case kCodeNewTextItem:
-      s.NewTextItemAfter(node ? FindProp(node) : kNoObj);
+      if (!s.NewTextItemAfter(node ? FindProp(node) : kNoObj)) {
+        InsertNewStatementAfter(node ? FindProp(node) : kNoObj, true);
+        s.ShowError(kMsgNoTextItems);
+      }
       return true;
     case kCodeNewIndependence: NewIndependenceCmd(); MarkKeyChange(); return true;
     case kCodeMakeRule: MakeRule(); MarkKeyChange(); return true;

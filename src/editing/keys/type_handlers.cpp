@@ -545,6 +545,12 @@ void KeyItem(SelRec& entry) {
     return;
   }
   if (KeyNavigate(code, &entry)) return;
+  // The macros' codes on a selected statement work on its expression.
+  if (IsStatement(item) && code > kCodeRandomNumber && code <= kCodeSplitEquation) {
+    SelRec expr;
+    SetSelRec(expr, GetChild(item, 0), kSelWhole);
+    if (InternalCode(expr)) return;
+  }
   if (IsStatement(item)) {
     ObjHandle expr = GetChild(item, 0);
     SelRec target;

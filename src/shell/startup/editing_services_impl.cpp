@@ -121,6 +121,7 @@ class ShellEditingServices : public EditingServices {
   void ClearFeedbackRegion() override { nb.ClearFeedbackRegion(); }
   void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
+  Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
   // A key's or command's error is shown in the task-modal box.
   void ShowError(int message) override { calvora::ShowError(message); }
   void PauseAnimation() override { nb.PauseAnimation(); }

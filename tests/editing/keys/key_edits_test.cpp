@@ -132,10 +132,10 @@ TEST_F(KeyEditsTest, UpAndDownFollowTheBoxes) {
   Select(At(item, {0, 0}), RunRange(1, 1));
   Type("{D}");
   EXPECT_EQ(SelectionText(), "b@0:0");
-  Type("{U}");
-  EXPECT_EQ(SelectionText(), "a@before");
+  Type("{U}");  // a name above: the caret at the start of its text
+  EXPECT_EQ(SelectionText(), "a@0:0");
   Type("{U}");  // nothing above: the caret stays
-  EXPECT_EQ(SelectionText(), "a@before");
+  EXPECT_EQ(SelectionText(), "a@0:0");
 }
 
 TEST_F(KeyEditsTest, ReturnWhileAVersion200FileIsReplayedOnlyKeepsTheSelection) {
