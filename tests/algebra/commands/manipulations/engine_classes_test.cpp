@@ -3,16 +3,25 @@
 // checked by differentiating back, limits and definite integrals against their exact form.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
+#include <vector>
 #include <string>
 
 #include "algebra/commands/manipulations/algebra_commands.h"
+#include "algebra/commands/macros/limit_macros.h"
+#include "algebra/commands/macros/macro_install.h"
 #include "algebra/commands/manipulations/engine_answers_fixture.h"
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/calculus/integrate_table.h"
+#include "algebra/engine/rewrites/manip.h"
 #include "algebra/eval_util.h"
 #include "algebra/integrate_fixture.h"
 #include "algebra/record/switches.h"
+#include "calc/calculator.h"
 #include "core/builtin_table.h"
+#include "core/constructors.h"
+#include "core/matcher.h"
 #include "core/declare.h"
 #include "core/items.h"
 #include "core/placement.h"
@@ -194,6 +203,48 @@ TEST_F(EngineClasses, IsolateUndoesExponentialsLogarithmsAndVariableExponents) {
     ASSERT_EQ(RunGuarded([] { DoIsolate(); }), 0) << c.equation;
     ASSERT_EQ(Items(root_).size(), before + 1) << c.equation;
     EXPECT_EQ(test::TreeText(ConclusionExpression()), Bound(c.root)) << c.equation;
+  }
+}
+
+// Isolate on a cubic or quartic whose variable occurs more than once: the roots of its
+// factors over the rationals, one case each, every root checked in the equation.
+TEST_F(EngineClasses, IsolateSolvesCubicsAndQuarticsByRationalFactors) {
+  struct Case {
+    const char* equation;
+    std::vector<std::string> roots;  // as the cases give them, bound as the equation is
+  };
+  const Case cases[] = {
+      {"=(+(^(x, 3), *(-(6), ^(x, 2)), *(11, x), -(6)), 0)", {"3", "2", "1"}},
+      {"=(^(x, 3), +(*(6, ^(x, 2)), *(-(11), x), 6))", {"3", "2", "1"}},
+      {"=(+(*(2, ^(x, 3)), *(-(3), ^(x, 2)), *(-(3), x), 2), 0)", {"2", "-(1)", "/(1, 2)"}},
+      {"=(+(^(x, 3), -(x)), 0)", {"1", "0", "-(1)"}},
+      {"=(+(^(x, 4), *(-(5), ^(x, 2)), 4), 0)", {"2", "1", "-(1)", "-(2)"}},
+      // A quadratic factor gives its two roots by the formula.
+      {"=(+(^(x, 3), *(-(3), ^(x, 2)), *(-(3), x), 9), 0)", {"3", "-(%(3))", "%(3)"}},
+      // An irreducible cubic: no roots by factoring.
+      {"=(+(^(x, 3), x), 1)", {}},
+  };
+  for (const Case& c : cases) {
+    ObjHandle equation = Statement(c.equation);
+    std::size_t before = Items(root_).size();
+    SelectOnly(FirstOccurrence(equation, x_));
+    int message = RunGuarded([] { DoIsolate(); });
+    ClearErrorFlag();
+    std::vector<std::string> roots;
+    std::vector<ObjHandle> items = Items(root_);
+    for (std::size_t i = before; i < items.size(); ++i) {
+      ObjHandle root = GetChild(GetChild(Items(items[i]).front(), 0), 1);
+      roots.push_back(test::TreeText(root));
+      ObjHandle residue = ReplaceAll(MakeDifference(DupObj(GetChild(equation, 0)), DupObj(GetChild(equation, 1))), x_, root);
+      double r = NAN;
+      EXPECT_EQ(RunGuarded([&] { r = CalcReal(residue); }), 0) << c.equation;
+      EXPECT_NEAR(r, 0, 1e-9) << c.equation << " at " << roots.back();
+      DisposeObj(residue);
+    }
+    std::vector<std::string> want;
+    for (const std::string& r : c.roots) want.push_back(Bound(r));
+    EXPECT_EQ(roots, want) << c.equation;
+    if (c.roots.empty()) EXPECT_EQ(message, kMsgCannotIsolate) << c.equation;
   }
 }
 
