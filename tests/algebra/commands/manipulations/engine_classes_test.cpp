@@ -69,6 +69,7 @@ class EngineClasses : public EngineAnswersTest {
       DisposeObj(dF);
     }
   }
+  using Command = EngineAnswersTest::Command;
   struct Exact {
     const char* statement;
     const char* answer;  // bound as the statement is, or "none" / "error N"
@@ -244,7 +245,50 @@ TEST_F(EngineClasses, IsolateSolvesCubicsAndQuarticsByRationalFactors) {
     std::vector<std::string> want;
     for (const std::string& r : c.roots) want.push_back(Bound(r));
     EXPECT_EQ(roots, want) << c.equation;
-    if (c.roots.empty()) EXPECT_EQ(message, kMsgCannotIsolate) << c.equation;
+    if (c.roots.empty()) {
+      EXPECT_EQ(message, kMsgCannotIsolate) << c.equation;
+    }
+  }
+}
+
+// The limit macros on the forms 0 times infinity, infinity - infinity and 1^infinity: the
+// body is rewritten into a quotient (a product over a reciprocal, a sum over one
+// denominator, a power through its logarithm) and the rule applied to that.
+TEST_F(EngineClasses, LimitMacrosRewriteTheOtherIndeterminateForms) {
+  RegisterMacroManipulations();
+  struct Case {
+    Command command;
+    const char* limit;
+    const char* value;  // bound as the limit is, or "error N"
+  };
+  const std::string notZeroOverZero = "error " + std::to_string(kMsgNotZeroOverZero);
+  const Case cases[] = {
+      // 0 times infinity.
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), *(x, ;(ln, x)))", "0"},
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), *(%(x), ;(ln, x)))", "0"},
+      {DoLimitByLHopital, "l(x, oo, *(x, ;(sin, /(1, x))))", "1"},
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), *(;(sin, x), ;(ln, x)))", "0"},
+      // Infinity - infinity at a finite point, by either macro.
+      {DoLimitByLHopital, "l(x, 1, +(/(1, +(1, -(x))), -(/(3, +(1, -(^(x, 3)))))))", "-(1)"},
+      {DoLimitByFactoring, "l(x, 1, +(/(1, +(1, -(x))), -(/(3, +(1, -(^(x, 3)))))))", "-(1)"},
+      {DoLimitByFactoring, "l(x, 2, +(/(1, +(x, -(2))), -(/(4, +(^(x, 2), -(4))))))", "/(1, 4)"},
+      {DoLimitByLHopital, "l(x, 0, +(/(1, x), -(/(1, ;(sin, x)))))", "0"},
+      // 1^infinity and 0^0.
+      {DoLimitByLHopital, "l(x, oo, ^(+(1, /(1, x)), x))", "e"},
+      {DoLimitByLHopital, "l(x, oo, ^(+(1, /(a, x)), x))", "^(e, a)"},
+      {DoLimitByLHopital, "l(x, oo, ^(+(1, /(2, x)), *(3, x)))", "^(e, 6)"},
+      {DoLimitByLHopital, "l(x, 1, ^(x, /(1, +(1, -(x)))))", "/(1, e)"},
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), ^(x, x))", "1"},
+      // Infinity over infinity at infinity.
+      {DoLimitByLHopital, "l(x, oo, /(;(ln, x), x))", "0"},
+      {DoLimitByLHopital, "l(x, oo, /(x, ;(exp, x)))", "0"},
+      // Not indeterminate: nothing to rewrite.
+      {DoLimitByLHopital, "l(x, 1, *(x, ;(ln, +(x, 1))))", notZeroOverZero.c_str()},
+      {DoLimitByLHopital, "l(x, 0, ^(+(x, 2), x))", notZeroOverZero.c_str()},
+  };
+  for (const Case& c : cases) {
+    std::string want = std::string(c.value).rfind("error", 0) == 0 ? c.value : Bound(c.value);
+    EXPECT_EQ(Answer(c.command, c.limit), want) << c.limit;
   }
 }
 
