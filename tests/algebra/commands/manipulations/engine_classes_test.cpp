@@ -176,6 +176,22 @@ TEST_F(EngineClasses, SimplifyUsesThePythagoreanIdentity) {
   });
 }
 
+// Sums of fractions in one variable go over one denominator, the least common multiple of
+// theirs, and what then cancels does.
+TEST_F(EngineClasses, SimplifyPutsSumsOfFractionsOverOneDenominator) {
+  ExpectExact({
+      {"+(/(1, +(x, 1)), /(1, +(x, -(1))))", "/(*(2, x), +(^(x, 2), -(1)))"},
+      {"+(/(x, +(x, 1)), /(1, +(x, 1)))", "1"},
+      {"+(/(1, +(x, 1)), -(/(1, +(x, -(1)))))", "-(/(2, +(^(x, 2), -(1))))"},
+      {"+(/(1, x), /(1, ^(x, 2)))", "/(+(x, 1), ^(x, 2))"},
+      {"+(/(2, +(^(x, 2), -(1))), /(1, +(x, 1)))", "/(1, +(x, -(1)))"},
+      {"+(x, /(1, +(x, 1)), /(1, +(x, -(1))))", "/(+(^(x, 3), x), +(^(x, 2), -(1)))"},
+      // One fraction, or terms over one denominator that nothing cancels: as they were.
+      {"+(x, /(1, +(x, 1)))", "none"},
+      {"+(/(x, +(x, 2)), /(1, +(x, 2)))", "none"},
+  });
+}
+
 TEST_F(EngineClasses, CancellationIsNotBlockedByANumericContent) {
   ExpectExact({
       {"/(+(*(2, ^(x, 2)), *(4, x), 2), ^(+(x, 1), 2))", "2"},
