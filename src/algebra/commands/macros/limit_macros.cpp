@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
+#include "algebra/commands/macros/limit_forms.h"
 #include "algebra/commands/macros/macro_install.h"
 #include "algebra/commands/manipulations/apply_to_selection.h"
 #include "algebra/engine/calculus/derivative.h"
@@ -10,7 +12,9 @@
 #include "algebra/engine/simplifier/simp.h"
 #include "calc/calc_messages.h"
 #include "calc/calculator.h"
+#include "core/builtin_table.h"
 #include "core/constructors.h"
+#include "core/declare.h"
 #include "core/errors.h"
 #include "core/matcher.h"
 #include "core/obj.h"
@@ -23,14 +27,7 @@
 namespace calvora {
 namespace {
 
-constexpr int kBuiltinInfinity = 3;
 constexpr int kMaxLHopitalRounds = 6;
-constexpr double kNumericZero = 1e-12;
-
-// The operands of lim[x -> a] num / den (borrowed).
-struct LimitParts {
-  ObjHandle var, point, num, den;
-};
 
 bool HasType(ObjHandle tree, char type) {
   if (!tree) return false;
@@ -39,11 +36,6 @@ bool HasType(ObjHandle tree, char type) {
   for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
     if (IsOperandSlot(tree, i) && HasType(GetChild(tree, i), type)) return true;
   return false;
-}
-
-bool IsInfinite(ObjHandle point) {
-  if (TypeOf(point) == kObjNegate && ChildCount(point) == 1) point = GetChild(point, 0);
-  return RefBuiltinCode(point) == kBuiltinInfinity;
 }
 
 // The side a point written a^+ or a^- (as the palette's one-sided limits insert it) stands
@@ -70,36 +62,15 @@ ObjHandle NormalizedLimit(ObjHandle part) {
   return limit;
 }
 
-LimitParts SplitLimit(ObjHandle part, bool infinityAllowed = false) {
+// The limit's body with its point checked: a point that does not move with the variable.
+ObjHandle CheckedBody(ObjHandle part) {
   if (TypeOf(part) != kObjLimit || ChildCount(part) != 3) RaiseError(kMsgNotZeroOverZero);
-  ObjHandle body = GetChild(part, 2);
-  if (TypeOf(body) != kObjQuotient || ChildCount(body) != 2) RaiseError(kMsgNotZeroOverZero);
-  LimitParts lp{GetChild(part, 0), GetChild(part, 1), GetChild(body, 0), GetChild(body, 1)};
-  if (!lp.var || !lp.point || !lp.num || !lp.den) RaiseError(kMsgNotZeroOverZero);
-  // Only a point that does not move with the variable, and finite unless allowed.
-  if ((!infinityAllowed && IsInfinite(lp.point)) || ContainsNode(lp.point, lp.var))
-    RaiseError(kMsgLimitNotFound);
-  return lp;
+  ObjHandle var = GetChild(part, 0), point = GetChild(part, 1), body = GetChild(part, 2);
+  if (!var || !point || !body) RaiseError(kMsgNotZeroOverZero);
+  if (ContainsNode(point, var)) RaiseError(kMsgLimitNotFound);
+  return body;
 }
 
-// The calculator's message for the tree (0 when it calculates; the value may be NaN).
-int CalcMessage(ObjHandle e, double* value) {
-  int message = RunGuarded([&] { *value = CalcReal(e); });
-  if (message == kMsgUserCancelled) RaiseError(message);
-  if (message) ClearErrorFlag();
-  return message;
-}
-
-// The value of a number-valued tree, when it calculates.
-bool Calculates(ObjHandle e, double* value) {
-  return CalcMessage(e, value) == 0 && std::isfinite(*value);
-}
-
-bool Close(double a, double b) {
-  return std::fabs(a - b) <= 1e-4 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-}
-
-// Whether the tree divides by zero somewhere or holds the undefined value.
 bool Undefined(ObjHandle tree) {
   if (!tree || TypeOf(tree) == kObjUndefined) return true;
   if (TypeOf(tree) == kObjQuotient && ChildCount(tree) == 2 && IsZeroExpression(GetChild(tree, 1)))
@@ -110,6 +81,10 @@ bool Undefined(ObjHandle tree) {
   return false;
 }
 
+bool Close(double a, double b) {
+  return std::fabs(a - b) <= 1e-4 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+}
+
 // The value found, when it is defined and the calculator agrees with it. Where the limit does
 // not calculate, the value must be exact and have no value only for want of values of its
 // names. Otherwise kMsgLimitNotFound.
@@ -117,33 +92,17 @@ ObjHandle CrossChecked(ObjHandle limit, ObjHandle value, bool numericGuess) {
   UniqueTree v(value);
   if (Undefined(value)) RaiseError(kMsgLimitNotFound);
   double expected = 0, got = 0;
-  if (!Calculates(limit, &expected)) {
-    int message = CalcMessage(value, &got);
+  if (!CalculatesTo(limit, &expected)) {
+    int message = CalcMessageOf(value, &got);
     bool defined = message == 0 ? std::isfinite(got) : message == kMsgCalcUnresolved;
     if (!defined || numericGuess || HasType(value, kObjReal)) RaiseError(kMsgLimitNotFound);
     return v.release();
   }
-  if (!Calculates(value, &got) || !Close(got, expected)) RaiseError(kMsgLimitNotFound);
+  if (!CalculatesTo(value, &got) || !Close(got, expected)) RaiseError(kMsgLimitNotFound);
   return v.release();
 }
 
-// A built-in function at an integer whose value is exactly an integer (cos 0, ln 1) becomes
-// that integer; any other application stays as it is. Consumes the tree.
-ObjHandle FoldIntegerValues(ObjHandle tree) {
-  if (!tree || IsLeaf(tree)) return tree;
-  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
-    if (IsOperandSlot(tree, i) && GetChild(tree, i))
-      SetChild(tree, i, FoldIntegerValues(TakeChild(tree, i)));
-  if (TypeOf(tree) != kObjApply || ChildCount(tree) != 2 || !RefBuiltinCode(GetChild(tree, 0)) ||
-      !IsSignedInt(GetChild(tree, 1)))
-    return tree;
-  double v = 0;
-  if (!Calculates(tree, &v) || v != std::trunc(v) || std::fabs(v) > 1e9) return tree;
-  DisposeObj(tree);
-  return MakeInteger(static_cast<std::int32_t>(v));
-}
-
-ObjHandle Simplified(ObjHandle e) { return SimpExpr(FoldIntegerValues(SimpExpr(e, true)), true); }
+ObjHandle Simplified(ObjHandle e) { return LimitSimplified(e); }
 
 ObjHandle Quotient(ObjHandle num, ObjHandle den) { return Simplified(MakeQuotient(num, den)); }
 
@@ -163,39 +122,39 @@ ObjHandle RationalAtInfinity(ObjHandle part, const CoefPoly& num, const CoefPoly
   return CrossChecked(part, Quotient(DupObj(num.Coef(dn)), DupObj(den.Coef(dd))), false);
 }
 
+// The body's polynomials over polynomials; a sum of fractions (infinity - infinity) is first
+// put over one denominator. False when either is no polynomial in the variable.
+bool RationalParts(ObjHandle body, ObjHandle var, CoefPoly* num, CoefPoly* den) {
+  UniqueTree combined(TypeOf(body) == kObjSum ? SumOverOneDenominator(body) : kNoObj);
+  if (combined) body = combined.get();
+  if (TypeOf(body) != kObjQuotient || ChildCount(body) != 2) RaiseError(kMsgNotZeroOverZero);
+  return num->FromExpression(GetChild(body, 0), var) && den->FromExpression(GetChild(body, 1), var) &&
+         !den->IsZeroPoly();
+}
+
 ObjHandle ByFactoringNormalized(ObjHandle part) {
-  LimitParts lp = SplitLimit(part, true);
+  ObjHandle body = CheckedBody(part);
+  LimitPoint p = PointOfLimit(part);
   CoefPoly num, den;
-  if (!num.FromExpression(lp.num, lp.var) || !den.FromExpression(lp.den, lp.var) || den.IsZeroPoly())
-    RaiseError(kMsgLimitNotFound);
-  if (IsInfinite(lp.point)) return RationalAtInfinity(part, num, den);
+  if (!RationalParts(body, p.var, &num, &den)) RaiseError(kMsgLimitNotFound);
+  if (p.direction) return RationalAtInfinity(part, num, den);
   for (bool first = true;; first = false) {
     CheckUserAbort();
-    UniqueTree na(num.ValueAt(lp.point)), da(den.ValueAt(lp.point));
+    UniqueTree na(num.ValueAt(p.point)), da(den.ValueAt(p.point));
     bool nz = IsZero(na.get()), dz = IsZero(da.get());
     if (first && !(nz && dz)) RaiseError(kMsgNotZeroOverZero);
     if (!dz) return CrossChecked(part, Quotient(na.release(), da.release()), false);
     // Zero over something that only the simplifier could not show to be non-zero, or an
     // infinite limit: no value.
     if (!nz || den.Degree() < 1) RaiseError(kMsgLimitNotFound);
-    num.DivideByLinear(lp.point);
-    den.DivideByLinear(lp.point);
+    num.DivideByLinear(p.point);
+    den.DivideByLinear(p.point);
   }
 }
 
-// Zero at the point: exactly, or (marked as a guess) numerically.
-bool ZeroAt(ObjHandle value, bool* guess) {
-  if (IsZeroExpression(value)) return true;
-  double v = 0;
-  if (Calculates(value, &v) && std::fabs(v) <= kNumericZero) {
-    *guess = true;
-    return true;
-  }
-  return false;
-}
-
-ObjHandle ValueAt(ObjHandle e, const LimitParts& lp) {
-  return Simplified(ReplaceAll(DupObj(e), lp.var, lp.point));
+ObjHandle ByFactoring(ObjHandle part) {
+  UniqueTree limit(NormalizedLimit(part));
+  return ByFactoringNormalized(limit.get());
 }
 
 // The derivative; one that the rules could not form leaves the method without an answer.
@@ -205,26 +164,116 @@ ObjHandle Derived(ObjHandle e, ObjHandle var) {
   return d.release();
 }
 
-ObjHandle ByFactoring(ObjHandle part) {
-  UniqueTree limit(NormalizedLimit(part));
-  return ByFactoringNormalized(limit.get());
+bool Indeterminate(const Tendency& f, const Tendency& g) {
+  return (f.kind == Tends::kZero && g.kind == Tends::kZero) ||
+         (f.kind == Tends::kInfinite && g.kind == Tends::kInfinite);
+}
+
+// lim f/g for the quotient 0/0 or infinity/infinity at the point (kMsgNotZeroOverZero when
+// it is known to be neither): f and g are replaced by their derivatives, and their quotient
+// simplified as a whole, until the form is no longer indeterminate.
+ObjHandle QuotientByLHopital(ObjHandle num, ObjHandle den, const LimitPoint& p, bool* guess) {
+  UniqueTree f(DupObj(num)), g(DupObj(den));
+  for (int round = 0;; ++round) {
+    CheckUserAbort();
+    Tendency tf = TendencyAt(f.get(), p), tg = TendencyAt(g.get(), p);
+    if (tf.kind == Tends::kUnknown || tg.kind == Tends::kUnknown) RaiseError(kMsgLimitNotFound);
+    *guess = *guess || tf.guess || tg.guess;
+    if (!Indeterminate(tf, tg)) {
+      if (round == 0) RaiseError(kMsgNotZeroOverZero);
+      if (tf.kind == Tends::kInfinite || tg.kind == Tends::kZero) RaiseError(kMsgLimitNotFound);
+      if (tg.kind == Tends::kInfinite) return MakeZero();
+      return Quotient(tf.value.release(), tg.value.release());
+    }
+    if (round == kMaxLHopitalRounds) RaiseError(kMsgLimitNotFound);
+    UniqueTree q(Simplified(MakeQuotient(Derived(f.get(), p.var), Derived(g.get(), p.var))));
+    bool negated = TypeOf(q.get()) == kObjNegate && ChildCount(q.get()) == 1;
+    ObjHandle inner = negated ? GetChild(q.get(), 0) : q.get();
+    bool quotient = TypeOf(inner) == kObjQuotient && ChildCount(inner) == 2;
+    ObjHandle top = DupObj(quotient ? GetChild(inner, 0) : inner);
+    f.reset(negated ? MakeNegate(top) : top);
+    g.reset(quotient ? DupObj(GetChild(inner, 1)) : MakeOne());
+  }
+}
+
+ObjHandle BodyByLHopital(ObjHandle body, const LimitPoint& p, bool* guess);
+
+// 0 times infinity: the infinite factors over the reciprocal of the vanishing ones
+// (infinity/infinity, which takes a logarithm down by one derivative), or else the vanishing
+// factors over the reciprocal of the infinite ones (0/0); the factors with a finite value
+// stay as factors of the answer.
+ObjHandle ProductByLHopital(ObjHandle product, const LimitPoint& p, bool* guess) {
+  std::vector<ObjHandle> zero, infinite, finite;
+  for (int i = 0; i < ChildCount(product); ++i) {
+    ObjHandle factor = GetChild(product, i);
+    Tendency t = TendencyAt(factor, p);
+    if (t.kind == Tends::kUnknown) RaiseError(kMsgLimitNotFound);
+    *guess = *guess || t.guess;
+    if (t.kind == Tends::kFinite) finite.push_back(t.value.release());
+    else (t.kind == Tends::kZero ? zero : infinite).push_back(DupObj(factor));
+  }
+  UniqueTree constant(NaryOf(kObjProduct, std::move(finite)));
+  bool indeterminate = !zero.empty() && !infinite.empty();
+  UniqueTree vanishing(NaryOf(kObjProduct, std::move(zero))), growing(NaryOf(kObjProduct, std::move(infinite)));
+  if (!indeterminate) RaiseError(kMsgNotZeroOverZero);
+  ObjHandle value = kNoObj;
+  for (bool growingOnTop : {true, false}) {
+    ObjHandle top = growingOnTop ? growing.get() : vanishing.get();
+    ObjHandle bottom = growingOnTop ? vanishing.get() : growing.get();
+    UniqueTree reciprocal(MakeQuotient(MakeOne(), DupObj(bottom)));
+    bool attemptGuess = *guess;
+    int message = RunGuarded([&] { value = QuotientByLHopital(top, reciprocal.get(), p, &attemptGuess); });
+    if (message == 0) {
+      *guess = attemptGuess;
+      break;
+    }
+    ClearErrorFlag();
+    if (message != kMsgLimitNotFound || !growingOnTop) RaiseError(message);
+  }
+  return Simplified(MakeProduct(constant.release(), value));
+}
+
+// A power whose exponent moves with the variable (1^infinity, 0^0, infinity^0): e to the
+// limit of exponent times the logarithm of the base.
+ObjHandle PowerByLHopital(ObjHandle power, const LimitPoint& p, bool* guess) {
+  ObjHandle base = GetChild(power, 0), exponent = GetChild(power, 1);
+  if (!ContainsNode(exponent, p.var)) RaiseError(kMsgNotZeroOverZero);
+  UniqueTree log(MakeProduct(DupObj(exponent), MakeBuiltinApply(kBuiltinLn, DupObj(base))));
+  ObjHandle inner = BodyByLHopital(log.get(), p, guess);
+  return Simplified(MakePower(GetBuiltin(kBuiltinE), inner));
+}
+
+// The body's limit by L'Hopital's rule, its form 0/0 or infinity/infinity, or rewritten
+// into one: a sum of fractions over one denominator, a product 0 times infinity as a
+// quotient, a variable power through its logarithm.
+ObjHandle BodyByLHopital(ObjHandle body, const LimitPoint& p, bool* guess) {
+  switch (TypeOf(body)) {
+    case kObjQuotient:
+      if (ChildCount(body) != 2) break;
+      return QuotientByLHopital(GetChild(body, 0), GetChild(body, 1), p, guess);
+    case kObjSum: {
+      UniqueTree combined(SumOverOneDenominator(body));
+      return QuotientByLHopital(GetChild(combined.get(), 0), GetChild(combined.get(), 1), p, guess);
+    }
+    case kObjProduct:
+      return ProductByLHopital(body, p, guess);
+    case kObjPower:
+      if (ChildCount(body) != 2) break;
+      return PowerByLHopital(body, p, guess);
+    case kObjNegate:
+      if (ChildCount(body) != 1) break;
+      return Simplified(MakeNegate(BodyByLHopital(GetChild(body, 0), p, guess)));
+    default:
+      break;
+  }
+  RaiseError(kMsgNotZeroOverZero);
 }
 
 ObjHandle ByLHopitalNormalized(ObjHandle part) {
-  LimitParts lp = SplitLimit(part);
-  UniqueTree f(DupObj(lp.num)), g(DupObj(lp.den));
+  ObjHandle body = CheckedBody(part);
   bool guess = false;
-  for (int round = 0; round < kMaxLHopitalRounds; ++round) {
-    CheckUserAbort();
-    UniqueTree fa(ValueAt(f.get(), lp)), ga(ValueAt(g.get(), lp));
-    bool fz = ZeroAt(fa.get(), &guess), gz = ZeroAt(ga.get(), &guess);
-    if (round == 0 && !(fz && gz)) RaiseError(kMsgNotZeroOverZero);
-    if (!gz) return CrossChecked(part, Quotient(fa.release(), ga.release()), guess);
-    if (!fz) RaiseError(kMsgLimitNotFound);
-    f.reset(Derived(f.get(), lp.var));
-    g.reset(Derived(g.get(), lp.var));
-  }
-  RaiseError(kMsgLimitNotFound);
+  ObjHandle value = BodyByLHopital(body, PointOfLimit(part), &guess);
+  return CrossChecked(part, value, guess);
 }
 
 ObjHandle ByLHopital(ObjHandle part) {

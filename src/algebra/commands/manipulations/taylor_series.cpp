@@ -1,5 +1,7 @@
 // The Taylor expansion: derivatives in the variable, each taken at the point and folded to
 // an exact coefficient.
+#include <vector>
+
 #include "algebra/commands/manipulations/taylor.h"
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/calculus/derivative_internal.h"
@@ -15,6 +17,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
+#include "core/unique_tree.h"
 #include "core/user_abort.h"
 
 namespace calvora {
@@ -133,6 +136,59 @@ ObjHandle Power(ObjHandle variable, ObjHandle point, int k) {
   return k == 1 ? base : MakePower(base, MakeInteger(k));
 }
 
+// The coefficients f^(k)(point) / k! for k < count; false when one has no value there.
+bool SeriesCoefficients(ObjHandle f, ObjHandle variable, ObjHandle point, int count,
+                        std::vector<UniqueTree>* out) {
+  UniqueTree derivative(Simplified(DupObj(f)));
+  BigInt factorial = 1;
+  for (int k = 0; k < count; ++k) {
+    CheckUserAbort();
+    if (k > 0) {
+      factorial *= k;
+      derivative.reset(PartialDerivativeOf(derivative.get(), variable));
+    }
+    if (HoldsDerivativeIn(derivative.get(), variable)) return false;
+    ObjHandle c = ValueAt(derivative.get(), variable, point);
+    if (!c) return false;
+    out->emplace_back(Simplified(MakeQuotient(c, MakeNumNode(ExactNum::Integer(factorial)))));
+  }
+  return true;
+}
+
+// A quotient whose denominator vanishes at the point to order m while the numerator vanishes
+// to at least that order (a removable singularity, (e^x - 1)/x): the series of numerator and
+// denominator, each divided by (x - a)^m, divided as power series. None otherwise.
+ObjHandle RemovableQuotientSeries(ObjHandle f, ObjHandle variable, ObjHandle point, int terms) {
+  constexpr int kMaxOrder = 4;
+  if (TypeOf(f) == kObjNegate && ChildCount(f) == 1) {
+    ObjHandle series = RemovableQuotientSeries(GetChild(f, 0), variable, point, terms);
+    return series ? Simplified(MakeNegate(series)) : kNoObj;
+  }
+  if (TypeOf(f) != kObjQuotient || ChildCount(f) != 2) return kNoObj;
+  std::vector<UniqueTree> n, d;
+  int count = terms + kMaxOrder;
+  if (!SeriesCoefficients(GetChild(f, 0), variable, point, count, &n) ||
+      !SeriesCoefficients(GetChild(f, 1), variable, point, count, &d))
+    return kNoObj;
+  int m = 0;
+  while (m <= kMaxOrder && IsZero(d[m].get())) ++m;
+  if (m == 0 || m > kMaxOrder) return kNoObj;
+  for (int k = 0; k < m; ++k)
+    if (!IsZero(n[k].get())) return kNoObj;  // a pole: no series
+  std::vector<UniqueTree> q;
+  ObjHandle sum = MakeZero();
+  for (int k = 0; k < terms; ++k) {
+    ObjHandle top = DupObj(n[k + m].get());
+    for (int j = 1; j <= k; ++j)
+      top = MakeDifference(top, MakeProduct(DupObj(d[j + m].get()), DupObj(q[k - j].get())));
+    q.emplace_back(Simplified(MakeQuotient(top, DupObj(d[m].get()))));
+    if (IsZero(q.back().get())) continue;
+    ObjHandle coef = DupObj(q.back().get());
+    sum = DSum(sum, k == 0 ? coef : MakeProduct(coef, Power(variable, point, k)));
+  }
+  return Simplified(sum);
+}
+
 class Expansion {
  public:
   Expansion(ObjHandle variable, ObjHandle point) : var_(variable), point_(point) {}
@@ -143,6 +199,8 @@ class Expansion {
 
   ObjHandle Run(ObjHandle expression, int terms) {
     f_ = Simplified(DupObj(expression));
+    if (UniqueTree at(ValueAt(f_, var_, point_)); !at)
+      if (ObjHandle series = RemovableQuotientSeries(f_, var_, point_, terms)) return series;
     BigInt factorial = 1;
     for (int k = 0; k < terms; ++k) {
       CheckUserAbort();

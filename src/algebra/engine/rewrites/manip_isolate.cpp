@@ -2,6 +2,8 @@
 
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/numbers/relation_util.h"
+#include "algebra/engine/polynomials/polynomial_factor.h"
+#include "algebra/engine/polynomials/polynomial_tree.h"
 #include "algebra/engine/rewrites/manip.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "algebra/engine/simplifier/simp.h"
@@ -45,7 +47,10 @@ class Solver {
     if (!IsRelation(relation_)) Refuse();
     int side = SideHolding(selected);
     if (side < 0) Refuse();
-    if (!SolveAsPolynomial(side)) SolveByUndoing(side);
+    // A variable that occurs once is undone (x^3 = 8 gives its one real root); a polynomial
+    // where it occurs more often is factored.
+    if (!SolveAsPolynomial(side) && (Occurrences(relation_) == 1 || !SolveByRationalFactors(side)))
+      SolveByUndoing(side);
     std::vector<ObjHandle> out;
     out.swap(solutions_);
     return out;
@@ -90,6 +95,31 @@ class Solver {
     DisposeCoeffs(&r);
     ObjHandle p[3] = {owned[0].get(), owned[1].get(), owned[2].get()};
     return IsZero(p[2]) ? SolveLinear(p[1], p[0], side) : SolveQuadratic(p, side);
+  }
+
+  // An equation of degree 3 or 4 with rational coefficients, through its factors over the
+  // rationals: a linear factor gives its root, a quadratic one its two roots. A factor of
+  // higher degree has no roots by radicals here, and the equation is refused.
+  bool SolveByRationalFactors(int side) {
+    if (TypeOf(relation_) != kObjEqual) return false;
+    UniqueTree difference(MakeDifference(DupObj(GetChild(relation_, side)), DupObj(GetChild(relation_, 1 - side))));
+    QPoly p;
+    if (!TreeToQPoly(difference.get(), var_, 4, &p) || p.Degree() < 3) return false;
+    QFactorization f = FactorOverRationals(p);
+    for (const PowerFactor& pf : f.factors)
+      if (pf.factor.Degree() > 2) Refuse();
+    for (const PowerFactor& pf : f.factors) {
+      const QPoly& q = pf.factor;
+      if (q.Degree() == 1) {
+        AddSolution(MakeNumNode(-q.Coeff(0) / q.Coeff(1)), kObjEqual, side);
+        continue;
+      }
+      UniqueTree c[3] = {UniqueTree(MakeNumNode(q.Coeff(0))), UniqueTree(MakeNumNode(q.Coeff(1))),
+                         UniqueTree(MakeNumNode(q.Coeff(2)))};
+      ObjHandle coeffs[3] = {c[0].get(), c[1].get(), c[2].get()};
+      SolveQuadratic(coeffs, side);
+    }
+    return true;
   }
 
   bool SolveLinear(ObjHandle a, ObjHandle b, int side) {

@@ -70,6 +70,9 @@ class ScopedLikeMonomialMerge {
 };
 
 ObjHandle SimpSum(ObjHandle node);
+// A sum of fractions in one variable over one denominator (a new simplified tree; the sum
+// stays the caller's), or none where it does not apply.
+ObjHandle CombineFractions(ObjHandle sum);
 ObjHandle SimpProduct(ObjHandle node);
 ObjHandle SimpQuotient(ObjHandle node);
 ObjHandle SimpNegate(ObjHandle node);

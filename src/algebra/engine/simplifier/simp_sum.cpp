@@ -201,6 +201,10 @@ bool MergeOneMinusSine(TermGroups* groups) {
 ObjHandle SimpSum(ObjHandle node) {
   if (ObjHandle merged = MergeLikeMonomials(node)) node = merged;
   SimpChildren(node);
+  if (ObjHandle combined = CombineFractions(node)) {
+    DisposeObj(node);
+    return combined;
+  }
   TermGroups groups;
   AddTerm(node, false, &groups);
   // The terms a pair leaves may be like others: the sum is gathered once more.

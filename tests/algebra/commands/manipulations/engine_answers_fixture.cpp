@@ -16,14 +16,21 @@ namespace calvora {
 namespace {
 
 // The names "pi" and "oo" (which the builder cannot spell as the constants' own names)
-// become references to the root's built-in pi and infinity (when the root declares it).
+// become references to the root's built-in pi and infinity (when the root declares it);
+// the names PLUS and MINUS become the names "+" and "-" that mark a one-sided limit's point
+// (a^+ as the palette writes it).
 void BindConstants(ObjHandle node, ObjHandle pi, ObjHandle infinity) {
   if (IsLeaf(node)) return;
   for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) {
     ObjHandle c = GetChild(node, i);
     bool isPi = c && TypeOf(c) == kObjName && std::strcmp(LeafText(c), "pi") == 0;
     bool isInfinity = c && infinity && TypeOf(c) == kObjName && std::strcmp(LeafText(c), "oo") == 0;
-    if (isPi || isInfinity) {
+    bool isSide = c && TypeOf(c) == kObjName && (std::strcmp(LeafText(c), "PLUS") == 0 || std::strcmp(LeafText(c), "MINUS") == 0);
+    if (isSide) {
+      bool plus = LeafText(c)[0] == 'P';
+      DisposeObj(TakeChild(node, i));
+      SetChild(node, i, MakeName(plus ? "+" : "-"));
+    } else if (isPi || isInfinity) {
       DisposeObj(TakeChild(node, i));
       SetChild(node, i, MakeVarRef(isPi ? pi : infinity));
     } else if (c) {

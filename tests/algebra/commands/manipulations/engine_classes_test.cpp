@@ -3,16 +3,25 @@
 // checked by differentiating back, limits and definite integrals against their exact form.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
+#include <vector>
 #include <string>
 
 #include "algebra/commands/manipulations/algebra_commands.h"
+#include "algebra/commands/macros/limit_macros.h"
+#include "algebra/commands/macros/macro_install.h"
 #include "algebra/commands/manipulations/engine_answers_fixture.h"
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/calculus/integrate_table.h"
+#include "algebra/engine/rewrites/manip.h"
 #include "algebra/eval_util.h"
 #include "algebra/integrate_fixture.h"
 #include "algebra/record/switches.h"
+#include "calc/calculator.h"
 #include "core/builtin_table.h"
+#include "core/constructors.h"
+#include "core/matcher.h"
 #include "core/declare.h"
 #include "core/items.h"
 #include "core/placement.h"
@@ -60,6 +69,7 @@ class EngineClasses : public EngineAnswersTest {
       DisposeObj(dF);
     }
   }
+  using Command = EngineAnswersTest::Command;
   struct Exact {
     const char* statement;
     const char* answer;  // bound as the statement is, or "none" / "error N"
@@ -166,6 +176,22 @@ TEST_F(EngineClasses, SimplifyUsesThePythagoreanIdentity) {
   });
 }
 
+// Sums of fractions in one variable go over one denominator, the least common multiple of
+// theirs, and what then cancels does.
+TEST_F(EngineClasses, SimplifyPutsSumsOfFractionsOverOneDenominator) {
+  ExpectExact({
+      {"+(/(1, +(x, 1)), /(1, +(x, -(1))))", "/(*(2, x), +(^(x, 2), -(1)))"},
+      {"+(/(x, +(x, 1)), /(1, +(x, 1)))", "1"},
+      {"+(/(1, +(x, 1)), -(/(1, +(x, -(1)))))", "-(/(2, +(^(x, 2), -(1))))"},
+      {"+(/(1, x), /(1, ^(x, 2)))", "/(+(x, 1), ^(x, 2))"},
+      {"+(/(2, +(^(x, 2), -(1))), /(1, +(x, 1)))", "/(1, +(x, -(1)))"},
+      {"+(x, /(1, +(x, 1)), /(1, +(x, -(1))))", "/(+(^(x, 3), x), +(^(x, 2), -(1)))"},
+      // One fraction, or terms over one denominator that nothing cancels: as they were.
+      {"+(x, /(1, +(x, 1)))", "none"},
+      {"+(/(x, +(x, 2)), /(1, +(x, 2)))", "none"},
+  });
+}
+
 TEST_F(EngineClasses, CancellationIsNotBlockedByANumericContent) {
   ExpectExact({
       {"/(+(*(2, ^(x, 2)), *(4, x), 2), ^(+(x, 1), 2))", "2"},
@@ -194,6 +220,91 @@ TEST_F(EngineClasses, IsolateUndoesExponentialsLogarithmsAndVariableExponents) {
     ASSERT_EQ(RunGuarded([] { DoIsolate(); }), 0) << c.equation;
     ASSERT_EQ(Items(root_).size(), before + 1) << c.equation;
     EXPECT_EQ(test::TreeText(ConclusionExpression()), Bound(c.root)) << c.equation;
+  }
+}
+
+// Isolate on a cubic or quartic whose variable occurs more than once: the roots of its
+// factors over the rationals, one case each, every root checked in the equation.
+TEST_F(EngineClasses, IsolateSolvesCubicsAndQuarticsByRationalFactors) {
+  struct Case {
+    const char* equation;
+    std::vector<std::string> roots;  // as the cases give them, bound as the equation is
+  };
+  const Case cases[] = {
+      {"=(+(^(x, 3), *(-(6), ^(x, 2)), *(11, x), -(6)), 0)", {"3", "2", "1"}},
+      {"=(^(x, 3), +(*(6, ^(x, 2)), *(-(11), x), 6))", {"3", "2", "1"}},
+      {"=(+(*(2, ^(x, 3)), *(-(3), ^(x, 2)), *(-(3), x), 2), 0)", {"2", "-(1)", "/(1, 2)"}},
+      {"=(+(^(x, 3), -(x)), 0)", {"1", "0", "-(1)"}},
+      {"=(+(^(x, 4), *(-(5), ^(x, 2)), 4), 0)", {"2", "1", "-(1)", "-(2)"}},
+      // A quadratic factor gives its two roots by the formula.
+      {"=(+(^(x, 3), *(-(3), ^(x, 2)), *(-(3), x), 9), 0)", {"3", "-(%(3))", "%(3)"}},
+      // An irreducible cubic: no roots by factoring.
+      {"=(+(^(x, 3), x), 1)", {}},
+  };
+  for (const Case& c : cases) {
+    ObjHandle equation = Statement(c.equation);
+    std::size_t before = Items(root_).size();
+    SelectOnly(FirstOccurrence(equation, x_));
+    int message = RunGuarded([] { DoIsolate(); });
+    ClearErrorFlag();
+    std::vector<std::string> roots;
+    std::vector<ObjHandle> items = Items(root_);
+    for (std::size_t i = before; i < items.size(); ++i) {
+      ObjHandle root = GetChild(GetChild(Items(items[i]).front(), 0), 1);
+      roots.push_back(test::TreeText(root));
+      ObjHandle residue = ReplaceAll(MakeDifference(DupObj(GetChild(equation, 0)), DupObj(GetChild(equation, 1))), x_, root);
+      double r = NAN;
+      EXPECT_EQ(RunGuarded([&] { r = CalcReal(residue); }), 0) << c.equation;
+      EXPECT_NEAR(r, 0, 1e-9) << c.equation << " at " << roots.back();
+      DisposeObj(residue);
+    }
+    std::vector<std::string> want;
+    for (const std::string& r : c.roots) want.push_back(Bound(r));
+    EXPECT_EQ(roots, want) << c.equation;
+    if (c.roots.empty()) {
+      EXPECT_EQ(message, kMsgCannotIsolate) << c.equation;
+    }
+  }
+}
+
+// The limit macros on the forms 0 times infinity, infinity - infinity and 1^infinity: the
+// body is rewritten into a quotient (a product over a reciprocal, a sum over one
+// denominator, a power through its logarithm) and the rule applied to that.
+TEST_F(EngineClasses, LimitMacrosRewriteTheOtherIndeterminateForms) {
+  RegisterMacroManipulations();
+  struct Case {
+    Command command;
+    const char* limit;
+    const char* value;  // bound as the limit is, or "error N"
+  };
+  const std::string notZeroOverZero = "error " + std::to_string(kMsgNotZeroOverZero);
+  const Case cases[] = {
+      // 0 times infinity.
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), *(x, ;(ln, x)))", "0"},
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), *(%(x), ;(ln, x)))", "0"},
+      {DoLimitByLHopital, "l(x, oo, *(x, ;(sin, /(1, x))))", "1"},
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), *(;(sin, x), ;(ln, x)))", "0"},
+      // Infinity - infinity at a finite point, by either macro.
+      {DoLimitByLHopital, "l(x, 1, +(/(1, +(1, -(x))), -(/(3, +(1, -(^(x, 3)))))))", "-(1)"},
+      {DoLimitByFactoring, "l(x, 1, +(/(1, +(1, -(x))), -(/(3, +(1, -(^(x, 3)))))))", "-(1)"},
+      {DoLimitByFactoring, "l(x, 2, +(/(1, +(x, -(2))), -(/(4, +(^(x, 2), -(4))))))", "/(1, 4)"},
+      {DoLimitByLHopital, "l(x, 0, +(/(1, x), -(/(1, ;(sin, x)))))", "0"},
+      // 1^infinity and 0^0.
+      {DoLimitByLHopital, "l(x, oo, ^(+(1, /(1, x)), x))", "e"},
+      {DoLimitByLHopital, "l(x, oo, ^(+(1, /(a, x)), x))", "^(e, a)"},
+      {DoLimitByLHopital, "l(x, oo, ^(+(1, /(2, x)), *(3, x)))", "^(e, 6)"},
+      {DoLimitByLHopital, "l(x, 1, ^(x, /(1, +(1, -(x)))))", "/(1, e)"},
+      {DoLimitByLHopital, "l(x, ^(0, PLUS), ^(x, x))", "1"},
+      // Infinity over infinity at infinity.
+      {DoLimitByLHopital, "l(x, oo, /(;(ln, x), x))", "0"},
+      {DoLimitByLHopital, "l(x, oo, /(x, ;(exp, x)))", "0"},
+      // Not indeterminate: nothing to rewrite.
+      {DoLimitByLHopital, "l(x, 1, *(x, ;(ln, +(x, 1))))", notZeroOverZero.c_str()},
+      {DoLimitByLHopital, "l(x, 0, ^(+(x, 2), x))", notZeroOverZero.c_str()},
+  };
+  for (const Case& c : cases) {
+    std::string want = std::string(c.value).rfind("error", 0) == 0 ? c.value : Bound(c.value);
+    EXPECT_EQ(Answer(c.command, c.limit), want) << c.limit;
   }
 }
 

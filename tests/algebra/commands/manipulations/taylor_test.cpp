@@ -168,6 +168,37 @@ TEST_F(TaylorTest, NoSeriesAtASingularPoint) {
   ClearErrorFlag();
 }
 
+// A quotient whose numerator and denominator both vanish at the point has the series of its
+// continuous extension: the two series divided. Order 4 (5 terms), through the command.
+TEST_F(TaylorTest, SeriesOfRemovableSingularities) {
+  struct Case {
+    const char* quotient;
+    const char* series;
+  };
+  const Case cases[] = {
+      {"/(+(;(exp, x), -(1)), x)", "+(1, /(x, 2), /(^(x, 2), 6), /(^(x, 3), 24), /(^(x, 4), 120))"},
+      {"/(;(sin, x), x)", "+(1, -(/(^(x, 2), 6)), /(^(x, 4), 120))"},
+      {"/(+(1, -(;(cos, x))), ^(x, 2))", "+(/(1, 2), -(/(^(x, 2), 24)), /(^(x, 4), 720))"},
+      {"/(x, ;(sin, x))", "+(1, /(^(x, 2), 6), /(*(7, ^(x, 4)), 360))"},
+      {"/(;(ln, +(1, x)), x)", "+(1, -(/(x, 2)), /(^(x, 2), 3), -(/(^(x, 3), 4)), /(^(x, 4), 5))"},
+  };
+  for (const Case& c : cases) {
+    dialogs_.answers.push_back({1, "4", "x", ""});
+    ObjHandle conclusion = kNoObj;
+    ASSERT_EQ(RunGuarded([&] { conclusion = RunOn(c.quotient); }), 0) << c.quotient;
+    ASSERT_TRUE(conclusion) << c.quotient;
+    EXPECT_EQ(test::SameValueAtRandomPoints(GetChild(conclusion, 0), Expr(c.series)), "")
+        << c.quotient << " -> " << TreeText(GetChild(conclusion, 0));
+    EXPECT_FALSE(HasReal(GetChild(conclusion, 0))) << c.quotient;
+  }
+  // A true pole keeps its refusal.
+  dialogs_.answers.push_back({1, "3", "x", ""});
+  ObjHandle given = ParentOf(Expr("/(;(cos, x), x)"));
+  SelectOnly(GetChild(given, 0));
+  EXPECT_EQ(RunGuarded([] { DoTaylor(); }), kMsgTaylorNoSeries);
+  ClearErrorFlag();
+}
+
 TEST_F(TaylorTest, TheCommandExpandsAndRecordsItsStep) {
   dialogs_.answers.push_back({1, "4", "x", ""});
   ObjHandle c = RunOn(";(sin, x)");
