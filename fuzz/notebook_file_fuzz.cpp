@@ -1,6 +1,8 @@
 // libFuzzer target of the notebook reader: every input is read as Open reads a file (typed
-// text replayed through the key entry); what reads is written again and read back. Any
-// input must give a notebook or a raised message, never a crash, a hang or a leak.
+// text replayed through the key entry); what reads is written again, read back and written
+// a second time, and the second text must equal the first: a save never changes what the
+// notebook means. Any input must give a notebook or a raised message, never a crash, a hang
+// or a leak.
 // Seed corpus: tests/data/notebooks/.
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<Notebook> back;
     if (RunGuarded([&] { back = ReadNotebookText(written, keys, ReadOptions{}, again); }) != 0)
       __builtin_trap();  // a written notebook must read back
+    std::string second;
+    RunGuarded([&] { second = NotebookFileText(*back); });
+    if (second != written) __builtin_trap();  // and write back the same text
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "core/tree_height.h"
 #include "core/unique_tree.h"
 #include "notebook/file/notebook_writer.h"
 
@@ -25,7 +26,7 @@ inline constexpr int kMsgUnknownBuiltin = 700;
 // Parentheses the typed text of one file may keep open at once: twice the replay's tree-depth
 // limit (a function word and its operand's parentheses open two per level), so that what a
 // replay builds is read back.
-inline constexpr int kMaxTypedDepth = 400;
+inline constexpr int kMaxTypedDepth = 2 * kMaxTreeHeight;
 // Graph and case-theory records one place may keep open at once.
 inline constexpr int kMaxRecordNesting = 64;
 

@@ -14,6 +14,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
 #include "display/layout/parens.h"
+#include "editing/keys/key_handlers.h"
 
 namespace calvora {
 namespace {
@@ -138,10 +139,21 @@ std::string ShortestRealText(double x) {
   return text.substr(0, e + 1) + exponent + text.substr(digits);
 }
 
+// A real in a form that reads back as a real: a whole value keeps a ".0" (older files wrote
+// "1500", which still reads, as an integer), and an infinity is written as a number too large
+// for a double, which reads back as the infinity (its sign as a negation in front).
+std::string RealFileText(double x) {
+  if (std::isnan(x)) return RealToText(x, true, RealTextMode::kFull);
+  if (std::isinf(x)) return x < 0 ? "-1E400" : "1E400";
+  std::string text = ShortestRealText(x);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
 void TextReal(ObjHandle node) {
   const double x = RealValue(node);
   if (gWriter.fullReals) {
-    PutText(std::isfinite(x) ? ShortestRealText(x) : RealToText(x, true, RealTextMode::kFull));
+    PutText(RealFileText(x));
     return;
   }
   const int saved = DisplayDigits();
@@ -159,6 +171,10 @@ void TextNumber(ObjHandle node) {
   if (text[0] == '.') out += '0';
   for (const char* p = text; *p; ++p) out += *p == kExponentMark ? 'E' : *p;
   if (out.size() > 1 && out.back() == '.') out.pop_back();
+  // Typing takes no longer number than this: a longer one (a range's replay can join one) is
+  // written as its value, which reads back as a real of the same value.
+  if (out.size() > static_cast<std::size_t>(kMaxTypedText))
+    out = RealFileText(ParseNumText(LeafText(node)));
   PutText(out);
 }
 
