@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/build_knowledge.h"
+#include "core/decl_index.h"
 #include "core/errors.h"
 #include "core/io/stream_memory.h"
 #include "core/obj.h"
@@ -126,8 +127,12 @@ class ReadScope {
 };
 
 // The loop, with the sink's replay state around it; after a whole body the notebook's
-// settings (those a "~f" record read) are applied.
+// settings (those a "~f" record read) are applied. The declaration index is on for the
+// replay: each name typed before a bracket is looked up, and a scan of the notebook for each
+// would make reading quadratic. Typing changes names only through the tree primitives, which
+// keep the index right.
 void ReplayBody(KeySink& keys) {
+  DeclIndexScope index;
   keys.BeginReplay();
   try {
     ReadLoop(keys);
