@@ -71,6 +71,10 @@ class FakeViewServices : public FakeNotebookServices {
     return saveChangesAnswer;
   }
   bool ConfirmRevert() override { return true; }
+  bool AskYesNo(int message) override {
+    yesNoQuestions.push_back(message);
+    return yesNoAnswer;
+  }
   void ShowMessage(int message) override { messages.push_back(message); }
   bool EmergencyClose() override { return emergency; }
   std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }
@@ -94,6 +98,8 @@ class FakeViewServices : public FakeNotebookServices {
   bool emergency = false;
   std::string programFolder = "/nonexistent/";
   std::vector<std::string> questions;
+  std::vector<int> yesNoQuestions;
+  bool yesNoAnswer = true;
   std::vector<int> messages;
   std::vector<std::string> log;
 };
