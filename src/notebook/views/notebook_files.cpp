@@ -169,8 +169,16 @@ DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
                                    bool offerRecovery) {
   NotebookFileHeader header;
   const std::string recovery = asUntitled || !offerRecovery ? std::string() : LeftRecoveryFile(path);
-  const bool recover = !recovery.empty() && Services().AskYesNo(kMsgOfferRecovery);
-  std::unique_ptr<Notebook> notebook = GetNotebookFileFormat().read(recover ? recovery : path, header);
+  bool recover = !recovery.empty() && Services().AskYesNo(kMsgOfferRecovery);
+  std::unique_ptr<Notebook> notebook;
+  // A recovery file that does not read (another notebook's of the same stem, a cut-off one)
+  // leaves the file itself to be read; it stays where it is.
+  if (recover && RunGuarded([&] { notebook = GetNotebookFileFormat().read(recovery, header); }) != 0) {
+    ClearErrorFlag();
+    recover = false;
+    header = NotebookFileHeader{};
+  }
+  if (!notebook) notebook = GetNotebookFileFormat().read(path, header);
   DocumentView* v = NewNotebookDocument(std::move(notebook), path,
                                         header.hasWindow ? &header.window : nullptr, asUntitled);
   if (header.width > 0 && header.height > 0)
