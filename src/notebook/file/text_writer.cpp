@@ -99,7 +99,46 @@ void TextAdjoint(ObjHandle node) {
   Operand(node, 0);
   Put("^*");
 }
-void TextRange(ObjHandle node) { JoinOperands(node, "..."); }
+// Whether the operand's text ends with a placeholder's "?": the types whose text ends with
+// their last operand lead there.
+bool EndsInPlaceholder(ObjHandle node) {
+  while (node) {
+    switch (TypeOf(node)) {
+      case kObjUndefined: return true;
+      case kObjSum: case kObjProduct: case kObjQuotient: case kObjPower: case kObjLess:
+      case kObjEqual: case kObjGreater: case kObjList: case kObjNegate: case kObjRange:
+      case kObjLessEqual: case kObjNotEqual: case kObjGreaterEqual: case kObjSubscript:
+      case kObjCross: case kObjDot:
+        if (ChildCount(node) <= FirstChildIndex(node)) return false;
+        node = GetChild(node, ChildCount(node) - 1);
+        break;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// A "?" just before "..." would type a number ("?." puts 0. in the placeholder): such an
+// operand goes in parentheses, which the reader takes away again.
+void TextRange(ObjHandle node) {
+  const int first = FirstChildIndex(node);
+  const int n = ChildCount(node);
+  if (n <= first) {
+    Put("?");
+    return;
+  }
+  for (int i = first; i < n; ++i) {
+    if (i > first) Put("...");
+    ObjHandle operand = GetChild(node, i);
+    if (i + 1 < n && EndsInPlaceholder(operand)) {
+      Put("(");
+      WriteObjText(operand, false);
+      Put(")");
+    } else {
+      Operand(node, i);
+    }
+  }
+}
 void TextLessEqual(ObjHandle node) { JoinOperands(node, "<="); }
 void TextNotEqual(ObjHandle node) { JoinOperands(node, "<>"); }
 void TextGreaterEqual(ObjHandle node) { JoinOperands(node, ">="); }
@@ -107,8 +146,13 @@ void TextSubscript(ObjHandle node) { JoinOperands(node, "_"); }
 void TextCross(ObjHandle node) { JoinOperands(node, "*#"); }
 void TextDot(ObjHandle node) { JoinOperands(node, "*@"); }
 
+// The function in parentheses unless it is a name: "(-2*z)(1)" reads back as the product of
+// two factors that a table's definition makes an application again, where "-2*z(1)" would
+// be one product of three.
 void TextApply(ObjHandle node) {
-  WriteObjText(GetChild(node, 0), false);
+  ObjHandle fn = GetChild(node, 0);
+  const char t = TypeOf(fn);
+  WriteObjText(fn, t != kObjName && t != kObjVarRef);
   Put("(");
   WriteObjText(GetChild(node, 1), false);
   Put(")");
