@@ -6,6 +6,8 @@
 // Seed corpus: tests/data/notebooks/.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -66,7 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       __builtin_trap();  // a written notebook must read back
     std::string second;
     RunGuarded([&] { second = NotebookFileText(*back); });
-    if (second != written) __builtin_trap();  // and write back the same text
+    if (second != written) {
+      // Replaying a finding with NOTEBOOK_FUZZ_DUMP set shows both texts.
+      if (std::getenv("NOTEBOOK_FUZZ_DUMP")) std::fprintf(stderr, "%s\n----\n%s\n", written.c_str(), second.c_str());
+      __builtin_trap();  // and write back the same text
+    }
   }
   return 0;
 }

@@ -99,12 +99,14 @@ void TextAdjoint(ObjHandle node) {
   Operand(node, 0);
   Put("^*");
 }
-// Whether the operand's text ends with a placeholder's "?": the types whose text ends with
-// their last operand lead there.
-bool EndsInPlaceholder(ObjHandle node) {
+// Whether the operand's text ends with a placeholder's "?" or an integer's digits, which
+// the "..." after them would take as a decimal point: the types whose text ends with their
+// last operand lead there.
+bool EndsInDotTaker(ObjHandle node) {
   while (node) {
     switch (TypeOf(node)) {
-      case kObjUndefined: return true;
+      case kObjUndefined: case kObjInteger: return true;
+      case kObjParens:
       case kObjSum: case kObjProduct: case kObjQuotient: case kObjPower: case kObjLess:
       case kObjEqual: case kObjGreater: case kObjList: case kObjNegate: case kObjRange:
       case kObjLessEqual: case kObjNotEqual: case kObjGreaterEqual: case kObjSubscript:
@@ -118,8 +120,8 @@ bool EndsInPlaceholder(ObjHandle node) {
   return false;
 }
 
-// A "?" just before "..." would type a number ("?." puts 0. in the placeholder): such an
-// operand goes in parentheses, which the reader takes away again.
+// A "?" or an integer just before "..." would type a number ("?." puts 0. in the placeholder,
+// "2." is a real): such an operand goes in parentheses, which the reader takes away again.
 void TextRange(ObjHandle node) {
   const int first = FirstChildIndex(node);
   const int n = ChildCount(node);
@@ -130,7 +132,7 @@ void TextRange(ObjHandle node) {
   for (int i = first; i < n; ++i) {
     if (i > first) Put("...");
     ObjHandle operand = GetChild(node, i);
-    if (i + 1 < n && EndsInPlaceholder(operand)) {
+    if (i + 1 < n && EndsInDotTaker(operand)) {
       Put("(");
       WriteObjText(operand, false);
       Put(")");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/constructors.h"
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
@@ -79,10 +80,11 @@ TEST_F(TreeBoundTest, ATreeTallerThanTheLimitIsNotWritten) {
 }
 
 // Statements whose first save once read back as another tree: an infinity, an empty range
-// start, a whole-valued real, a number longer than typing takes.
+// start, a whole-valued real, an integer before a range's dots.
 TEST_F(TreeBoundTest, ASaveKeepsWhatAStatementMeans) {
   for (const char* statement :
-       {"x=1E400", "y=-1E400", "x=?...3", "?...", "r=1.5E3", "r=0.0", "s=1E20", "t=2.5E-7"}) {
+       {"x=1E400", "y=-1E400", "x=?...3", "?...", "r=1.5E3", "r=0.0", "s=1E20", "t=2.5E-7",
+        "s=(2)...3", "s=-(2)...3", "s=(a+2)...(?)...4"}) {
     SCOPED_TRACE(statement);
     auto nb = Open(WithHeader(std::string("~A(") + statement + ")~p0\n0 "));
     ASSERT_TRUE(nb);
@@ -92,6 +94,21 @@ TEST_F(TreeBoundTest, ASaveKeepsWhatAStatementMeans) {
     EXPECT_EQ(test::TreeText(back->root), test::TreeText(nb->root)) << written;
     EXPECT_EQ(NotebookFileText(*back), written);
   }
+}
+
+// A typed number longer than typing takes (a range's replay can join one) is written as its
+// value, which the reader takes, instead of a text it refuses.
+TEST_F(TreeBoundTest, ANumberLongerThanTypingTakesIsWrittenAsItsValue) {
+  Notebook nb;
+  const std::string digits = "1234567890123456789012345678901234567890.5";
+  AppendProp(NewProp(MakeEquation(MakeName("x"), MakeNumber(digits.c_str()))), nb.root);
+  const std::string written = NotebookFileText(nb);
+  EXPECT_EQ(written.find(digits), std::string::npos);
+  auto back = Open(written);
+  ASSERT_TRUE(back) << written;
+  EXPECT_EQ(test::TreeText(GetChild(GetChild(back->root, FirstProp(back->root)), 0)),
+            "=(x, 1.2345678901234568e39)");
+  EXPECT_EQ(NotebookFileText(*back), written);
 }
 
 }  // namespace
