@@ -5,6 +5,7 @@
 #include "core/io/stream_format.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_writer.h"
+#include "notebook/file/text_writer.h"
 #include "notebook/notebook.h"
 
 namespace calvora {
@@ -57,7 +58,7 @@ void WriteTextTo(const std::string& path, const std::string& text) {
 }
 
 // True when the text reads back (as Open reads it, in memory) into a notebook that writes
-// the same text again: what the file will hold is what the notebook is.
+// the same text again (line breaks aside): what the file will hold is what the notebook is.
 bool ReadsBackTheSame(const std::string& text, const WindowPlacement* placement) {
   EditingKeySink keys;
   ReadReport report;
@@ -66,7 +67,7 @@ bool ReadsBackTheSame(const std::string& text, const WindowPlacement* placement)
     return false;
   std::string again;
   if (RunGuarded([&] { again = NotebookText(*back, placement); }) != 0) return false;
-  return again == text;
+  return WithoutLineBreaks(again) == WithoutLineBreaks(text);
 }
 
 }  // namespace

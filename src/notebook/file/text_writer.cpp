@@ -317,6 +317,19 @@ bool NeedsParensInFile(ObjHandle node) {
 
 TextWriterState& TextWriter() { return gWriter; }
 
+std::string WithoutLineBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "~\n ") == 0) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 void ResetTextLineLimit() { gWriter.lineLimit = Out().count() + kTextLineLength; }
 
 void WriteObjText(ObjHandle node, bool parenthesize) {
