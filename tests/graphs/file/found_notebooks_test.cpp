@@ -1,4 +1,4 @@
-// Notebooks the fuzzing of the notebook format found, each once saved as text that read back
+// Notebooks the fuzzing of the notebook format found (tests/data/notebooks/found_*), each once saved as text that read back
 // as another notebook (a graph's range with an empty start, a table's applied negation):
 // read as Open reads them, graph and table records included, each now writes the same text
 // twice (where lines are broken aside: typed parentheses kept in a graph move the breaks).
@@ -47,9 +47,10 @@ class FoundNotebooksTest : public ::testing::Test {
 };
 
 TEST_F(FoundNotebooksTest, EachWritesTheSameTextTwice) {
-  const std::filesystem::path folder = std::string(CALVORA_TEST_DATA) + "/notebooks/found";
+  const std::filesystem::path folder = std::string(CALVORA_TEST_DATA) + "/notebooks";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("found_", 0) != 0) continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++files;
     std::ifstream in(entry.path(), std::ios::binary);
