@@ -1,5 +1,8 @@
 #include "notebook/file/notebook_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/errors.h"
 #include "core/io/stream_file.h"
 #include "core/io/stream_format.h"
@@ -96,7 +99,11 @@ void WriteNotebookFileUnverified(Notebook& notebook, const std::string& path,
 std::unique_ptr<Notebook> OpenNotebookFile(const std::string& path, KeySink& keys,
                                            const ReadOptions& options, ReadReport& report) {
   std::unique_ptr<oIFileStream> in = NewIFileStream(path);
-  std::unique_ptr<Notebook> notebook = ReadNotebookStream(*in, keys, options, report);
+  ReadOptions sized = options;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(path, ec);
+  if (!ec) sized.inputBytes = static_cast<std::size_t>(bytes);
+  std::unique_ptr<Notebook> notebook = ReadNotebookStream(*in, keys, sized, report);
   in->close();
   return notebook;
 }

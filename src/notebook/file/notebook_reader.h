@@ -3,6 +3,7 @@
 // letter; it makes an item, sets a setting or moves the insertion point. Every other
 // character goes to the key sink as if the user had typed it into the current selection.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ inline constexpr int kMsgUnknownBuiltin = 700;
 // limit (a function word and its operand's parentheses open two per level), so that what a
 // replay builds is read back.
 inline constexpr int kMaxTypedDepth = 2 * kMaxTreeHeight;
+// The memory one file's read may take (its nodes, graph grids, matrices and table values):
+// a base, and so much more per byte of the text; a file that asks for more is refused with
+// 636 before the memory is taken.
+inline constexpr std::size_t kReadMemoryBudget = std::size_t{512} << 20;
+inline constexpr std::size_t kReadMemoryPerByte = 256;
 // Graph and case-theory records one place may keep open at once.
 inline constexpr int kMaxRecordNesting = 64;
 
@@ -51,7 +57,11 @@ ObjHandle InsertRecordItem(UniqueTree& item, ObjHandle entry, std::int32_t range
 
 struct ReadOptions {
   bool forceOpen = false;  // clamp numbers and cut words instead of failing
+  std::size_t inputBytes = 0;  // the size of the text read, when known (its memory budget)
 };
+
+// The memory budget of a read with these options.
+std::size_t ReadMemoryBudget(const ReadOptions& options);
 
 // What one read of a file gives besides the notebook.
 struct ReadReport {

@@ -9,11 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/block_alloc.h"
 #include "core/decl_questions.h"
 #include "core/forwarding_core_services.h"
 #include "editing/encode_rewrites.h"
 #include "graphs/file/graph_records.h"
 #include "notebook/file/editing_key_sink.h"
+#include "notebook/file/field_reader.h"
 #include "notebook/file/notebook_reader.h"
 #include "notebook/file/notebook_writer.h"
 #include "notebook/file/text_writer.h"
@@ -64,6 +66,32 @@ TEST_F(FoundNotebooksTest, EachWritesTheSameTextTwice) {
     EXPECT_EQ(WithoutLineBreaks(NotebookFileText(*again)), WithoutLineBreaks(first));
   }
   EXPECT_GT(files, 0);
+}
+
+// A 3-D graph record of a few kilobytes with 30 surfaces at the largest sampling exponent
+// would take gigabytes of grids before anything is drawn: the read is refused within its
+// budget, and a graph of a few such surfaces still opens.
+TEST_F(FoundNotebooksTest, ThirtySurfacesAtTheLargestExponentAreReadInBoundedMemory) {
+  auto graph = [](int surfaces) {
+    std::string text = "~v360 200\n~w143 5 289 549 0 0 0 0 ~Z1 1 208 208 0\n"
+                       "1.00000 0.00000 0.00000\n0.00000 0.70711 -0.70711\n"
+                       "0.00000 0.70711 0.70711\n1 4 4 12 10 0 0 ? ?\n"
+                       "(x=0...1):(y=0...1):(z=0...1):(?):(?):(?)";
+    for (int i = 0; i < surfaces; ++i)
+      text += "~D2 4 2 16711680 255 ? ((u,v,u*v)):(u=0...1):(v=0...1):(?)~p0\n0 ";
+    return text + "~t~p0\n0 ~e\n";
+  };
+  const std::string thirty = graph(30);
+  EXPECT_LT(thirty.size(), 3000u);
+  AllocBudgetScope watch(std::size_t{1} << 40, 0);
+  ReadReport report;
+  std::unique_ptr<Notebook> nb;
+  EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookText(thirty, keys_, ReadOptions{}, report); }),
+            kMsgNotebookDataError);
+  EXPECT_FALSE(nb);
+  EXPECT_LE(watch.peak(), ReadMemoryBudget(ReadOptions{.inputBytes = thirty.size()}));
+  auto one = Open(graph(1));
+  EXPECT_TRUE(one);
 }
 
 }  // namespace
