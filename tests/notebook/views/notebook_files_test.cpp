@@ -568,6 +568,23 @@ TEST_F(NotebookSaveOnDiskTest, AFailedWriteSaysTheSaveFailedAndNamesTheFileAndTh
   EXPECT_EQ(ReadAll(folder + "a.wqk"), kFile);
 }
 
+// A notebook with a data error part way: refused with 636, unless Ctrl+Alt is held at Open,
+// which forces it open as far as it reads and shows the message as a note.
+TEST_F(NotebookSaveOnDiskTest, CtrlAndAltHeldAtOpenForcesABrokenNotebookOpen) {
+  WriteAll(folder + "b.wqk", "~v360 200\n~w143 5 289 549 0 0 0 0 ~A(x)~p0\n0 ~A(y)~q");
+  DocumentView* v = nullptr;
+  EXPECT_EQ(RunGuarded([&] { v = OpenNotebookPath(folder + "b.wqk", false); }), test::kMsgBadFile);
+  ClearErrorFlag();
+  EXPECT_EQ(v, nullptr);
+  services.ctrlAndAlt = true;
+  v = OpenNotebookPath(folder + "b.wqk", false);
+  ASSERT_NE(v, nullptr);
+  EXPECT_GE(ChildCount(v->notebook->root) - FirstProp(v->notebook->root), 1);
+  EXPECT_EQ(services.messages, std::vector<int>{test::kMsgBadFile});
+  // The text of 636 names the keys, in the language of the texts around it.
+  EXPECT_NE(std::string(GetResString(test::kMsgBadFile)).find("Ctrl+Alt"), std::string::npos);
+}
+
 TEST_F(NotebookSaveOnDiskTest, AVerifiedSaveReplacesTheFile) {
   EXPECT_TRUE(EditAndSave().empty());
   EXPECT_NE(ReadAll(folder + "a.wqk").find("~A(y)"), std::string::npos);

@@ -77,6 +77,7 @@ class FakeViewServices : public FakeNotebookServices {
   }
   void ShowMessage(int message) override { messages.push_back(message); }
   bool EmergencyClose() override { return emergency; }
+  bool CtrlAndAltHeld() override { return ctrlAndAlt; }
   std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }
   char FileKindOf(const std::string& path) override {
     std::size_t dot = path.rfind('.');
@@ -96,6 +97,7 @@ class FakeViewServices : public FakeNotebookServices {
   std::string saveAnswer;
   int saveChangesAnswer = 2;
   bool emergency = false;
+  bool ctrlAndAlt = false;
   std::string programFolder = "/nonexistent/";
   std::vector<std::string> questions;
   std::vector<int> yesNoQuestions;
