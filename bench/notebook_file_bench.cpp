@@ -1,7 +1,10 @@
 // Writes a notebook of 10,000 statements to notebook text and reads it back as Open does
 // (the typed text replayed through the key entry), then writes the result again: the two
 // texts must be the same. Prints the time of the write and of the read; the aim is under a
-// second each. No other program reads this format, so there is no peer to compare with.
+// second each. A second case reads 1,000,000 statements y=f(x) after f is declared a function, whose applications
+// look their names up as they are typed: its read must stay linear (a few seconds).
+// No other program reads this format, so there is no peer to compare with.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +34,10 @@ namespace {
 using namespace calvora;
 using Clock = std::chrono::steady_clock;
 
-const int kStatements = std::getenv("NB_BENCH_N") ? std::atoi(std::getenv("NB_BENCH_N")) : 10000;
+int CountFrom(const char* variable, int fallback) {
+  const char* v = std::getenv(variable);
+  return v ? std::atoi(v) : fallback;
+}
 
 ObjHandle N(const char* name) { return MakeName(name); }
 ObjHandle I(int v) { return MakeInteger(v); }
@@ -57,18 +63,16 @@ class QuietCore : public ForwardingCoreServices {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  platform::EnsureTestApplication(argc, argv);
-  QuietCore core;
-  ScopedServices<CoreServices> scopedCore(core);
-  ScopedServices<EditingServices> scopedEditing(NotebookEditingServices());
-  InstallEncodeRewrites();
+// The items of a notebook text, from its first statement or declaration on (the settings
+// before them are the writer's own).
+std::string Items(const std::string& text) {
+  const std::size_t at = std::min(text.find("~A("), text.find("~V?"));
+  return at == std::string::npos ? text : text.substr(at);
+}
 
-  Notebook nb;
-  for (int k = 0; k < kStatements; ++k) AppendProp(NewProp(Statement(k)), nb.root);
-
-  const auto t0 = Clock::now();
-  const std::string text = NotebookFileText(nb);
+// Reads the notebook text of `count` statements and writes it again; false on a failed check.
+bool ReadCase(const char* name, int count, const std::string& text, double writeSeconds,
+              int extraItems) {
   const auto t1 = Clock::now();
   EditingKeySink keys;
   ReadReport report;
@@ -76,23 +80,52 @@ int main(int argc, char** argv) {
   const int error = RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); });
   const auto t2 = Clock::now();
   if (error != 0 || !back) {
-    std::printf("read failed with message %d\n", error);
-    return 1;
+    std::printf("%s: read failed with message %d\n", name, error);
+    return false;
   }
-  const int items = ChildCount(back->root) - FirstProp(back->root);
+  const int items = ChildCount(back->root) - FirstProp(back->root) - extraItems;
   const std::string again = NotebookFileText(*back);
-  std::printf("notebook text: %d statements, %zu bytes\n", kStatements, text.size());
-  std::printf("write %.3f s, read %.3f s (aim: under 1 s each)\n", Seconds(t0, t1), Seconds(t1, t2));
+  std::printf("%s: %d statements, %zu bytes\n", name, count, text.size());
+  if (writeSeconds >= 0) std::printf("  write %.3f s\n", writeSeconds);
+  std::printf("  read %.3f s\n", Seconds(t1, t2));
   std::printf("  of the read, building the knowledge took %.3f s\n", report.knowledgeSeconds);
   if (std::getenv("NB_BENCH_DUMP")) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fwrite(again.data(), 1, again.size(), stderr);
   }
-  if (items != kStatements || again != text) {
-    std::printf("check failed: %d statements read back, texts %s\n", items,
-                again == text ? "equal" : "differ");
-    return 1;
+  if (items != count || Items(again) != Items(text)) {
+    std::printf("  check failed: %d statements read back, texts %s\n", items,
+                Items(again) == Items(text) ? "equal" : "differ");
+    return false;
   }
-  std::printf("check: the text read back writes the same text\n");
-  return 0;
+  std::printf("  check: every statement read back, and writes the same text again\n");
+  return true;
+}
+
+bool PlainCase(int count) {
+  Notebook nb;
+  for (int k = 0; k < count; ++k) AppendProp(NewProp(Statement(k)), nb.root);
+  const auto t0 = Clock::now();
+  const std::string text = NotebookFileText(nb);
+  return ReadCase("plain statements", count, text, Seconds(t0, Clock::now()), 0);
+}
+
+// f declared a function, then y=f(x) again and again: each '(' after f looks f up.
+bool ApplicationCase(int count) {
+  std::string text = "~v360 200\n~w143 5 289 549 0 0 0 0 ~V?f0 (f)~p0\n0 ";
+  for (int k = 0; k < count; ++k) text += "~A(y=f(x))~p0\n0 ";
+  text += "~e\n";
+  return ReadCase("function applications", count, text, -1, 1);
+}
+
+int main(int argc, char** argv) {
+  platform::EnsureTestApplication(argc, argv);
+  QuietCore core;
+  ScopedServices<CoreServices> scopedCore(core);
+  ScopedServices<EditingServices> scopedEditing(NotebookEditingServices());
+  InstallEncodeRewrites();
+  std::printf("aim: plain under 1 s each way; applications a few seconds\n");
+  const bool plain = PlainCase(CountFrom("NB_BENCH_N", 10000));
+  const bool applied = ApplicationCase(CountFrom("NB_BENCH_APPLY_N", 1000000));
+  return plain && applied ? 0 : 1;
 }

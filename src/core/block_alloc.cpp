@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/memory.h"
 
 namespace calvora {
@@ -13,6 +14,23 @@ struct AllocCounters {
   std::size_t blocks = 0;
 };
 AllocCounters gAlloc;
+
+// The budget of the innermost open AllocBudgetScope (limit 0: none).
+struct AllocBudget {
+  std::size_t limit = 0;  // the tracked bytes may not pass this
+  std::size_t start = 0;
+  std::size_t peak = 0;
+  int message = 0;
+};
+AllocBudget gBudget;
+
+// Refuses a growth of `more` bytes past the budget, before any memory is taken.
+void Charge(std::size_t more) {
+  if (gBudget.limit == 0) return;
+  if (more > gBudget.limit || gAlloc.bytes > gBudget.limit - more) RaiseError(gBudget.message);
+  const std::size_t after = gAlloc.bytes + more;
+  if (after > gBudget.start) gBudget.peak = std::max(gBudget.peak, after - gBudget.start);
+}
 
 // Small blocks (most nodes are 40 to 100 bytes, and Simplify makes and frees them by the
 // thousand) come from free lists, one per multiple of 16 bytes, refilled from large chunks
@@ -78,6 +96,7 @@ void RawGive(void* block, std::size_t bytes) {
 }  // namespace
 
 void* TrackedAlloc(std::size_t bytes) {
+  Charge(bytes);
   void* block = RawTake(bytes);
   gAlloc.bytes += bytes;
   ++gAlloc.blocks;
@@ -86,6 +105,7 @@ void* TrackedAlloc(std::size_t bytes) {
 
 void* TrackedRealloc(void* block, std::size_t oldBytes, std::size_t newBytes) {
   if (!block) return TrackedAlloc(newBytes);
+  if (newBytes > oldBytes) Charge(newBytes - oldBytes);
   void* moved = RawTake(newBytes);
   std::memcpy(moved, block, std::min(oldBytes, newBytes));
   RawGive(block, oldBytes);
@@ -99,6 +119,27 @@ void TrackedFree(void* block, std::size_t bytes) {
   gAlloc.bytes -= bytes;
   --gAlloc.blocks;
 }
+
+AllocBudgetScope::AllocBudgetScope(std::size_t budget, int message)
+    : savedLimit_(gBudget.limit), savedStart_(gBudget.start), savedPeak_(gBudget.peak),
+      savedMessage_(gBudget.message) {
+  gBudget.start = gAlloc.bytes;
+  gBudget.limit = gAlloc.bytes + budget;
+  if (savedLimit_ != 0) gBudget.limit = std::min(gBudget.limit, savedLimit_);
+  gBudget.peak = 0;
+  gBudget.message = message;
+}
+
+AllocBudgetScope::~AllocBudgetScope() {
+  // The outer scope's peak takes in what this one reached.
+  const std::size_t top = gBudget.start + gBudget.peak;
+  gBudget.limit = savedLimit_;
+  gBudget.start = savedStart_;
+  gBudget.peak = std::max(savedPeak_, top > savedStart_ ? top - savedStart_ : 0);
+  gBudget.message = savedMessage_;
+}
+
+std::size_t AllocBudgetScope::peak() const { return gBudget.peak; }
 
 std::size_t TrackedBytes() { return gAlloc.bytes; }
 std::size_t TrackedBlocks() { return gAlloc.blocks; }

@@ -18,4 +18,22 @@ void TrackedFree(void* block, std::size_t bytes);
 std::size_t TrackedBytes();
 std::size_t TrackedBlocks();
 
+// A budget for work that outside data drives (a file being read): while the scope is open,
+// a block that would take the tracked bytes more than `budget` past what they were at its
+// start is refused before any memory is taken, by raising `message`. Scopes nest, and the
+// tighter limit holds. The most the tracked bytes reached in the scope is kept.
+class AllocBudgetScope {
+ public:
+  AllocBudgetScope(std::size_t budget, int message);
+  ~AllocBudgetScope();
+  AllocBudgetScope(const AllocBudgetScope&) = delete;
+  AllocBudgetScope& operator=(const AllocBudgetScope&) = delete;
+  // The most the tracked bytes rose above their start while the scope was open.
+  std::size_t peak() const;
+
+ private:
+  std::size_t savedLimit_, savedStart_, savedPeak_;
+  int savedMessage_;
+};
+
 }  // namespace calvora

@@ -1,5 +1,6 @@
 #include "core/obj_lifetime.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/errors.h"
@@ -62,13 +63,17 @@ void DisposePlotItem(ObjHandle node) {
   UnDispose(node);
 }
 
-// A text item's payload points at an object of the display layer, which installs the real
-// handlers; until then a copy must not share the pointer.
+// A text item's payload starts with a pointer to an object of the display layer, which a
+// copy must not share; the words after it (the serial of a record kept from a file) are the
+// item's own and go with the copy, so that an undone deletion writes the item again.
 ObjHandle DupForeignPointer(ObjHandle node) {
-  CALVORA_INTERNAL_CHECK("UnDup");
   ObjHandle copy = UnDup(node);
   Obj* o = ObjPtr(copy);
-  std::memset(PayloadOf(o), 0, o->payloadBytes);
+  const std::size_t pointer = std::min<std::size_t>(o->payloadBytes, sizeof(void*));
+  void* foreign = nullptr;
+  std::memcpy(&foreign, PayloadOf(o), pointer);
+  if (foreign) CALVORA_INTERNAL_CHECK("UnDup");  // its display object is not copied
+  std::memset(PayloadOf(o), 0, pointer);
   return copy;
 }
 

@@ -38,7 +38,9 @@ void ReplaceInParent(ObjHandle oldNode, ObjHandle newNode);
 // operand when the range holds one.
 ObjHandle CopyChildRange(ObjHandle node, int from, int to);
 
-// Calls before(node), recurses over the operands from FirstChildIndex, then calls after(node).
+// Calls before(node), visits the operands from FirstChildIndex in order, then calls
+// after(node). The walk keeps its own stack, so a tree of any height is walked without
+// deep recursion; a callback may change the node it is given and its operands.
 template <class Before, class After>
 void TraverseObj(ObjHandle node, Before&& before, After&& after);
 
@@ -46,6 +48,9 @@ void TraverseObj(ObjHandle node, Before&& before, After&& after);
 bool IsOperandSlot(ObjHandle node, int i);
 
 }  // namespace calvora
+
+#include <utility>
+#include <vector>
 
 #include "core/obj.h"
 
@@ -55,9 +60,23 @@ template <class Before, class After>
 void TraverseObj(ObjHandle node, Before&& before, After&& after) {
   if (!node) return;
   before(node);
-  for (int i = FirstChildIndex(node); i < ChildCount(node); ++i)
-    if (IsOperandSlot(node, i)) TraverseObj(GetChild(node, i), before, after);
-  after(node);
+  // Each frame is a node whose before() ran and the next operand slot to visit.
+  std::vector<std::pair<ObjHandle, int>> stack;
+  stack.emplace_back(node, FirstChildIndex(node));
+  while (!stack.empty()) {
+    auto& [at, next] = stack.back();
+    if (next >= ChildCount(at)) {
+      ObjHandle done = at;
+      stack.pop_back();
+      after(done);
+      continue;
+    }
+    const int i = next++;
+    if (!IsOperandSlot(at, i)) continue;
+    ObjHandle child = GetChild(at, i);
+    before(child);
+    stack.emplace_back(child, FirstChildIndex(child));
+  }
 }
 
 }  // namespace calvora

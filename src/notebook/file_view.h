@@ -17,6 +17,9 @@ class FileView {
   // Writes the notebook to the view's path and sets the notebook's edit count to 0; raises
   // when the file cannot be written (the old file is then kept).
   virtual void save() {}
+  // Writes the notebook beside the view's file as its recovery file, overwriting the one it
+  // wrote before (nothing for a view with no file); raises when it cannot be written.
+  virtual void writeRecovery() {}
   // The whole view is to be drawn again.
   virtual void invalidate() {}
   // A zone of the view (document coordinates) is to be drawn again; by default the whole

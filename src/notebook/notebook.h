@@ -20,6 +20,10 @@ inline constexpr int kMaxNotebookViews = 4;
 inline constexpr int kMsgNotebookAlreadyOpen = 842;  // a fifth view
 inline constexpr int kAuthorBytes = 32;
 inline constexpr std::int64_t kAutosaveThreshold = 10000;  // edits x idle ticks
+// Unsaved changes go to a recovery file at most this often (ticks of 100 ms: 3 minutes),
+// and only once the notebook has had no edit for the quiet ticks (2 seconds).
+inline constexpr std::int32_t kRecoveryIntervalTicks = 1800;
+inline constexpr std::int32_t kRecoveryQuietTicks = 20;
 
 struct Notebook {
   // A notebook with an empty root theory and selection, at the head of the notebook list;
@@ -35,8 +39,8 @@ struct Notebook {
   virtual void keystroke(int code);
   virtual void asianChar(int code);
   virtual void blink();
-  // One timer tick: at most one job (a recomputation, else a graph step, else the automatic
-  // save test); true when one ran.
+  // One timer tick: at most one job (a recomputation, else a graph step, else a recovery
+  // file, else the automatic save test); true when one ran.
   virtual bool tick();
   // Hover help at a point of the view: the cursor kind, the help text and the zone where
   // that answer holds.
@@ -47,6 +51,10 @@ struct Notebook {
   virtual bool graphStep();
   // Counts one idle tick and saves the notebook when edits x idle ticks passes 10000.
   virtual bool autosave();
+  // Counts one tick and, when the notebook has unsaved changes, no edit for the quiet ticks
+  // and no recovery file for the interval, writes one through its first view with a file.
+  // True when one was written. A failed write is left for the next interval.
+  bool recoveryStep();
 
   // Paints the notebook into the view.
   void draw(const Zone& zone, FileView* view);
@@ -70,6 +78,9 @@ struct Notebook {
   std::int32_t lockKey = 0;     // 0: no lock
   std::int32_t idleTicks = 0;
   std::int32_t editCount = 0;
+  std::int32_t recoveryTicks = 0;       // ticks since the last recovery file (or the open)
+  std::int32_t recoveryQuietTicks = 0;  // ticks with the edit count unchanged
+  std::int32_t recoveryEditCount = 0;   // the edit count at the last tick
   std::uint8_t knowledgeStale = 0;  // the knowledge tables need rebuilding
   // Keys changed the tree since the last rebuild: the names typed wait to be bound, which the
   // end of the statement or the next command that reads the knowledge does.

@@ -93,6 +93,8 @@ class NotebookServices {
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
   // The confirmation of Revert (discard the changes): true to go on.
   virtual bool ConfirmRevert() { return false; }
+  // A yes-or-no question with the message of that number: true for Yes.
+  virtual bool AskYesNo(int /*message*/) { return false; }
   // A message box (a note or an error) with the message of that number.
   virtual void ShowMessage(int /*message*/) {}
   // Both Ctrl and Alt are held (Save then writes plain text).

@@ -26,7 +26,25 @@ bool Notebook::recomputeOne() { return RecomputeOne(*this); }
 
 bool Notebook::graphStep() { return GetNotebookServices().GraphStep(*this); }
 
-bool Notebook::tick() { return recomputeOne() || graphStep() || autosave(); }
+bool Notebook::tick() { return recomputeOne() || graphStep() || recoveryStep() || autosave(); }
+
+bool Notebook::recoveryStep() {
+  if (recoveryTicks < std::numeric_limits<std::int32_t>::max()) ++recoveryTicks;
+  if (editCount != recoveryEditCount) {
+    recoveryEditCount = editCount;
+    recoveryQuietTicks = 0;
+  } else if (recoveryQuietTicks < std::numeric_limits<std::int32_t>::max()) {
+    ++recoveryQuietTicks;
+  }
+  if (!dirty || recoveryTicks < kRecoveryIntervalTicks || recoveryQuietTicks < kRecoveryQuietTicks)
+    return false;
+  FileView* view = AutosaveView(*this);
+  if (!view) return false;
+  recoveryTicks = 0;
+  // Written at a quiet moment, unasked: a failure is not shown, the next interval tries again.
+  if (RunGuarded([&] { view->writeRecovery(); }) != 0) ClearErrorFlag();
+  return true;
+}
 
 bool Notebook::autosave() {
   if (!settings.autosave) return false;

@@ -1,6 +1,8 @@
 #include "core/io/stream_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "core/errors.h"
 #include "core/io/stream_file_error.h"
@@ -72,6 +75,30 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+constexpr char kTempPrefix[] = ".calvora-save-";
+// A temporary file this old whose writer holds no lock on it was left by a killed save.
+constexpr int kStaleTempSeconds = 60;
+
+// Removes the temporary files of killed saves from the folder. A save in progress holds a
+// lock on its temporary file (and one just made is young), so it is never taken.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const time_t now = time(nullptr);
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, kTempPrefix, sizeof kTempPrefix - 1) != 0) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= kStaleTempSeconds &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0)
+      unlink(path.c_str());
+    ::close(fd);
+  }
+  closedir(dir);
+}
+
 }  // namespace
 
 void SetFileWriteFaultForTesting(std::int64_t failAfterBytes, int error) {
@@ -87,9 +114,12 @@ std::unique_ptr<oOFileStream> NewOFileStream(const std::string& path, bool binar
   struct stat st;
   const bool exists = stat(target.c_str(), &st) == 0;
   if (exists) CheckReplaceable(target, st);
-  std::string temp = FolderOf(target) + "/.calvora-save-XXXXXX";
+  RemoveStaleTemporaries(FolderOf(target));
+  std::string temp = FolderOf(target) + "/" + kTempPrefix + "XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) RaiseFileError(target, LastErrno());
+  // Held until the file is closed: the mark of a save in progress.
+  flock(fd, LOCK_EX | LOCK_NB);
   std::FILE* file = nullptr;
   if (fchmod(fd, ModeFor(exists ? &st : nullptr)) == 0) file = fdopen(fd, binary ? "wb" : "w");
   if (!file) {

@@ -1,6 +1,8 @@
 #include "editing/keys/key_state.h"
 
 #include "core/errors.h"
+#include "core/knowledge.h"
+#include "core/tree_height.h"
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/obj_types.h"
@@ -25,12 +27,11 @@ ScopedKeyRecording::~ScopedKeyRecording() {
 }
 
 void CheckReplayDepth(ObjHandle node) {
-  if (Keys().undoEnabled) return;
-  // Typed parentheses do not count: the encode pass after the read takes them away (the
-  // reader bounds them by the open parentheses of the text).
-  int depth = 0;
-  for (ObjHandle n = node; n; n = ParentOf(n))
-    if (TypeOf(n) != kObjParens && ++depth >= kMaxReplayDepth) RaiseError(kMsgNoSlot);
+  // The whole tree through the node counts, not only the levels above it: a postfix key
+  // wraps everything typed so far. Typed parentheses do not count: the encode pass after the
+  // read takes them away (the reader bounds them by the open parentheses of the text).
+  if (HeightThrough(node) < kMaxTreeHeight) return;
+  RaiseError(Keys().undoEnabled ? kMsgDefinitionTooDeep : kMsgNoSlot);
 }
 
 }  // namespace calvora

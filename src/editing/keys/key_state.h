@@ -46,10 +46,11 @@ class ScopedKeyRecording {
   bool undo_, quiet_;
 };
 
-// Replayed text (undo off, as a file's body replays) cannot nest the tree without limit: a
-// node placed 200 levels deep (typed parentheses aside) raises 636 (the notebook reader takes twice as many open
-// parentheses, so whatever a replay builds is written back within what it reads).
-inline constexpr int kMaxReplayDepth = 200;
+// Typing cannot grow the tree past the shared height bound (core/tree_height.h): a key that
+// would put another level above or below `node` when the tree through it is already at the
+// bound raises 636 in a replay (undo off, as a file's body replays) and 676 when typed (the
+// notebook reader takes twice as many open parentheses, so whatever a replay builds is
+// written back within what it reads).
 void CheckReplayDepth(ObjHandle node);
 
 }  // namespace calvora

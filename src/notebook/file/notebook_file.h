@@ -11,12 +11,28 @@ namespace calvora {
 
 struct Notebook;
 
-// Raises 855 for a notebook opened locked (nothing is written), 625 with the system's
-// reason when the file cannot be written (the old file is then unchanged).
+inline constexpr int kMsgSaveFailed = 4600;       // headline of a failed save
+inline constexpr int kMsgSaveNotVerified = 4601;  // the text did not read back; a recovery file
+
+// Writes the notebook's text, reads it back in memory (no window) and writes that again:
+// only when both texts are the same does the new file replace the old one. Otherwise the old
+// file stays, the text goes to `recoveryPath` (when given) and 4601 is raised with both
+// names as the error detail. Raises 855 for a notebook opened locked (nothing is written),
+// 625 with the system's reason when the file cannot be written (the old file is then
+// unchanged).
 void SaveNotebookFile(Notebook& notebook, const std::string& path,
-                      const WindowPlacement* placement = nullptr);
+                      const WindowPlacement* placement = nullptr,
+                      const std::string& recoveryPath = std::string());
+// Writes the notebook's text to the file as it stands, with no read-back (recovery files).
+void WriteNotebookFileUnverified(Notebook& notebook, const std::string& path,
+                                 const WindowPlacement* placement = nullptr);
 // Raises 625 when the file cannot be read, 841 for an empty file, 636 for bad data.
 std::unique_ptr<Notebook> OpenNotebookFile(const std::string& path, KeySink& keys,
                                            const ReadOptions& options, ReadReport& report);
+
+// Tests stand in for a faulty writer: the fault changes the text after it is written and
+// before it is read back (null: none). Returns the previous fault.
+using SavedTextFault = void (*)(std::string& text);
+SavedTextFault SetSavedTextFaultForTesting(SavedTextFault fault);
 
 }  // namespace calvora

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/block_alloc.h"
 #include "core/build_knowledge.h"
+#include "core/decl_index.h"
 #include "core/errors.h"
 #include "core/io/stream_memory.h"
 #include "core/obj.h"
@@ -127,8 +129,12 @@ class ReadScope {
 };
 
 // The loop, with the sink's replay state around it; after a whole body the notebook's
-// settings (those a "~f" record read) are applied.
+// settings (those a "~f" record read) are applied. The declaration index is on for the
+// replay: each name typed before a bracket is looked up, and a scan of the notebook for each
+// would make reading quadratic. Typing changes names only through the tree primitives, which
+// keep the index right.
 void ReplayBody(KeySink& keys) {
+  DeclIndexScope index;
   keys.BeginReplay();
   try {
     ReadLoop(keys);
@@ -209,6 +215,7 @@ std::unique_ptr<Notebook> ReadNotebookStream(oIStream& in, KeySink& keys,
   {
     CurrentScope current(nb.get());
     ReadScope scope(in, nb.get(), options);
+    AllocBudgetScope budget(ReadMemoryBudget(options), kMsgNotebookDataError);
     try {
       ReadHeader(in, *nb, report);
       ClearSelection();
@@ -239,16 +246,25 @@ std::unique_ptr<Notebook> ReadNotebookStream(oIStream& in, KeySink& keys,
   return nb;
 }
 
+std::size_t ReadMemoryBudget(const ReadOptions& options) {
+  const std::size_t most = static_cast<std::size_t>(-1) / 2;
+  if (options.inputBytes > (most - kReadMemoryBudget) / kReadMemoryPerByte) return most;
+  return kReadMemoryBudget + kReadMemoryPerByte * options.inputBytes;
+}
+
 std::unique_ptr<Notebook> ReadNotebookText(const std::string& text, KeySink& keys,
                                            const ReadOptions& options, ReadReport& report) {
   oIMemoryStream in(text.data(), text.size());
-  return ReadNotebookStream(in, keys, options, report);
+  ReadOptions sized = options;
+  sized.inputBytes = text.size();
+  return ReadNotebookStream(in, keys, sized, report);
 }
 
 void ReadNotebookRecords(oIStream& in, KeySink& keys, const ReadOptions& options,
                          ReadReport& report) {
   ErrorFrame frame;
   ReadScope scope(in, Cur().curNotebook, options);
+  AllocBudgetScope budget(ReadMemoryBudget(options), kMsgNotebookDataError);
   Reader().version = ProgramVersion();
   try {
     ReplayBody(keys);

@@ -3,12 +3,14 @@
 // letter; it makes an item, sets a setting or moves the insertion point. Every other
 // character goes to the key sink as if the user had typed it into the current selection.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/handle.h"
+#include "core/tree_height.h"
 #include "core/unique_tree.h"
 #include "notebook/file/notebook_writer.h"
 
@@ -25,7 +27,12 @@ inline constexpr int kMsgUnknownBuiltin = 700;
 // Parentheses the typed text of one file may keep open at once: twice the replay's tree-depth
 // limit (a function word and its operand's parentheses open two per level), so that what a
 // replay builds is read back.
-inline constexpr int kMaxTypedDepth = 400;
+inline constexpr int kMaxTypedDepth = 2 * kMaxTreeHeight;
+// The memory one file's read may take (its nodes, graph grids, matrices and table values):
+// a base, and so much more per byte of the text; a file that asks for more is refused with
+// 636 before the memory is taken.
+inline constexpr std::size_t kReadMemoryBudget = std::size_t{512} << 20;
+inline constexpr std::size_t kReadMemoryPerByte = 256;
 // Graph and case-theory records one place may keep open at once.
 inline constexpr int kMaxRecordNesting = 64;
 
@@ -54,7 +61,11 @@ struct ReadOptions {
   // (lock, settings and keys, version and author, window, foreign data) are read and
   // dropped, and the notebook's settings are not applied again.
   bool pasting = false;
+  std::size_t inputBytes = 0;  // the size of the text read, when known (its memory budget)
 };
+
+// The memory budget of a read with these options.
+std::size_t ReadMemoryBudget(const ReadOptions& options);
 
 // What one read of a file gives besides the notebook.
 struct ReadReport {

@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "core/errors.h"
+#include "core/knowledge.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
 #include "core/resstrings.h"
+#include "core/tree_height.h"
 #include "notebook/file/item_writer.h"
 #include "notebook/file/lock_scramble.h"
 #include "notebook/file/settings_record.h"
@@ -64,6 +67,8 @@ int MinReaderVersion(const Notebook& notebook) {
 }
 
 void WriteNotebook(oOStream& out, const WindowPlacement* placement, Notebook& notebook) {
+  // A taller tree (one a computation built) would be written as text the reader refuses.
+  if (TreeHeight(notebook.root) > kMaxTreeHeight) RaiseError(kMsgDefinitionTooDeep);
   WriterScope scope;
   InstallItemWriters();
   WriterNotes().clear();

@@ -14,6 +14,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_types.h"
 #include "display/layout/parens.h"
+#include "editing/keys/key_handlers.h"
 
 namespace calvora {
 namespace {
@@ -98,7 +99,48 @@ void TextAdjoint(ObjHandle node) {
   Operand(node, 0);
   Put("^*");
 }
-void TextRange(ObjHandle node) { JoinOperands(node, "..."); }
+// Whether the operand's text ends with a placeholder's "?" or an integer's digits, which
+// the "..." after them would take as a decimal point: the types whose text ends with their
+// last operand lead there.
+bool EndsInDotTaker(ObjHandle node) {
+  while (node) {
+    switch (TypeOf(node)) {
+      case kObjUndefined: case kObjInteger: return true;
+      case kObjParens:
+      case kObjSum: case kObjProduct: case kObjQuotient: case kObjPower: case kObjLess:
+      case kObjEqual: case kObjGreater: case kObjList: case kObjNegate: case kObjRange:
+      case kObjLessEqual: case kObjNotEqual: case kObjGreaterEqual: case kObjSubscript:
+      case kObjCross: case kObjDot:
+        if (ChildCount(node) <= FirstChildIndex(node)) return false;
+        node = GetChild(node, ChildCount(node) - 1);
+        break;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// A "?" or an integer just before "..." would type a number ("?." puts 0. in the placeholder,
+// "2." is a real): such an operand goes in parentheses, which the reader takes away again.
+void TextRange(ObjHandle node) {
+  const int first = FirstChildIndex(node);
+  const int n = ChildCount(node);
+  if (n <= first) {
+    Put("?");
+    return;
+  }
+  for (int i = first; i < n; ++i) {
+    if (i > first) Put("...");
+    ObjHandle operand = GetChild(node, i);
+    if (i + 1 < n && EndsInDotTaker(operand)) {
+      Put("(");
+      WriteObjText(operand, false);
+      Put(")");
+    } else {
+      Operand(node, i);
+    }
+  }
+}
 void TextLessEqual(ObjHandle node) { JoinOperands(node, "<="); }
 void TextNotEqual(ObjHandle node) { JoinOperands(node, "<>"); }
 void TextGreaterEqual(ObjHandle node) { JoinOperands(node, ">="); }
@@ -106,8 +148,13 @@ void TextSubscript(ObjHandle node) { JoinOperands(node, "_"); }
 void TextCross(ObjHandle node) { JoinOperands(node, "*#"); }
 void TextDot(ObjHandle node) { JoinOperands(node, "*@"); }
 
+// The function in parentheses unless it is a name: "(-2*z)(1)" reads back as the product of
+// two factors that a table's definition makes an application again, where "-2*z(1)" would
+// be one product of three.
 void TextApply(ObjHandle node) {
-  WriteObjText(GetChild(node, 0), false);
+  ObjHandle fn = GetChild(node, 0);
+  const char t = TypeOf(fn);
+  WriteObjText(fn, t != kObjName && t != kObjVarRef);
   Put("(");
   WriteObjText(GetChild(node, 1), false);
   Put(")");
@@ -138,10 +185,21 @@ std::string ShortestRealText(double x) {
   return text.substr(0, e + 1) + exponent + text.substr(digits);
 }
 
+// A real in a form that reads back as a real: a whole value keeps a ".0" (older files wrote
+// "1500", which still reads, as an integer), and an infinity is written as a number too large
+// for a double, which reads back as the infinity (its sign as a negation in front).
+std::string RealFileText(double x) {
+  if (std::isnan(x)) return RealToText(x, true, RealTextMode::kFull);
+  if (std::isinf(x)) return x < 0 ? "-1E400" : "1E400";
+  std::string text = ShortestRealText(x);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
 void TextReal(ObjHandle node) {
   const double x = RealValue(node);
   if (gWriter.fullReals) {
-    PutText(std::isfinite(x) ? ShortestRealText(x) : RealToText(x, true, RealTextMode::kFull));
+    PutText(RealFileText(x));
     return;
   }
   const int saved = DisplayDigits();
@@ -159,6 +217,10 @@ void TextNumber(ObjHandle node) {
   if (text[0] == '.') out += '0';
   for (const char* p = text; *p; ++p) out += *p == kExponentMark ? 'E' : *p;
   if (out.size() > 1 && out.back() == '.') out.pop_back();
+  // Typing takes no longer number than this: a longer one (a range's replay can join one) is
+  // written as its value, which reads back as a real of the same value.
+  if (out.size() > static_cast<std::size_t>(kMaxTypedText))
+    out = RealFileText(ParseNumText(LeafText(node)));
   PutText(out);
 }
 
@@ -254,6 +316,19 @@ bool NeedsParensInFile(ObjHandle node) {
 }  // namespace
 
 TextWriterState& TextWriter() { return gWriter; }
+
+std::string WithoutLineBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "~\n ") == 0) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
 
 void ResetTextLineLimit() { gWriter.lineLimit = Out().count() + kTextLineLength; }
 

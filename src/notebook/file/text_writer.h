@@ -33,6 +33,10 @@ TextWriterState& TextWriter();
 void WriteObjText(ObjHandle node, bool parenthesize);
 // The output stream's character count plus one line length becomes the line limit.
 void ResetTextLineLimit();
+// The text with the writer's line breaks ("~\n ", which the reader skips) taken out: two
+// trees of the same meaning may differ in typed parentheses, which write nothing but move
+// where a line is broken; compared without the breaks, their texts are the same.
+std::string WithoutLineBreaks(const std::string& text);
 
 // The entry of a type in the table; items and upper layers install theirs at start-up.
 using TextWriterFn = void (*)(ObjHandle node);

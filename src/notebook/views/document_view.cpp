@@ -5,6 +5,7 @@
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
 #include "notebook/views/notebook_files.h"
+#include "notebook/views/notebook_format_hooks.h"
 
 namespace calvora {
 namespace {
@@ -50,8 +51,11 @@ void DocumentView::attach(Notebook* nb, const std::string& title) {
 bool DocumentView::canClose() { return CanCloseDocumentView(*this); }
 
 void DocumentView::save() {
-  writeLock.release();
   if (!notebook) return;
+  NotebookServices& services = GetNotebookServices();
+  // A change another program made to the file since it was opened or saved is asked about.
+  if (writeLock.changedOnDisk(services.NativePath(path)) && !services.AskYesNo(kMsgChangedOnDisk))
+    return;
   std::string name = FileNamePart(path);
   bool written = SaveNotebookTo(*notebook, path, *this);
   // The path may have taken its kind's extension: the window and its menu item follow.
@@ -60,7 +64,18 @@ void DocumentView::save() {
     GetNotebookServices().RemoveWindowItem(this);
     GetNotebookServices().AddWindowItem(this, FileNamePart(path));
   }
-  if (written) notebook->editCount = 0;
+  if (!written) return;
+  notebook->editCount = 0;
+  // The save put a new file in the old one's place: the lock goes with the new one.
+  writeLock.take(services.NativePath(path));
+  RemoveRecoveryFile(*this);
+}
+
+void DocumentView::writeRecovery() {
+  if (untitled || !notebook) return;
+  if (recoveryPath.empty()) recoveryPath = RecoveryName(path);
+  const NotebookFileFormat& format = GetNotebookFileFormat();
+  (format.writeRecovery ? format.writeRecovery : format.write)(recoveryPath, placement(), *notebook);
 }
 
 DocumentView* FirstDocumentView() { return gFirstView; }

@@ -42,8 +42,13 @@ class DocumentView : public FileView {
 
   // ---- FileView
   bool isUntitled() const override { return untitled; }
-  // Writes the notebook to the view's path and clears the edit count.
+  // Writes the notebook to the view's path and clears the edit count; a change another
+  // program made to the file since it was opened or saved is asked about first (4602). The
+  // lock is taken again on the file written, and the view's recovery file removed.
   void save() override;
+  // Writes the view's recovery file (recoveryPath, chosen beside the file at the first
+  // write); nothing for an untitled view.
+  void writeRecovery() override;
 
   // Joins the notebook (842 at a fifth view), the head of the view list and the Window menu.
   void attach(Notebook* notebook, const std::string& title);
@@ -53,6 +58,7 @@ class DocumentView : public FileView {
   std::string path;        // the document path (a made-up name for an untitled notebook)
   std::string sourcePath;  // the file an untitled copy was read from
   WriteLock writeLock;
+  std::string recoveryPath;  // the recovery file this view wrote or opened (empty: none)
   bool untitled = false;           // Save asks for a name first
   bool saveWithoutAsking = false;  // a changed notebook is saved on close without the question
   bool blank = false;              // made without any file: Revert has nothing to read

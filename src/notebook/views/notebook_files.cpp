@@ -9,6 +9,7 @@
 #include "core/core_services.h"
 #include "core/declare.h"
 #include "core/errors.h"
+#include "core/io/stream.h"
 #include "core/items.h"
 #include "core/obj.h"
 #include "core/obj_traits.h"
@@ -17,6 +18,7 @@
 #include "core/resstrings.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file/notebook_file.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_menu_state.h"
@@ -166,9 +168,20 @@ DocumentView* OpenNotebookPath(const std::string& path, bool asUntitled) {
   return OpenNotebookFileView(path, asUntitled || kind == 'N');
 }
 
-DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled) {
+DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
+                                   bool offerRecovery) {
   NotebookFileHeader header;
-  std::unique_ptr<Notebook> notebook = GetNotebookFileFormat().read(path, header);
+  const std::string recovery = asUntitled || !offerRecovery ? std::string() : LeftRecoveryFile(path);
+  bool recover = !recovery.empty() && Services().AskYesNo(kMsgOfferRecovery);
+  std::unique_ptr<Notebook> notebook;
+  // A recovery file that does not read (another notebook's of the same stem, a cut-off one)
+  // leaves the file itself to be read; it stays where it is.
+  if (recover && RunGuarded([&] { notebook = GetNotebookFileFormat().read(recovery, header); }) != 0) {
+    ClearErrorFlag();
+    recover = false;
+    header = NotebookFileHeader{};
+  }
+  if (!notebook) notebook = GetNotebookFileFormat().read(path, header);
   DocumentView* v = NewNotebookDocument(std::move(notebook), path,
                                         header.hasWindow ? &header.window : nullptr, asUntitled);
   if (header.width > 0 && header.height > 0)
@@ -179,6 +192,11 @@ DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled) {
     Services().ShowMessage(kMsgFileLocked);
   }
   FinishOpenNotebook(*v);
+  if (recover) {
+    // The recovered edits are not in the file yet; the recovery file goes at their save.
+    v->notebook->dirty = 1;
+    v->recoveryPath = recovery;
+  }
   return v;
 }
 
@@ -255,34 +273,63 @@ bool SaveNotebookTo(Notebook& notebook, std::string& path, DocumentView& view,
   int raised = RunGuarded([&] { GetNotebookFileFormat().write(path, view.placement(), notebook); });
   if (raised) {
     ClearErrorFlag();
-    Services().ShowMessage(raised);
+    // A file that could not be written is told as a failed save, with the file and the reason.
+    Services().ShowMessage(raised == kMsgStreamFileError ? kMsgSaveFailed : raised);
     return false;
   }
   notebook.dirty = 0;
   return true;
 }
 
-std::string RecoveryName(const std::string& path) {
+namespace {
+
+// The path up to the first '.' of its file name.
+std::string RecoveryStem(const std::string& path) {
   std::size_t slash = path.rfind('/');
   std::size_t start = slash == std::string::npos ? 0 : slash + 1;
   std::size_t dot = path.find('.', start);
-  std::string stem = path.substr(0, dot == std::string::npos ? path.size() : dot);
+  return path.substr(0, dot == std::string::npos ? path.size() : dot);
+}
+
+}  // namespace
+
+std::string RecoveryName(const std::string& path) {
+  const std::string stem = RecoveryStem(path);
   std::string name = stem + ".rec";
   for (int n = 2; FileExistsAt(Services().NativePath(name)); ++n)
     name = stem + " " + std::to_string(n) + ".rec";
   return name;
 }
 
+std::string LeftRecoveryFile(const std::string& path) {
+  const std::string name = RecoveryStem(path) + ".rec";
+  std::error_code ec, ef;
+  const auto recovered = std::filesystem::last_write_time(Services().NativePath(name), ec);
+  const auto saved = std::filesystem::last_write_time(Services().NativePath(path), ef);
+  if (ec || (!ef && recovered < saved)) return std::string();
+  return name;
+}
+
+void RemoveRecoveryFile(DocumentView& view) {
+  if (view.recoveryPath.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(Services().NativePath(view.recoveryPath), ec);
+  view.recoveryPath.clear();
+}
+
 namespace {
 
-// The emergency close writes a changed notebook under a recovery name, asking nothing.
+// The emergency close writes a changed notebook to its recovery file, asking nothing.
 void SaveForRecovery(DocumentView& view) {
-  view.path = RecoveryName(view.path);
-  view.untitled = false;
-  view.setWindowTitle(FileNamePart(view.path));
   view.writeLock.release();
   GetCoreServices().CheckUserAbort();
-  SaveNotebookTo(*view.notebook, view.path, view, true);
+  if (view.untitled) view.recoveryPath = RecoveryName(view.path);
+  view.untitled = false;
+  int raised = RunGuarded([&] { view.writeRecovery(); });
+  if (raised) {
+    ClearErrorFlag();
+    Services().ShowMessage(raised == kMsgStreamFileError ? kMsgSaveFailed : raised);
+  }
 }
 
 // The save question of a changed notebook; false when the close is cancelled.
@@ -317,6 +364,8 @@ bool CanCloseDocumentView(DocumentView& view) {
     SetCurrentFileView(previous);
     if (!goOn) return false;
   }
+  // Closed as the user chose: what the recovery file kept is saved or given up.
+  RemoveRecoveryFile(view);
   view.writeLock.release();
   return true;
 }
@@ -336,7 +385,7 @@ void RevertNotebook() {
   // The file is read again under its own lock: this view lets go of it meanwhile.
   view->writeLock.release();
   DocumentView* fresh = nullptr;
-  int raised = view->blank ? 0 : RunGuarded([&] { fresh = OpenNotebookFileView(path, untitled); });
+  int raised = view->blank ? 0 : RunGuarded([&] { fresh = OpenNotebookFileView(path, untitled, false); });
   if (!fresh) {
     // The window and its edits stay; the user is told why nothing was read.
     ClearErrorFlag();
@@ -347,6 +396,7 @@ void RevertNotebook() {
   fresh->saveWithoutAsking = saveWithoutAsking;
   fresh->untitled = untitled || fresh->untitled;
   if (view->notebook) view->notebook->dirty = 0;
+  RemoveRecoveryFile(*view);
   view->destroyWithoutAsking();
 }
 

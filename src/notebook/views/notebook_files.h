@@ -19,6 +19,8 @@ inline constexpr int kMsgUntitledFormat = 574;     // "제목없음 %d.wqk"
 inline constexpr int kMsgSavePrompt = 576;          // "저장"
 inline constexpr int kMsgFileLocked = 833;
 inline constexpr int kMsgNeverSaved = 862;
+inline constexpr int kMsgChangedOnDisk = 4602;  // the file changed since it was opened: save?
+inline constexpr int kMsgOfferRecovery = 4603;  // a recovery file is beside the notebook: open it?
 inline constexpr const char* kNewNotebookTemplate = "NewNote.wqk";
 
 // ---- making notebooks and views
@@ -36,7 +38,10 @@ std::string UntitledName();
 DocumentView* OpenNotebookPath(const std::string& path, bool asUntitled);
 // Reads the file into a new notebook and view (null when reading failed); the write lock is
 // taken unless untitled (when it cannot be, message 833 and the notebook opens untitled).
-DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled);
+// A recovery file left beside the file (LeftRecoveryFile) is offered first (4603) unless
+// offerRecovery is false; taken, it is read in the file's place and the notebook is changed.
+DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
+                                   bool offerRecovery = true);
 // The declarations section of a blank notebook: the folded title item, the usual variables,
 // constants and built-in names, and one statement with a placeholder, which is selected.
 void MakeDeclarationsSection(Notebook& notebook);
@@ -62,6 +67,11 @@ bool SaveNotebookTo(Notebook& notebook, std::string& path, DocumentView& view,
 // The recovery name of an emergency close: the file name up to its first '.' with ".rec", in
 // the path's folder; a number is added when a file of that name exists already.
 std::string RecoveryName(const std::string& path);
+// The recovery file an earlier run may have left for the notebook at the path: the first name
+// RecoveryName gives, when such a file exists and is not older than the notebook; else empty.
+std::string LeftRecoveryFile(const std::string& path);
+// Removes the view's recovery file (nothing when it has none).
+void RemoveRecoveryFile(DocumentView& view);
 // The close query of a view (the save question); false stops the close.
 bool CanCloseDocumentView(DocumentView& view);
 // The current file view's Window-menu item takes the title.

@@ -41,6 +41,9 @@ struct NotebookFileFormat {
   // file that was there is then kept as it was.
   std::function<void(const std::string& path, const ViewPlacement& placement, Notebook& notebook)>
       write;
+  // Writes a recovery file as it stands, with no read-back (empty: `write` is used).
+  std::function<void(const std::string& path, const ViewPlacement& placement, Notebook& notebook)>
+      writeRecovery;
 };
 
 const NotebookFileFormat& GetNotebookFileFormat();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,16 +10,40 @@
 
 namespace calvora {
 
+// The file's identity and state, by descriptor (fd >= 0) or by path; zeros when unknown.
+WriteLock::Stamp WriteLock::StampAt(int fd, const char* path) {
+  struct stat st;
+  if ((fd >= 0 ? ::fstat(fd, &st) : ::stat(path, &st)) != 0) return Stamp{};
+  return Stamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+               static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+               static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
+bool WriteLock::holdsFileAt(const std::string& nativePath) const {
+  if (fd_ < 0) return false;
+  const Stamp held = StampAt(fd_, nullptr), there = StampAt(-1, nativePath.c_str());
+  return held.device == there.device && held.inode == there.inode;
+}
+
 bool WriteLock::take(const std::string& nativePath) {
-  release();
-  int fd = ::open(nativePath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
+  // A lock of our own on the same file would refuse the new one.
+  if (holdsFileAt(nativePath)) release();
+  const int fd = ::open(nativePath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (fd >= 0) ::close(fd);
+    release();
     return false;
   }
+  // The new file is locked before the old one is let go: no moment without a lock.
+  release();
   fd_ = fd;
+  path_ = nativePath;
+  stamp_ = StampAt(fd, nullptr);
   return true;
+}
+
+bool WriteLock::changedOnDisk(const std::string& nativePath) const {
+  return fd_ >= 0 && nativePath == path_ && !(StampAt(-1, nativePath.c_str()) == stamp_);
 }
 
 void WriteLock::release() {

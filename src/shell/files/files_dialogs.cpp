@@ -12,19 +12,23 @@
 namespace calvora {
 namespace {
 
+// The dialog lists files of an extension in either case ("*.wqk *.WQK"), as the program
+// finds their kinds case-blind.
+std::string CaseBlindPattern(const char* extension) {
+  std::string lower = std::string("*") + extension, upper = lower;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == lower ? lower : lower + " " + upper;
+}
+
 platform::FileFilter FilterOf(const FileTypeRow& row) {
   const char* text = GetResString(row.description);
   std::string label = text ? text : "";
   while (!label.empty() && label.back() == ' ') label.pop_back();
-  return {platform::AnsiToUtf8(label), std::string("*") + row.extension};
+  return {platform::AnsiToUtf8(label), CaseBlindPattern(row.extension)};
 }
 
-// The notebook extension without its dot, in capitals ("WQK").
-std::string NotebookSuffix() {
-  std::string suffix = FileTypeExtension('n') + 1;
-  for (char& c : suffix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return suffix;
-}
+// The notebook extension without its dot, in lower case ("wqk"), as names are written here.
+std::string NotebookSuffix() { return FileTypeExtension('n') + 1; }
 
 std::string FolderPart(const std::string& path) {
   std::size_t slash = path.rfind('/');

@@ -71,6 +71,7 @@ class ShellNotebookServices final : public NotebookServices {
   bool AskSavePath(int prompt, std::string& path) override { return AskSaveNotebookPath(prompt, path); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
+  bool AskYesNo(int message) override { return AskNotebookYesNo(message); }
   void ShowMessage(int message) override { ShowNotebookMessage(message); }
   bool CtrlAndAltHeld() override { return calvora::CtrlAndAltHeld(); }
   bool EmergencyClose() override { return InEmergencyClose(); }

@@ -6,6 +6,8 @@
 #include "platform/codepage.h"
 #include "platform/key_event.h"
 #include "shell/app_flags.h"
+#include "platform/message_box.h"
+#include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 
@@ -20,6 +22,14 @@ bool AskSaveNotebookPath(int prompt, std::string& path) {
 }
 
 bool ConfirmNotebookRevert() { return RevertConfirmDialog(nullptr) == 1; }
+
+bool AskNotebookYesNo(int message) {
+  const char* text = GetResString(message);
+  const char* caption = GetResString(kMsgNoteCaption);
+  return ShowMessageBox(text ? text : "", caption ? caption : "",
+                        platform::kMbTaskModal | platform::kMbYesNo | platform::kMbIconQuestion) ==
+         platform::kIdYes;
+}
 
 void ShowNotebookMessage(int message) {
   // The lock and never-saved messages are notes; anything else is an error.

@@ -21,6 +21,8 @@ bool AskOpenNotebookPath(int prompt, std::string& out);
 bool AskSaveNotebookPath(int prompt, std::string& path);
 // Dialog 4138: true when the user chose to discard the changes.
 bool ConfirmNotebookRevert();
+// A yes-or-no note box with the message of that number: true for Yes.
+bool AskNotebookYesNo(int message);
 // A note (a message of the notes' range) or an error box.
 void ShowNotebookMessage(int message);
 bool CtrlAndAltHeld();

@@ -1,11 +1,14 @@
 // File streams: line ends on the way out and in, and saving that never loses the old file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -251,6 +254,28 @@ TEST_F(FileStreamTest, ARealWriteFailureKeepsTheOriginal) {
   EXPECT_EQ(Slurp(path), "the original\n");
   EXPECT_EQ(Names(), std::set<std::string>{"note.wqk"});
   SetErrorFileName(nullptr);
+}
+
+// A killed save leaves its temporary file; the next save into the folder removes it, but
+// not the temporary file of a save still writing (which holds its lock) nor a young one.
+TEST_F(FileStreamTest, TheNextSaveRemovesTheTemporaryFileOfAKilledSave) {
+  const std::string killed = At(".calvora-save-Killed"), young = At(".calvora-save-Young");
+  const std::string writing = At(".calvora-save-Busy");
+  for (const std::string& p : {killed, young, writing}) Put(p, "partial");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+  fs::last_write_time(killed, old);
+  fs::last_write_time(writing, old);
+  const int busy = open(writing.c_str(), O_RDONLY);
+  ASSERT_GE(busy, 0);
+  ASSERT_EQ(flock(busy, LOCK_EX), 0);
+  EXPECT_EQ(RunGuarded([&] {
+              auto out = NewOFileStream(At("note.wqk"), false);
+              out->writeString("text");
+              out->close();
+            }),
+            0);
+  ::close(busy);
+  EXPECT_EQ(Names(), (std::set<std::string>{".calvora-save-Busy", ".calvora-save-Young", "note.wqk"}));
 }
 
 TEST_F(FileStreamTest, AnAbandonedSaveKeepsTheOriginal) {

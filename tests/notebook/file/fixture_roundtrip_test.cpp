@@ -12,7 +12,9 @@
 #include "core/name_text.h"
 #include "editing/encode_rewrites.h"
 #include "core/obj.h"
+#include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
+#include "core/obj_tree.h"
 #include "core/placement.h"
 #include "notebook/file/editing_key_sink.h"
 #include "support/tree_builder.h"
@@ -144,6 +146,22 @@ TEST_F(FixtureTest, ATextItemsRecordIsWrittenBackUnchanged) {
   const std::string text = Fixture("text_item.wqk");
   auto nb = Open(text);
   ASSERT_TRUE(nb);
+  const std::string written = NotebookFileText(*nb);
+  EXPECT_NE(written.find("~Q\n]|Expr|[\"!Times|;,:!Hello WORLD]|[~p0\n0 ~A(b=2)"),
+            std::string::npos)
+      << written;
+}
+
+// Deleting a text item read from a file and undoing it puts back a copy (undo keeps
+// copies): the copy still writes the record it came with.
+TEST_F(FixtureTest, ACopyOfATextItemReadFromAFileWritesItsRecord) {
+  auto nb = Open(Fixture("text_item.wqk"));
+  ASSERT_TRUE(nb);
+  const int at = FirstProp(nb->root) + 1;
+  ASSERT_EQ(TypeOf(GetChild(nb->root, at)), kObjTextItem);
+  ObjHandle copy = DupObj(GetChild(nb->root, at));
+  DeleteChildRange(nb->root, at, at + 1);
+  InsertChild(nb->root, at, copy);
   const std::string written = NotebookFileText(*nb);
   EXPECT_NE(written.find("~Q\n]|Expr|[\"!Times|;,:!Hello WORLD]|[~p0\n0 ~A(b=2)"),
             std::string::npos)

@@ -3,6 +3,8 @@
 // never a crash, a hang or a leak, and a failed read leaves no notebook behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -23,10 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The fixture notebooks in the order of their names (the first is a plain one).
 std::vector<std::string> Fixtures() {
+  std::vector<fs::path> paths;
+  for (const auto& e : fs::directory_iterator(std::string(CALVORA_TEST_DATA) + "/notebooks"))
+    if (e.is_regular_file()) paths.push_back(e.path());
+  std::sort(paths.begin(), paths.end());
   std::vector<std::string> texts;
-  for (const auto& e : fs::directory_iterator(std::string(CALVORA_TEST_DATA) + "/notebooks")) {
-    std::ifstream f(e.path(), std::ios::binary);
+  for (const fs::path& path : paths) {
+    std::ifstream f(path, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     texts.push_back(s.str());

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"!(n)", "n!"}, Case{"-(x)", "-x"}, Case{"a(x)", "x^*"},
         Case{"c(u, v)", "u*#v"}, Case{"d(u, v)", "u*@v"}, Case{"_(x, 1)", "x_1"},
         Case{"[(a, b)", "a<=b"}, Case{"\\(a, b)", "a<>b"}, Case{"](a, b)", "a>=b"},
-        Case{":(1, n)", "1...n"}, Case{";(f, x)", "f(x)"}, Case{"/(;(f, x), 2)", "(f(x))/2"},
+        Case{":(1, n)", "(1)...n"}, Case{":(1.5, n)", "1.5...n"}, Case{";(f, x)", "f(x)"}, Case{"/(;(f, x), 2)", "(f(x))/2"},
         Case{"`a", "?a"}, Case{"?", "?"}, Case{"*(((+(a, b)), c)", "(a+b)*c"},
         Case{"l[+](x, 0, f)", "LimitP(x):(0):(f)"}, Case{"l[-](x, 0, f)", "LimitN(x):(0):(f)"},
         Case{"l(x, 0, f)", "Limit(x):(0):(f)"}, Case{"p[d](x)", "Derivative(x)"},

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "core/obj.h"
 #include "core/obj_traits.h"
+#include "core/io/stream_file.h"
 #include "core/resstrings.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file/editing_key_sink.h"
+#include "notebook/file/notebook_file.h"
 #include "notebook/notebook.h"
 #include "notebook/views/write_lock.h"
 #include "support/temp_path.h"
@@ -140,15 +144,104 @@ TEST_F(NotebookFilesTest, AFileThatCannotBeLockedOpensUntitledAfterMessage833) {
   }
 }
 
-TEST_F(NotebookFilesTest, TheLockIsLetGoAtTheFirstSaveAndNotTakenAgain) {
+// The lock lasts as long as the view: a save puts a new file in the old one's place, and the
+// lock is taken again on it, so a second program still cannot open the notebook to write.
+TEST_F(NotebookFilesTest, TheLockIsTakenAgainAfterEachSaveAndHeldUntilTheClose) {
   std::string path = File("a.wqk");
   DocumentView* v = Open(path);
-  WriteLock other;
-  EXPECT_FALSE(other.take(path));
   Activate(v);
-  EXPECT_TRUE(SaveNotebook());
-  EXPECT_FALSE(v->writeLock.held());
+  for (int save = 0; save < 2; ++save) {
+    fs::remove(path);  // the save writes a new file, as the text format's rename does
+    EXPECT_TRUE(SaveNotebook());
+    EXPECT_TRUE(v->writeLock.held());
+    WriteLock other;
+    EXPECT_FALSE(other.take(path)) << save;
+  }
+  // A second opening (another program's, which finds no window of this one) is refused.
+  services.messages.clear();
+  DocumentView* second = OpenNotebookFileView(path, false);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->untitled);
+  EXPECT_EQ(services.messages, std::vector<int>{kMsgFileLocked});
+  second->destroyWithoutAsking();
+  Activate(v);
+  EXPECT_TRUE(CloseNotebook());
+  WriteLock other;
   EXPECT_TRUE(other.take(path));
+}
+
+TEST_F(NotebookFilesTest, AChangeAnotherProgramMadeIsAskedAboutBeforeTheSave) {
+  std::string path = File("a.wqk");
+  DocumentView* v = Open(path);
+  Activate(v);
+  AppendProp(NewProp(MakeUndefined()), v->notebook->root);
+  WriteAll(path, "notebook\nx\nx\nx\n");  // another program's save
+  services.yesNoAnswer = false;
+  EXPECT_TRUE(SaveNotebook());
+  EXPECT_EQ(services.yesNoQuestions, std::vector<int>{kMsgChangedOnDisk});
+  EXPECT_EQ(ReadAll(path), "notebook\nx\nx\nx\n");
+  services.yesNoAnswer = true;
+  EXPECT_TRUE(SaveNotebook());
+  EXPECT_EQ(ReadAll(path), "notebook\n?\n?\n");
+  // Once saved, the file is the notebook's own again: no question.
+  services.yesNoQuestions.clear();
+  EXPECT_TRUE(SaveNotebook());
+  EXPECT_TRUE(services.yesNoQuestions.empty());
+}
+
+// Unsaved edits go to a recovery file at a quiet moment; after a crash (the view goes without
+// its close), the next open offers it, and its save removes it.
+TEST_F(NotebookFilesTest, ARecoveryFileIsWrittenWhileUnsavedAndOfferedAfterACrash) {
+  std::string path = File("a.wqk");
+  DocumentView* v = Open(path);
+  Activate(v);
+  Notebook* nb = v->notebook;
+  AppendProp(NewProp(MakeUndefined()), nb->root);
+  nb->dirty = 1;
+  nb->editCount = 1;
+  // Edits go on, a few a second: no file while they do, however long.
+  for (int i = 0; i < kRecoveryIntervalTicks + 3 * kRecoveryQuietTicks; ++i) {
+    if (i % (kRecoveryQuietTicks / 2) == 0) ++nb->editCount;
+    nb->tick();
+  }
+  EXPECT_FALSE(fs::exists(folder + "a.rec"));
+  // The first quiet moment after the interval writes it.
+  for (int i = 0; i < kRecoveryQuietTicks; ++i) nb->tick();
+  ASSERT_TRUE(fs::exists(folder + "a.rec"));
+  EXPECT_EQ(ReadAll(folder + "a.rec"), "notebook\n?\n?\n");
+  EXPECT_EQ(ReadAll(path), "notebook\n?\n");
+
+  v->destroyWithoutAsking();  // the crash: no close query, no save
+  EXPECT_TRUE(fs::exists(folder + "a.rec"));
+  DocumentView* again = Open(path);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(services.yesNoQuestions, std::vector<int>{kMsgOfferRecovery});
+  EXPECT_EQ(ChildCount(again->notebook->root) - FirstProp(again->notebook->root), 2);
+  EXPECT_EQ(again->notebook->dirty, 1);
+  EXPECT_EQ(again->path, path);
+  Activate(again);
+  EXPECT_TRUE(SaveNotebook());
+  EXPECT_EQ(ReadAll(path), "notebook\n?\n?\n");
+  EXPECT_FALSE(fs::exists(folder + "a.rec"));
+}
+
+TEST_F(NotebookFilesTest, ClosingRemovesTheRecoveryFileAndADeclinedOneStays) {
+  std::string path = File("a.wqk");
+  DocumentView* v = Open(path);
+  v->notebook->dirty = 1;
+  v->writeRecovery();
+  ASSERT_TRUE(fs::exists(folder + "a.rec"));
+  services.saveChangesAnswer = 2;  // No: the edits are given up
+  EXPECT_TRUE(v->requestClose());
+  EXPECT_FALSE(fs::exists(folder + "a.rec"));
+
+  File("a.rec", "notebook\nx\n");
+  services.yesNoAnswer = false;
+  DocumentView* w = Open(path);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(ChildCount(w->notebook->root) - FirstProp(w->notebook->root), 1);
+  EXPECT_EQ(w->notebook->dirty, 0);
+  EXPECT_TRUE(fs::exists(folder + "a.rec"));
 }
 
 TEST_F(NotebookFilesTest, UnreadableFilesMakeNoView) {
@@ -401,6 +494,101 @@ TEST_F(NotebookFilesOnDiskTest, NewNotebookFromTheShippedTemplateHasTheBlankNote
   EXPECT_TRUE(v->untitled);
   EXPECT_EQ(Types(v->notebook->root), blank);
   EXPECT_TRUE(services.messages.empty()) << ::testing::PrintToString(services.messages);
+}
+
+}  // namespace
+}  // namespace calvora
+
+namespace calvora {
+namespace {
+
+class NotebookSaveOnDiskTest : public ::testing::Test {
+ protected:
+  NotebookSaveOnDiskTest() {
+    ResetUntitledCounter();
+    folder = test::UniqueTempPath("views_save", "") + "/";
+    fs::create_directories(folder);
+    WriteAll(folder + "a.wqk", kFile);
+  }
+  ~NotebookSaveOnDiskTest() override {
+    SetSavedTextFaultForTesting(nullptr);
+    SetFileWriteFaultForTesting(-1, 0);
+    SetErrorFileName(nullptr);
+    while (DocumentView* v = FirstDocumentView()) v->destroyWithoutAsking();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  // Opens a.wqk, adds a statement and saves it; the messages shown.
+  std::vector<int> EditAndSave() {
+    DocumentView* v = OpenNotebookPath(folder + "a.wqk", false);
+    EXPECT_NE(v, nullptr);
+    if (!v) return {};
+    SetCurrentNotebook(v->notebook, v);
+    SetCurrentFileView(v);
+    AppendProp(NewProp(MakeName("y")), v->notebook->root);
+    v->notebook->dirty = 1;
+    services.messages.clear();
+    EXPECT_TRUE(SaveNotebook());
+    return services.messages;
+  }
+
+  static constexpr const char* kFile = "~v360 200\n~w143 5 289 549 0 0 0 0 ~A(x)~p0\n0 ~e\n";
+  test::NotebookFakes fakes;
+  test::FakeViewServices services;
+  ScopedServices<NotebookServices> scoped{services};
+  std::string folder;
+};
+
+// A writer fault stands in: the text written reads back as another notebook (typed
+// parentheses the reader takes away). The old file stays, the text goes to a recovery file
+// that reads, and the message names both.
+TEST_F(NotebookSaveOnDiskTest, ASaveThatDoesNotReadBackKeepsTheOldFileAndWritesARecoveryFile) {
+  SetSavedTextFaultForTesting([](std::string& text) {
+    text.insert(text.rfind("~e"), "~A((z))~p0\n0 ");
+  });
+  EXPECT_EQ(EditAndSave(), std::vector<int>{kMsgSaveNotVerified});
+  EXPECT_EQ(ReadAll(folder + "a.wqk"), kFile);
+  EXPECT_EQ(std::string(ErrorFileNameText()), folder + "a.wqk\n" + folder + "a.rec");
+  EXPECT_EQ(FirstDocumentView()->notebook->dirty, 1);
+  ReadReport report;
+  EditingKeySink keys;
+  std::unique_ptr<Notebook> recovered;
+  ASSERT_EQ(RunGuarded([&] {
+              recovered = OpenNotebookFile(folder + "a.rec", keys, ReadOptions{}, report);
+            }),
+            0);
+  // x, the added y, and the fault's z.
+  EXPECT_EQ(ChildCount(recovered->root) - FirstProp(recovered->root), 3);
+}
+
+TEST_F(NotebookSaveOnDiskTest, AFailedWriteSaysTheSaveFailedAndNamesTheFileAndTheReason) {
+  SetFileWriteFaultForTesting(20, ENOSPC);
+  EXPECT_EQ(EditAndSave(), std::vector<int>{kMsgSaveFailed});
+  EXPECT_EQ(std::string(ErrorFileNameText()), folder + "a.wqk: No space left on device");
+  EXPECT_EQ(ReadAll(folder + "a.wqk"), kFile);
+}
+
+// A notebook with a data error part way: refused with 636, unless Ctrl+Alt is held at Open,
+// which forces it open as far as it reads and shows the message as a note.
+TEST_F(NotebookSaveOnDiskTest, CtrlAndAltHeldAtOpenForcesABrokenNotebookOpen) {
+  WriteAll(folder + "b.wqk", "~v360 200\n~w143 5 289 549 0 0 0 0 ~A(x)~p0\n0 ~A(y)~q");
+  DocumentView* v = nullptr;
+  EXPECT_EQ(RunGuarded([&] { v = OpenNotebookPath(folder + "b.wqk", false); }), test::kMsgBadFile);
+  ClearErrorFlag();
+  EXPECT_EQ(v, nullptr);
+  services.ctrlAndAlt = true;
+  v = OpenNotebookPath(folder + "b.wqk", false);
+  ASSERT_NE(v, nullptr);
+  EXPECT_GE(ChildCount(v->notebook->root) - FirstProp(v->notebook->root), 1);
+  EXPECT_EQ(services.messages, std::vector<int>{test::kMsgBadFile});
+  // The text of 636 names the keys, in the language of the texts around it.
+  EXPECT_NE(std::string(GetResString(test::kMsgBadFile)).find("Ctrl+Alt"), std::string::npos);
+}
+
+TEST_F(NotebookSaveOnDiskTest, AVerifiedSaveReplacesTheFile) {
+  EXPECT_TRUE(EditAndSave().empty());
+  EXPECT_NE(ReadAll(folder + "a.wqk").find("~A(y)"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder + "a.rec"));
 }
 
 }  // namespace

@@ -71,8 +71,13 @@ class FakeViewServices : public FakeNotebookServices {
     return saveChangesAnswer;
   }
   bool ConfirmRevert() override { return true; }
+  bool AskYesNo(int message) override {
+    yesNoQuestions.push_back(message);
+    return yesNoAnswer;
+  }
   void ShowMessage(int message) override { messages.push_back(message); }
   bool EmergencyClose() override { return emergency; }
+  bool CtrlAndAltHeld() override { return ctrlAndAlt; }
   std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }
   char FileKindOf(const std::string& path) override {
     std::size_t dot = path.rfind('.');
@@ -92,8 +97,11 @@ class FakeViewServices : public FakeNotebookServices {
   std::string saveAnswer;
   int saveChangesAnswer = 2;
   bool emergency = false;
+  bool ctrlAndAlt = false;
   std::string programFolder = "/nonexistent/";
   std::vector<std::string> questions;
+  std::vector<int> yesNoQuestions;
+  bool yesNoAnswer = true;
   std::vector<int> messages;
   std::vector<std::string> log;
 };

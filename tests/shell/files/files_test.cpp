@@ -137,16 +137,19 @@ TEST(FileDialogs, TheOpenFiltersAndTheSaveFilters) {
   std::vector<platform::FileFilter> open = OpenDialogFilters(nullptr);
   std::vector<std::string> patterns;
   for (const auto& f : open) patterns.push_back(f.pattern);
-  EXPECT_EQ(patterns, (std::vector<std::string>{"*.wqk", "*.zrv", "*.tsa", "*.eps", "*.wmf", "*.emf",
-                                                "*.bmp", "*.png", "*.mml", "*.xml", "*.tvl", "*.*"}));
+  // Each lists its extension in either case, as kinds are found case-blind.
+  EXPECT_EQ(patterns, (std::vector<std::string>{"*.wqk *.WQK", "*.zrv *.ZRV", "*.tsa *.TSA",
+                                                "*.eps *.EPS", "*.wmf *.WMF", "*.emf *.EMF",
+                                                "*.bmp *.BMP", "*.png *.PNG", "*.mml *.MML",
+                                                "*.xml *.XML", "*.tvl *.TVL", "*.*"}));
   EXPECT_EQ(open.front().description, "노트북");
   EXPECT_EQ(open.back().description, "All Files");
   EXPECT_EQ(OpenDialogFilters("tc").size(), 3u);
   std::vector<platform::FileFilter> save = SaveDialogFilters("/a/b.wqk");
   ASSERT_EQ(save.size(), 3u);
-  EXPECT_EQ(save[0].pattern, "*.zrv");
-  EXPECT_EQ(save[2].pattern, "*.wqk");
-  EXPECT_EQ(SaveDialogFilters("/a/b.xml").back().pattern, "*.xml");
+  EXPECT_EQ(save[0].pattern, "*.zrv *.ZRV");
+  EXPECT_EQ(save[2].pattern, "*.wqk *.WQK");
+  EXPECT_EQ(SaveDialogFilters("/a/b.xml").back().pattern, "*.xml *.XML");
 }
 
 TEST_F(FilesTest, TheOpenDialogAnswersOnlyAnExistingFile) {
@@ -160,7 +163,7 @@ TEST_F(FilesTest, TheOpenDialogAnswersOnlyAnExistingFile) {
   std::string out;
   EXPECT_TRUE(AskOpenFileName("Open", out, "n"));
   EXPECT_EQ(out, file);
-  EXPECT_EQ(seen.defaultSuffix, "WQK");
+  EXPECT_EQ(seen.defaultSuffix, "wqk");
   EXPECT_EQ(seen.selectedFilter, 1);
   EXPECT_FALSE(seen.save);
   answerPath = dir + "missing.wqk";
@@ -178,10 +181,12 @@ TEST_F(FilesTest, TheSaveDialogPreselectsTheNotebookFilter) {
   EXPECT_FALSE(AskSaveFileName("Save", path));
   EXPECT_EQ(path, dir + "b.wqk");
   EXPECT_EQ(seen.fileName, "b.wqk");
-  EXPECT_EQ(seen.filters[seen.selectedFilter].pattern, "*.wqk");
+  EXPECT_EQ(seen.filters[seen.selectedFilter].pattern, "*.wqk *.WQK");
   path = "";
   AskSaveFileName("Save", path);
-  EXPECT_EQ(seen.filters[seen.selectedFilter].pattern, "*.wqk");
+  EXPECT_EQ(seen.filters[seen.selectedFilter].pattern, "*.wqk *.WQK");
+  // A name typed without an extension takes the lower-case one.
+  EXPECT_EQ(seen.defaultSuffix, "wqk");
   platform::SetFileDialogAnswerer([&](const platform::FileDialogRequest&) -> std::optional<std::string> {
     return dir + "c.png";
   });

@@ -1,0 +1,98 @@
+// Notebooks the fuzzing of the notebook format found (tests/data/notebooks/found_*), each once saved as text that read back
+// as another notebook (a graph's range with an empty start, a table's applied negation):
+// read as Open reads them, graph and table records included, each now writes the same text
+// twice (where lines are broken aside: typed parentheses kept in a graph move the breaks).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/block_alloc.h"
+#include "core/decl_questions.h"
+#include "core/forwarding_core_services.h"
+#include "editing/encode_rewrites.h"
+#include "graphs/file/graph_records.h"
+#include "notebook/file/editing_key_sink.h"
+#include "notebook/file/field_reader.h"
+#include "notebook/file/notebook_reader.h"
+#include "notebook/file/notebook_writer.h"
+#include "notebook/file/text_writer.h"
+#include "notebook/notebook_fakes.h"
+
+namespace calvora {
+namespace {
+
+class FoundNotebooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallEncodeRewrites();
+    InstallGraphRecords();
+  }
+  void TearDown() override { UninstallEncodeRewrites(); }
+  std::unique_ptr<Notebook> Open(const std::string& text) {
+    ReadReport report;
+    std::unique_ptr<Notebook> nb;
+    EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookText(text, keys_, ReadOptions{}, report); }), 0);
+    return nb;
+  }
+
+  test::NotebookFakes fakes_;
+  // A new graph's default animation names the built-in pi; the user accepts its name.
+  struct AcceptingCore : ForwardingCoreServices {
+    explicit AcceptingCore(CoreServices& inner) : ForwardingCoreServices(inner) {}
+    int AskPredefinedName(NameProposal&) override { return 1; }
+  } core_{fakes_.coreServices};
+  ScopedServices<CoreServices> scopedCore_{core_};
+  EditingKeySink keys_;
+};
+
+TEST_F(FoundNotebooksTest, EachWritesTheSameTextTwice) {
+  const std::filesystem::path folder = std::string(CALVORA_TEST_DATA) + "/notebooks";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("found_", 0) != 0) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto nb = Open(text.str());
+    ASSERT_TRUE(nb);
+    const std::string first = NotebookFileText(*nb);
+    auto again = Open(first);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(WithoutLineBreaks(NotebookFileText(*again)), WithoutLineBreaks(first));
+  }
+  EXPECT_GT(files, 0);
+}
+
+// A 3-D graph record of a few kilobytes with 30 surfaces at the largest sampling exponent
+// would take gigabytes of grids before anything is drawn: the read is refused within its
+// budget, and a graph of a few such surfaces still opens.
+TEST_F(FoundNotebooksTest, ThirtySurfacesAtTheLargestExponentAreReadInBoundedMemory) {
+  auto graph = [](int surfaces) {
+    std::string text = "~v360 200\n~w143 5 289 549 0 0 0 0 ~Z1 1 208 208 0\n"
+                       "1.00000 0.00000 0.00000\n0.00000 0.70711 -0.70711\n"
+                       "0.00000 0.70711 0.70711\n1 4 4 12 10 0 0 ? ?\n"
+                       "(x=0...1):(y=0...1):(z=0...1):(?):(?):(?)";
+    for (int i = 0; i < surfaces; ++i)
+      text += "~D2 4 2 16711680 255 ? ((u,v,u*v)):(u=0...1):(v=0...1):(?)~p0\n0 ";
+    return text + "~t~p0\n0 ~e\n";
+  };
+  const std::string thirty = graph(30);
+  EXPECT_LT(thirty.size(), 3000u);
+  AllocBudgetScope watch(std::size_t{1} << 40, 0);
+  ReadReport report;
+  std::unique_ptr<Notebook> nb;
+  EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookText(thirty, keys_, ReadOptions{}, report); }),
+            kMsgNotebookDataError);
+  EXPECT_FALSE(nb);
+  EXPECT_LE(watch.peak(), ReadMemoryBudget(ReadOptions{.inputBytes = thirty.size()}));
+  auto one = Open(graph(1));
+  EXPECT_TRUE(one);
+}
+
+}  // namespace
+}  // namespace calvora
