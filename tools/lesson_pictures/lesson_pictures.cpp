@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -141,7 +142,9 @@ std::string KeyLabel(int id, const std::string& what) {
   static const std::map<int, std::string> labels = {
       {26496, "^"}, {26560, "*"}, {26592, "("}, {26624, ")"}, {26656, "-"}, {26720, "="}, {26752, "+"},
       {26848, "'"}, {26976, ","}, {26912, "/"}, {27104, "\\"}, {27232, "ALT"}, {27296, "TAB"},
-      {27392, "CTRL"}, {27168, "Shift"}, {27328, "Return"}};
+      {27392, "CTRL"}, {27168, "Shift"}, {27328, "Return"}, {25344, "6"},  {25440, "9"},  {25504, "a"},
+      {25664, "f"},    {25696, "g"},     {25728, "h"},      {25824, "k"},  {26016, "q"},  {26048, "r"},
+      {26112, "t"},    {26272, "y"},     {26304, "z"},      {26688, "_"},  {26944, "?"}};
   auto it = labels.find(id);
   if (it != labels.end()) return it->second;
   std::string key = what.substr(what.find(':') + 2);
@@ -248,6 +251,12 @@ const std::map<int, ButtonRecipe>& Buttons() {
       {23712, {"=(x, y)", nullptr, kInk}},   {23904, {nullptr, "Calc", kNavy}},
       {23968, {nullptr, "Simp", kNavy}},     {24288, {nullptr, "Clar", kNavy}},
       {18112, {nullptr, "Auto", kInk}},      {18144, {nullptr, "Auto", kKeyShadow}},
+      {24064, {nullptr, "Coll", kRed}},      {24096, {nullptr, "Fact", kRed}},
+      {24192, {nullptr, "Appl", kRed}},      {24736, {nullptr, "2D~", kRed}},
+      {24768, {nullptr, "2D:", kRed}},       {17792, {nullptr, "Surf", kRed}},
+      {17888, {nullptr, "Crv", kRed}},       {17920, {nullptr, "3D:", kRed}},
+      {18240, {nullptr, "Work", kRed}},      {18336, {nullptr, "Case", kRed}},
+      {18368, {nullptr, "Rule", kRed}},      {30272, {"`x", nullptr, kInk}},
   };
   return buttons;
 }
@@ -408,8 +417,14 @@ std::string PressedKeyOf(const std::string& what) {
 }
 
 // ---- one picture
+bool IsKeyCap(int id) {
+  static const std::set<int> keys = {25344, 25440, 25504, 25664, 25696, 25728, 25824,
+                                     26016, 26048, 26112, 26272, 26304, 26688, 26944};
+  return keys.count(id) > 0;
+}
+
 void Draw(oPixMap& c, int id, int w, int h, const std::string& what) {
-  if (what.rfind("key cap", 0) == 0 || what.find(" key.") != std::string::npos ||
+  if (IsKeyCap(id) || what.rfind("key cap", 0) == 0 || what.find(" key.") != std::string::npos ||
       what.find(" key of the keyboard") != std::string::npos || what.find("the TAB key") == 0) {
     KeyCap(c, 0, 0, w, h, KeyLabel(id, what));
   } else if (w == 24 && h == 24) {
@@ -485,6 +500,15 @@ bool WriteXpm(const std::string& folder, int id, const std::string& what, oPixMa
   return true;
 }
 
+// A bitmap the program draws with itself (a graph's control strip, say) is shown as it is,
+// never drawn over: only pictures this tool wrote, or none yet, are drawn.
+bool IsProgramPicture(const std::string& folder, int id) {
+  std::ifstream in(folder + "/" + std::to_string(id) + ".xpm");
+  std::string first, second;
+  if (!std::getline(in, first) || !std::getline(in, second)) return false;
+  return second.find("lesson step:") == std::string::npos;
+}
+
 int DrawAll(const std::string& list, const std::string& folder) {
   std::ifstream in(list);
   std::string line;
@@ -497,6 +521,7 @@ int DrawAll(const std::string& list, const std::string& folder) {
     std::string what;
     std::getline(row, what);
     what.erase(0, what.find_first_not_of(" \t"));
+    if (IsProgramPicture(folder, id)) continue;
     Canvas canvas = NewCanvas(w, h);
     Draw(*canvas, id, w, h, what);
     failures += WriteXpm(folder, id, what, *canvas, w, h) ? 0 : 1;
