@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/obj.h"
+#include "core/obj_traits.h"
 #include "core/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
@@ -399,6 +400,183 @@ bool DrawFragment(oPixMap& c, int id, int w, int h) {
   return true;
 }
 
+
+// ---- notebook scenes: statements one under another, each behind its icon (an
+// assumption's square, a conclusion's triangle), with one part highlighted and the pointer
+// grabbing, dragging or dropping it
+struct SceneRow {
+  char icon;              // 'A' square, 'C' triangle
+  const char* tree;
+  const char* highlight;  // child path of the highlighted part ("0.1"), or null
+  const char* label;      // a word at the right (the command that made a conclusion)
+  bool hotDot = false;    // the working statement's dot in the icon
+};
+
+enum class SceneAction { kNone, kGrab, kDrag, kDrop };
+
+struct Scene {
+  std::vector<SceneRow> rows;
+  SceneAction action = SceneAction::kNone;
+  int dropRow = -1;  // the icon inverted as the drop target
+};
+
+const std::map<int, Scene>& Scenes() {
+  using A = SceneAction;
+  static const char* kD1 = "=(+(*(3, x), 5), 9)";
+  static const char* kD1b = "=(*(3, x), 4)";
+  static const char* kD2 = "=(+(^(x, 2), -(*(5, x)), 3), 0)";
+  static const char* kD3 = "=(*(_(log, x), ((4)), 16)";
+  static const char* kD3c = "=(4, ^(x, 16))";
+  static const std::map<int, Scene> scenes = {
+      {28064, {{{'A', kD1, "0.1", nullptr}}, A::kGrab}},
+      {28096, {{{'A', kD1, "0.1", nullptr}}, A::kDrag}},
+      {28128, {{{'A', kD1, "0.1", nullptr}}, A::kDrop}},
+      {28160, {{{'C', kD1b, "0.0", nullptr}}, A::kGrab}},
+      {28192, {{{'C', kD1b, "0.0", nullptr}}, A::kDrag}},
+      {28224, {{{'C', kD1b, "0.0", nullptr}}, A::kDrop}},
+      {28256, {{{'A', kD2, "0.0.0", nullptr}, {'A', nullptr, "0.1.0.1", nullptr}}, A::kGrab}},
+      {28288, {{{'A', kD2, "0.0.0", nullptr}, {'A', nullptr, "0.1.0.1", nullptr}}, A::kDrag}},
+      {28320, {{{'A', kD2, "0.0.0", nullptr}, {'A', nullptr, "0.1.0.1", nullptr}}, A::kDrop, 0}},
+      {28352, {{{'A', kD3, "0.0.1", nullptr}}, A::kGrab}},
+      {28384, {{{'A', kD3, "0.0.1", nullptr}}, A::kDrag}},
+      {28416, {{{'A', kD3, "0.0.1", nullptr}}, A::kDrop, 0}},
+      {28448, {{{'A', kD3, nullptr, nullptr}, {'C', kD3c, "1.0", "Isolate"}}, A::kGrab}},
+      {28480, {{{'A', kD3, nullptr, nullptr}, {'C', kD3c, "1.0", "Isolate"}}, A::kDrag}},
+      {28512, {{{'A', kD3, nullptr, nullptr}, {'C', kD3c, "1.0", "Isolate"}}, A::kDrop, 1}},
+      {29792, {{{'A', "=(x, 2)", nullptr, nullptr}, {'A', "=(x, 3)", nullptr, nullptr}, {'A', "+(x, 9)", nullptr, nullptr}}}},
+      {29824, {{{'A', "=(x, 2)", nullptr, nullptr}, {'A', "=(x, 3)", nullptr, nullptr}, {'A', "+(x, 9)", "", nullptr}}, A::kGrab}},
+      {29856, {{{'A', "=(x, 2)", nullptr, nullptr, true}, {'A', "=(x, 3)", nullptr, nullptr}, {'A', "+(x, 9)", nullptr, nullptr},
+                {'C', "=(+(x, 9), 11)", nullptr, "Calculate"}}}},
+      {29888, {{{'A', "=(x, 2)", nullptr, nullptr, true}, {'A', "=(x, 3)", "", nullptr}, {'A', "+(x, 9)", nullptr, nullptr},
+                {'C', "=(+(x, 9), 11)", nullptr, "Calculate"}}}},
+  };
+  return scenes;
+}
+
+// The zone of the part at the child path: a part's box is kept relative to its parent's,
+// so the offsets add up from the root's own (absolute) box.
+Zone PathZone(ObjHandle tree, const char* path) {
+  ObjHandle h = tree;
+  Zone z = ObjPtr(tree)->box;
+  int dx = z.left, dy = z.top;
+  for (const char* p = path; p && *p; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    h = GetChild(h, FirstChildIndex(h) + (*p - '0'));
+    z = ObjPtr(h)->box;
+    z.left += dx;
+    z.right += dx;
+    z.top += dy;
+    z.bottom += dy;
+    dx = z.left;
+    dy = z.top;
+  }
+  return z;
+}
+
+void SceneIcon(oPixMap& c, char icon, int l, int t, int size, bool inverted, bool hotDot) {
+  if (icon == 'A') {
+    Fill(c, l, t, l + size, t + size, inverted ? kInk : kPaper);
+    Frame(c, l, t, l + size, t + size, kInk);
+  } else {
+    for (int i = 0; i < size; ++i)
+      Fill(c, l + i / 2, t + i, l + size - i / 2, t + i + 1, inverted ? kInk : (i == 0 || i == size - 1 ? kInk : kPaper));
+    Line(c, l, t, l + size / 2, t + size, kInk);
+    Line(c, l + size, t, l + size / 2, t + size, kInk);
+  }
+  if (hotDot) Fill(c, l + size / 2 - 2, t + size / 2 - 2, l + size / 2 + 2, t + size / 2 + 2, kInk);
+}
+
+// The statement typeset in the rectangle (at most 14 points, left-aligned); the zone of
+// its part at `path` when one is given.
+bool TypesetRow(oPixMap& c, const char* text, const char* path, int l, int t, int r, int b, Zone* part) {
+  for (int p = 14; p >= 6; --p) {
+    UniqueTree tree(test::BuildTree(text));
+    DisplaySettings s = SettingsAt(p);
+    DisplayContext measure(*Ports().measurePort, s);
+    LayoutSize size = SizeObjAt(measure, tree.get(), 0);
+    if ((size.width > r - l || size.height > b - t) && p > 6) continue;
+    const Zone& box = ObjPtr(tree.get())->box;
+    OffsetObjBox(tree.get(), l - box.left, t + std::max(0, (b - t - size.height) / 2) - box.top);
+    DisplayContext draw(c, s);
+    draw.cachePictures = false;
+    draw.update = Zone{0, 0, c.width, c.height, 0, 0};
+    DrawObjHere(draw, tree.get());
+    if (path && part) *part = PathZone(tree.get(), path);
+    return true;
+  }
+  return false;
+}
+
+void DottedBox(oPixMap& c, int l, int t, int r, int b) {
+  for (int x = l; x < r; x += 2) {
+    Fill(c, x, t, x + 1, t + 1, kInk);
+    Fill(c, x, b - 1, x + 1, b, kInk);
+  }
+  for (int y = t; y < b; y += 2) {
+    Fill(c, l, y, l + 1, y + 1, kInk);
+    Fill(c, r - 1, y, r, y + 1, kInk);
+  }
+}
+
+bool DrawScene(oPixMap& c, int id, int w, int h) {
+  auto it = Scenes().find(id);
+  if (it == Scenes().end()) return false;
+  const Scene& scene = it->second;
+  // A row without its own tree highlights a second part of the row above.
+  int statements = 0;
+  for (const SceneRow& row : scene.rows) statements += row.tree != nullptr;
+  const int extra = scene.action == SceneAction::kDrag ? 14 : 0;
+  const int rowH = std::max(12, (h - 2 - extra) / std::max(1, statements));
+  std::vector<Zone> parts;
+  int y = 1, lastTop = 1;
+  for (std::size_t i = 0; i < scene.rows.size(); ++i) {
+    const SceneRow& row = scene.rows[i];
+    const int top = row.tree ? y : lastTop;
+    const int iconSize = std::min(10, rowH - 4);
+    const int left = row.icon == 'C' ? 8 : 2;
+    if (row.tree) {
+      SceneIcon(c, row.icon, left, top + (rowH - iconSize) / 2, iconSize, scene.dropRow == static_cast<int>(i), row.hotDot);
+      int right = w - 2;
+      if (row.label) {
+        const int lw = c.stringWidth(row.label, Font(7, false));
+        right -= lw + 4;
+        CentredText(c, row.label, right + 2, top, w - 1, top + rowH, kInk, 7, false);
+      }
+      Zone part{};
+      TypesetRow(c, row.tree, row.highlight, left + iconSize + 4, top, right, top + rowH, row.highlight ? &part : nullptr);
+      if (row.highlight) parts.push_back(part);
+      lastTop = top;
+      y += rowH;
+    } else if (row.highlight) {
+      const SceneRow* above = &scene.rows[i - 1];
+      // The second part: typeset again at the same place to find its zone.
+      Canvas scratch = NewCanvas(w, h);
+      Zone part{};
+      TypesetRow(*scratch, above->tree, row.highlight, left + iconSize + 4, top, w - 2, top + rowH, &part);
+      parts.push_back(part);
+    }
+  }
+  for (const Zone& z : parts) InvertZone(c, z.left - 1, z.top, z.right + 1, z.bottom);
+  if (parts.empty()) return true;
+  const Zone& last = parts.back();
+  switch (scene.action) {
+    case SceneAction::kNone: break;
+    case SceneAction::kGrab: Pointer(c, (last.left + last.right) / 2, (last.top + last.bottom) / 2); break;
+    case SceneAction::kDrag:
+      for (const Zone& z : parts) DottedBox(c, z.left + 4, z.bottom + 3, z.right + 6, z.bottom + 3 + (z.bottom - z.top));
+      Pointer(c, last.right + 2, last.bottom + 4);
+      break;
+    case SceneAction::kDrop: {
+      const int tx = scene.dropRow >= 0 ? 6 : w - 14, ty = scene.dropRow >= 0 ? rowH * scene.dropRow + rowH / 2 : h / 2;
+      Line(c, (last.left + last.right) / 2, last.bottom, tx, ty, kInk);
+      DottedBox(c, tx - 4, ty - 4, tx + 8, ty + 8);
+      Pointer(c, tx + 2, ty);
+      break;
+    }
+  }
+  return true;
+}
+
 // ---- the mouse
 void Mouse(oPixMap& c, int w, int h) {
   Fill(c, w / 4, h / 6, 3 * w / 4, h - 2, Rgba{220, 220, 220, 255});
@@ -429,7 +607,7 @@ void Draw(oPixMap& c, int id, int w, int h, const std::string& what) {
     KeyCap(c, 0, 0, w, h, KeyLabel(id, what));
   } else if (w == 24 && h == 24) {
     Button(c, id, 0, 0, w, h);
-  } else if (DrawFragment(c, id, w, h)) {
+  } else if (DrawFragment(c, id, w, h) || DrawScene(c, id, w, h)) {
   } else if (id == 28608) {
     Keyboard(c, w, h, "");
   } else if (w == 222 && h == 128) {
