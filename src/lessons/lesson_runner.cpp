@@ -4,13 +4,22 @@
 #include <vector>
 
 #include "algebra/commands/manipulations/algebra_commands.h"
+#include "algebra/commands/manipulations/apply_mode.h"
+#include "algebra/commands/manipulations/factor_commands.h"
 #include "algebra/commands/manipulations/numeric_commands.h"
 #include "algebra/record/switches.h"
 #include "core/obj.h"
+#include "core/unique_tree.h"
+#include "dialogs/dialog_widget.h"
+#include "core/obj_traits.h"
+#include "graphs/commands/graph_command.h"
+#include "graphs/commands/new_graph_items.h"
 #include "editing/commands/do_key.h"
 #include "editing/keys/key_state.h"
 #include "editing/selection.h"
+#include "lessons/display_theory.h"
 #include "lessons/example_step.h"
+#include "lessons/lesson_edits.h"
 #include "lessons/lesson_pause.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
@@ -46,25 +55,58 @@ class SwitchKeeper {
 };
 
 // True when `node` is the tree's root or lies in it: a remembered handle is used only when
-// the notebook still holds it.
+// the notebook still holds it. The walk goes up from the node, each parent holding it at
+// its recorded place, so a freed or detached node (or one in another tree) is not taken.
 bool TreeHolds(ObjHandle root, ObjHandle node) {
-  if (!root || !node || !IsNode(node)) return false;
-  std::vector<ObjHandle> pending{root};
-  while (!pending.empty()) {
-    ObjHandle h = pending.back();
-    pending.pop_back();
-    if (h == node) return true;
-    if (!IsNode(h)) continue;
-    for (int i = 0; i < ChildCount(h); ++i)
-      if (ObjHandle c = GetChild(h, i)) pending.push_back(c);
+  if (!root || !node) return false;
+  ObjHandle h = node;
+  for (int depth = 0; depth < 100000 && h && IsNode(h); ++depth) {
+    if (h == root) return true;
+    ObjHandle parent = ParentOf(h);
+    if (!parent || GetChild(parent, IndexInParent(h)) != h) return false;
+    h = parent;
   }
   return false;
 }
 
+// The engine commands a script calls by name.
+struct EngineCommand {
+  std::string_view name;
+  void (*run)();
+};
+constexpr EngineCommand kEngineCommands[] = {
+    {"DoCalculate", DoCalculate}, {"DoSimplify", DoSimplify},       {"DoFactor", DoFactor},
+    {"DoCollect", DoCollect},     {"DoMoveOver", DoMoveOver},       {"DoIsolate", DoIsolate},
+    {"StartApplying", StartApplying}, {"EndApplying", EndApplying},
+};
+
+// The display theories the lesson shows, freed when it ends; DialogExpr shows what it
+// showed before the lesson again.
+class ShownTheories {
+ public:
+  ShownTheories() : saved_(DialogExpr()) {}
+  ~ShownTheories() { DialogExpr() = saved_; }
+  ShownTheories(const ShownTheories&) = delete;
+  ShownTheories& operator=(const ShownTheories&) = delete;
+
+  void show(ObjHandle theory) {
+    theories_.emplace_back(theory);
+    DialogExpr() = theory;
+  }
+
+ private:
+  ObjHandle saved_;
+  std::vector<UniqueTree> theories_;
+};
+
 struct LessonRun {
+  explicit LessonRun(const LessonHooks& h) : hooks(h) {}
   const LessonHooks& hooks;
   SwitchKeeper switches;
   std::array<ObjHandle, 4> remembered{};
+  ShownTheories shown;
+  // The graph the lesson's last new-graph command made (null before one, or when it made none).
+  ObjHandle graph = kNoObj;
 
   void typeText(const std::string& text, bool pauseEach) {
     for (char c : text) {
@@ -84,10 +126,43 @@ struct LessonRun {
     }
   }
 
-  void selectRemembered(int slot) {
-    ObjHandle node = remembered[static_cast<std::size_t>(slot)];
+  // The node while the current notebook still holds it, else null.
+  static ObjHandle Held(ObjHandle node) {
     Notebook* nb = Cur().curNotebook;
-    if (nb && TreeHolds(nb->root, node)) ToggleSelect(node, kSelWhole);
+    return nb && TreeHolds(nb->root, node) ? node : kNoObj;
+  }
+  ObjHandle rememberedNode(int slot) const { return Held(remembered[static_cast<std::size_t>(slot)]); }
+
+  void select(ObjHandle node) {
+    if (node) ToggleSelect(node, kSelWhole);
+  }
+
+  void call(const std::string& name) {
+    for (const EngineCommand& c : kEngineCommands)
+      if (c.name == name) c.run();
+  }
+
+  // A new graph becomes the lesson's graph; the add-plot commands act on the graph selected.
+  void graphCommand(std::int32_t code) {
+    const int what = code >> 8;
+    Notebook* nb = Cur().curNotebook;
+    const std::vector<ObjHandle> before = nb ? GraphsIn(nb->root) : std::vector<ObjHandle>{};
+    DoGraphCommand(what, code & 0xFF);
+    if (what == 2 && Cur().curNotebook == nb && nb) graph = NewGraphAmong(before, GraphsIn(nb->root));
+  }
+
+  void selectLastItem() {
+    if (ObjHandle g = Held(graph); g && IsGraph(g)) select(LastGraphItem(g));
+  }
+
+  void showTheory(const std::string& text) {
+    std::vector<DisplayTerm> items;
+    if (ParseDisplayItems(text, items)) shown.show(BuildDisplayTheory(items));
+  }
+
+  void firstSelected(bool (*edit)(ObjHandle)) {
+    SelList* list = CurrentSelList();
+    if (list && SelCount(*list) > 0) edit(list->slots[0].obj);
   }
 
   void act(const LessonAction& a) {
@@ -96,20 +171,25 @@ struct LessonRun {
       case LessonActionKind::kKey: DoKey(a.code); break;
       case LessonActionKind::kType: typeText(a.text, false); break;
       case LessonActionKind::kTypeEach: typeText(a.text, true); break;
-      case LessonActionKind::kCall:
-        if (a.text == "DoCalculate") DoCalculate();
-        else if (a.text == "DoSimplify") DoSimplify();
-        break;
+      case LessonActionKind::kCall: call(a.text); break;
       case LessonActionKind::kClearSelection: ClearSelection(); break;
       case LessonActionKind::kRemember: {
         SelList* list = CurrentSelList();
-        remembered[static_cast<std::size_t>(a.code)] = list ? list->slots[0].obj : kNoObj;
+        remembered[static_cast<std::size_t>(a.code)] = list && SelCount(*list) > 0 ? list->slots[0].obj : kNoObj;
         break;
       }
-      case LessonActionKind::kSelect: selectRemembered(a.code); break;
+      case LessonActionKind::kSelect: select(rememberedNode(a.code)); break;
       case LessonActionKind::kSwitch: setSwitch(a); break;
       case LessonActionKind::kRestore: switches.restore(); break;
       case LessonActionKind::kRefresh: RefreshNotebook(); break;
+      case LessonActionKind::kShow: showTheory(a.text); break;
+      case LessonActionKind::kGraph: graphCommand(a.code); break;
+      case LessonActionKind::kSelectGraph: select(Held(graph)); break;
+      case LessonActionKind::kRuleKind: firstSelected(MakeSimplifyRule); break;
+      case LessonActionKind::kWildcard: ReplaceNameByWildcard(rememberedNode(a.code), a.text[0]); break;
+      case LessonActionKind::kShowDetails: ShowGraphDetails(Held(graph)); break;
+      case LessonActionKind::kSelectLastItem: selectLastItem(); break;
+      case LessonActionKind::kMakeRed: MakeCurveRed(rememberedNode(a.code)); break;
     }
   }
 
@@ -132,7 +212,7 @@ LessonHooks ProgramLessonHooks() {
 }
 
 bool RunLesson(const LessonScript& lesson, const LessonHooks& hooks) {
-  LessonRun run{hooks, {}, {}};
+  LessonRun run{hooks};
   run.actAll(lesson.start);
   for (const LessonStep& step : lesson.steps) {
     if (hooks.beforeStep) hooks.beforeStep();

@@ -4,13 +4,15 @@
 #include <sstream>
 
 #include "core/errors.h"
+#include "lessons/display_theory.h"
 #include "resource_tables.h"
 
 namespace calvora {
 
 namespace {
 
-constexpr std::string_view kCommandNames[] = {"DoCalculate", "DoSimplify"};
+constexpr std::string_view kCommandNames[] = {"DoCalculate", "DoSimplify", "DoFactor",    "DoCollect",
+                                              "DoMoveOver",  "DoIsolate",  "StartApplying", "EndApplying"};
 constexpr int kRememberedNodes = 3;
 
 std::string_view Trim(std::string_view s) {
@@ -49,37 +51,104 @@ bool ParseSwitch(std::string_view word, std::string_view arg, LessonAction& a) {
   return word == "simplify";
 }
 
+bool ParseRemembered(std::string_view arg, LessonAction& a) {
+  return ParseNumber(arg, a.code) && a.code >= 1 && a.code <= kRememberedNodes;
+}
+
+// "graph WHAT KIND": the command's two numbers, each one byte.
+bool ParseGraph(std::string_view arg, LessonAction& a) {
+  std::size_t blank = arg.find(' ');
+  std::int32_t what = 0, kind = 0;
+  if (blank == std::string_view::npos || !ParseNumber(arg.substr(0, blank), what) ||
+      !ParseNumber(arg.substr(blank), kind))
+    return false;
+  a.code = what << 8 | kind;
+  return what >= 2 && what <= 4 && kind >= 0 && kind <= 0xFF;
+}
+
+// "wildcard N x": the name, one lower-case letter, in remembered node N.
+bool ParseWildcard(std::string_view arg, LessonAction& a) {
+  std::size_t blank = arg.find(' ');
+  if (blank == std::string_view::npos || !ParseRemembered(arg.substr(0, blank), a)) return false;
+  a.text = std::string(Trim(arg.substr(blank)));
+  return a.text.size() == 1 && a.text[0] >= 'a' && a.text[0] <= 'z';
+}
+
+bool ParseText(std::string_view arg, LessonAction& a) {
+  if (!QuotedText(arg, a.text)) return false;
+  for (char c : a.text)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+// An action with no argument of its own.
+bool Plain(std::string_view arg, LessonActionKind kind, LessonAction& a) {
+  a.kind = kind;
+  return arg.empty();
+}
+
 bool ParseAction(std::string_view text, LessonAction& a) {
   text = Trim(text);
   std::size_t blank = text.find(' ');
   std::string_view word = text.substr(0, blank);
   std::string_view arg = blank == std::string_view::npos ? std::string_view{} : Trim(text.substr(blank));
-  if (word == "P") a.kind = LessonActionKind::kPause;
-  else if (word == "Tab") {
-    a.kind = LessonActionKind::kKey;
+  using K = LessonActionKind;
+  if (word == "P") return Plain(arg, K::kPause, a);
+  if (word == "Tab") {
     a.code = 9;
-  } else if (word == "key") {
-    a.kind = LessonActionKind::kKey;
+    return Plain(arg, K::kKey, a);
+  }
+  if (word == "key") {
+    a.kind = K::kKey;
     return ParseNumber(arg, a.code) && a.code > 0 && a.code <= 0xFFFF;
-  } else if (word == "type" || word == "each") {
-    a.kind = word == "type" ? LessonActionKind::kType : LessonActionKind::kTypeEach;
-    if (!QuotedText(arg, a.text)) return false;
-    for (char c : a.text)
-      if (c < 0x20 || c > 0x7E) return false;
-  } else if (word == "call") {
-    a.kind = LessonActionKind::kCall;
+  }
+  if (word == "type" || word == "each") {
+    a.kind = word == "type" ? K::kType : K::kTypeEach;
+    return ParseText(arg, a);
+  }
+  if (word == "call") {
+    a.kind = K::kCall;
     a.text = std::string(arg);
     return IsLessonCommandName(arg);
-  } else if (word == "clear") a.kind = LessonActionKind::kClearSelection;
-  else if (word == "remember" || word == "select") {
-    a.kind = word == "remember" ? LessonActionKind::kRemember : LessonActionKind::kSelect;
-    return ParseNumber(arg, a.code) && a.code >= 1 && a.code <= kRememberedNodes;
-  } else if (word == "simplify" || word == "casing" || word == "fortran" || word == "ripple") {
-    return ParseSwitch(word, arg, a);
-  } else if (word == "restore") a.kind = LessonActionKind::kRestore;
-  else if (word == "refresh") a.kind = LessonActionKind::kRefresh;
-  else return false;
-  return word == "type" || word == "each" || arg.empty() || word == "key";
+  }
+  if (word == "clear") return Plain(arg, K::kClearSelection, a);
+  if (word == "remember") {
+    a.kind = K::kRemember;
+    return ParseRemembered(arg, a);
+  }
+  if (word == "select") {
+    if (arg == "graph") return Plain({}, K::kSelectGraph, a);
+    if (arg == "last") return Plain({}, K::kSelectLastItem, a);
+    a.kind = K::kSelect;
+    return ParseRemembered(arg, a);
+  }
+  if (word == "simplify" || word == "casing" || word == "fortran" || word == "ripple") return ParseSwitch(word, arg, a);
+  if (word == "restore") return Plain(arg, K::kRestore, a);
+  if (word == "refresh") return Plain(arg, K::kRefresh, a);
+  if (word == "show") {
+    a.kind = K::kShow;
+    a.text = std::string(arg);
+    std::vector<DisplayTerm> items;
+    return ParseDisplayItems(arg, items);
+  }
+  if (word == "graph") {
+    a.kind = K::kGraph;
+    return ParseGraph(arg, a);
+  }
+  if (word == "kind") {
+    a.kind = K::kRuleKind;
+    return arg == "simplify";
+  }
+  if (word == "wildcard") {
+    a.kind = K::kWildcard;
+    return ParseWildcard(arg, a);
+  }
+  if (word == "details") return Plain(arg, K::kShowDetails, a);
+  if (word == "red") {
+    a.kind = K::kMakeRed;
+    return ParseRemembered(arg, a);
+  }
+  return false;
 }
 
 bool ParseActions(std::string_view list, std::vector<LessonAction>& out) {

@@ -22,6 +22,14 @@ enum class LessonActionKind {
   kSwitch,          // a working switch (text: "simplify", "casing", "fortran", "ripple"; code 0/1)
   kRestore,         // every switch the lesson changed put back
   kRefresh,         // the notebook refreshed
+  kShow,            // a display theory of the items in text, shown by the next step's live view
+  kGraph,           // the graph command (code: what << 8 | kind)
+  kSelectGraph,     // the graph this lesson made added to the selection, while the notebook holds it
+  kRuleKind,        // the first selected node, when it is a rule, made a Simplify rule
+  kWildcard,        // in remembered node `code`, every name text replaced by its wildcard
+  kShowDetails,     // the lesson's graph shows its plot items
+  kSelectLastItem,  // the lesson's graph's last item added to the selection
+  kMakeRed,         // remembered node `code`, when it is a curve plot item, drawn red
 };
 
 struct LessonAction {

@@ -70,7 +70,7 @@ TEST_F(ExampleStepTest, TableRecordsMatchTheirTemplates) {
     EXPECT_EQ(FindExampleStep(step.dialogId), &step);
     platform::DialogTemplate t;
     ASSERT_TRUE(platform::LoadDialogTemplate(step.dialogId, t));
-    EXPECT_NE(t.caption.find(" - Example "), std::string::npos);
+    EXPECT_NE(t.caption.find("- Example "), std::string::npos);
     EXPECT_NE(t.caption.find(" - Step "), std::string::npos);
     ASSERT_TRUE(t.find(1) && t.find(2));
     EXPECT_TRUE(t.find(1)->style & platform::kStyleDefault);
@@ -81,7 +81,9 @@ TEST_F(ExampleStepTest, TableRecordsMatchTheirTemplates) {
       EXPECT_EQ((c.id - 101) / 256 + 4097, step.dialogId) << c.id;
     }
   }
-  EXPECT_EQ(FindExampleStep(4250), nullptr);  // lessons C to G have no steps yet
+  EXPECT_EQ(ExampleSteps().size(), static_cast<std::size_t>(kLastStepDialog - kFirstStepDialog + 1));
+  EXPECT_EQ(FindExampleStep(kFirstStepDialog - 1), nullptr);
+  EXPECT_EQ(FindExampleStep(kLastStepDialog + 1), nullptr);
 }
 
 TEST_F(ExampleStepTest, ResultsOfTheWaysToEndAStep) {
@@ -106,8 +108,8 @@ TEST_F(ExampleStepTest, ResultsOfTheWaysToEndAStep) {
 
 TEST_F(ExampleStepTest, MissingStepOrTemplateGivesMinusOne) {
   Answer([](DialogHandle d) { platform::SimulateButton(d, 1); });
-  EXPECT_EQ(ShowExampleStep(4250, nullptr), -1);  // no record
-  constexpr ExampleStepDef noTemplate{4251, {}, {}, 0};
+  EXPECT_EQ(ShowExampleStep(kLastStepDialog + 1, nullptr), -1);  // no record
+  constexpr ExampleStepDef noTemplate{4101, {}, {}, 0};  // no such template
   EXPECT_EQ(ShowExampleStep(noTemplate, nullptr), -1);
 }
 

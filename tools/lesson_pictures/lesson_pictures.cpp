@@ -12,12 +12,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/obj.h"
+#include "core/obj_traits.h"
 #include "core/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
@@ -141,7 +143,9 @@ std::string KeyLabel(int id, const std::string& what) {
   static const std::map<int, std::string> labels = {
       {26496, "^"}, {26560, "*"}, {26592, "("}, {26624, ")"}, {26656, "-"}, {26720, "="}, {26752, "+"},
       {26848, "'"}, {26976, ","}, {26912, "/"}, {27104, "\\"}, {27232, "ALT"}, {27296, "TAB"},
-      {27392, "CTRL"}, {27168, "Shift"}, {27328, "Return"}};
+      {27392, "CTRL"}, {27168, "Shift"}, {27328, "Return"}, {25344, "6"},  {25440, "9"},  {25504, "a"},
+      {25664, "f"},    {25696, "g"},     {25728, "h"},      {25824, "k"},  {26016, "q"},  {26048, "r"},
+      {26112, "t"},    {26272, "y"},     {26304, "z"},      {26688, "_"},  {26944, "?"}};
   auto it = labels.find(id);
   if (it != labels.end()) return it->second;
   std::string key = what.substr(what.find(':') + 2);
@@ -248,6 +252,12 @@ const std::map<int, ButtonRecipe>& Buttons() {
       {23712, {"=(x, y)", nullptr, kInk}},   {23904, {nullptr, "Calc", kNavy}},
       {23968, {nullptr, "Simp", kNavy}},     {24288, {nullptr, "Clar", kNavy}},
       {18112, {nullptr, "Auto", kInk}},      {18144, {nullptr, "Auto", kKeyShadow}},
+      {24064, {nullptr, "Coll", kRed}},      {24096, {nullptr, "Fact", kRed}},
+      {24192, {nullptr, "Appl", kRed}},      {24736, {nullptr, "2D~", kRed}},
+      {24768, {nullptr, "2D:", kRed}},       {17792, {nullptr, "Surf", kRed}},
+      {17888, {nullptr, "Crv", kRed}},       {17920, {nullptr, "3D:", kRed}},
+      {18240, {nullptr, "Work", kRed}},      {18336, {nullptr, "Case", kRed}},
+      {18368, {nullptr, "Rule", kRed}},      {30272, {"`x", nullptr, kInk}},
   };
   return buttons;
 }
@@ -390,6 +400,183 @@ bool DrawFragment(oPixMap& c, int id, int w, int h) {
   return true;
 }
 
+
+// ---- notebook scenes: statements one under another, each behind its icon (an
+// assumption's square, a conclusion's triangle), with one part highlighted and the pointer
+// grabbing, dragging or dropping it
+struct SceneRow {
+  char icon;              // 'A' square, 'C' triangle
+  const char* tree;
+  const char* highlight;  // child path of the highlighted part ("0.1"), or null
+  const char* label;      // a word at the right (the command that made a conclusion)
+  bool hotDot = false;    // the working statement's dot in the icon
+};
+
+enum class SceneAction { kNone, kGrab, kDrag, kDrop };
+
+struct Scene {
+  std::vector<SceneRow> rows;
+  SceneAction action = SceneAction::kNone;
+  int dropRow = -1;  // the icon inverted as the drop target
+};
+
+const std::map<int, Scene>& Scenes() {
+  using A = SceneAction;
+  static const char* kD1 = "=(+(*(3, x), 5), 9)";
+  static const char* kD1b = "=(*(3, x), 4)";
+  static const char* kD2 = "=(+(^(x, 2), -(*(5, x)), 3), 0)";
+  static const char* kD3 = "=(*(_(log, x), ((4)), 16)";
+  static const char* kD3c = "=(4, ^(x, 16))";
+  static const std::map<int, Scene> scenes = {
+      {28064, {{{'A', kD1, "0.1", nullptr}}, A::kGrab}},
+      {28096, {{{'A', kD1, "0.1", nullptr}}, A::kDrag}},
+      {28128, {{{'A', kD1, "0.1", nullptr}}, A::kDrop}},
+      {28160, {{{'C', kD1b, "0.0", nullptr}}, A::kGrab}},
+      {28192, {{{'C', kD1b, "0.0", nullptr}}, A::kDrag}},
+      {28224, {{{'C', kD1b, "0.0", nullptr}}, A::kDrop}},
+      {28256, {{{'A', kD2, "0.0.0", nullptr}, {'A', nullptr, "0.1.0.1", nullptr}}, A::kGrab}},
+      {28288, {{{'A', kD2, "0.0.0", nullptr}, {'A', nullptr, "0.1.0.1", nullptr}}, A::kDrag}},
+      {28320, {{{'A', kD2, "0.0.0", nullptr}, {'A', nullptr, "0.1.0.1", nullptr}}, A::kDrop, 0}},
+      {28352, {{{'A', kD3, "0.0.1", nullptr}}, A::kGrab}},
+      {28384, {{{'A', kD3, "0.0.1", nullptr}}, A::kDrag}},
+      {28416, {{{'A', kD3, "0.0.1", nullptr}}, A::kDrop, 0}},
+      {28448, {{{'A', kD3, nullptr, nullptr}, {'C', kD3c, "1.0", "Isolate"}}, A::kGrab}},
+      {28480, {{{'A', kD3, nullptr, nullptr}, {'C', kD3c, "1.0", "Isolate"}}, A::kDrag}},
+      {28512, {{{'A', kD3, nullptr, nullptr}, {'C', kD3c, "1.0", "Isolate"}}, A::kDrop, 1}},
+      {29792, {{{'A', "=(x, 2)", nullptr, nullptr}, {'A', "=(x, 3)", nullptr, nullptr}, {'A', "+(x, 9)", nullptr, nullptr}}}},
+      {29824, {{{'A', "=(x, 2)", nullptr, nullptr}, {'A', "=(x, 3)", nullptr, nullptr}, {'A', "+(x, 9)", "", nullptr}}, A::kGrab}},
+      {29856, {{{'A', "=(x, 2)", nullptr, nullptr, true}, {'A', "=(x, 3)", nullptr, nullptr}, {'A', "+(x, 9)", nullptr, nullptr},
+                {'C', "=(+(x, 9), 11)", nullptr, "Calculate"}}}},
+      {29888, {{{'A', "=(x, 2)", nullptr, nullptr, true}, {'A', "=(x, 3)", "", nullptr}, {'A', "+(x, 9)", nullptr, nullptr},
+                {'C', "=(+(x, 9), 11)", nullptr, "Calculate"}}}},
+  };
+  return scenes;
+}
+
+// The zone of the part at the child path: a part's box is kept relative to its parent's,
+// so the offsets add up from the root's own (absolute) box.
+Zone PathZone(ObjHandle tree, const char* path) {
+  ObjHandle h = tree;
+  Zone z = ObjPtr(tree)->box;
+  int dx = z.left, dy = z.top;
+  for (const char* p = path; p && *p; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    h = GetChild(h, FirstChildIndex(h) + (*p - '0'));
+    z = ObjPtr(h)->box;
+    z.left += dx;
+    z.right += dx;
+    z.top += dy;
+    z.bottom += dy;
+    dx = z.left;
+    dy = z.top;
+  }
+  return z;
+}
+
+void SceneIcon(oPixMap& c, char icon, int l, int t, int size, bool inverted, bool hotDot) {
+  if (icon == 'A') {
+    Fill(c, l, t, l + size, t + size, inverted ? kInk : kPaper);
+    Frame(c, l, t, l + size, t + size, kInk);
+  } else {
+    for (int i = 0; i < size; ++i)
+      Fill(c, l + i / 2, t + i, l + size - i / 2, t + i + 1, inverted ? kInk : (i == 0 || i == size - 1 ? kInk : kPaper));
+    Line(c, l, t, l + size / 2, t + size, kInk);
+    Line(c, l + size, t, l + size / 2, t + size, kInk);
+  }
+  if (hotDot) Fill(c, l + size / 2 - 2, t + size / 2 - 2, l + size / 2 + 2, t + size / 2 + 2, kInk);
+}
+
+// The statement typeset in the rectangle (at most 14 points, left-aligned); the zone of
+// its part at `path` when one is given.
+bool TypesetRow(oPixMap& c, const char* text, const char* path, int l, int t, int r, int b, Zone* part) {
+  for (int p = 14; p >= 6; --p) {
+    UniqueTree tree(test::BuildTree(text));
+    DisplaySettings s = SettingsAt(p);
+    DisplayContext measure(*Ports().measurePort, s);
+    LayoutSize size = SizeObjAt(measure, tree.get(), 0);
+    if ((size.width > r - l || size.height > b - t) && p > 6) continue;
+    const Zone& box = ObjPtr(tree.get())->box;
+    OffsetObjBox(tree.get(), l - box.left, t + std::max(0, (b - t - size.height) / 2) - box.top);
+    DisplayContext draw(c, s);
+    draw.cachePictures = false;
+    draw.update = Zone{0, 0, c.width, c.height, 0, 0};
+    DrawObjHere(draw, tree.get());
+    if (path && part) *part = PathZone(tree.get(), path);
+    return true;
+  }
+  return false;
+}
+
+void DottedBox(oPixMap& c, int l, int t, int r, int b) {
+  for (int x = l; x < r; x += 2) {
+    Fill(c, x, t, x + 1, t + 1, kInk);
+    Fill(c, x, b - 1, x + 1, b, kInk);
+  }
+  for (int y = t; y < b; y += 2) {
+    Fill(c, l, y, l + 1, y + 1, kInk);
+    Fill(c, r - 1, y, r, y + 1, kInk);
+  }
+}
+
+bool DrawScene(oPixMap& c, int id, int w, int h) {
+  auto it = Scenes().find(id);
+  if (it == Scenes().end()) return false;
+  const Scene& scene = it->second;
+  // A row without its own tree highlights a second part of the row above.
+  int statements = 0;
+  for (const SceneRow& row : scene.rows) statements += row.tree != nullptr;
+  const int extra = scene.action == SceneAction::kDrag ? 14 : 0;
+  const int rowH = std::max(12, (h - 2 - extra) / std::max(1, statements));
+  std::vector<Zone> parts;
+  int y = 1, lastTop = 1;
+  for (std::size_t i = 0; i < scene.rows.size(); ++i) {
+    const SceneRow& row = scene.rows[i];
+    const int top = row.tree ? y : lastTop;
+    const int iconSize = std::min(10, rowH - 4);
+    const int left = row.icon == 'C' ? 8 : 2;
+    if (row.tree) {
+      SceneIcon(c, row.icon, left, top + (rowH - iconSize) / 2, iconSize, scene.dropRow == static_cast<int>(i), row.hotDot);
+      int right = w - 2;
+      if (row.label) {
+        const int lw = c.stringWidth(row.label, Font(7, false));
+        right -= lw + 4;
+        CentredText(c, row.label, right + 2, top, w - 1, top + rowH, kInk, 7, false);
+      }
+      Zone part{};
+      TypesetRow(c, row.tree, row.highlight, left + iconSize + 4, top, right, top + rowH, row.highlight ? &part : nullptr);
+      if (row.highlight) parts.push_back(part);
+      lastTop = top;
+      y += rowH;
+    } else if (row.highlight) {
+      const SceneRow* above = &scene.rows[i - 1];
+      // The second part: typeset again at the same place to find its zone.
+      Canvas scratch = NewCanvas(w, h);
+      Zone part{};
+      TypesetRow(*scratch, above->tree, row.highlight, left + iconSize + 4, top, w - 2, top + rowH, &part);
+      parts.push_back(part);
+    }
+  }
+  for (const Zone& z : parts) InvertZone(c, z.left - 1, z.top, z.right + 1, z.bottom);
+  if (parts.empty()) return true;
+  const Zone& last = parts.back();
+  switch (scene.action) {
+    case SceneAction::kNone: break;
+    case SceneAction::kGrab: Pointer(c, (last.left + last.right) / 2, (last.top + last.bottom) / 2); break;
+    case SceneAction::kDrag:
+      for (const Zone& z : parts) DottedBox(c, z.left + 4, z.bottom + 3, z.right + 6, z.bottom + 3 + (z.bottom - z.top));
+      Pointer(c, last.right + 2, last.bottom + 4);
+      break;
+    case SceneAction::kDrop: {
+      const int tx = scene.dropRow >= 0 ? 6 : w - 14, ty = scene.dropRow >= 0 ? rowH * scene.dropRow + rowH / 2 : h / 2;
+      Line(c, (last.left + last.right) / 2, last.bottom, tx, ty, kInk);
+      DottedBox(c, tx - 4, ty - 4, tx + 8, ty + 8);
+      Pointer(c, tx + 2, ty);
+      break;
+    }
+  }
+  return true;
+}
+
 // ---- the mouse
 void Mouse(oPixMap& c, int w, int h) {
   Fill(c, w / 4, h / 6, 3 * w / 4, h - 2, Rgba{220, 220, 220, 255});
@@ -408,13 +595,19 @@ std::string PressedKeyOf(const std::string& what) {
 }
 
 // ---- one picture
+bool IsKeyCap(int id) {
+  static const std::set<int> keys = {25344, 25440, 25504, 25664, 25696, 25728, 25824,
+                                     26016, 26048, 26112, 26272, 26304, 26688, 26944};
+  return keys.count(id) > 0;
+}
+
 void Draw(oPixMap& c, int id, int w, int h, const std::string& what) {
-  if (what.rfind("key cap", 0) == 0 || what.find(" key.") != std::string::npos ||
+  if (IsKeyCap(id) || what.rfind("key cap", 0) == 0 || what.find(" key.") != std::string::npos ||
       what.find(" key of the keyboard") != std::string::npos || what.find("the TAB key") == 0) {
     KeyCap(c, 0, 0, w, h, KeyLabel(id, what));
   } else if (w == 24 && h == 24) {
     Button(c, id, 0, 0, w, h);
-  } else if (DrawFragment(c, id, w, h)) {
+  } else if (DrawFragment(c, id, w, h) || DrawScene(c, id, w, h)) {
   } else if (id == 28608) {
     Keyboard(c, w, h, "");
   } else if (w == 222 && h == 128) {
@@ -485,6 +678,15 @@ bool WriteXpm(const std::string& folder, int id, const std::string& what, oPixMa
   return true;
 }
 
+// A bitmap the program draws with itself (a graph's control strip, say) is shown as it is,
+// never drawn over: only pictures this tool wrote, or none yet, are drawn.
+bool IsProgramPicture(const std::string& folder, int id) {
+  std::ifstream in(folder + "/" + std::to_string(id) + ".xpm");
+  std::string first, second;
+  if (!std::getline(in, first) || !std::getline(in, second)) return false;
+  return second.find("lesson step:") == std::string::npos;
+}
+
 int DrawAll(const std::string& list, const std::string& folder) {
   std::ifstream in(list);
   std::string line;
@@ -497,6 +699,7 @@ int DrawAll(const std::string& list, const std::string& folder) {
     std::string what;
     std::getline(row, what);
     what.erase(0, what.find_first_not_of(" \t"));
+    if (IsProgramPicture(folder, id)) continue;
     Canvas canvas = NewCanvas(w, h);
     Draw(*canvas, id, w, h, what);
     failures += WriteXpm(folder, id, what, *canvas, w, h) ? 0 : 1;

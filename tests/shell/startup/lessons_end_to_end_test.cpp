@@ -2,127 +2,13 @@
 // runs the lesson in the current notebook, a user who continues every step at once gets the
 // statements the lesson builds, and however the lesson ends the working switches and the
 // notebook's settings are as they were before it.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "algebra/record/switches.h"
-#include "core/build_knowledge.h"
-#include "core/errors.h"
-#include "editing/selection.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/items.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
-#include "editing/keys/key_state.h"
-#include "lessons/lesson_runner.h"
-#include "lessons/lesson_script.h"
-#include "platform/clock.h"
-#include "platform/dialog_host.h"
-#include "shell/menus/command_actions.h"
-#include "shell/menus/dispatch.h"
-#include "shell/menus/menus.h"
-#include "shell/menus/status_bar.h"
-#include "shell/startup/lessons_install.h"
-#include "support/tree_builder.h"
-#include "notebook/current_notebook.h"
-#include "notebook/file/editing_key_sink.h"
-#include "notebook/file/notebook_file.h"
-#include "notebook/notebook.h"
-#include "notebook/notebook_settings_commands.h"
-#include "notebook/notebook_fakes.h"
-#include "platform/message_box.h"
-#include "ports/graphics_init.h"
-#include "shell/startup/install_hooks.h"
-#include "shell/startup/module_init.h"
-#include "ui/cursors.h"
+#include "lessons/lesson_commands.h"
+#include "shell/startup/lesson_fixture.h"
 
 namespace calvora {
 namespace {
 
-// A new notebook made from the template shipped with the program (its declarations of e, pi,
-// sin, the degree sign ... are what the lessons' typing relies on), current with a fake view.
-struct LessonsFromTheMenu : ::testing::Test {
-  // The graphics stay up for the whole suite: the selection's caret region lives in them.
-  static void SetUpTestSuite() {
-    InitGraphics();
-    InstallSubsystemHooks();
-    RunModuleInitialisers();
-  }
-  static void TearDownTestSuite() {
-    RunModuleFinalisers();
-    ShutdownGraphics();
-  }
-  void SetUp() override {
-    platform::SetClockSeam(&clock_);
-    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
-      ++boxes_;
-      boxTexts_.push_back(r.text);
-      return 1;
-    });
-    EditingKeySink keys;
-    ReadReport report;
-    const std::string path = std::string(CALVORA_TEST_DATA) + "/../../data/NewNote.wqk";
-    ASSERT_EQ(RunGuarded([&] { notebook_ = OpenNotebookFile(path, keys, ReadOptions{}, report); }), 0);
-    ASSERT_TRUE(notebook_);
-    view_ = std::make_unique<test::FakeView>(notebook_.get());
-    SetCurrentNotebook(notebook_.get(), view_.get());
-    RefreshNotebook();
-    templateItems_ = ChildCount(notebook_->root);
-  }
-  void TearDown() override {
-    ClearSelection();  // its highlight goes while the graphics are up
-    platform::SetDialogAnswerer(nullptr);
-    platform::SetBoxAnswerer(nullptr);
-    platform::SetClockSeam(nullptr);
-    ClearCurrentNotebook(true);
-    EndBusyCursor();
-    view_.reset();
-    notebook_.reset();
-  }
-  // Every step is continued, except step `cancelAt` (counted from 1) which is cancelled.
-  void Answer(int cancelAt = 0) {
-    shown_.clear();
-    platform::SetDialogAnswerer([this, cancelAt](platform::DialogHandle d, int id) {
-      shown_.push_back(id);
-      platform::SimulateButton(d, static_cast<int>(shown_.size()) == cancelAt ? 2 : 1);
-    });
-  }
-  void clearLessonStatements() {
-    ClearSelection();
-    if (ChildCount(notebook_->root) > templateItems_)
-      DeleteChildRange(notebook_->root, templateItems_, ChildCount(notebook_->root));
-  }
-  // The statements the lessons added after the template's own.
-  std::vector<std::string> statements() {
-    std::vector<std::string> out;
-    for (int i = templateItems_; i < ChildCount(notebook_->root); ++i) {
-      ObjHandle item = GetChild(notebook_->root, i);
-      out.push_back(std::string(1, static_cast<char>(TypeOf(item))) + " " + test::TreeText(GetChild(item, 0)));
-    }
-    return out;
-  }
-  struct Switches {
-    std::uint8_t simplify, casing, ripple;
-    bool fortran;
-    bool operator==(const Switches&) const = default;
-  };
-  Switches switches() {
-    return {AutoSimplifyFlag(), AutoCasingFlag(), notebook_->settings.rippleImmediately, Keys().fortranTyping};
-  }
-
-  platform::FakeClock clock_;
-  std::vector<int> shown_;
-  int boxes_ = 0;
-  std::vector<std::string> boxTexts_;
-  std::unique_ptr<Notebook> notebook_;
-  std::unique_ptr<test::FakeView> view_;
-  int templateItems_ = 0;
-};
+using test::LessonsFromTheMenu;
 
 // What each lesson adds to a new notebook, statement by statement (type letter, tree). The
 // typing follows the notebook's rules: sin is declared by the template, ln is not.
@@ -254,19 +140,19 @@ TEST_F(LessonsFromTheMenu, ARememberedNodeIsLookedUpAgainBeforeItIsSelected) {
   EXPECT_EQ(test::TreeText(CurrentSelList()->slots[0].obj), "x");
 }
 
-TEST_F(LessonsFromTheMenu, LessonsToComeAreGreyedWithTheirStatusHelp) {
+// Every lesson of the Examples menu has its script: none is greyed, each has its action.
+TEST_F(LessonsFromTheMenu, EveryLessonOfTheMenuRuns) {
   const bool aboutBefore = HasCommandAction("DoAboutCommand");  // the menu registers it
   InitMainMenu();
   GreyLessonsToCome();
-  MenuNode* examples = FindSubMenu(nullptr, 14337 >> 8, false);
-  ASSERT_NE(examples, nullptr);
-  EXPECT_FALSE(examples->findItem(14337)->enabled);
-  EXPECT_TRUE(HasCommandAction("RunExampleB3"));
-  EXPECT_FALSE(HasCommandAction("RunExampleC1"));
-  EXPECT_EQ(MenuItemStatusText(14337), "This example is not available yet.");
-  MenuNode* entering = FindSubMenu(nullptr, 13825 >> 8, false);
-  ASSERT_NE(entering, nullptr);
-  EXPECT_TRUE(entering->findItem(13825)->enabled);
+  EXPECT_TRUE(LessonCommandsToCome().empty());
+  for (int command : {13825, 14083, 14337, 14851, 15108, 15365}) {
+    MenuNode* menu = FindSubMenu(nullptr, command >> 8, false);
+    ASSERT_NE(menu, nullptr) << command;
+    EXPECT_TRUE(menu->findItem(command)->enabled) << command;
+  }
+  for (const char* action : {"RunExampleC1", "RunExampleD3", "RunExampleF4", "RunExampleG5"})
+    EXPECT_TRUE(HasCommandAction(action)) << action;
   FreeMenus();
   if (!aboutBefore) RegisterCommandAction("DoAboutCommand", nullptr);
 }

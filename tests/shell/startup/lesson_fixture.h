@@ -1,0 +1,126 @@
+// The fixture of the guided lessons' end-to-end tests: a new notebook made from the
+// program's template, current with a fake view, the step dialogs answered by the test and
+// the working switches read back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "algebra/record/switches.h"
+#include "core/build_knowledge.h"
+#include "core/errors.h"
+#include "editing/selection.h"
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "core/items.h"
+#include "core/obj_tree.h"
+#include "core/placement.h"
+#include "editing/keys/key_state.h"
+#include "lessons/lesson_runner.h"
+#include "lessons/lesson_script.h"
+#include "platform/clock.h"
+#include "platform/dialog_host.h"
+#include "shell/menus/command_actions.h"
+#include "shell/menus/dispatch.h"
+#include "shell/menus/menus.h"
+#include "shell/menus/status_bar.h"
+#include "shell/startup/lessons_install.h"
+#include "support/tree_builder.h"
+#include "notebook/current_notebook.h"
+#include "notebook/file/editing_key_sink.h"
+#include "notebook/file/notebook_file.h"
+#include "notebook/notebook.h"
+#include "notebook/notebook_settings_commands.h"
+#include "notebook/notebook_fakes.h"
+#include "platform/message_box.h"
+#include "ports/graphics_init.h"
+#include "shell/startup/install_hooks.h"
+#include "shell/startup/module_init.h"
+#include "ui/cursors.h"
+
+namespace calvora::test {
+
+// A new notebook made from the template shipped with the program (its declarations of e, pi,
+// sin, the degree sign ... are what the lessons' typing relies on), current with a fake view.
+struct LessonsFromTheMenu : ::testing::Test {
+  // The graphics stay up for the whole suite: the selection's caret region lives in them.
+  static void SetUpTestSuite() {
+    InitGraphics();
+    InstallSubsystemHooks();
+    RunModuleInitialisers();
+  }
+  static void TearDownTestSuite() {
+    RunModuleFinalisers();
+    ShutdownGraphics();
+  }
+  void SetUp() override {
+    platform::SetClockSeam(&clock_);
+    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
+      ++boxes_;
+      boxTexts_.push_back(r.text);
+      return 1;
+    });
+    EditingKeySink keys;
+    ReadReport report;
+    const std::string path = std::string(CALVORA_TEST_DATA) + "/../../data/NewNote.wqk";
+    ASSERT_EQ(RunGuarded([&] { notebook_ = OpenNotebookFile(path, keys, ReadOptions{}, report); }), 0);
+    ASSERT_TRUE(notebook_);
+    view_ = std::make_unique<FakeView>(notebook_.get());
+    SetCurrentNotebook(notebook_.get(), view_.get());
+    RefreshNotebook();
+    templateItems_ = ChildCount(notebook_->root);
+  }
+  void TearDown() override {
+    ClearSelection();  // its highlight goes while the graphics are up
+    platform::SetDialogAnswerer(nullptr);
+    platform::SetBoxAnswerer(nullptr);
+    platform::SetClockSeam(nullptr);
+    ClearCurrentNotebook(true);
+    EndBusyCursor();
+    view_.reset();
+    notebook_.reset();
+  }
+  // Every step is continued, except step `cancelAt` (counted from 1) which is cancelled.
+  void Answer(int cancelAt = 0) {
+    shown_.clear();
+    platform::SetDialogAnswerer([this, cancelAt](platform::DialogHandle d, int id) {
+      shown_.push_back(id);
+      platform::SimulateButton(d, static_cast<int>(shown_.size()) == cancelAt ? 2 : 1);
+    });
+  }
+  void clearLessonStatements() {
+    ClearSelection();
+    if (ChildCount(notebook_->root) > templateItems_)
+      DeleteChildRange(notebook_->root, templateItems_, ChildCount(notebook_->root));
+  }
+  // The statements the lessons added after the template's own.
+  std::vector<std::string> statements() {
+    std::vector<std::string> out;
+    for (int i = templateItems_; i < ChildCount(notebook_->root); ++i) {
+      ObjHandle item = GetChild(notebook_->root, i);
+      out.push_back(std::string(1, static_cast<char>(TypeOf(item))) + " " + TreeText(GetChild(item, 0)));
+    }
+    return out;
+  }
+  struct Switches {
+    std::uint8_t simplify, casing, ripple;
+    bool fortran;
+    bool operator==(const Switches&) const = default;
+  };
+  Switches switches() {
+    return {AutoSimplifyFlag(), AutoCasingFlag(), notebook_->settings.rippleImmediately, Keys().fortranTyping};
+  }
+
+  platform::FakeClock clock_;
+  std::vector<int> shown_;
+  int boxes_ = 0;
+  std::vector<std::string> boxTexts_;
+  std::unique_ptr<Notebook> notebook_;
+  std::unique_ptr<FakeView> view_;
+  int templateItems_ = 0;
+};
+
+}  // namespace calvora::test
