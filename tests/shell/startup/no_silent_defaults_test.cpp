@@ -40,7 +40,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"ShowFunctionNamesHelp", "the help pages"},
     {"ShowContextMenusHelp", "the help pages"},
     {"StarterLibrary", "the starter library and web page command"},
-    {"SaveAsWebPage", "the starter library and web page command"},
 };
 
 // The lessons C1 ... G5 wait for their scripts and steps (they are greyed in the menu).
