@@ -70,9 +70,7 @@ void RefreshList(int level) {
   StarterLevel& l = Starters().levels[level];
   if (!l.list) return;
   l.list->setSelection(-1);
-  l.list->itemCount = static_cast<int>(l.entries.size());
-  l.list->fillItems();
-  l.list->invalidate();
+  l.list->setCount(static_cast<int>(l.entries.size()));
 }
 
 // A choice in a level: the deeper levels are emptied; a folder opens into the next level; a

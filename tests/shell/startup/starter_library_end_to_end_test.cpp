@@ -78,11 +78,14 @@ TEST_F(StarterLibraryEndToEnd, TheListsShowThreeSortedLevelsWithoutPrefixesOrExt
   act_ = [this](platform::DialogHandle d) {
     Click(d, 0, 0);  // 1) Algebra
     shown_[1] = Shown(1);
+    EXPECT_EQ(platform::FindListControl(d, kList0 + 1)->count(), 2) << "the second list shows them";
     Click(d, 1, 0);  // A_Topic
     shown_[2] = Shown(2);
     startEnabled_.push_back(platform::ItemEnabled(d, 1));
     Click(d, 0, 1);  // 1) Calculus: the third list empties again
     EXPECT_TRUE(Shown(2).empty());
+    EXPECT_EQ(platform::FindListControl(d, kList0 + 2)->count(), 0);
+    EXPECT_EQ(platform::FindListControl(d, kList0 + 1)->count(), 1);
     EXPECT_EQ(Shown(1), std::vector<std::string>{"Limits"});
   };
   ASSERT_TRUE(ChooseStarterLibrary());
@@ -161,10 +164,11 @@ TEST_F(StarterLibraryEndToEnd, TheShippedStartersOpenCleanly) {
   for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
     if (entry.path().extension() != ".wqk") continue;
     ++count;
-    const std::size_t boxes = boxes_.size();
+    const std::size_t boxes = boxes_.size(), dialogs = dialogs_.size();
     NotebookWindow* w = Show(OpenNotebookPath(entry.path().string(), true));
     ASSERT_TRUE(w) << entry.path();
     EXPECT_EQ(boxes_.size(), boxes) << entry.path() << ": " << (boxes_.empty() ? "" : boxes_.back());
+    EXPECT_EQ(dialogs_.size(), dialogs) << entry.path() << " asks a question (an undeclared name?)";
     EXPECT_GT(ChildCount(Nb(w).root), 12) << entry.path() << " holds more than the declarations";
   }
   EXPECT_GE(count, 3);
