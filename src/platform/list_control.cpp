@@ -99,7 +99,9 @@ ListControl::ListControl(DialogHandle dialog, int itemId, int width, int height)
   QResizeEvent resize(w->size(), QSize());
   QApplication::sendEvent(w, &resize);
   Impl* impl = impl_;
-  QObject::connect(w, &QListWidget::currentRowChanged, w, [impl](int) {
+  // Reported once the selection has changed: a mouse press makes the row current before it
+  // selects it, so the current-row signal comes while the old entry is still selected.
+  QObject::connect(w, &QListWidget::itemSelectionChanged, w, [impl]() {
     if (!impl->settingSelection) impl->report(kListSelChange);
   });
   QObject::connect(w, &QListWidget::itemDoubleClicked, w,

@@ -18,9 +18,20 @@
 #include "shell/clipboard/foreign_object.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
+#include "shell/menus/menus.h"
 
 namespace calvora {
 namespace {
+
+// The Edit menu's clipboard rows whose work may not be there yet.
+struct ClipboardRow {
+  int menuId;
+  std::int32_t code;
+};
+constexpr std::int32_t kCodeCopySelectionPdf = 0x6128;
+constexpr std::int32_t kCodeSaveSelectionPdf = 0x6129;
+constexpr ClipboardRow kClipboardRows[] = {{518, kCodeCopyEncoding}, {769, kCodeCopySelectionPdf},
+                                           {770, kCodeSaveSelectionPdf}};
 
 constexpr int kMsgEpsFileName = 577;  // "PostScr.eps"
 constexpr int kMsgEpsTitle = 579;     // "Save EPS"
@@ -127,7 +138,12 @@ void CopySelAsPostScript(std::int32_t code) {
 
 bool ClipboardCommandAvailable(std::int32_t code) {
   if (code == kCodeCopyEncoding) return EncodingHooks().writePart != nullptr;
-  return true;
+  // PDF of the selection is not made yet.
+  return code != kCodeCopySelectionPdf && code != kCodeSaveSelectionPdf;
+}
+
+void GreyClipboardRowsToCome() {
+  for (const ClipboardRow& row : kClipboardRows) EnableMenuCommand(row.menuId, ClipboardCommandAvailable(row.code));
 }
 
 bool RunClipboardCommand(std::int32_t code) {

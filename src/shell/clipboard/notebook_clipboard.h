@@ -33,5 +33,8 @@ void CopySelAsPicture();
 void CopySelAsPostScript(std::int32_t code);
 // Whether the command can do its work now (the menus grey it otherwise).
 bool ClipboardCommandAvailable(std::int32_t code);
+// Greys the Edit menu's clipboard rows whose work is not there (their status help says so);
+// the text items' layer calls it again when it installs the encoding.
+void GreyClipboardRowsToCome();
 
 }  // namespace calvora

@@ -40,7 +40,7 @@ const std::string* FieldOf(std::string_view name, const CrashPageFields& f) {
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
+std::string EscapeHtmlUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -62,7 +62,7 @@ std::string FillCrashPage(std::string_view page, const CrashPageFields& fields,
   std::size_t i = 0;
   while (i < page.size()) {
     if (page.compare(i, kBaseMarker.size(), kBaseMarker) == 0) {
-      out += "<base href=\"" + EscapeHtml(FileUrl(templateFolder)) + "\"/>";
+      out += "<base href=\"" + EscapeHtmlUtf8(FileUrl(templateFolder)) + "\"/>";
       i += kBaseMarker.size();
       continue;
     }
@@ -70,7 +70,7 @@ std::string FillCrashPage(std::string_view page, const CrashPageFields& fields,
       std::size_t end = page.find('$', i + 1);
       if (end != std::string_view::npos) {
         if (const std::string* field = FieldOf(page.substr(i, end - i + 1), fields)) {
-          out += EscapeHtml(*field);
+          out += EscapeHtmlUtf8(*field);
           i = end + 1;
           continue;
         }

@@ -13,8 +13,8 @@ struct CrashPageFields {
   std::string dumpfileInfo;
 };
 
-// The text with & < > " ' written as character references.
-std::string EscapeHtml(std::string_view text);
+// UTF-8 text with & < > " ' written as character references, the rest as it is.
+std::string EscapeHtmlUtf8(std::string_view text);
 
 // The template with every "$productVersion$", "$platformInfo$", "$crashReport$",
 // "$loggedInfo$" and "$dumpfileInfo$" replaced by the escaped field, and "<!-- BASE -->" by a

@@ -15,6 +15,7 @@ inline constexpr int kMsgSaveQuestion = 3;
 inline constexpr int kMsgUpdateQuestion = 4;
 inline constexpr int kMsgAccessDenied = 620;
 inline constexpr int kMsgNoSuchFile = 625;
+inline constexpr int kMsgReplaceFileQuestion = 4491;  // "%s 파일이 이미 있습니다. 바꾸시겠습니까?"
 
 // ---- dialogs
 // The filters of the Open dialog: rows 0-12 whose openGroup is 0 (types null) or whose type
@@ -30,6 +31,8 @@ bool AskOpenFileName(const char* title, std::string& out, const char* types);
 bool AskSaveFileName(const char* title, std::string& path);
 // The save-changes question for a document name: 1 Yes, 2 No, 0 Cancel.
 int AskSaveChanges(const char* name);
+// Yes or No on replacing an existing file, which the question names without its folder.
+bool AskReplaceExistingFile(const std::string& path);
 // Shows the message of a common-dialog error code (none for 0); 0 for code 0, else 1.
 int ReportCommonDialogError(unsigned code);
 

@@ -130,6 +130,14 @@ int AskSaveChanges(const char* name) {
   return answer == kIdYes ? 1 : answer == kIdNo ? 2 : 0;
 }
 
+bool AskReplaceExistingFile(const std::string& path) {
+  const char* format = GetResString(kMsgReplaceFileQuestion);
+  std::string text = format ? format : "%s";
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, GetFileNamePart(path));
+  return ShowMessageBox(text.c_str(), GetResString(602), kMbYesNo | kMbIconQuestion) == kIdYes;
+}
+
 int ReportCommonDialogError(unsigned code) {
   if (code == 0) return 0;
   int message = 0;

@@ -20,6 +20,7 @@
 #include "ports/graphics_init.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
+#include "shell/clipboard/notebook_clipboard.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
 #include "shell/menus/key_maps.h"
@@ -243,6 +244,7 @@ bool CVzApp::initUnderErrorFrame() {
   Step("main menu", [] {
     InitMainMenu();
     GreyLessonsToCome();
+    GreyClipboardRowsToCome();
   });
   // The interpreter takes the key map as soon as it is loaded.
   Step("key map", [] {

@@ -20,6 +20,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_files_make.h"
 #include "shell/clipboard/clipboard.h"
+#include "shell/clipboard/foreign_object.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
@@ -30,21 +31,6 @@
 
 namespace calvora {
 namespace {
-
-constexpr int kMsgReplaceFileQuestion = 4491;
-constexpr int kMsgProgramCaption = 602;
-
-// Yes or No on replacing the file, which the question names without its folder.
-bool AskReplaceExistingFile(const std::string& path) {
-  const char* format = GetResString(kMsgReplaceFileQuestion);
-  std::string text = format ? format : "%s";
-  const std::size_t slash = path.rfind('/');
-  const std::size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, slash == std::string::npos ? path : path.substr(slash + 1));
-  return ShowMessageBox(text.c_str(), GetResString(kMsgProgramCaption), kMbYesNo | kMbIconQuestion) == kIdYes;
-}
-
-constexpr int kCopyPlainText = 1;
 
 // The new-table dialog on the make-table settings: the range the fields last showed is kept
 // after Cancel too; on OK the chosen variable (a copy this runner keeps until the next run)
@@ -109,8 +95,9 @@ class ShellGraphsServices final : public GraphsViewServices {
   bool HasPictureClipboard() override { return true; }
   void CopyPicture(WinUfo* picture) override {
     BeginClipboardWrite();
-    CopyUfoToClipboard(picture, kCopyPlainText);
+    CopyUfoToClipboard(picture, kCopyPicture);
     EndClipboardWrite();
+    DisposeUfo(picture);
   }
 
   bool AltCtrlHeld() override {

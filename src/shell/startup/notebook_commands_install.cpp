@@ -5,6 +5,8 @@
 #include "dialogs/notebook_settings_dialogs.h"
 #include "notebook/outline.h"
 #include "notebook/views/notebook_files.h"
+#include "shell/files/starter_command.h"
+#include "shell/files/web_page_command.h"
 #include "shell/menus/command_actions.h"
 #include "shell/startup/quit.h"
 
@@ -33,6 +35,9 @@ void InstallNotebookCommands() {
   Register("SaveNotebook", [] { SaveNotebook(); });
   Register("SaveNotebookAs", [] { SaveNotebookAs(); });
   Register("RevertNotebook", RevertNotebook);
+  Register("SaveAsWebPage", SaveAsWebPageCmd);
+  Register("StarterLibrary", ShowStarterLibrary);
+  Register("EditStarterLibrary", EditStarterLibrary);
   Register("GetInfo", GetInfo);
   Register("QuitAll", [] { CloseAllWindowsAndQuit(false); });
 }

@@ -31,7 +31,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"ChooseTextColor", "typeset-text commands on text items"},
     {"SetTextItemBackColor", "text items and their edit context"},
     {"ChooseTextItemBackColor", "text items and their edit context"},
-    {"EditStarterLibrary", "the starter library and web page command"},
     {"DoAboutCommand", "the help pages: the About dialog"},
     {"ShowAboutSiblingEditor", "the help pages: the About dialog"},
     {"ShowNewNotebookHelp", "the help pages"},
@@ -39,8 +38,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"ShowSecretKeysHelp", "the help pages"},
     {"ShowFunctionNamesHelp", "the help pages"},
     {"ShowContextMenusHelp", "the help pages"},
-    {"StarterLibrary", "the starter library and web page command"},
-    {"SaveAsWebPage", "the starter library and web page command"},
 };
 
 // The lessons C1 ... G5 wait for their scripts and steps (they are greyed in the menu).

@@ -1,0 +1,178 @@
+// The starter library through the program's own wiring: File > 스타터 라이브러리... runs the
+// chooser over a Starters folder (a temporary one here, where the program looks for its data
+// files), the lists are browsed as a user clicks them, and the chosen notebook opens as an
+// untitled copy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/starter_chooser.h"
+#include "platform/list_control.h"
+#include "real_window_fixture.h"
+#include "shell/files/paths.h"
+#include "startup_test_support.h"
+
+namespace calvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kList0 = kItemStarterList0;
+
+class StarterLibraryEndToEnd : public test::RealWindowTest {
+ protected:
+  void SetUp() override {
+    RealWindowTest::SetUp();
+    ASSERT_TRUE(folder_.valid());
+    savedPreferences_ = Paths().preferencesFolder;
+    savedProgram_ = Paths().programFolder;
+    Paths().preferencesFolder = folder_.path() + "/";
+    const fs::path template_ = fs::path(CALVORA_TEST_DATA) / ".." / ".." / "data" / "NewNote.wqk";
+    for (const char* name : {"2) Graphs/Curves/Unit_Circle.wqk", "1) Algebra/b_Topic/Linear.wqk",
+                             "1) Algebra/A_Topic/Quadratic.wqk", "1) Calculus/Limits.wqk", "Welcome.wqk"}) {
+      fs::path p = Starters() / name;
+      fs::create_directories(p.parent_path());
+      fs::copy_file(template_, p);
+    }
+    std::ofstream(Starters() / "picture.png") << "not a notebook";
+    onDialog_ = [this](platform::DialogHandle dialog, int id) {
+      if (id != kDialogStarterChooser) return platform::EndModalDialog(dialog, 1);
+      for (int level = 0; level < kStarterLevels; ++level) shown_[level] = Shown(level);
+      startEnabled_.push_back(platform::ItemEnabled(dialog, 1));
+      if (act_) act_(dialog);
+      if (platform::IsHostedDialog(dialog)) platform::SimulateButton(dialog, finalButton_);
+    };
+  }
+  void TearDown() override {
+    Paths().preferencesFolder = savedPreferences_;
+    Paths().programFolder = savedProgram_;
+    for (StarterLevel& l : calvora::Starters().levels) l.remembered.clear();
+    RealWindowTest::TearDown();
+  }
+  fs::path Starters() const { return fs::path(folder_.path()) / "Starters"; }
+  // What list `level` shows, entry by entry.
+  static std::vector<std::string> Shown(int level) {
+    std::vector<std::string> out;
+    for (const std::string& path : calvora::Starters().levels[level].entries)
+      out.push_back(StarterEntryText(GetFileNamePart(path)));
+    return out;
+  }
+  static void Click(platform::DialogHandle dialog, int level, int index, bool twice = false) {
+    platform::FindListControl(dialog, kList0 + level)->clickEntry(index, twice);
+  }
+  bool ChooseStarterLibrary() { return ChooseMenu("스타터 라이브러리"); }
+
+  testing::TempFolder folder_;
+  std::string savedPreferences_;
+  std::string savedProgram_;
+  std::vector<std::string> shown_[kStarterLevels];
+  std::vector<bool> startEnabled_;
+  std::function<void(platform::DialogHandle)> act_;
+  int finalButton_ = 2;
+};
+
+TEST_F(StarterLibraryEndToEnd, TheListsShowThreeSortedLevelsWithoutPrefixesOrExtensions) {
+  act_ = [this](platform::DialogHandle d) {
+    Click(d, 0, 0);  // 1) Algebra
+    shown_[1] = Shown(1);
+    EXPECT_EQ(platform::FindListControl(d, kList0 + 1)->count(), 2) << "the second list shows them";
+    Click(d, 1, 0);  // A_Topic
+    shown_[2] = Shown(2);
+    startEnabled_.push_back(platform::ItemEnabled(d, 1));
+    Click(d, 0, 1);  // 1) Calculus: the third list empties again
+    EXPECT_TRUE(Shown(2).empty());
+    EXPECT_EQ(platform::FindListControl(d, kList0 + 2)->count(), 0);
+    EXPECT_EQ(platform::FindListControl(d, kList0 + 1)->count(), 1);
+    EXPECT_EQ(Shown(1), std::vector<std::string>{"Limits"});
+  };
+  ASSERT_TRUE(ChooseStarterLibrary());
+  EXPECT_EQ(shown_[0], (std::vector<std::string>{"Algebra", "Calculus", "Graphs", "picture.png", "Welcome"}))
+      << "sorted with A-Z as a-z; pictures are listed but cannot start";
+  EXPECT_EQ(shown_[1], (std::vector<std::string>{"A Topic", "b Topic"}));
+  EXPECT_EQ(shown_[2], (std::vector<std::string>{"Quadratic"}));
+  ASSERT_EQ(startEnabled_.size(), 2u);
+  EXPECT_FALSE(startEnabled_[0]) << "first use: nothing chosen";
+  EXPECT_FALSE(startEnabled_[1]) << "a folder cannot start";
+  const std::vector<std::string> names{"1) Algebra", "1) Calculus", "2) Graphs", "x.wqk"};
+  EXPECT_FALSE(StarterSeparatorAbove(names, 1)) << "same numbering";
+  EXPECT_TRUE(StarterSeparatorAbove(names, 2));
+  EXPECT_FALSE(StarterSeparatorAbove(names, 3)) << "no numbering";
+}
+
+TEST_F(StarterLibraryEndToEnd, ADoubleClickOnANotebookOpensItAsAnUntitledCopyAndTheChooserRemembers) {
+  act_ = [](platform::DialogHandle d) {
+    Click(d, 0, 2);        // 2) Graphs
+    Click(d, 1, 0);        // Curves
+    Click(d, 2, 0, true);  // Unit_Circle: started
+  };
+  const std::size_t before = windows_.size();
+  ASSERT_TRUE(ChooseStarterLibrary());
+  DocumentView* opened = CurrentDocumentView();
+  ASSERT_TRUE(opened);
+  ASSERT_NE(opened, view_) << "a new window";
+  EXPECT_TRUE(opened->untitled) << "Save asks for a new name; the starter is never overwritten";
+  EXPECT_EQ(before, windows_.size());
+  if (auto* w = dynamic_cast<NotebookWindow*>(opened)) windows_.push_back(w);
+
+  // The next run reopens the same folders with the same entries chosen, Start enabled.
+  act_ = nullptr;
+  startEnabled_.clear();
+  ASSERT_TRUE(ChooseStarterLibrary());
+  EXPECT_EQ(shown_[1], std::vector<std::string>{"Curves"});
+  EXPECT_EQ(shown_[2], std::vector<std::string>{"Unit Circle"});
+  ASSERT_EQ(startEnabled_.size(), 1u);
+  EXPECT_TRUE(startEnabled_[0]);
+}
+
+TEST_F(StarterLibraryEndToEnd, AFileThatCannotStartKeepsStartGreyedAndBlankOpensANewNotebook) {
+  act_ = [this](platform::DialogHandle d) {
+    Click(d, 0, 3);  // picture.png
+    startEnabled_.push_back(platform::ItemEnabled(d, 1));
+    Click(d, 0, 4);  // Welcome.wqk: a notebook starts
+    startEnabled_.push_back(platform::ItemEnabled(d, 1));
+  };
+  finalButton_ = kItemStarterBlank;
+  DocumentView* before = CurrentDocumentView();
+  ASSERT_TRUE(ChooseStarterLibrary());
+  ASSERT_EQ(startEnabled_.size(), 3u);
+  EXPECT_FALSE(startEnabled_[1]);
+  EXPECT_TRUE(startEnabled_[2]);
+  DocumentView* blank = CurrentDocumentView();
+  EXPECT_NE(blank, before) << "a blank notebook opened";
+  if (auto* w = dynamic_cast<NotebookWindow*>(blank)) windows_.push_back(w);
+}
+
+TEST_F(StarterLibraryEndToEnd, WithoutAStartersFolderTheProgramSaysSoAndMakesANewNotebook) {
+  fs::remove_all(Starters());
+  Paths().programFolder = folder_.path() + "/";
+  DocumentView* before = CurrentDocumentView();
+  ASSERT_TRUE(ChooseStarterLibrary());
+  bool told = false;
+  for (const std::string& text : boxes_) told = told || platform::AnsiToUtf8(text).find("스타터 폴더") != std::string::npos;
+  EXPECT_TRUE(told) << ::testing::PrintToString(boxes_);
+  EXPECT_NE(CurrentDocumentView(), before);
+  if (auto* w = dynamic_cast<NotebookWindow*>(CurrentDocumentView())) windows_.push_back(w);
+}
+
+// The starter notebooks the program ships open cleanly: each is a notebook of statements.
+TEST_F(StarterLibraryEndToEnd, TheShippedStartersOpenCleanly) {
+  const fs::path shipped = fs::path(CALVORA_TEST_DATA) / ".." / ".." / "data" / "Starters";
+  int count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (entry.path().extension() != ".wqk") continue;
+    ++count;
+    const std::size_t boxes = boxes_.size(), dialogs = dialogs_.size();
+    NotebookWindow* w = Show(OpenNotebookPath(entry.path().string(), true));
+    ASSERT_TRUE(w) << entry.path();
+    EXPECT_EQ(boxes_.size(), boxes) << entry.path() << ": " << (boxes_.empty() ? "" : boxes_.back());
+    EXPECT_EQ(dialogs_.size(), dialogs) << entry.path() << " asks a question (an undeclared name?)";
+    EXPECT_GT(ChildCount(Nb(w).root), 12) << entry.path() << " holds more than the declarations";
+  }
+  EXPECT_GE(count, 3);
+}
+
+}  // namespace
+}  // namespace calvora
