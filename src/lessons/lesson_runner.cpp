@@ -8,6 +8,7 @@
 #include "algebra/commands/manipulations/factor_commands.h"
 #include "algebra/commands/manipulations/numeric_commands.h"
 #include "algebra/record/switches.h"
+#include "core/build_knowledge.h"
 #include "core/obj.h"
 #include "core/unique_tree.h"
 #include "dialogs/dialog_widget.h"
@@ -137,9 +138,14 @@ struct LessonRun {
     if (node) ToggleSelect(node, kSelWhole);
   }
 
+  // An engine command reads what the names mean: the names the lesson typed are bound first,
+  // as they are before a command the user gives.
   void call(const std::string& name) {
     for (const EngineCommand& c : kEngineCommands)
-      if (c.name == name) c.run();
+      if (c.name == name) {
+        UpdateKnowledge();
+        c.run();
+      }
   }
 
   // A new graph becomes the lesson's graph; the add-plot commands act on the graph selected.
