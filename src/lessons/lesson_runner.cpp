@@ -16,6 +16,7 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/commands/new_graph_items.h"
 #include "editing/commands/do_key.h"
+#include "editing/keys/command_codes.h"
 #include "editing/keys/key_state.h"
 #include "editing/selection.h"
 #include "lessons/display_theory.h"
@@ -109,9 +110,10 @@ struct LessonRun {
   // The graph the lesson's last new-graph command made (null before one, or when it made none).
   ObjHandle graph = kNoObj;
 
+  // Each character reaches the notebook as a typed key does (Apply mode records only those).
   void typeText(const std::string& text, bool pauseEach) {
     for (char c : text) {
-      DoKey(static_cast<unsigned char>(c));
+      DoKey(kCodeTypedChar + static_cast<unsigned char>(c));
       if (pauseEach) hooks.pause();
     }
   }
