@@ -8,6 +8,7 @@
 #include "algebra/commands/manipulations/factor_commands.h"
 #include "algebra/commands/manipulations/numeric_commands.h"
 #include "algebra/record/switches.h"
+#include "core/build_knowledge.h"
 #include "core/obj.h"
 #include "core/unique_tree.h"
 #include "dialogs/dialog_widget.h"
@@ -15,6 +16,7 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/commands/new_graph_items.h"
 #include "editing/commands/do_key.h"
+#include "editing/keys/command_codes.h"
 #include "editing/keys/key_state.h"
 #include "editing/selection.h"
 #include "lessons/display_theory.h"
@@ -108,9 +110,10 @@ struct LessonRun {
   // The graph the lesson's last new-graph command made (null before one, or when it made none).
   ObjHandle graph = kNoObj;
 
+  // Each character reaches the notebook as a typed key does (Apply mode records only those).
   void typeText(const std::string& text, bool pauseEach) {
     for (char c : text) {
-      DoKey(static_cast<unsigned char>(c));
+      DoKey(kCodeTypedChar + static_cast<unsigned char>(c));
       if (pauseEach) hooks.pause();
     }
   }
@@ -137,9 +140,14 @@ struct LessonRun {
     if (node) ToggleSelect(node, kSelWhole);
   }
 
+  // An engine command reads what the names mean: the names the lesson typed are bound first,
+  // as they are before a command the user gives.
   void call(const std::string& name) {
     for (const EngineCommand& c : kEngineCommands)
-      if (c.name == name) c.run();
+      if (c.name == name) {
+        UpdateKnowledge();
+        c.run();
+      }
   }
 
   // A new graph becomes the lesson's graph; the add-plot commands act on the graph selected.

@@ -70,14 +70,17 @@ struct LessonsFromTheMenu : ::testing::Test {
     ASSERT_TRUE(notebook_);
     view_ = std::make_unique<FakeView>(notebook_.get());
     SetCurrentNotebook(notebook_.get(), view_.get());
+    SetCurrentFileView(view_.get());
     RefreshNotebook();
     templateItems_ = ChildCount(notebook_->root);
+    for (int i = 0; i < templateItems_; ++i) template_.push_back(GetChild(notebook_->root, i));
   }
   void TearDown() override {
     ClearSelection();  // its highlight goes while the graphics are up
     platform::SetDialogAnswerer(nullptr);
     platform::SetBoxAnswerer(nullptr);
     platform::SetClockSeam(nullptr);
+    SetCurrentFileView(nullptr);
     ClearCurrentNotebook(true);
     EndBusyCursor();
     view_.reset();
@@ -91,18 +94,29 @@ struct LessonsFromTheMenu : ::testing::Test {
       platform::SimulateButton(d, static_cast<int>(shown_.size()) == cancelAt ? 2 : 1);
     });
   }
+  bool fromTemplate(ObjHandle item) const {
+    return std::find(template_.begin(), template_.end(), item) != template_.end();
+  }
+  // Everything the lessons added, the declarations of their names included (these go among
+  // the template's declarations, not after its last item).
   void clearLessonStatements() {
     ClearSelection();
-    if (ChildCount(notebook_->root) > templateItems_)
-      DeleteChildRange(notebook_->root, templateItems_, ChildCount(notebook_->root));
+    for (int i = ChildCount(notebook_->root) - 1; i >= 0; --i)
+      if (!fromTemplate(GetChild(notebook_->root, i))) DeleteChildRange(notebook_->root, i, i + 1);
   }
-  // The statements the lessons added after the template's own.
+  // The items the lessons added, in order, without the declarations of their names.
+  std::vector<ObjHandle> lessonItems() {
+    std::vector<ObjHandle> out;
+    for (int i = 0; i < ChildCount(notebook_->root); ++i) {
+      ObjHandle item = GetChild(notebook_->root, i);
+      if (!fromTemplate(item) && TypeOf(item) != 'V') out.push_back(item);
+    }
+    return out;
+  }
   std::vector<std::string> statements() {
     std::vector<std::string> out;
-    for (int i = templateItems_; i < ChildCount(notebook_->root); ++i) {
-      ObjHandle item = GetChild(notebook_->root, i);
+    for (ObjHandle item : lessonItems())
       out.push_back(std::string(1, static_cast<char>(TypeOf(item))) + " " + TreeText(GetChild(item, 0)));
-    }
     return out;
   }
   struct Switches {
@@ -121,6 +135,7 @@ struct LessonsFromTheMenu : ::testing::Test {
   std::unique_ptr<Notebook> notebook_;
   std::unique_ptr<FakeView> view_;
   int templateItems_ = 0;
+  std::vector<ObjHandle> template_;  // the template's own items
 };
 
 }  // namespace calvora::test

@@ -10,12 +10,14 @@ namespace {
 
 using test::LessonsFromTheMenu;
 
-// What each lesson adds to a new notebook, statement by statement (type letter, tree). The
-// typing follows the notebook's rules: sin is declared by the template, ln is not.
+// What each lesson adds to a new notebook, statement by statement (type letter, tree), and
+// the dialogs shown (steps, and the notebook's questions about new names). A statement only
+// typed keeps its names as typed; a command binds them first, as a user's command does.
 struct LessonCase {
   int command;
   int steps;
   std::vector<std::string> statements;
+  int questions = 0;  // the notebook's questions about new names
 };
 
 const LessonCase kLessonCases[] = {
@@ -23,9 +25,11 @@ const LessonCase kLessonCases[] = {
     {13826, 9, {"A =(;(sin, ((%(((+(x, -(n\"1\")))))), ^(e, n\"2\"))"}},
     {13827, 9, {"A =(/(+(n\"5\", -(x)), ((+(n\"2\", x))), *(ln, ((n\"3\")))"}},
     {13828, 6, {"A +(\xB9, -(e), *(n\"30\", \xA1))"}},
-    {14081, 4, {"A +(^(n\"13\", n\"2\"), -(*(n\"5\", ;(sin, ((n\"3\")))))"}},
-    {14082, 7, {"A j(*(((*(x, ;(sin, ((x)))), #16, x), n\"1\", n\"3\")"}},
-    {14083, 5, {"A ;(sin, ((*(n\"30\", \xA1)))", "C ;(sin, *(30, \xA1))"}},
+    {14081, 4, {"A +(^(13, 2), -(*(5, ;(#256, 3))))", "C 168.29439995970066"}},
+    {14082, 7, {"A j(*(*(@x, ;(#256, @x)), #16, @x), 1, 3)", "C 2.809928818921447"}},
+    // The new notebook declares no degree sign and no built-in converts degrees: Simplify
+    // asks what the sign is (dialog 4106, answered as a variable) and leaves sin(30 deg) as it is.
+    {14083, 5, {"A ;(#256, *(30, @\xA1))"}, 1},
 };
 
 TEST_F(LessonsFromTheMenu, EachLessonRunsToItsEndAndBuildsItsStatements) {
@@ -35,21 +39,9 @@ TEST_F(LessonsFromTheMenu, EachLessonRunsToItsEndAndBuildsItsStatements) {
     const Switches before = switches();
     Answer();
     EXPECT_TRUE(DispatchMenuCommand(c.command));
-    EXPECT_EQ(static_cast<int>(shown_.size()), c.steps);
-    std::vector<std::string> got = statements();
-    // Calculate of sin(3) in a new notebook raises 684 today (the calculator does not take
-    // the template's Sine declaration): B1 and B2 end with their given alone, after the box.
-    if ((c.command == 14081 || c.command == 14082) && got.size() == 1) {
-      EXPECT_EQ(boxes_, 1);
-    } else {
-      EXPECT_EQ(boxes_, 0) << ::testing::PrintToString(boxTexts_);
-    }
-    got.resize(std::min(got.size(), c.statements.size() + (c.command == 14081 || c.command == 14082)));
-    if (got.size() > c.statements.size()) {
-      EXPECT_EQ(got.back()[0], 'C');
-    }
-    got.resize(std::min(got.size(), c.statements.size()));
-    EXPECT_EQ(got, c.statements);
+    EXPECT_EQ(static_cast<int>(shown_.size()), c.steps + c.questions);
+    EXPECT_EQ(boxes_, 0) << ::testing::PrintToString(boxTexts_);
+    EXPECT_EQ(statements(), c.statements);
     EXPECT_EQ(switches(), before);
     boxes_ = 0;
     boxTexts_.clear();

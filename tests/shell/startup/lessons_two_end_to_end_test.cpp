@@ -30,43 +30,54 @@ struct NewLesson {
   int command;
   int steps;  // step dialogs shown
   std::vector<std::string> statements;
-  int boxes;  // error boxes of faults outside the lessons (see below)
+  int boxes;  // message boxes (see below)
 };
 
 // A 2-D graph's items: its axes and grid ('Q', 'V', 'X', 'R') and its plots ('L' curves,
-// 'S' scatter); a 3-D graph's the same with 'D' surfaces.
+// 'S' scatter); a 3-D graph's the same with 'D' surfaces. The commands bind the names the
+// lesson typed ('@'); the notebook's questions about new names are answered with OK.
+// Where a result falls short of what the lesson teaches, the fault is the command's, not
+// the lesson's, and the comment says so.
 const NewLesson kNewLessons[] = {
-    // Factor in the headless run makes no conclusion after its question is answered with
-    // its first button (the factoring's own behaviour): the lesson still ends.
-    {14337, 4, {"A +(^(z, n\"3\"), -(*(n\"4\", z)), n\"1\")"}, 0},
-    {14338, 4, {"A +(^(x, n\"3\"), -(^(x, n\"2\")))", "C +(^(x, 3), -(^(x, 2)))"}, 0},
-    // Apply: the keys + and 5 typed in Apply mode are typed into the notebook as well, and
-    // the conclusion EndApplying leaves is not x^2-5+5 = 3+5 yet (the Apply's own behaviour).
-    {14339, 6, {}, 0},
-    {14593, 6, {"A =(+(*(n\"3\", x), n\"5\"), n\"9\")", "C =(*(n\"3\", x), +(n\"9\", -(n\"5\")))",
-                "C =(*(n\"3\", x), n\"4\")", "C =(x, /(n\"4\", n\"3\"))", "C =(x, /(4, 3))"}, 0},
-    {14594, 4, {"A =(+(^(x, n\"2\"), -(*(n\"5\", x)), n\"3\"), n\"0\")", "T[C =(x, -(/(+(%(13), -(5)), 2)))]",
-                "T[C =(x, /(+(%(13), 5), 2))]"}, 0},
-    // Typing log_x(4) gives a product of log_x and (4) with casing off, which Isolate
-    // refuses: the lesson ends with that message after its third step.
-    {14595, 3, {"A =(*(_(log, x), ((n\"4\")), n\"16\")"}, 1},
+    // Factor asks nothing and makes no conclusion: the cubic has no rational factor and the
+    // factoring does not offer to complete it symbolically or numerically.
+    {14337, 4, {"A +(^(@z, 3), -(*(4, @z)), 1)"}, 0},
+    // Collect finds x^3 - x^2 already collected and makes no conclusion.
+    {14338, 4, {"A +(^(@x, 3), -(^(@x, 2)))"}, 0},
+    // Apply adds 5 to both sides; Simplify then gives x^2 = 8.
+    {14339, 6, {"A =(+(^(@x, 2), -(5)), 3)", "C =(+(+(^(@x, 2), -(5)), 5), +(3, 5))", "C =(^(@x, 2), 8)"}, 0},
+    // The second Simplify (of the right side 4/3) leaves a given x = 4/3, not a conclusion.
+    {14593, 6, {"A =(+(*(3, @x), 5), 9)", "C =(*(3, @x), +(9, -(5)))", "C =(*(3, @x), 4)",
+                "C =(@x, /(4, 3))", "A =(@x, /(4, 3))"}, 0},
+    {14594, 4, {"A =(+(^(@x, 2), -(*(5, @x)), 3), 0)", "T[C =(@x, -(/(+(%(13), -(5)), 2)))]",
+                "T[C =(@x, /(+(%(13), 5), 2))]"}, 0},
+    // log_x(4) is typed as the logarithm to the base x; Isolate cannot free a logarithm's
+    // base and says so: the lesson ends with that message after its third step.
+    {14595, 3, {"A =(;(_(#32, @x), 4), 16)"}, 1},
     {14849, 4, {"A =(@y, ^(@x, 2))", "G[QVVVVLXXRR]"}, 0},
     {14850, 8, {"A =(@y, ^(@x, 2))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), ;(#256, @x))"}, 0},
-    // The notebook asks for P's declaration on the refresh; its first answer is taken.
-    {14851, 4, {}, 0},
+    // P is declared a matrix when the notebook asks.
+    {14851, 4, {"A =(@P:3, m(1, 2))", "G[QVVVVSXXRR]"}, 0},
     {15105, 4, {"A =(@z, +(^(@x, 2), -(^(@y, 2))))", "Z[QVVVVVVDXXXRR]"}, 0},
     {15106, 8, {"A =(@z, +(^(@x, 2), ^(@y, 2)))", "Z[QVVVVVVDXXXRRD]", "A =(_(@z, 2), +(@x, -(@y)))"}, 0},
-    // Calculate of a sum typed just before, x + 9 (y + 13, Func(3)), raises the message of
-    // an undeclared value today, as Calculate of sin(3) does in B1 and B2 (the calculator
-    // does not bind the names typed since the last refresh): G1, G2 and G4 end there.
     // F3 (15107) is left out: its 3-D scatter graph spends minutes finding a new subscripted
     // name (GenSubscriptedName searching the whole notebook a thousand times), the graph
     // command's own fault.
-    {15108, 4, {}, 0},
-    {15361, 2, {"A =(@x, 2)", "A =(@x, 3)", "A +(x, n\"9\")"}, 1},
-    {15362, 2, {"A =(@y, 4)", "A =(@y, 7)", "A +(y, n\"13\")"}, 1},
-    {15363, 5, {}, 0},
-    {15364, 3, {}, 1},
+    {15108, 4, {"A =(@F:3, m(@t, ^(@t, 2), ^(@t, 3)))", "Z[QVVVVVVLXXXRR]"}, 0},
+    // x + 9 is calculated with the working statement x = 2. Once x = 3 is made the working
+    // statement the conclusion should recompute to 12 with the ripple on; it stays 11.
+    {15361, 5, {"A =(@x, 2)", "A =(@x, 3)", "A +(@x, 9)", "C 11"}, 0},
+    // y + 13 with y = 4 (17), then with y = 7 once y = 4 is in a case theory (20); the
+    // lesson's last key types 9 over y = 4.
+    {15362, 5, {"T[A n\"9\"]", "A =(@y, 7)", "A +(@y, 13)", "C 20", "C 17"}, 0},
+    // The rule's first item holds its right side: sin(2x) is rewritten, but after the
+    // wildcard edit sin(2z) is not.
+    {15363, 5, {"H *(2, ;(#256, `x), ;(#257, `x))", "A ;(#256, *(2, @x))", "C *(2, ;(#257, @x), ;(#256, @x))",
+                "A ;(#256, *(2, @z))"}, 0},
+    // Func is declared a function when the notebook asks; Func(3) = 3 + sin(3).
+    {15364, 7, {"A =(;(@Func:5, @x), +(@x, ;(#256, @x)))", "A ;(@Func:5, 3)", "C 3.1411200080598674",
+                "A =(@y, ;(@Func:5, @x))", "G[QVVVVLXXRR]", "C 3.1411200080598674"}, 0},
+    // A "not a real number" box while the graph of y_1 is made.
     {15365, 4, {"A =(_(@y, 1), +(^(@x, 2), -(3)))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), +(*(2, @x), 1))"}, 1},
 };
 
@@ -86,12 +97,8 @@ TEST_F(LessonsFromTheMenu, EachNewLessonRunsToItsEndAndBuildsItsStatements) {
     EXPECT_EQ(StepsShown(shown_), c.steps);
     EXPECT_EQ(boxes_, c.boxes) << ::testing::PrintToString(boxTexts_);
     std::vector<std::string> got;
-    // Declarations the notebook added for an earlier lesson's names ('V') are not this one's.
-    for (int i = templateItems_; i < ChildCount(notebook_->root); ++i)
-      if (TypeOf(GetChild(notebook_->root, i)) != 'V') got.push_back(ItemText(GetChild(notebook_->root, i)));
-    if (!c.statements.empty()) {
-      EXPECT_EQ(got, c.statements);
-    }
+    for (ObjHandle item : lessonItems()) got.push_back(ItemText(item));
+    EXPECT_EQ(got, c.statements);
     EXPECT_EQ(switches(), before);
     boxes_ = 0;
     boxTexts_.clear();
@@ -120,7 +127,8 @@ TEST_F(LessonsFromTheMenu, LessonsG3AndG5EditTheirItemsDirectly) {
   clearLessonStatements();
   Answer();
   EXPECT_TRUE(DispatchMenuCommand(15363));
-  ObjHandle rule = GetChild(notebook_->root, templateItems_);
+  ASSERT_FALSE(lessonItems().empty());
+  ObjHandle rule = lessonItems()[0];
   ASSERT_EQ(TypeOf(rule), kObjRule);
   EXPECT_EQ(RuleKindButton(rule)->value, kRuleSimplify);
   EXPECT_EQ(RuleKindButton(rule)->command, MenuCommand(kMenuRuleKind, kRuleSimplify));
@@ -129,7 +137,8 @@ TEST_F(LessonsFromTheMenu, LessonsG3AndG5EditTheirItemsDirectly) {
   boxes_ = 0;
   Answer();
   EXPECT_TRUE(DispatchMenuCommand(15365));
-  ObjHandle graph = GetChild(notebook_->root, templateItems_ + 1);
+  ASSERT_GE(lessonItems().size(), 2u);
+  ObjHandle graph = lessonItems()[1];
   ASSERT_TRUE(IsGraph(graph));
   std::vector<std::int32_t> colours;
   for (int i = FirstProp(graph); i < ChildCount(graph); ++i)
