@@ -19,8 +19,9 @@ TEST_F(HelpFromTheMenu, EveryHelpCommandOpensItsPageAndLeavesTheNotebookAsItWas)
   const Row rows[] = {{15617, 4287}, {15618, 4288}, {15620, 4289}, {15621, 4290},
                       {15622, 4291}, {16389, 4306}, {16386, 4292}};
   // An edit to undo, a clean notebook, the ripple off.
-  ObjHandle first = GetChild(notebook_->root, 0);
-  UndoSaveObj(first);
+  ASSERT_GT(ChildCount(notebook_->root), 0);
+  UndoReset();
+  UndoSave(notebook_->root, 0);
   notebook_->settings.rippleImmediately = 0;
   notebook_->dirty = 0;
   const Switches before = switches();
