@@ -28,6 +28,7 @@
 #include "shell/startup/notebook_lock_install.h"
 #include "shell/startup/notebook_services_impl.h"
 #include "shell/startup/notebook_settings_install.h"
+#include "shell/startup/help_install.h"
 #include "shell/startup/printing_install.h"
 #include "shell/startup/ui_services_impl.h"
 #include "shell/windows/palette_window.h"
@@ -88,6 +89,7 @@ void InstallSubsystemHooks() {
   InstallNotebookCommands();
   InstallPalettes();
   InstallPrinting();
+  InstallHelpCommands();
 }
 
 }  // namespace calvora

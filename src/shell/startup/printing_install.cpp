@@ -10,7 +10,6 @@ namespace calvora {
 void InstallPrinting() {
   RegisterCommandAction("PrintNotebook", [](const CommandArgs&) { PrintNotebook(); });
   RegisterCommandAction("PageSetup", [](const CommandArgs&) { PageSetup(); });
-  RegisterCommandAction("PrintQuickReference", [](const CommandArgs&) { PrintKeyChart(); });
   RegisterCommandAction("PrintKeyChart", [](const CommandArgs&) { PrintKeyChart(); });
   SetModuleInitialiser(ModuleStep::kPageMetrics, LoadPageSetup);
 }

@@ -1,4 +1,4 @@
-// Registers the printing commands ("PrintNotebook", "PageSetup", "PrintQuickReference",
+// Registers the printing commands ("PrintNotebook", "PageSetup",
 // "PrintKeyChart") and the page metrics' place among the module initialisers.
 #pragma once
 

@@ -32,12 +32,6 @@ const std::map<std::string, std::string> kActionsToCome = {
     {"SetTextItemBackColor", "text items and their edit context"},
     {"ChooseTextItemBackColor", "text items and their edit context"},
     {"DoAboutCommand", "the help pages: the About dialog"},
-    {"ShowAboutSiblingEditor", "the help pages: the About dialog"},
-    {"ShowNewNotebookHelp", "the help pages"},
-    {"ShowStarterLibraryHelp", "the help pages"},
-    {"ShowSecretKeysHelp", "the help pages"},
-    {"ShowFunctionNamesHelp", "the help pages"},
-    {"ShowContextMenusHelp", "the help pages"},
 };
 
 // The lessons C1 ... G5 wait for their scripts and steps (they are greyed in the menu).
