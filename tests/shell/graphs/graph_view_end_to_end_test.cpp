@@ -44,6 +44,8 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ports/graphics_init.h"
+#include "shell/menus/key_maps.h"
+#include "shell/startup/editing_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"
 #include "support/golden_image.h"
@@ -62,6 +64,9 @@ class GraphsInRealView : public ::testing::Test {
   void SetUp() override {
     InitGraphics();
     InstallSubsystemHooks();
+    // The key map, as the start-up makes it: typing goes through it.
+    InitKeyMaps();
+    InitEditingKeys();
     platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
       boxes_.push_back(r.text);
       return 1;
@@ -89,6 +94,7 @@ class GraphsInRealView : public ::testing::Test {
     if (view_) view_->destroyWithoutAsking();
     ClearGraphImages();
     EndBusyCursor();
+    FreeKeyMaps();
     ShutdownGraphics();
   }
 
