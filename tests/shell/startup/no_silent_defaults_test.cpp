@@ -175,6 +175,7 @@ struct Look {
   std::set<std::string> answered;   // "Services::Member"
   std::set<std::string> installed;  // services objects in place
   std::vector<MenuRow> rows;        // every item of the window system's main menu
+  std::set<std::string> tableRowsWithoutAction;  // rows of the command table
 };
 
 void LookAtServices(Look& look) {
@@ -220,6 +221,11 @@ void LookBeforeTheLoop(const char* step) {
   for (const platform::MenuEntry* item : items)
     g_look->rows.push_back({item->id, item->enabled, MenuItemAvailable(item->id),
                             MenuCommandActionName(item->id), MenuItemStatusText(item->id)});
+  // The command table also holds rows that no main-menu item shows (the ad hoc About item and
+  // the value menus send them).
+  for (std::size_t i = 0; i < CommandTableSize(); ++i)
+    if (!MenuCommandAvailable(CommandTable()[i].id))
+      g_look->tableRowsWithoutAction.insert(MenuCommandActionName(CommandTable()[i].id));
 }
 void OpenNothing(const char*, char) {}
 
@@ -287,6 +293,14 @@ TEST(NoSilentDefaults, EveryMenuRowRunsItsActionOrIsGreyedAndListed) {
                               << ::testing::PrintToString(silent);
   EXPECT_TRUE(enabledToCome.empty()) << "enabled menu rows with no action: "
                                      << ::testing::PrintToString(enabledToCome);
+}
+
+TEST(NoSilentDefaults, EveryRowOfTheCommandTableHasItsActionOrIsListed) {
+  const Look& look = StartUp();
+  std::set<std::string> silent;
+  for (const std::string& action : look.tableRowsWithoutAction)
+    if (!ActionToCome(action)) silent.insert(action);
+  EXPECT_TRUE(silent.empty()) << "command rows with no action, not on the list: " << Lines(silent);
 }
 
 TEST(NoSilentDefaults, AGreyedRowSaysInTheStatusBarThatItIsNotAvailableYet) {
