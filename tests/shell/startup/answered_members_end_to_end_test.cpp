@@ -127,5 +127,24 @@ TEST_F(AnsweredMembers, CtrlZAfterLoadingTableValuesRestoresThem) {
   EXPECT_TRUE(boxes_.empty()) << boxes_.front();
 }
 
+TEST_F(AnsweredMembers, ConvertTableListFromTheMenuGoesBothWays) {
+  constexpr int kConvertTableList = 11016;
+  ObjHandle table = OpenTable({1, 4, 9});
+  ClearSelection();
+  Select(table, kSelWhole);
+  ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), kConvertTableList));
+  ASSERT_TRUE(boxes_.empty()) << boxes_.front();
+  ObjHandle list = GetChild(Nb().root, IndexInParent(table) + 1);
+  ASSERT_TRUE(IsStatement(list));
+  ClearSelection();
+  Select(list, kSelWhole);
+  ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), kConvertTableList));
+  ASSERT_TRUE(boxes_.empty()) << boxes_.front();
+  ObjHandle back = GetChild(Nb().root, IndexInParent(list) + 1);
+  ASSERT_TRUE(IsTable(back));
+  ASSERT_EQ(TableCount(back), 3);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(TableValue(back, k), (k + 1) * (k + 1)) << k;
+}
+
 }  // namespace
 }  // namespace calvora
