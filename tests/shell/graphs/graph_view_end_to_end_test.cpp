@@ -91,6 +91,9 @@ class GraphsInRealView : public ::testing::Test {
     EXPECT_TRUE(dialogs_.empty()) << "dialog " << dialogs_.front() << " was shown";
     platform::SetBoxAnswerer(nullptr);
     platform::SetDialogAnswerer(nullptr);
+    // An animation a test started stops with it, or its frame would take the next test's
+    // clicks.
+    PauseAnimation();
     if (view_) view_->destroyWithoutAsking();
     ClearGraphImages();
     EndBusyCursor();
