@@ -48,6 +48,7 @@
 #include "shell/startup/editing_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"
+#include "shell/windows/palette_window.h"
 #include "support/golden_image.h"
 #include "support/tree_builder.h"
 #include "ui/cursors.h"
@@ -95,6 +96,7 @@ class GraphsInRealView : public ::testing::Test {
     // clicks.
     PauseAnimation();
     if (view_) view_->destroyWithoutAsking();
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
     ClearGraphImages();
     EndBusyCursor();
     FreeKeyMaps();

@@ -25,6 +25,7 @@
 #include "shell/startup/editing_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"
+#include "shell/windows/palette_window.h"
 #include "support/tree_builder.h"
 #include "ui/cursors.h"
 #include "ui/window.h"
@@ -57,6 +58,7 @@ class RealWindowTest : public ::testing::Test {
     platform::SetDialogAnswerer(nullptr);
     for (NotebookWindow* w : windows_)
       if (Alive(w)) w->destroyWithoutAsking();
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
     EndBusyCursor();
     FreeKeyMaps();
     FreeMenus();

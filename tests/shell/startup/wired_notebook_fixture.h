@@ -13,6 +13,7 @@
 #include "ports/graphics_init.h"
 #include "shell/startup/algebra_services_impl.h"
 #include "shell/startup/install_hooks.h"
+#include "shell/windows/palette_window.h"
 #include "ui/cursors.h"
 
 namespace calvora::test {
@@ -30,6 +31,8 @@ class WiredNotebookTest : public ::testing::Test {
   }
   void TearDown() override {
     ClearCurrentNotebook();
+    // The palette window a notebook's settings opened goes with the test.
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
     // A computation shows the busy cursor, which the message loop's idle work would end.
     EndBusyCursor();
     ShutdownGraphics();
