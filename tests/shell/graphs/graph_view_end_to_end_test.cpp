@@ -46,6 +46,7 @@
 #include "ports/graphics_init.h"
 #include "shell/menus/key_maps.h"
 #include "shell/startup/editing_services_impl.h"
+#include "shell/startup/hand_off.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"
 #include "shell/windows/palette_window.h"
@@ -97,6 +98,8 @@ class GraphsInRealView : public ::testing::Test {
     PauseAnimation();
     if (view_) view_->destroyWithoutAsking();
     if (PaletteWindowOpen()) UpdatePaletteLayout(0);
+    // A shown document window started listening for files handed over: that ends with it.
+    StopHandOffListening();
     ClearGraphImages();
     EndBusyCursor();
     FreeKeyMaps();
