@@ -50,6 +50,12 @@ void Region::subtract(const Region& other) {
 }
 void Region::xorWith(const Region& other) { impl_->region = impl_->region.xored(other.impl_->region); }
 
+namespace {
+long g_erosionPasses = 0;
+}  // namespace
+
+long ErosionPassCount() { return g_erosionPasses; }
+
 Region Region::eroded(int w, int h) const {
   // A pixel stays when the whole (2w+1) x (2h+1) neighbourhood around it lies inside.
   const QRegion& src = impl_->region;
@@ -58,6 +64,7 @@ Region Region::eroded(int w, int h) const {
   w = std::clamp(w, 0, box.width() / 2 + 1);
   h = std::clamp(h, 0, box.height() / 2 + 1);
   QRegion across = src;
+  g_erosionPasses += w + h;
   for (int dx = 1; dx <= w; ++dx)
     across = across.intersected(src.translated(dx, 0)).intersected(src.translated(-dx, 0));
   QRegion out = across;

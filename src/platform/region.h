@@ -39,4 +39,8 @@ class Region {
   std::unique_ptr<Impl> impl_;
 };
 
+// The shift-and-intersect passes that every erosion so far has made (tests and timing
+// programs count the work with it).
+long ErosionPassCount();
+
 }  // namespace calvora::platform

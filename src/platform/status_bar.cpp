@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 
 #include <set>
@@ -65,11 +66,34 @@ int ItemIdOf(QAction* action) {
   return action->data().toInt();
 }
 
+// A greyed item is never made current, so the menu does not report it as hovered: the mouse
+// over it is watched here, so that its help (why it is greyed) still shows.
+class GreyedItemHover : public QObject {
+ public:
+  explicit GreyedItemHover(QMenu* menu) : QObject(menu), menu_(menu) {}
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (target != menu_ || event->type() != QEvent::MouseMove) return false;
+    QAction* action = menu_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    QMenuBar* owner = OwningBar(menu_);
+    if (action && !action->isEnabled() && action != shown_ && g_select && owner)
+      g_select(StatusBarOf(owner), ItemIdOf(action));
+    shown_ = action && !action->isEnabled() ? action : nullptr;
+    return false;
+  }
+
+ private:
+  QMenu* menu_;
+  QAction* shown_ = nullptr;
+};
+
 void WatchMenu(QMenu* menu) {
   if (menu->property(kWatched).toBool()) return;
   QMenuBar* bar = OwningBar(menu);
   if (!bar) return;
   menu->setProperty(kWatched, true);
+  menu->installEventFilter(new GreyedItemHover(menu));
   QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction* action) {
     QMenuBar* owner = OwningBar(menu);
     if (g_select && owner) g_select(StatusBarOf(owner), ItemIdOf(action));

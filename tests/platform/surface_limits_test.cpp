@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -112,9 +111,10 @@ TEST(SurfaceLimits, RegionsOfExtremeZonesAndFramesOfAnyWidth) {
   EXPECT_TRUE(all.contains(0, 0));
   EXPECT_EQ(all.bounds().right, kMaxSurfaceCoordinate);
   Canvas c(10, 8);
-  const auto start = std::chrono::steady_clock::now();
+  // The erosion stops past half the region's size: a handful of passes, not INT_MAX.
+  const long passesBefore = ErosionPassCount();
   c.s->frameRegion(Region(Zone{1, 1, 9, 7, 0, 0}), INT_MAX, INT_MAX, kBlack);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LE(ErosionPassCount() - passesBefore, (8 / 2 + 1) + (6 / 2 + 1));
   EXPECT_EQ(c.count(kBlack), 8 * 6) << "a frame wider than the region is all of it";
   EXPECT_TRUE(Region(Zone{0, 0, 9, 7, 0, 0}).eroded(INT_MAX, 1).isEmpty());
 }

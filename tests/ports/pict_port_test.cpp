@@ -15,6 +15,7 @@
 #include "ports/emf_surface.h"
 #include "ports/fonts.h"
 #include "ports/graphics_init.h"
+#include "ports/native_port.h"
 #include "ports/pixmap.h"
 #include "ports/postscript_port.h"
 
@@ -252,14 +253,25 @@ TEST_F(PictFixture, DrawingAfterTheRecordingClosedChangesNothing) {
   EXPECT_EQ(port->makeUfo(), nullptr);  // no maker installed
 }
 
+// Without endLine or closeRecording, and with the device still held, the port's end gives
+// the device back and closes its line (the leak checker sees the rest).
 TEST_F(PictFixture, AnOpenRecordingIsDroppedWithItsPort) {
+  auto uses = [] {
+    int n = 0;
+    for (int kind = kPortWindow; kind < kPortOwnKind; ++kind) n += PoolUses(kind);
+    return n;
+  };
+  const int usesBefore = uses();
   std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 40, 40, 0, 0}, 0x8000, 0, 0, 96));
   port->setPort();
   port->startLine(1);
   port->moveTo(0, 0);
   port->lineTo(10, 10);
-  port.reset();  // no endLine, no closeRecording, a device still held: nothing may leak
-  SUCCEED();
+  ASSERT_GT(uses(), usesBefore);
+  ASSERT_TRUE(CurrentLine().open);
+  port.reset();
+  EXPECT_EQ(uses(), usesBefore);
+  EXPECT_FALSE(CurrentLine().open);
 }
 
 TEST_F(PictFixture, CurvedShapesAreFilledPaths) {

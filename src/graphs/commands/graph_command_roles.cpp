@@ -286,10 +286,12 @@ bool CheckCounts(int kind) {
   if (IsDataKind(kind)) {
     for (int& axis : r.axes)
       if (axis == 0) axis = NewNameIndex();
+    // Once the pool of names is full no new name enters a role: the roles stay short rather
+    // than the loop spinning.
     while (static_cast<int>(r.independents.entries.size()) < r.independents.required)
-      EnterRole(r.independents, r.dependents, NewNameIndex());
+      if (!EnterRole(r.independents, r.dependents, NewNameIndex())) break;
     while (static_cast<int>(r.dependents.entries.size()) < r.dependents.required)
-      EnterRole(r.dependents, r.independents, NewNameIndex());
+      if (!EnterRole(r.dependents, r.independents, NewNameIndex())) break;
     return true;
   }
   int message = 0;

@@ -53,6 +53,22 @@ void RunRow(const CommandRow& row) {
 
 }  // namespace
 
+std::string MenuCommandActionName(int id) {
+  const CommandRow* row = FindCommandRow(id & 0xFFFF);
+  if (!row) return "menu command " + std::to_string(id);
+  switch (row->kind) {
+    case CommandKind::kKeys: return std::string(kDoKeyAction);
+    case CommandKind::kCall:
+    case CommandKind::kCallWithNotebook: return row->name ? row->name : "";
+    default: return "";
+  }
+}
+
+bool MenuCommandAvailable(int id) {
+  std::string action = MenuCommandActionName(id);
+  return action.empty() || HasCommandAction(action);
+}
+
 bool DispatchMenuCommand(std::uint32_t wParam, long lParam) {
   bool handled = false;
   int raised = RunGuarded([&] {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace calvora {
 
@@ -36,5 +37,15 @@ const CommandRow* FindCommandRow(int id);
 // True when the identifier is in the table (also when its action raised an error, which has
 // then been shown); false otherwise.
 bool DispatchMenuCommand(std::uint32_t wParam, long lParam = 0);
+
+// Whether the command of that identifier has its work: its row names an action that is
+// registered (DoKey for a row of command codes), or switches a setting, opens a help page or
+// is a heading. False for an identifier with no row and for an action still to come: such a
+// menu row, key or button is greyed.
+bool MenuCommandAvailable(int id);
+// The action a row runs, as the list of actions still to come names it: the action's name,
+// "DoKey" for a row of command codes, "menu command N" for an identifier with no row, and ""
+// for a row that runs no action of its own.
+std::string MenuCommandActionName(int id);
 
 }  // namespace calvora

@@ -1,6 +1,7 @@
 #include "shell/menus/menus.h"
 
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -75,8 +76,27 @@ MenuNode* SearchSubMenu(MenuNode& menu, int key, bool byItem) {
   return nullptr;
 }
 
+bool IsAdHocItem(int id) {
+  for (const AdHocMenuItem& record : G().adHoc)
+    if (record.id == id) return true;
+  return false;
+}
+
+// A row whose command is still to come shows greyed whatever its own state says.
+bool ItemAvailable(int id) { return IsAdHocItem(id) || MenuCommandAvailable(id); }
+
+platform::MenuEntry ToMainEntry(const MenuNode& node) {
+  platform::MenuEntry e = ToEntry(node);
+  std::function<void(platform::MenuEntry&)> grey = [&](platform::MenuEntry& entry) {
+    if (entry.kind == platform::MenuEntry::Kind::kItem) entry.enabled = entry.enabled && ItemAvailable(entry.id);
+    for (auto& child : entry.children) grey(child);
+  };
+  grey(e);
+  return e;
+}
+
 void SyncItem(const MenuNode& item) {
-  platform::SetMainMenuItemState(item.id, item.enabled, item.checked);
+  platform::SetMainMenuItemState(item.id, item.enabled && ItemAvailable(item.id), item.checked);
 }
 
 void SendAboutCommand(std::int32_t) { DispatchMenuCommand(kAboutCommand, 0); }
@@ -116,10 +136,8 @@ void InitMainMenu() {
   g.adHoc.clear();
   if (MenuNode* windows = FindSubMenu(nullptr, kWindowListMenu, false))
     if (windows->children.size() == 1) windows->children.clear();
-  platform::SetMainMenu(ToEntry(g.main.root));
+  platform::SetMainMenu(ToMainEntry(g.main.root));
   platform::SetMenuCommandHandler(RouteMenuCommand);
-  if (!HasCommandAction("DoAboutCommand"))
-    RegisterCommandAction("DoAboutCommand", [](const CommandArgs&) { DoAboutCommand(); });
   if (g.main.root.children.empty()) return;
   // The last pop-up is the help menu; its number is the high byte of its first item.
   MenuNode& help = *g.main.root.children.back();
@@ -180,6 +198,12 @@ void EnableMenuCommand(int id, bool on) {
 
 void ApplyMenuStates() {}
 
+bool MenuItemAvailable(int id) { return ItemAvailable(id); }
+
+void GreyCommandsToCome() {
+  if (G().mainLoaded) platform::SetMainMenu(ToMainEntry(G().main.root));
+}
+
 int AddAdHocMenuItem(int number, const char* text, AdHocCallback callback, std::int32_t value) {
   if (!text || !*text) return 0;
   MenuNode* menu = FindSubMenu(nullptr, number, false);
@@ -192,9 +216,9 @@ int AddAdHocMenuItem(int number, const char* text, AdHocCallback callback, std::
   node->id = id;
   node->text = separator ? std::string() : std::string(text).substr(0, 1023);
   if (separator) node->value = kSeparatorValue;
+  G().adHoc.push_back({number, id, std::string(text).substr(0, 1023), callback, value});
   platform::AppendMainMenuEntry(menu ? menu->number : 0, ToEntry(*node));
   target.children.push_back(std::move(node));
-  G().adHoc.push_back({number, id, std::string(text).substr(0, 1023), callback, value});
   return id;
 }
 

@@ -43,6 +43,13 @@ void EnableMenuCommand(int id, bool on);
 // Frames share one state for each item, so a new frame already shows the current states;
 // nothing is replayed.
 void ApplyMenuStates();
+// Whether the main-menu item's command has its work (an ad hoc item always has): an item
+// without it is shown greyed whatever its own state, and its status-bar help says that it is
+// not available yet.
+bool MenuItemAvailable(int id);
+// Shows the main menu again with every item whose command is still to come greyed (after the
+// start-up has registered the commands of every area).
+void GreyCommandsToCome();
 
 // ---- ad hoc items
 using AdHocCallback = void (*)(std::int32_t value);

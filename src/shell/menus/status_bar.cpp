@@ -3,6 +3,8 @@
 #include "core/resstrings.h"
 #include "platform/status_bar.h"
 #include "shell/app_flags.h"
+#include "shell/menus/dispatch.h"
+#include "shell/menus/menus.h"
 
 namespace calvora {
 namespace {
@@ -28,6 +30,7 @@ std::string DefaultStatusText() {
 
 std::string MenuItemStatusText(int itemId) {
   if (itemId <= 0) return DefaultStatusText();
+  if (FindCommandRow(itemId) && !MenuItemAvailable(itemId)) return GetResString(kMsgNotAvailableYet);
   const char* help = GetResString(itemId + kMenuHelpOffset);
   return help ? std::string(help) : DefaultStatusText();
 }

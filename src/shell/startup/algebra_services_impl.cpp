@@ -7,6 +7,7 @@
 #include "editing/selection_extract.h"
 #include "graphs/commands/graph_change_notices.h"
 #include "graphs/drawing/redraw_queue.h"
+#include "graphs/model/table_node.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
@@ -32,6 +33,29 @@ class ProgramAlgebraServices final : public AlgebraServices {
   }
   ObjHandle ReplaceSel(ObjHandle obj, std::int32_t range, ObjHandle replacement) override {
     return calvora::ReplaceSel(obj, range, replacement);
+  }
+
+  // Convert Table List: a table's values in order, and a table of values at 1, 2, 3 ...
+  bool TableValues(ObjHandle table, std::vector<std::complex<double>>* values) override {
+    if (!table || !IsTable(table)) return false;
+    const bool complex = IsComplexTable(table);
+    values->clear();
+    for (std::int32_t k = 0; k < TableCount(table); ++k)
+      values->push_back(complex ? TableComplexValue(table, k) : std::complex<double>(TableValue(table, k), 0));
+    return true;
+  }
+  ObjHandle NewTableOfValues(const std::vector<std::complex<double>>& values) override {
+    const auto n = static_cast<std::int32_t>(values.size());
+    bool complex = false;
+    for (const auto& v : values) complex = complex || v.imag() != 0;
+    if (complex) {
+      std::vector<double> pairs;
+      for (const auto& v : values) pairs.insert(pairs.end(), {v.real(), v.imag()});
+      return NewComplexTable(1, 1, n, pairs.data());
+    }
+    std::vector<double> reals;
+    for (const auto& v : values) reals.push_back(v.real());
+    return NewRealTable(1, 1, n, reals.data());
   }
 
   bool InPlaceModifier() override {

@@ -1,6 +1,7 @@
 #include "shell/startup/commands_install.h"
 
 #include "notebook/current_notebook.h"
+#include "shell/menus/about_box.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/window_page_break.h"
 
@@ -10,6 +11,7 @@ void InstallShellCommands() {
   // The menu rows that act on a notebook run only while one is current.
   SetCurrentNotebookQuery([] { return Cur().curNotebook != nullptr; });
   RegisterCommandAction("InsertPageBreak", [](const CommandArgs&) { InsertPageBreak(); });
+  RegisterCommandAction("DoAboutCommand", [](const CommandArgs&) { ShowAbout(); });
 }
 
 }  // namespace calvora

@@ -81,11 +81,20 @@ MenuButton* PlotButton(ObjHandle item, int k) {
   return nullptr;
 }
 
+// The default settings with their fonts looked up in the font cache as it is now: the cache
+// is emptied when the graphics shut down, so font numbers kept from before would name other
+// fonts or none.
+DisplaySettings FreshDefaultSettings() {
+  DisplaySettings s = DefaultDisplaySettings();
+  MakeDisplayFonts(s, "Times");
+  return s;
+}
+
 class ShellDisplayServices final : public DisplayServices {
  public:
   DisplaySettings CurrentSettings() override {
     const NotebookSettings* s = Cur().curSettings;
-    return s ? DisplaySettingsOf(*s) : DefaultDisplaySettings();
+    return s ? DisplaySettingsOf(*s) : FreshDefaultSettings();
   }
   // The dialogs' published expression. A handle whose node was freed is not answered.
   ObjHandle PublishedExpr() override {

@@ -6,7 +6,9 @@
 
 #include "core/resstrings.h"
 #include "calc/range.h"
+#include "core/core_services.h"
 #include "core/obj_lifetime.h"
+#include "core/placement.h"
 #include "core/unique_tree.h"
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/new_table_dialog.h"
@@ -14,11 +16,14 @@
 #include "dialogs/tag_text_dialog.h"
 #include "editing/clicks/track_button.h"
 #include "editing/editing_services.h"
+#include "editing/highlight.h"
 #include "editing/keys/key_state.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_files_make.h"
+#include "notebook/notebook.h"
+#include "platform/application.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/errors/message_boxes.h"
@@ -100,9 +105,28 @@ class ShellGraphsServices final : public GraphsViewServices {
     DisposeUfo(picture);
   }
 
+  // The table reader's warning is a note: the table is read all the same.
+  void ShowWarning(int message) override { ShowNote(message); }
+  void SysBeep() override { platform::Beep(); }
+
   bool AltCtrlHeld() override {
     ReadModifierKeys();
     return Modifiers().altCtrl;
+  }
+  // Shift held turns a 3-D graph freely even when its z axis stands upright.
+  bool ForcingModifier() override {
+    ReadModifierKeys();
+    return Modifiers().shiftDown;
+  }
+  // The graph's notebook keeps its pictures as bitmaps rather than as metafiles.
+  bool PixmapPictureStyle(ObjHandle graph) override {
+    const Notebook* nb = graph ? FindNotebook(graph) : nullptr;
+    return nb && nb->settings.graphPixmaps == 1;
+  }
+  // Loaded or pasted values replace the table's: the old ones are kept for Undo.
+  void PrepareTableForEdit(ObjHandle table) override {
+    ShowHilite(false);
+    GetCoreServices().UndoSaveReplace(table);
   }
   std::uint32_t Ticks() override { return GetTicks(); }
   bool KeyActsOnManyParts() override { return Keys().severalSelected; }

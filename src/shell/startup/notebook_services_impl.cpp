@@ -1,5 +1,6 @@
 #include "shell/startup/notebook_services_impl.h"
 
+#include "core/build_knowledge.h"
 #include "core/errors.h"
 #include "editing/clicks/cursor_help.h"
 #include "editing/clicks/notebook_press.h"
@@ -7,13 +8,17 @@
 #include "editing/commands/key_map.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
+#include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_job.h"
 #include "graphs/model/graph_transform.h"
+#include "graphs/motion/spin_state.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
+#include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
+#include "platform/application.h"
 #include "platform/key_event.h"
 #include "shell/files/file_types.h"
 #include "shell/files/files.h"
@@ -49,6 +54,24 @@ class ShellNotebookServices final : public NotebookServices {
   void RedrawChangedGraphs() override { calvora::RedrawChangedGraphs(); }
   void FlushGraphImages(Notebook& notebook) override { calvora::FlushGraphImages(notebook); }
   void InvalidateAllGraphs(ObjHandle root) override { calvora::InvalidateAllGraphs(root); }
+
+  // Null stops the spin; a graph that spins already (resumed as its notebook was read) spins
+  // on, and any other graph stops the one that spins.
+  void SetTurningGraph(ObjHandle graph) override {
+    if (SpinningGraph() != graph) StopSpinning();
+  }
+
+  void SysBeep() override { platform::Beep(); }
+  void ScrollZone(const Zone& zone, int dx, int dy) override {
+    GetGraphsServices().ScrollZone(zone, dx, dy);
+  }
+  // Refresh: the knowledge of the current notebook built afresh from its declarations.
+  void RefreshCurrentKnowledge() override {
+    if (int error = calvora::RefreshCurrentKnowledge()) RaiseError(error);
+  }
+  // The check marks, the enabled commands, the palette layout and the Return and Enter roles
+  // follow the notebook being activated.
+  void UpdateMenusOnActivation() override { UpdateNotebookMenus(); }
 
   char LanguageClass() override { return GetLanguageClass(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }

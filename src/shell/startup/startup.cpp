@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "shell/menus/menus.h"
 #include "shell/startup/app.h"
 #include "shell/startup/message_loop.h"
 #include "shell/startup/module_init.h"
@@ -28,6 +29,9 @@ int RunApplication(int argc, char** argv) {
   } else {
     TraceStep("module initialisers");
     RunModuleInitialisers();
+    // Every area has registered its commands: a menu row whose command is still to come shows
+    // greyed.
+    GreyCommandsToCome();
     if (!app->isEmbedded()) {
       TraceStep("open files");
       app->openQueuedFiles();

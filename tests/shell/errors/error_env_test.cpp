@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "core/constructors.h"
+#include "core/core_services.h"
 #include "core/errors.h"
 #include "core/resstrings.h"
+#include "core/unique_tree.h"
 #include "platform/codepage.h"
 #include "ports/fonts.h"
 #include "ports/port.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/message_boxes.h"
-#include "core/core_services.h"
 #include "shell/startup/core_services_impl.h"
 
 namespace calvora {
@@ -98,8 +100,11 @@ TEST_F(ErrorEnvTest, ErrorBoxTextIsTheMessageThenTheFileNameLine) {
 
 TEST_F(ErrorEnvTest, FileNameStaysOnTheBoxAfterAnExpressionWasSet) {
   SetErrorFileName("x");
-  SetErrorObj(ObjHandle{reinterpret_cast<ObjCell*>(64), 1});
+  // A real node: an installed display draws the expression on the box.
+  UniqueTree expression(MakeName("y"));
+  SetErrorObj(expression.get());
   ShowError(kNoSuchMessage);
+  SetErrorObj(kNoObj);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].request.text, Text(kMsgCrashText) + "\nx");
 }

@@ -27,6 +27,7 @@
 #include "graphs/sampling/plot_points.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_fakes.h"
+#include "platform/dialog_host.h"
 #include "platform/message_box.h"
 #include "ports/graphics_init.h"
 #include "ports/image_port.h"
@@ -96,6 +97,24 @@ TEST_F(DataScatterEndToEnd, PointsFollowTheRowsOfTheMatrixWhenDrawn) {
   EXPECT_EQ(DrawnPoints(graph), 3);
   Redefine("m(1, 2)");
   EXPECT_EQ(DrawnPoints(graph), 1);
+}
+
+// The 3-D scatter of a three-column matrix needs more new names than its pool holds: it is
+// made, asks nothing, and draws one point a row.
+TEST_F(DataScatterEndToEnd, AThreeColumnMatrixMakesA3DScatterOfItsRows) {
+  constexpr int kScatter3D = 230;
+  int dialogs = 0;
+  platform::SetDialogAnswerer([&](platform::DialogHandle d, int) {
+    ++dialogs;
+    platform::EndModalDialog(d, 0);
+  });
+  ObjHandle graph = MakeScatterGraph("=(A, m(1, 2, 3; 4, 5, 6))", kScatter3D);
+  platform::SetDialogAnswerer(nullptr);
+  ASSERT_TRUE(graph);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(DrawnPoints(graph), 2) << raised_;
+  Redefine("m(1, 2, 3; 4, 5, 6; 7, 8, 9)");
+  EXPECT_EQ(DrawnPoints(graph), 3);
 }
 
 }  // namespace

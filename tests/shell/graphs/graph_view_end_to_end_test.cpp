@@ -44,8 +44,12 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ports/graphics_init.h"
+#include "shell/menus/key_maps.h"
+#include "shell/startup/editing_services_impl.h"
+#include "shell/startup/hand_off.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"
+#include "shell/windows/palette_window.h"
 #include "support/golden_image.h"
 #include "support/tree_builder.h"
 #include "ui/cursors.h"
@@ -62,6 +66,9 @@ class GraphsInRealView : public ::testing::Test {
   void SetUp() override {
     InitGraphics();
     InstallSubsystemHooks();
+    // The key map, as the start-up makes it: typing goes through it.
+    InitKeyMaps();
+    InitEditingKeys();
     platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
       boxes_.push_back(r.text);
       return 1;
@@ -86,9 +93,16 @@ class GraphsInRealView : public ::testing::Test {
     EXPECT_TRUE(dialogs_.empty()) << "dialog " << dialogs_.front() << " was shown";
     platform::SetBoxAnswerer(nullptr);
     platform::SetDialogAnswerer(nullptr);
+    // An animation a test started stops with it, or its frame would take the next test's
+    // clicks.
+    PauseAnimation();
     if (view_) view_->destroyWithoutAsking();
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
+    // A shown document window started listening for files handed over: that ends with it.
+    StopHandOffListening();
     ClearGraphImages();
     EndBusyCursor();
+    FreeKeyMaps();
     ShutdownGraphics();
   }
 

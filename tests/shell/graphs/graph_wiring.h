@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "ports/graphics_init.h"
 #include "shell/startup/install_hooks.h"
+#include "shell/windows/palette_window.h"
 #include "support/tree_builder.h"
 #include "ui/cursors.h"
 
@@ -44,6 +45,7 @@ class GraphWiring {
     platform::SetBoxAnswerer(nullptr);
     ClearTheory();
     ClearCurrentNotebook();
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
     ClearGraphImages();
     EndBusyCursor();
     ShutdownGraphics();

@@ -171,8 +171,20 @@ TEST_F(MenusTest, ItemStatesReachTheWindowSystemsMenu) {
 TEST_F(MenusTest, ChoosingAMenuItemRunsItsCommand) {
   int simplified = 0;
   RegisterCommandAction("DoSimplify", [&](const CommandArgs&) { ++simplified; });
+  GreyCommandsToCome();
   EXPECT_TRUE(platform::TriggerMainMenuItem(8711));
   EXPECT_EQ(simplified, 1);
+}
+
+TEST_F(MenusTest, ARowWhoseCommandIsStillToComeIsGreyedWhateverItsState) {
+  RegisterCommandAction("DoSimplify", nullptr);
+  GreyCommandsToCome();
+  EXPECT_FALSE(FindEntry(platform::MainMenuEntries(), 8711)->enabled);
+  EnableMenuCommand(8711, true);
+  EXPECT_FALSE(FindEntry(platform::MainMenuEntries(), 8711)->enabled);
+  RegisterCommandAction("DoSimplify", [](const CommandArgs&) {});
+  EnableMenuCommand(8711, true);
+  EXPECT_TRUE(FindEntry(platform::MainMenuEntries(), 8711)->enabled);
 }
 
 TEST_F(MenusTest, CopyMenuItemsLeavesOutPositionsAtEveryLevel) {

@@ -8,6 +8,8 @@
 #include "platform/codepage.h"
 #include "platform/status_bar.h"
 #include "platform/window.h"
+#include "shell/menus/command_actions.h"
+#include "shell/menus/dispatch.h"
 #include "shell/startup/app.h"
 
 namespace calvora {
@@ -17,8 +19,17 @@ std::string Ansi(const char* utf8) { return platform::Utf8ToAnsi(utf8); }
 
 class StatusBarTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallStatusBar(); }
-  void TearDown() override { platform::SetStatusBarHandlers(nullptr, nullptr); }
+  // Item 260 (Open, a command code for DoKey) has its command; item 8711 (Simplify) waits for
+  // its.
+  void SetUp() override {
+    InstallStatusBar();
+    RegisterCommandAction(kDoKeyAction, [](const CommandArgs&) {});
+    RegisterCommandAction("DoSimplify", nullptr);
+  }
+  void TearDown() override {
+    platform::SetStatusBarHandlers(nullptr, nullptr);
+    ClearCommandActions();
+  }
   std::unique_ptr<platform::Window> Frame() {
     return std::make_unique<platform::Window>(platform::WindowKind::kFrame, "frame", nullptr);
   }
@@ -51,6 +62,17 @@ TEST_F(StatusBarTest, ItemWithoutHelpTextShowsTheDefault) {
   OnMenuSelect(slot, 260);
   OnMenuSelect(slot, 0x7F00);
   EXPECT_EQ(platform::StatusBarText(slot), DefaultStatusText());
+}
+
+TEST_F(StatusBarTest, AnItemWhoseCommandIsStillToComeSaysItIsNotAvailableYet) {
+  auto frame = Frame();
+  void* slot = frame->statusBarSlot();
+  OnMenuSelect(slot, 8711);
+  EXPECT_EQ(platform::StatusBarText(slot), Ansi("이 명령은 아직 사용할 수 없습니다."));
+  RegisterCommandAction("DoSimplify", [](const CommandArgs&) {});
+  OnMenuSelect(slot, 8711);
+  EXPECT_EQ(platform::StatusBarText(slot), MenuItemStatusText(8711));
+  EXPECT_NE(platform::StatusBarText(slot), Ansi("이 명령은 아직 사용할 수 없습니다."));
 }
 
 TEST_F(StatusBarTest, HelpGoesToTheFrameWhoseMenuIsOpen) {

@@ -28,6 +28,8 @@ class AbortPoll : public ::testing::Test {
   ScopedServices<CoreServices> core_{ShellCoreServices()};  // answers CheckUserAbort
   void SetUp() override {
     GetModalState() = ModalState{};
+    // A busy cursor an earlier test left on would count as this test's.
+    EndBusyCursor();
     platform::SetClockSeam(&clock_);
     platform::SetEscapeDownForTest(true);
     InstallUserAbortPoll();

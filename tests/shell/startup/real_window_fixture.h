@@ -27,8 +27,10 @@
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menus.h"
 #include "shell/startup/editing_services_impl.h"
+#include "shell/startup/hand_off.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"
+#include "shell/windows/palette_window.h"
 #include "support/tree_builder.h"
 #include "ui/cursors.h"
 #include "ui/window.h"
@@ -62,6 +64,9 @@ class RealWindowTest : public ::testing::Test {
     platform::SetDialogAnswerer(nullptr);
     for (NotebookWindow* w : windows_)
       if (Alive(w)) w->destroyWithoutAsking();
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
+    // A shown document window started listening for files handed over: that ends with it.
+    StopHandOffListening();
     EndBusyCursor();
     FreeKeyMaps();
     FreeMenus();

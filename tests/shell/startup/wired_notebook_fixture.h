@@ -9,9 +9,11 @@
 #include "core/services.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_fakes.h"
+#include "notebook/notebook_settings.h"
 #include "ports/graphics_init.h"
 #include "shell/startup/algebra_services_impl.h"
 #include "shell/startup/install_hooks.h"
+#include "shell/windows/palette_window.h"
 #include "ui/cursors.h"
 
 namespace calvora::test {
@@ -20,11 +22,17 @@ class WiredNotebookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitGraphics();
+    // The notebook was made before the graphics started: its settings are made again, as a
+    // notebook made after start-up gets them (its font numbers would otherwise name entries
+    // of the font cache that an earlier test's shutdown emptied).
+    DefaultNotebookSettings(nb_.settings);
     InstallSubsystemHooks();
     SetCurrentNotebook(&nb_, &view_);
   }
   void TearDown() override {
     ClearCurrentNotebook();
+    // The palette window a notebook's settings opened goes with the test.
+    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
     // A computation shows the busy cursor, which the message loop's idle work would end.
     EndBusyCursor();
     ShutdownGraphics();
