@@ -9,6 +9,7 @@
 #include "core/obj_tree.h"
 #include "editing/editing_services.h"
 #include "editing/encode_handlers.h"
+#include "editing/selection.h"
 #include "editing/size_caches.h"
 #include "editing/undo_buffer.h"
 
@@ -32,11 +33,21 @@ constexpr Row kRows[] = {
     {kObjNumber, EncodeNumber},
 };
 
+// Selection entries on a node that goes move to the node that takes its place, so that what
+// was selected stays selected (a caret after typed parentheses, say).
+void MoveSelectionEntries(ObjHandle from, ObjHandle to) {
+  SelList* list = CurrentSelList();
+  if (!list) return;
+  for (int i = 0; i < kMaxSelEntries && list->slots[i].obj; ++i)
+    if (list->slots[i].obj == from) list->slots[i].obj = to;
+}
+
 // The parenthesis node gives its place to its content.
 void DropParens(ObjHandle parens) {
   ObjHandle content = GetChild(parens, 0);
   if (!content || !ParentOf(parens)) return;
   UndoWidenSaved(parens);
+  MoveSelectionEntries(parens, content);
   ReplaceInParent(parens, TakeChild(parens, 0));
   RelayoutRewritten(content);
 }

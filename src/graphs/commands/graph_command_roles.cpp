@@ -286,12 +286,17 @@ bool CheckCounts(int kind) {
   if (IsDataKind(kind)) {
     for (int& axis : r.axes)
       if (axis == 0) axis = NewNameIndex();
-    // Once the pool of names is full no new name enters a role: the roles stay short rather
-    // than the loop spinning.
-    while (static_cast<int>(r.independents.entries.size()) < r.independents.required)
-      if (!EnterRole(r.independents, r.dependents, NewNameIndex())) break;
-    while (static_cast<int>(r.dependents.entries.size()) < r.dependents.required)
-      if (!EnterRole(r.dependents, r.independents, NewNameIndex())) break;
+    // A new name can be one a role holds already; a few more are tried, and once the pool of
+    // names gives none that fits the roles stay short rather than the loop spinning.
+    constexpr int kNameTries = 16;
+    for (int tries = 0; tries < kNameTries &&
+                        static_cast<int>(r.independents.entries.size()) < r.independents.required;
+         ++tries)
+      EnterRole(r.independents, r.dependents, NewNameIndex());
+    for (int tries = 0; tries < kNameTries &&
+                        static_cast<int>(r.dependents.entries.size()) < r.dependents.required;
+         ++tries)
+      EnterRole(r.dependents, r.independents, NewNameIndex());
     return true;
   }
   int message = 0;

@@ -164,8 +164,8 @@ TEST_F(EditingKeys, SplittingAnEquationMakesConclusionsContingentOnIt) {
   int at = IndexInParent(equation);
   ASSERT_LT(at + 2, ChildCount(root));
   ObjHandle first = GetChild(root, at + 1), second = GetChild(root, at + 2);
-  EXPECT_EQ(test::TreeText(GetChild(first, 0)), "=(_(y, 1), @a)");
-  EXPECT_EQ(test::TreeText(GetChild(second, 0)), "=(_(y, 2), @b)");
+  EXPECT_EQ(test::TreeText(GetChild(first, 0)), "=(_(@y, 1), @a)");
+  EXPECT_EQ(test::TreeText(GetChild(second, 0)), "=(_(@y, 2), @b)");
   EXPECT_TRUE(DependsOn(first, equation));
   EXPECT_TRUE(DependsOn(second, first));
 }

@@ -69,7 +69,7 @@ const NewLesson kNewLessons[] = {
     {15361, 5, {"A =(@x, 2)", "A =(@x, 3)", "A +(@x, 9)", "C 11"}, 0},
     // y + 13 with y = 4 (17), then with y = 7 once y = 4 is in a case theory (20); the
     // lesson's last key types 9 over y = 4.
-    {15362, 5, {"T[A n\"9\"]", "A =(@y, 7)", "A +(@y, 13)", "C 20", "C 17"}, 0},
+    {15362, 5, {"T[A 9]", "A =(@y, 7)", "A +(@y, 13)", "C 20", "C 17"}, 0},
     // The rule's first item holds its right side: sin(2x) is rewritten, but after the
     // wildcard edit sin(2z) is not.
     {15363, 5, {"H *(2, ;(#256, `x), ;(#257, `x))", "A ;(#256, *(2, @x))", "C *(2, ;(#257, @x), ;(#256, @x))",
