@@ -100,7 +100,7 @@ void AxesDepthSource::CollectTicks(DepthKeyCollector& keys) {
 // falls off the samples.
 void AxesDepthSource::AddAnchorKey(DepthKeyCollector& keys, std::uint32_t part, double value) {
   double span = end_ - start_;
-  double p = std::floor((value - start_) / span * 65535 + 0.5);
+  double p = std::floor((value - start_) / span * kLastPosition + 0.5);
   if (span == 0 || !std::isfinite(p)) return;
   const std::vector<CurvePoint>& r = samples_.records;
   auto next = std::find_if(r.begin(), r.end(), [p](const CurvePoint& c) { return c.position > p; });

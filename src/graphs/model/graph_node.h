@@ -48,6 +48,8 @@ enum GraphFlag : std::uint8_t {
 
 inline constexpr int kDefaultSamplingExponent = 5;
 inline constexpr int kMaxSamplingExponent = 12;
+// The finest resolution the graph's resolution button offers.
+inline constexpr int kFinestSamplingSetting = 10;
 inline constexpr int kResolutionOutsideGraphs = 8;
 
 // A new 2-D graph over the two ranges (adopted) with the default settings.

@@ -78,7 +78,10 @@ void SamplePoint(ObjHandle expression, ProjectedPoint* point) {
   CheckUserAbort();
 }
 
-bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen) {
+namespace {
+
+// The screen point in 1/units of a pixel.
+bool ToScreenUnits(const ProjectedPoint& point, int index, std::int64_t units, Point* screen) {
   if (IsOutside(point)) return false;
   GraphTransform& t = CurrentGraphTransform();
   const Zone& z = t.plot;
@@ -91,9 +94,19 @@ bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen) {
   }
   std::int64_t d = t.lastD;
   std::int64_t h = d >> 1;
-  screen->x = static_cast<int>(((z.left + z.right) * h + t.lastNx + h) / d);
-  screen->y = static_cast<int>(((z.top + z.bottom) * h - t.lastNy + h) / d);
+  screen->x = static_cast<int>((((z.left + z.right) * h + t.lastNx) * units + h) / d);
+  screen->y = static_cast<int>((((z.top + z.bottom) * h - t.lastNy) * units + h) / d);
   return true;
+}
+
+}  // namespace
+
+bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen) {
+  return ToScreenUnits(point, index, 1, screen);
+}
+
+bool FixedToSubpixel(const ProjectedPoint& point, int index, Point* screen) {
+  return ToScreenUnits(point, index, kSubpixels, screen);
 }
 
 int PointDepth(const ProjectedPoint& point) {

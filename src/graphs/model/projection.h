@@ -32,6 +32,9 @@ void SamplePoint(ObjHandle expression, ProjectedPoint* point);
 // Screen point of a projected point; false for an outside point or one at or behind the eye.
 // In 3-D the view coordinates are kept at the index (0-3).
 bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen);
+// The same in 1/kSubpixels of a pixel, for measuring how a sampled curve bends.
+inline constexpr int kSubpixels = 16;
+bool FixedToSubpixel(const ProjectedPoint& point, int index, Point* screen);
 // Depth in 4.12 units, larger farther from the viewer; 0 in 2-D and for an outside point.
 int PointDepth(const ProjectedPoint& point);
 // Depth of a 3-D point expression (normalised, no fixed point) in 4.12 units.

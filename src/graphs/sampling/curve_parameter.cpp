@@ -17,11 +17,11 @@ CurveParameter::CurveParameter(ObjHandle rangeSpec) {
 
 CurveParameter::~CurveParameter() { FreeRange(&range_); }
 
-double CurveParameter::ValueAt(std::uint16_t position) const {
+double CurveParameter::ValueAt(SamplePosition position) const {
   return range_.start + position * range_.step;
 }
 
-void CurveParameter::Bind(std::uint16_t position) { range_.put(ValueAt(position)); }
+void CurveParameter::Bind(SamplePosition position) { range_.put(ValueAt(position)); }
 
 void CurveParameter::BindValue(double value) { range_.put(value); }
 

@@ -1,5 +1,5 @@
 // The parameter of a curve while it is sampled or drawn: the range t = a...b of its range
-// equation in 65535 steps, bound to the variable at a record's position. The variable
+// equation in kLastPosition steps, bound to the variable at a record's position. The variable
 // is unbound when the object goes, also when a message is raised.
 #pragma once
 #include <cstdint>
@@ -21,12 +21,12 @@ class CurveParameter {
   CurveParameter(const CurveParameter&) = delete;
   CurveParameter& operator=(const CurveParameter&) = delete;
 
-  // Binds the variable to a + position (b - a) / 65535.
-  void Bind(std::uint16_t position);
+  // Binds the variable to a + position (b - a) / kLastPosition.
+  void Bind(SamplePosition position);
   // Binds the record's parameter and evaluates and projects the record unless it is
   // projected already.
   void Evaluate(ObjHandle expression, PlotPoint& record);
-  double ValueAt(std::uint16_t position) const;
+  double ValueAt(SamplePosition position) const;
   // Binds the variable to a parameter value between positions.
   void BindValue(double value);
 

@@ -47,8 +47,8 @@ bool FindTickPlace(double value, TickPlace* place) {
   const AxisContext& c = gAxisContext;
   if (!c.points) return false;
   double span = c.sampleEnd - c.sampleStart;
-  double p = std::floor((value - c.sampleStart) / span * 65535 + 0.5);
-  if (span == 0 || !std::isfinite(p) || p < 0 || p > 65535) return false;
+  double p = std::floor((value - c.sampleStart) / span * kLastPosition + 0.5);
+  if (span == 0 || !std::isfinite(p) || p < 0 || p > kLastPosition) return false;
   const std::vector<CurvePoint>& r = c.points->records;
   auto next = std::find_if(r.begin(), r.end(), [p](const CurvePoint& q) { return q.position > p; });
   if (next == r.end() || next == r.begin()) return false;

@@ -1,5 +1,5 @@
 // The samples of an axis line and the places of ticks along them. Each record carries its
-// position along the sampled parameter span (0..65535, ascending), the parameter value and
+// position along the sampled parameter span (0..kLastPosition, ascending), the parameter value and
 // the projected point. While one axis is drawn, a process-wide context holds its samples,
 // its tick range and the span the line was sampled over.
 #pragma once
@@ -8,12 +8,13 @@
 
 #include "core/zone.h"
 #include "graphs/model/projection.h"
+#include "graphs/model/sample_position.h"
 #include "graphs/scales/tick_range.h"
 
 namespace calvora {
 
 struct CurvePoint {
-  std::uint16_t position = 0;  // (value - start) / (end - start) x 65535
+  SamplePosition position = 0;  // (value - start) / (end - start) x kLastPosition
   double value = 0;            // the parameter value of the sample
   ProjectedPoint point;
 };

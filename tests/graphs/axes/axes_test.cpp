@@ -208,7 +208,7 @@ class AxisDrawingTest : public Ticks {
     SetAxisContext(nullptr, nullptr, 0, 0);
     Ticks::TearDown();
   }
-  static CurvePoint Record(std::uint16_t position, double value, double nx, double ny) {
+  static CurvePoint Record(SamplePosition position, double value, double nx, double ny) {
     CurvePoint c;
     c.position = position;
     c.value = value;
@@ -219,7 +219,8 @@ class AxisDrawingTest : public Ticks {
   }
   static PointArray LinearAxis() {
     PointArray a = NewAxisPointArray(0);
-    a.records = {Record(0, -10, -1, 0), Record(32768, 0, 0, 0), Record(65535, 10, 1, 0)};
+    a.records = {Record(0, -10, -1, 0), Record(kLastPosition / 2 + 1, 0, 0, 0),
+                 Record(kLastPosition, 10, 1, 0)};
     return a;
   }
   GraphTransform saved_;
@@ -248,7 +249,8 @@ TEST_F(AxisDrawingTest, TickPlacesOnALinearAxis) {
 TEST_F(AxisDrawingTest, TickPlacesOnALogarithmicAxisUseLogWeights) {
   // Sampled over x = 1...100, drawn logarithmically.
   PointArray axis = NewAxisPointArray(0);
-  axis.records = {Record(0, 1, -1, 0), Record(5957, 10, 0, 0), Record(65535, 100, 1, 0)};
+  axis.records = {Record(0, 1, -1, 0), Record(kLastPosition / 11, 10, 0, 0),
+                  Record(kLastPosition, 100, 1, 0)};
   AxisRange r;
   ComputeTickRange(Tree("=(;(#32, @x), :(0, 2))"), &r, 0);
   SetAxisContext(&axis, &r, 1, 100);

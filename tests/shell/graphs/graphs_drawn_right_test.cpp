@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
+#include "graphs/interaction/graph_click.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/model/graph_node.h"
@@ -28,6 +30,8 @@
 #include "graphs/model/graph_transform.h"
 #include "graphs/scales/auto_scale.h"
 #include "graphs/scales/graph_ranges.h"
+#include "graphs/sampling/curve_parameter.h"
+#include "graphs/sampling/plot_points.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_reader.h"
 #include "notebook/file/notebook_writer.h"
@@ -200,6 +204,38 @@ TEST_F(GraphsDrawnRight, AGraphReadBackHoldsTheRangesAndColoursItWasSavedWith) {
     for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
     for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
   }
+}
+
+// On the finest setting the curve of sin(300x) reaches +-1 within 1% at every one of its
+// peaks: the sampler takes the many thousands of samples it needs.
+TEST_F(GraphsDrawnRight, TheFinestSettingSamplesEveryPeakOfAFastSine) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(y, ;(sin, *(300, x)))", kCurveKind);
+  ASSERT_TRUE(graph);
+  // The resolution button pressed up to its finest setting.
+  while (SamplingExponent(graph) < kFinestSamplingSetting) ClickResolutionButton(graph, 1);
+  Rendered r(graph);
+  const std::vector<ObjHandle> curves = GraphItemsOfKind(graph, kObjCurve);
+  ASSERT_EQ(curves.size(), 1u);
+  ObjHandle array = ItemPointArray(curves[0]);
+  CurveParameter t(GetChild(curves[0], 2));
+  const PlotPoint* p = PointRecords(array);
+  const int n = PointCount(array);
+  const double a = t.ValueAt(0), b = t.ValueAt(kLastPosition);
+  // Every half period [k pi / 300, (k + 1) pi / 300] inside the range holds one peak.
+  int peaks = 0, missed = 0, i = 0;
+  for (int k = static_cast<int>(std::ceil(a * 300 / std::numbers::pi));
+       (k + 1) * std::numbers::pi / 300 <= b; ++k) {
+    const double lo = k * std::numbers::pi / 300, hi = (k + 1) * std::numbers::pi / 300;
+    double best = 0;
+    for (; i < n && t.ValueAt(p[i].position) < hi; ++i) {
+      const double x = t.ValueAt(p[i].position);
+      if (x >= lo) best = std::max(best, std::fabs(std::sin(300 * x)));
+    }
+    ++peaks;
+    if (best < 0.99) ++missed;
+  }
+  EXPECT_GT(peaks, 500);
+  EXPECT_EQ(missed, 0) << "of " << peaks << " peaks, with " << n << " samples";
 }
 
 }  // namespace
