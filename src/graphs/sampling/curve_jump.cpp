@@ -38,8 +38,7 @@ bool CurveJumps::IsJump(ObjHandle expression, CurveParameter& t, const PlotPoint
   for (int i = 0; i < kBisections; ++i) {
     double mid = (lo + hi) / 2;
     ProjectedPoint m;
-    t.BindValue(mid);
-    SamplePoint(expression, &m);
+    t.EvaluateAt(expression, mid, &m);
     Point pm;
     if (!FixedToScreen(m, 0, &pm)) return true;
     if (Gap(pa, pm) >= Gap(pm, pb)) {

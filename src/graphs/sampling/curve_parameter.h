@@ -3,6 +3,7 @@
 // is unbound when the object goes, also when a message is raised.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "core/handle.h"
 #include "calc/range.h"
@@ -29,9 +30,15 @@ class CurveParameter {
   double ValueAt(SamplePosition position) const;
   // Binds the variable to a parameter value between positions.
   void BindValue(double value);
+  // Binds the variable to the value and evaluates and projects the point there.
+  void EvaluateAt(ObjHandle expression, double value, ProjectedPoint* point);
 
  private:
+  // The expression compiled for this pass (once; again for another expression).
+  const CompiledPoint& Compiled(ObjHandle expression);
+
   Range range_;
+  std::optional<CompiledPoint> compiled_;
 };
 
 // Evaluates every record of the array that is not projected yet, in order.

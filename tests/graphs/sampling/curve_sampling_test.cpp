@@ -30,6 +30,7 @@
 #include "graphs/plots/curve_item.h"
 #include "graphs/sampling/curve_bend.h"
 #include "graphs/sampling/curve_layout.h"
+#include "graphs/sampling/curve_parameter.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "graphs/sampling/plot_points.h"
 #include "notebook/notebook.h"
@@ -466,6 +467,30 @@ TEST_F(CurveSampling, EscapeLeavesTheArrayValidWithTheRecordsDoneSoFar) {
   EXPECT_LT(done, PointCount(a));
   // Sampling again evaluates only the rest.
   Sampled(item);
+}
+
+// The compiled points are the calculator's own: a polynomial, a built-in, and a square root
+// whose negative side takes the general path.
+TEST_F(CurveSampling, CompiledPointsAreTheCalculatorsPoints) {
+  Plot2D(-2, 2, -2, 2);
+  for (const char* point : {"m(@x, +(^(@x, 3), -(@x)))", "m(@x, ;(#256, *(3, @x)))",
+                            "m(@x, %(@x))"}) {
+    ObjHandle expression = Tree(point);
+    ObjHandle spec = Tree("=(@x, :(-(2), 2))");
+    CurveParameter t(spec);
+    t.BindValue(0.5);
+    EXPECT_TRUE(CompiledPoint(expression, GetChild(spec, 0)).compiled()) << point;
+    for (double x : {-1.5, -0.25, 0.0, 0.3, 1.75}) {
+      ProjectedPoint compiled, general;
+      NoRaise([&] {
+        t.EvaluateAt(expression, x, &compiled);
+        SamplePoint(expression, &general);
+      });
+      EXPECT_EQ(compiled.state, general.state) << point << " at " << x;
+      EXPECT_EQ(compiled.x, general.x) << point << " at " << x;
+      EXPECT_EQ(compiled.y, general.y) << point << " at " << x;
+    }
+  }
 }
 
 }  // namespace
