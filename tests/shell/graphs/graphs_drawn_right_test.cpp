@@ -22,6 +22,10 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
+#include "graphs/export/graph_picture.h"
+#include "ports/pixel_format.h"
+#include "ports/pixmap.h"
+#include "shell/clipboard/foreign_object.h"
 #include "graphs/interaction/graph_click.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/axes/graph_axes.h"
@@ -236,6 +240,41 @@ TEST_F(GraphsDrawnRight, TheFinestSettingSamplesEveryPeakOfAFastSine) {
   }
   EXPECT_GT(peaks, 500);
   EXPECT_EQ(missed, 0) << "of " << peaks << " peaks, with " << n << " samples";
+}
+
+// Pixels of a stroke's edge: greys between the curve's black and the white around it.
+int EdgePixels(const platform::Bitmap& image, const Zone& z) {
+  int n = 0;
+  for (int y = z.top; y < z.bottom; ++y)
+    for (int x = z.left; x < z.right; ++x) {
+      const Rgba p = image.pixel(x, y);
+      n += p.r == p.g && p.g == p.b && p.r > 40 && p.r < 215;
+    }
+  return n;
+}
+
+// The curve's strokes are smooth in the graph's own image (the window and the animation
+// frames are drawn as it is) and in the bitmap a copy of the graph offers.
+TEST_F(GraphsDrawnRight, EveryRasterOutputDrawsSmoothStrokes) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(y, *(3, ;(sin, x)))", kCurveKind);
+  ASSERT_TRUE(graph);
+  PrepareGraph(graph);
+  const Zone plot = CurrentGraphTransform().plot;
+  const Zone frame = CurrentGraphTransform().frame;
+  // The image a view caches and shows, made as the view makes it.
+  std::unique_ptr<oPixMap> image(NewPixMap(frame, 16, kFormatScreen));
+  image->eraseZone(frame);
+  RenderGraph(MakeGraphDrawContext(*image), graph);
+  ASSERT_TRUE(image->bitmap());
+  const Zone inner{plot.left - frame.left + 2, plot.top - frame.top + 2,
+                   plot.right - frame.left - 2, plot.bottom - frame.top - 2, 0, 0};
+  EXPECT_GT(EdgePixels(*image->bitmap(), inner), 100) << "the graph's image";
+  std::unique_ptr<WinUfo> copy(GraphPict(graph));
+  ASSERT_TRUE(copy);
+  std::unique_ptr<platform::Bitmap> copied = copy->renderBitmap(0);
+  ASSERT_TRUE(copied);
+  copied->savePng(std::string(::testing::TempDir()) + "/copied.png");
+  EXPECT_GT(EdgePixels(*copied, inner), 100) << "the copy's bitmap";
 }
 
 }  // namespace
