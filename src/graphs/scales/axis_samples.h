@@ -38,6 +38,10 @@ AxisContext& CurrentAxisContext();
 void SetAxisContext(const PointArray* points, const AxisRange* ticks, double sampleStart,
                     double sampleEnd);
 
+// The pixels to a unit of the axis variable along the samples (the first and last shown);
+// 0 when not known.
+double SamplesPixelsPerUnit(const PointArray& samples);
+
 // Where a tick sits on the axis: the screen point and the outward normal (Chebyshev length
 // up to 4).
 struct TickPlace {
@@ -46,7 +50,7 @@ struct TickPlace {
 };
 
 // The place of value on the samples of the current axis context; false when the value falls
-// before the second or past the last record (the tick is skipped), when the sampled span is
+// before the first or past the last record (the tick is skipped), when the sampled span is
 // empty, or when a neighbouring sample cannot be shown.
 bool FindTickPlace(double value, TickPlace* place);
 

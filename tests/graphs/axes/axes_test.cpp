@@ -239,8 +239,11 @@ TEST_F(AxisDrawingTest, TickPlacesOnALinearAxis) {
   EXPECT_EQ(place.direction.y, 4);
   ASSERT_TRUE(FindTickPlace(-10, &place));
   EXPECT_EQ(place.point.x, 0);
+  // On the last sample: the end of the axis.
+  ASSERT_TRUE(FindTickPlace(10, &place));
+  EXPECT_EQ(place.point.x, 200);
   // Past the last sample, before the samples, and on an empty span: skipped.
-  EXPECT_FALSE(FindTickPlace(10, &place));
+  EXPECT_FALSE(FindTickPlace(11, &place));
   EXPECT_FALSE(FindTickPlace(-11, &place));
   SetAxisContext(&axis, &r, 1, 1);
   EXPECT_FALSE(FindTickPlace(1, &place));
@@ -325,14 +328,15 @@ TEST_F(AxisDrawingTest, AllTicksOfOneAxis) {
   std::vector<std::string> labels;
   for (const std::string& call : port.calls)
     if (call.rfind("drawDeluxeString", 0) == 0) labels.push_back(call);
+  // 200 pixels for 20 units: a label every 10 units (100 pixels), the ends labelled.
   std::vector<std::string> want = {
-      "drawDeluxeString \"-5\" 0 42 116 0,0,0,255 1",
+      "drawDeluxeString \"-10\" 0 -12 116 0,0,0,255 1",
       "drawDeluxeString \"0\" 0 96 116 0,0,0,255 1",
-      "drawDeluxeString \"5\" 0 146 116 0,0,0,255 1",
+      "drawDeluxeString \"10\" 0 192 116 0,0,0,255 1",
   };
   EXPECT_EQ(labels, want);
-  // The name goes at x = -2.5, two normals below the axis, centred, its top at the point.
-  EXPECT_EQ(name.x, 75);
+  // The name goes at x = -5, two normals below the axis, centred, its top at the point.
+  EXPECT_EQ(name.x, 50);
   EXPECT_EQ(name.y, 108);
   EXPECT_EQ(ax, 0);
   EXPECT_EQ(ay, -1);
