@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "core/obj.h"
 #include "core/errors.h"
 #include "calc/range.h"
 #include "graphs/axes/axis_ticks_draw.h"
@@ -225,6 +226,39 @@ class AxisDrawingTest : public Ticks {
   }
   GraphTransform saved_;
 };
+
+// An axis of a given length in pixels: its labels lie 100 to 150 pixels apart where a step
+// of 1, 2, 2.5 or 5 times a power of ten gives that, the ends labelled where they fall on a
+// step, and a short axis still gets two.
+TEST_F(Ticks, AxisTicksFollowTheAxisLengthInPixels) {
+  struct Case {
+    const char* equation;
+    double pixels;
+    std::vector<double> want;
+  } cases[] = {
+      {"=(@x, :(-(10), 10))", 600, {-10, -5, 0, 5, 10}},      // 150 px
+      {"=(@x, :(-(4), 4))", 1330, {-4, -3, -2, -1, 0, 1, 2, 3, 4}},  // 166 px, 2 would be 83
+      {"=(@x, :(-(4), 4))", 580, {-4, -2, 0, 2, 4}},          // 145 px
+      {"=(@x, :(0, 1))", 500, {0, 0.25, 0.5, 0.75, 1}},       // 125 px
+      {"=(@x, :(-(3), 3))", 90, {-2.5, 0, 2.5}},              // short: two labels at least
+      {"=(@x, :(10, -(10)))", 600, {10, 5, 0, -5, -10}},      // a falling range
+  };
+  for (const Case& c : cases) {
+    AxisRange r;
+    ObjHandle eq = Tree(c.equation);
+    ObjHandle ends = GetChild(eq, 1);
+    const double span = std::fabs(CalcReal(GetChild(ends, 1)) - CalcReal(GetChild(ends, 0)));
+    ComputeAxisTicks(eq, &r, c.pixels / span);
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < 100; ++i) {
+      r.index = i;
+      if (RangeDone(r)) break;
+      values.push_back(PutTickValue(&r, i));
+    }
+    ReleaseTickRange(&r);
+    ExpectValues(values, c.want, c.equation);
+  }
+}
 
 TEST_F(AxisDrawingTest, TickPlacesOnALinearAxis) {
   PointArray axis = LinearAxis();
