@@ -73,6 +73,7 @@ class GraphsDrawnRight : public ::testing::Test {
 constexpr int kCurveKind = 129;
 constexpr int kSurfaceKind = 217;
 constexpr int kImplicitKind = 180;
+constexpr int kVectorFieldKind = 156;
 
 // A graph rendered whole into an image at its default size, as its cached picture is.
 struct Rendered {
@@ -275,6 +276,31 @@ TEST_F(GraphsDrawnRight, EveryRasterOutputDrawsSmoothStrokes) {
   ASSERT_TRUE(copied);
   copied->savePng(std::string(::testing::TempDir()) + "/copied.png");
   EXPECT_GT(EdgePixels(*copied, inner), 100) << "the copy's bitmap";
+}
+
+// A vector field made as a user makes it, a name given a 2-vector of x and y (F = (-y, x))
+// and the new vector-field graph: no pixel of an arrow lies outside the plot area.
+TEST_F(GraphsDrawnRight, VectorFieldArrowsStayInsideThePlotArea) {
+  DeclareVar("F", kVariableClass, nb_.root);
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(F, m(-(y), x))", kVectorFieldKind);
+  ASSERT_TRUE(graph);
+  ASSERT_EQ(GraphItemsOfKind(graph, kObjVectorField).size(), 1u);
+  for (auto& b : wiring_.boxes) printf("BOX %s\n", b.c_str());
+  Rendered r(graph);
+  const Zone plot = CurrentGraphTransform().plot;
+  int inside = 0, outside = 0;
+  for (int y = plot.top; y <= plot.bottom; ++y)
+    for (int x = plot.left; x <= plot.right; ++x) inside += r.Dark(x, y);
+  // The band of 8 pixels around the plot area, where an arrow running past its edge would
+  // show (the labels there are in the graph colour, not black).
+  constexpr int kBand = 8;
+  for (int x = plot.left - kBand; x <= plot.right + kBand; ++x)
+    for (int k = 1; k <= kBand; ++k) outside += r.Dark(x, plot.top - k) + r.Dark(x, plot.bottom + k);
+  for (int y = plot.top; y <= plot.bottom; ++y)
+    for (int k = 1; k <= kBand; ++k) outside += r.Dark(plot.left - k, y) + r.Dark(plot.right + k, y);
+  EXPECT_GT(inside, 200) << "the arrows are drawn";
+  EXPECT_EQ(outside, 0);
+  if (outside) r.im.bitmap.savePng(std::string(::testing::TempDir()) + "/field.png");
 }
 
 }  // namespace
