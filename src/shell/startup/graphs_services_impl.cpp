@@ -7,6 +7,7 @@
 #include "core/resstrings.h"
 #include "calc/range.h"
 #include "core/obj_lifetime.h"
+#include "graphs/drawing/graph_image.h"
 #include "core/unique_tree.h"
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/new_table_dialog.h"
@@ -196,6 +197,7 @@ void InstallGraphsServices() {
   static ShellGraphsServices services;
   SetGraphsServices(&services);
   InstallGridLineHandlers();
+  InstallGraphImageHandlers();
 }
 
 }  // namespace calvora

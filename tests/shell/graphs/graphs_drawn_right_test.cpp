@@ -22,6 +22,7 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
+#include "graphs/drawing/graph_image.h"
 #include "graphs/export/graph_picture.h"
 #include "ports/pixel_format.h"
 #include "ports/pixmap.h"
@@ -301,6 +302,23 @@ TEST_F(GraphsDrawnRight, VectorFieldArrowsStayInsideThePlotArea) {
   EXPECT_GT(inside, 200) << "the arrows are drawn";
   EXPECT_EQ(outside, 0);
   if (outside) r.im.bitmap.savePng(std::string(::testing::TempDir()) + "/field.png");
+}
+
+// A graph deleted takes its picture with it: the next graph made (which may take the freed
+// node's place) shows its own picture, never the old one's.
+TEST_F(GraphsDrawnRight, AFreedGraphLeavesNoPictureForTheNextOne) {
+  ObjHandle first = GraphsDrawnRight_Make(wiring_, "=(y, ;(sin, x))", kCurveKind);
+  ASSERT_TRUE(first);
+  PrepareGraph(first);
+  StoreCachedPixmap(first, NewPixMap(GraphFrameZone(first), 16, kFormatScreen));
+  ASSERT_TRUE(FindCachedPixmap(first));
+  DeleteChildRange(nb_.root, FirstProp(nb_.root), ChildCount(nb_.root));
+  EXPECT_FALSE(FindCachedPixmap(first)) << "the freed graph's picture is gone";
+  for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
+  for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
+  ObjHandle second = GraphsDrawnRight_Make(wiring_, "=(y, ^(x, 2))", kCurveKind);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(FindCachedPixmap(second)) << "a new graph has no picture until it is drawn";
 }
 
 }  // namespace
