@@ -24,6 +24,8 @@
 #include "graphs/graph_draw_context.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/export/graph_picture.h"
+#include "graphs/model/table_node.h"
+#include "graphs/tables/table_files_make.h"
 #include "ports/pixel_format.h"
 #include "ports/pixmap.h"
 #include "shell/clipboard/foreign_object.h"
@@ -319,6 +321,28 @@ TEST_F(GraphsDrawnRight, AFreedGraphLeavesNoPictureForTheNextOne) {
   ObjHandle second = GraphsDrawnRight_Make(wiring_, "=(y, ^(x, 2))", kCurveKind);
   ASSERT_TRUE(second);
   EXPECT_FALSE(FindCachedPixmap(second)) << "a new graph has no picture until it is drawn";
+}
+
+// The table command on an expression selected by itself (as a drag selects it), the dialog
+// answered OK: a table of its values over the dialog's range.
+TEST_F(GraphsDrawnRight, ATableOfASelectedExpressionHoldsItsValues) {
+  platform::SetDialogAnswerer([](platform::DialogHandle dialog, int) {
+    platform::EndModalDialog(dialog, 1);
+  });
+  for (std::int32_t range : {kSelWhole, kSelWholeParens, RunRange(0, 2)}) {
+    ObjHandle statement = NewProp(test::BuildTree("^(x, 2)"));
+    AppendProp(statement, nb_.root);
+    BuildKnowledge(nb_.root);
+    ClearSelection();
+    Select(GetChild(statement, 0), range);
+    DoMakeTable();
+    ObjHandle table = GetChild(nb_.root, IndexInParent(statement) + 1);
+    ASSERT_TRUE(table && IsTable(table)) << range;
+    ASSERT_GT(TableCount(table), 1) << range << " " << test::TreeText(table);
+    const double x0 = TableStart(table), step = TableStep(table);
+    for (std::int32_t k = 0; k < TableCount(table); ++k)
+      EXPECT_NEAR(TableValue(table, k), (x0 + k * step) * (x0 + k * step), 1e-9) << k;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // makes them: a statement typed, selected, and the graph key pressed.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "core/obj.h"
@@ -11,8 +10,6 @@
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
 #include "platform/key_event.h"
-#include "platform/painter_pool.h"
-#include "platform/bitmap.h"
 #include "../startup/real_window_fixture.h"
 
 namespace calvora {
@@ -40,13 +37,10 @@ TEST_F(GraphsInWindow, ANewGraphIsDrawnInItsPlaceBelowItsStatement) {
   PaintNow();
   ObjHandle graph = GraphOfTyped("y=x^3>-x");
   for (int i = 0; i < 5; ++i) PaintNow();
-  platform::WindowImage(Native().id())->savePng("/tmp/gw.png");
   ASSERT_TRUE(graph);
   ObjHandle statement = GetChild(Nb().root, IndexInParent(graph) - 1);
   const Zone g = GraphItemAbsoluteBox(graph);
   const Zone s = GraphItemAbsoluteBox(statement);
-  printf("graph %d %d %d %d statement %d %d %d %d dialogs %zu boxes %zu\n", g.left, g.top, g.right, g.bottom, s.left, s.top, s.right, s.bottom, dialogs_.size(), boxes_.size());
-  for (int d : dialogs_) printf("dialog %d\n", d);
   EXPECT_GE(g.top, s.bottom);
 }
 
