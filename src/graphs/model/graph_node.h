@@ -85,6 +85,8 @@ extern const float kDefaultViewRotation[9];
 // (kAnimSentence ...); none when the kind has no such slot.
 int GraphRangeSlot(ObjHandle graph, int axis);
 int GraphAxisCount(ObjHandle graph);
+// The range in the slot, looking through parentheses around it (a range typed back from a
+// file is wrapped in them until the reader drops them).
 ObjHandle GraphRange(ObjHandle graph, int axis);
 ObjHandle GraphAnimation(ObjHandle graph, int which);
 

@@ -345,6 +345,40 @@ TEST_F(GraphsDrawnRight, ATableOfASelectedExpressionHoldsItsValues) {
   }
 }
 
+// The kinds of a graph's items in order, as letters.
+std::string ItemKinds(ObjHandle graph) {
+  std::string kinds;
+  for (int i = FirstProp(graph); i < ChildCount(graph); ++i) kinds += TypeOf(GetChild(graph, i));
+  return kinds;
+}
+
+// A graph read back, with or without plot items, holds its ranges as saved and its plot
+// items. (Its heading text item is not written yet: the notebook writer writes only text
+// items read from a file.)
+TEST_F(GraphsDrawnRight, AGraphReadBackWithOrWithoutItemsHoldsItsRangesAndItems) {
+  ObjHandle saved = GraphsDrawnRight_Make(wiring_, "=(y, ^(x, 2))", kCurveKind);
+  ASSERT_TRUE(saved);
+  for (bool withItems : {true, false}) {
+    if (!withItems)
+      for (char kind : {kObjAxes, kObjCurve, kObjGridLines})
+        for (ObjHandle item : GraphItemsOfKind(saved, kind))
+          DeleteChildRange(saved, IndexInParent(item), IndexInParent(item) + 1);
+    const std::string text = NotebookFileText(nb_);
+    EditingKeySink keys;
+    ReadReport report;
+    std::unique_ptr<Notebook> back;
+    ASSERT_EQ(RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); }), 0);
+    ObjHandle read = FirstGraphIn(back->root);
+    ASSERT_TRUE(read);
+    for (int axis = 0; axis < GraphAxisCount(saved); ++axis)
+      EXPECT_EQ(TypeOf(GraphRange(read, axis)), kObjRange)
+          << withItems << " " << test::TreeText(GraphRange(read, axis));
+    std::string kinds = ItemKinds(saved);
+    kinds.erase(std::remove(kinds.begin(), kinds.end(), kObjTextItem), kinds.end());
+    EXPECT_EQ(ItemKinds(read), kinds) << withItems;
+  }
+}
+
 }  // namespace
 }  // namespace calvora
 
