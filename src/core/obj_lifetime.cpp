@@ -153,5 +153,6 @@ void DisposeObj(ObjHandle node) {
 
 bool InstallDupHandler(char type, DupFn fn) { return gDupTable.Install(type, fn); }
 bool InstallDisposeHandler(char type, DisposeFn fn) { return gDisposeTable.Install(type, fn); }
+DisposeFn DisposeHandlerOf(char type) { return gDisposeTable[type]; }
 
 }  // namespace calvora

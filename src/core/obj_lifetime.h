@@ -25,5 +25,8 @@ void UnDispose(ObjHandle node);
 // DupTextItem and DisposeTextItem). False for a character that is not a node type.
 bool InstallDupHandler(char type, DupFn fn);
 bool InstallDisposeHandler(char type, DisposeFn fn);
+// The handler a type has now, for a subsystem's own handler to call on (null for a
+// character that is not a node type).
+DisposeFn DisposeHandlerOf(char type);
 
 }  // namespace calvora

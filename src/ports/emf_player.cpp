@@ -30,7 +30,14 @@ struct PenObj {
   bool null = false;
   int width = 1;
   platform::Rgba colour;
+  bool smooth = false;  // a solid geometric pen with round ends and joins: plot strokes
 };
+
+// PS_GEOMETRIC with the round end cap and join (both 0) and the solid style.
+constexpr std::uint32_t kPsGeometric = 0x10000, kPsCapAndJoin = 0xFF00, kPsStyle = 0xF;
+bool SmoothPen(std::uint32_t style) {
+  return (style & kPsGeometric) && !(style & kPsCapAndJoin) && (style & kPsStyle) == 0;
+}
 struct BrushObj {
   bool null = false;
   bool pattern = false;
@@ -142,7 +149,7 @@ class Player {
       case kEmrLineTo: lineTo(); break;
       case kEmrSetPixelV: applyRop(); { Point p = map(i32(8), i32(12)); s_.setPixel(p.x, p.y, ColourOf(u32(16))); } break;
       case kEmrCreatePen: createPen(u32(8), u32(12), i32(16), u32(24)); break;
-      case kEmrExtCreatePen: createPen(u32(8), u32(28) & 0xF, i32(32), u32(40)); break;
+      case kEmrExtCreatePen: createPen(u32(8), u32(28), i32(32), u32(40)); break;
       case kEmrCreateBrushIndirect: createBrush(); break;
       case kEmrCreateDibPatternBrushPt: createPatternBrush(); break;
       case kEmrExtCreateFontIndirectW: createFont(); break;
@@ -168,7 +175,8 @@ class Player {
   }
 
   void createPen(std::uint32_t slot, std::uint32_t style, int width, std::uint32_t colour) {
-    pens_[slot] = PenObj{(style & 0xF) == kPsNull, std::max(width, 1), ColourOf(colour)};
+    pens_[slot] = PenObj{(style & 0xF) == kPsNull, std::max(width, 1), ColourOf(colour),
+                         SmoothPen(style)};
     kinds_[slot] = 'p';
   }
   void createBrush() {
@@ -252,6 +260,13 @@ class Player {
     applyRop();
     std::vector<Point> line = pts;
     if (closed) line.push_back(pts.front());
+    // Plot strokes are drawn antialiased where the surface can, as on the screen.
+    if (pen_sel_.smooth && rop_ != kR2Xor && rop_ != kR2Not &&
+        s_.smoothLine(line[0], line[1], scaledWidth(pen_sel_.width), pen_sel_.colour)) {
+      for (std::size_t i = 2; i < line.size(); ++i)
+        s_.smoothLine(line[i - 1], line[i], scaledWidth(pen_sel_.width), pen_sel_.colour);
+      return;
+    }
     s_.polyline(line.data(), static_cast<int>(line.size()), scaledWidth(pen_sel_.width),
                 pen_sel_.colour);
   }

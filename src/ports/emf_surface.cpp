@@ -13,6 +13,9 @@ constexpr std::uint32_t kPsSolid = 0, kPsDash = 1, kPsDot = 2, kPsInsideFrame = 
 constexpr std::uint32_t kR2Not = 6, kR2Xor = 7, kR2Mask = 9, kR2Copy = 13, kR2Merge = 15;
 // Wide lines and curves: a geometric pen with square ends and mitred joins, as on the screen.
 constexpr std::uint32_t kPsSquareGeometric = 0x10000 | 0x100 | 0x2000;
+// Plot strokes: a geometric pen with round ends and joins, which a player that draws smooth
+// lines (ours) strokes antialiased.
+constexpr std::uint32_t kPsRoundGeometric = 0x10000;
 constexpr std::uint32_t kPatternKey = 0xFFFFFFFFu;  // a pattern brush is never reused
 
 Zone BoundsOf(const Point* p, int n) {
@@ -302,6 +305,15 @@ void EmfSurface::polyline(const Point* points, int count, int width, platform::R
     return;
   }
   points16or32(kEmrPolyline16, kEmrPolyline, points, count);
+}
+
+bool EmfSurface::smoothLine(Point from, Point to, int width, platform::Rgba colour) {
+  if (closed()) return false;
+  setRop2(rop2());
+  selectPen(PenKey{kPsRoundGeometric | kPsSolid, std::max(width, 1), EmfColour(colour)});
+  simpleRecord(kEmrMoveToEx, {from.x, from.y});
+  simpleRecord(kEmrLineTo, {to.x, to.y});
+  return true;
 }
 
 void EmfSurface::frameRect(const Zone& r, int width, platform::FrameStyle style,

@@ -40,6 +40,7 @@ class EmfSurface : public platform::Surface {
   void fillPatternPolygon(const Point* points, int count, const platform::Pattern8& pattern,
                           platform::Rgba colour) override;
   void polyline(const Point* points, int count, int width, platform::Rgba colour) override;
+  bool smoothLine(Point from, Point to, int width, platform::Rgba colour) override;
   void frameRect(const Zone& r, int width, platform::FrameStyle style,
                  platform::Rgba colour) override;
   void ellipse(const Zone& r, bool fill, platform::Rgba colour) override;

@@ -48,7 +48,7 @@ bool DrawAxisTicks(const GraphDrawContext& ctx, const AxisStyle& style, ObjHandl
                    double sampleEnd, Point* namePlace, int* nameAx, int* nameAy) {
   AxisDrawing drawing(samples, sampleStart, sampleEnd);
   AxisRange& ticks = drawing.ticks;
-  ComputeTickRange(rangeEquation, &ticks, 0);
+  ComputeAxisTicks(rangeEquation, &ticks, SamplesPixelsPerUnit(samples));
   int precision = TickDigits(ticks.step, ticks.start, ticks.end) + 2;
   double scale = ticks.kind == kTicksLinear ? std::fabs(ticks.end - ticks.start) : 0;
   for (std::int32_t i = 0;; ++i) {

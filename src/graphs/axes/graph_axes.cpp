@@ -16,6 +16,7 @@
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/plot_item_colour.h"
+#include "graphs/scales/tick_label.h"
 #include "graphs/sampling/plot_points.h"
 #include "ports/port.h"
 
@@ -89,6 +90,7 @@ void DrawAxisName(const GraphDrawContext& ctx, ObjHandle label, Point at, int ax
   const int left = at.x - size.width * (ax + 1) / 2;
   const int top = at.y - size.height * (ay + 1) / 2;
   const Zone zone{left, top, left + size.width, top + size.height, 0, 0};
+  ReserveTickLabelBox(zone);
   ctx.port.eraseZone(zone);
   const Zone& box = ObjPtr(copy.get())->box;
   OffsetObjBox(copy.get(), left - box.left, top - box.top);

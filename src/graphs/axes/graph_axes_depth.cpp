@@ -80,7 +80,7 @@ void AxesDepthSource::CollectTicks(DepthKeyCollector& keys) {
   TickRangeScope scope;
   AxisRange& ticks = scope.ticks;
   ObjHandle label = GetChild(item_, kAxesLabelSlot);
-  ComputeTickRange(GetChild(item_, kAxesRangeSlot), &ticks, 0);
+  ComputeAxisTicks(GetChild(item_, kAxesRangeSlot), &ticks, SamplesPixelsPerUnit(samples_));
   kinds_.kind = ticks.kind;
   precision_ = TickDigits(ticks.step, ticks.start, ticks.end) + 2;
   scale_ = ticks.kind == kTicksLinear ? std::fabs(ticks.end - ticks.start) : 0;
@@ -100,10 +100,11 @@ void AxesDepthSource::CollectTicks(DepthKeyCollector& keys) {
 // falls off the samples.
 void AxesDepthSource::AddAnchorKey(DepthKeyCollector& keys, std::uint32_t part, double value) {
   double span = end_ - start_;
-  double p = std::floor((value - start_) / span * 65535 + 0.5);
+  double p = std::floor((value - start_) / span * kLastPosition + 0.5);
   if (span == 0 || !std::isfinite(p)) return;
   const std::vector<CurvePoint>& r = samples_.records;
   auto next = std::find_if(r.begin(), r.end(), [p](const CurvePoint& c) { return c.position > p; });
+  if (next == r.end() && r.size() >= 2 && r.back().position == p) --next;
   if (next == r.end() || next == r.begin()) return;
   keys.AddDepthKey(item_, part, MeanDepth(PointDepth((next - 1)->point), PointDepth(next->point)));
 }

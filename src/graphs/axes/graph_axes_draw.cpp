@@ -3,16 +3,28 @@
 #include "calc/calculator.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
+#include "display/display_services.h"
+#include "display/display_settings.h"
 #include "graphs/axes/axis_ticks_draw.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/plot_menus.h"
 #include "graphs/plots/curve_draw.h"
 #include "graphs/sampling/plot_points.h"
+#include "ports/fonts.h"
 #include "ports/graphics_init.h"
 #include "ports/pict_port.h"
 
 namespace calvora {
+
+TickLabelFont AxisLabelFont(int graphFont) {
+  StyleRecord style;
+  GetFontStyle(graphFont, &style);
+  const int small = GetDisplayServices().CurrentSettings().levelPoints[1];
+  if (style.size >= small) return TickLabelFont{graphFont, style.size};
+  style.size = small;
+  return TickLabelFont{FontForStyle(style), small};
+}
 
 AxisStyle AxesDrawStyle(const GraphDrawContext& ctx, ObjHandle item) {
   AxisStyle style;
@@ -22,7 +34,7 @@ AxisStyle AxesDrawStyle(const GraphDrawContext& ctx, ObjHandle item) {
   style.colour = AxisColour(s ? s->colourBytes : kOpaqueBlack, colourOutput);
   style.otherSide = AxesOnOtherSide(item);
   style.lineWidth = ctx.hairlineWidth();
-  style.font = TickLabelFont{ctx.metrics.font, 10};
+  style.font = AxisLabelFont(ctx.metrics.font);
   return style;
 }
 

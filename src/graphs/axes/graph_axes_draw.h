@@ -10,8 +10,11 @@ namespace calvora {
 
 struct GraphDrawContext;
 
+// The font of tick numbers: the graph font, made as large as the notebook's small text
+// (its scripts) where it is smaller.
+TickLabelFont AxisLabelFont(int graphFont);
 // The item's colour where the context's port shows colour (a screen of more than one bit
-// per pixel, or a recorded picture), its side, the hairline width and the graph label font.
+// per pixel, or a recorded picture), its side, the hairline width and the label font.
 AxisStyle AxesDrawStyle(const GraphDrawContext& ctx, ObjHandle item);
 // The parameter values of the two ends of the line's range "v = a...b".
 void AxisLineSpan(ObjHandle lineRange, double* start, double* end);

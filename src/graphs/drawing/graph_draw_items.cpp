@@ -22,6 +22,7 @@
 #include "graphs/axes/graph_tag_draw.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
+#include "graphs/scales/tick_label.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
@@ -261,6 +262,7 @@ void DrawGraphItems(const GraphDrawContext& ctx, ObjHandle graph) {
   SetTheory(graph);
   const std::uint32_t start = GetGraphsServices().Ticks();
   int raised = RunGuarded([&] {
+    TickLabelSpacing labels;
     if (Is3DGraph(graph))
       Draw3DItems(ctx, graph);
     else

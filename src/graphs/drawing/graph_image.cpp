@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/obj.h"
+#include "core/obj_lifetime.h"
+#include "core/obj_types.h"
 #include "ports/pixmap.h"
 
 namespace calvora {
@@ -23,7 +26,25 @@ std::vector<Entry>::iterator Find(ObjHandle node) {
                       [&](const Entry& e) { return e.first == node; });
 }
 
+DisposeFn gDisposeGraph2D = nullptr;
+DisposeFn gDisposeGraph3D = nullptr;
+
+void DisposeGraph(ObjHandle node) {
+  ForgetCachedPixmap(node);
+  DisposeFn next = TypeOf(node) == kObjGraph3D ? gDisposeGraph3D : gDisposeGraph2D;
+  if (next) next(node);
+  else UnDispose(node);
+}
+
 }  // namespace
+
+void InstallGraphImageHandlers() {
+  if (DisposeHandlerOf(kObjGraph2D) == DisposeGraph) return;
+  gDisposeGraph2D = DisposeHandlerOf(kObjGraph2D);
+  gDisposeGraph3D = DisposeHandlerOf(kObjGraph3D);
+  InstallDisposeHandler(kObjGraph2D, DisposeGraph);
+  InstallDisposeHandler(kObjGraph3D, DisposeGraph);
+}
 
 oPixMap* FindCachedPixmap(ObjHandle node) {
   auto it = Find(node);

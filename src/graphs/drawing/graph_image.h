@@ -20,5 +20,8 @@ void ForgetCachedPixmap(ObjHandle node);
 // Deletes every image (graphics shutdown).
 void ClearGraphImages();
 int CachedImageCount();
+// A graph freed takes its image with it, so that a new graph in its place never shows the
+// old one's picture (installed once at start-up).
+void InstallGraphImageHandlers();
 
 }  // namespace calvora

@@ -51,7 +51,12 @@ int FileFlags(ObjHandle graph) {
   return flags;
 }
 
+void UnwrapGraphRanges(ObjHandle graph);
+
 void WriteGraphTail(ObjHandle graph) {
+  // A graph read back without plot items may still hold its ranges in the parentheses
+  // they were typed in: they go, so that the file holds each range once wrapped.
+  UnwrapGraphRanges(graph);
   WriteContainerBody(graph);
   Out().writeString("~t");
   WriteItemFlags(graph);
@@ -185,9 +190,9 @@ void UnwrapGraphRanges(ObjHandle graph) {
   for (int axis = 0; axis < GraphAxisCount(graph); ++axis) {
     const int slot = GraphRangeSlot(graph, axis);
     ObjHandle range = slot >= 0 ? GetChild(graph, slot) : kNoObj;
-    if (TypeOf(range) != kObjParens || ChildCount(range) != 1 || TypeOf(GetChild(range, 0)) != kObjRange)
-      continue;
-    ObjHandle inner = TakeChild(range, 0);
+    if (TypeOf(range) != kObjParens || GraphRange(graph, axis) == range) continue;
+    ObjHandle owner = ParentOf(GraphRange(graph, axis));
+    ObjHandle inner = TakeChild(owner, IndexInParent(GraphRange(graph, axis)));
     SetChild(graph, slot, inner);
   }
 }

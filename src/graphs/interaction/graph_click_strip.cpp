@@ -21,7 +21,7 @@
 namespace calvora {
 namespace {
 
-inline constexpr int kMaxButtonExponent = 10;
+inline constexpr int kMaxButtonExponent = kFinestSamplingSetting;
 
 void ThinSlotZero(ObjHandle item, int delta) {
   ObjHandle array = GetChild(item, 0);

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "calc/calc_bindings.h"
+#include "calc/calc_compiled.h"
+#include "calc/calc_nodes.h"
 #include "calc/calc_value.h"
 #include "calc/calculator.h"
 #include "core/errors.h"
 #include "core/obj.h"
+#include "core/obj_types.h"
 #include "core/user_abort.h"
 
 namespace calvora {
@@ -20,10 +23,30 @@ constexpr double kProbeStride = 0.707106781185;
 constexpr int kMaxCrossingPasses = 100;
 constexpr int kLastCrossingPass = 91;
 
-double ValueAt(ObjHandle variable, ObjHandle function, double x) {
-  ScopedVarBinding binding(variable, RealValue(x));
-  return EvalZeroFunction(function);
-}
+// The function whose zero is sought (an equation's sides subtracted), each side compiled
+// once for the many trial values; the values the programs cannot answer take the
+// calculator's path. The variable stays bound while it lives.
+class ZeroFunction {
+ public:
+  ZeroFunction(ObjHandle variable, ObjHandle function)
+      : function_(function), binding_(variable, RealValue(0)) {
+    equation_ = TypeOf(function) == kObjEqual && ChildCount(function) == 2;
+    left_ = CompiledProgram::Compile(CalcBody{equation_ ? GetChild(function, 0) : function}, variable);
+    if (equation_) right_ = CompiledProgram::Compile(CalcBody{GetChild(function, 1)}, variable);
+  }
+  double operator()(double x) {
+    double l, r = 0;
+    if (left_.Evaluate(x, l) && (!equation_ || right_.Evaluate(x, r))) return l - r;
+    binding_.set(x);
+    return EvalZeroFunction(function_);
+  }
+
+ private:
+  ObjHandle function_;
+  ScopedVarBinding binding_;
+  bool equation_ = false;
+  CompiledProgram left_, right_;
+};
 
 bool StrictlyBetween(double x, double a, double b) { return std::min(a, b) < x && x < std::max(a, b); }
 
@@ -40,12 +63,14 @@ double EvalZeroFunction(ObjHandle function) {
   return CalcReal(function);
 }
 
-BracketRoot SolveOnBracket(double a, double b, double c, ObjHandle variable, ObjHandle function) {
+namespace {
+
+BracketRoot SolveOnBracket(double a, double b, double c, ZeroFunction& f) {
   if (!(std::fabs(c - a) / (std::fabs(c) + std::fabs(a)) >= kGraphRootTolerance)) return {};
-  double fa = ValueAt(variable, function, a);
-  double fc = ValueAt(variable, function, c);
+  double fa = f(a);
+  double fc = f(c);
   for (int pass = 0; pass < kMaxBracketSteps; ++pass) {
-    const double fb = ValueAt(variable, function, b);
+    const double fb = f(b);
     if (fb == 0) {
       a = c = b;
       fa = fc = 0;
@@ -68,10 +93,18 @@ BracketRoot SolveOnBracket(double a, double b, double c, ObjHandle variable, Obj
   return BracketRoot{true, a, fa};
 }
 
+}  // namespace
+
+BracketRoot SolveOnBracket(double a, double b, double c, ObjHandle variable, ObjHandle function) {
+  ZeroFunction f(variable, function);
+  return SolveOnBracket(a, b, c, f);
+}
+
 BracketRoot SolveCurveRoot(double a, double b, ObjHandle variable, ObjHandle function) {
+  ZeroFunction f(variable, function);
   const double middles[] = {(a + b) / 2, 0.6 * a + 0.4 * b, 0.4 * a + 0.6 * b};
   for (double m : middles) {
-    BracketRoot r = SolveOnBracket(a, m, b, variable, function);
+    BracketRoot r = SolveOnBracket(a, m, b, f);
     if (r.found) return r;
   }
   // The probes walk a range that runs upwards.
@@ -82,7 +115,7 @@ BracketRoot SolveCurveRoot(double a, double b, ObjHandle variable, ObjHandle fun
   for (int i = 0; i < kProbes; ++i) {
     const double o = std::min({l / (i + 4), h, d - h});
     const double u = low + h;
-    BracketRoot r = SolveOnBracket(u - o, u, u + o, variable, function);
+    BracketRoot r = SolveOnBracket(u - o, u, u + o, f);
     if (r.found) return r;
     h = std::fmod(h + l, d);
   }

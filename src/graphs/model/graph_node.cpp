@@ -173,7 +173,11 @@ int GraphRangeSlot(ObjHandle graph, int axis) {
 
 ObjHandle GraphRange(ObjHandle graph, int axis) {
   int slot = GraphRangeSlot(graph, axis);
-  return slot < 0 ? kNoObj : GetChild(graph, slot);
+  ObjHandle range = slot < 0 ? kNoObj : GetChild(graph, slot);
+  // A range read back from a file is typed in parentheses: it counts as the range.
+  ObjHandle inner = range;
+  while (TypeOf(inner) == kObjParens && ChildCount(inner) == 1) inner = GetChild(inner, 0);
+  return TypeOf(inner) == kObjRange ? inner : range;
 }
 
 ObjHandle GraphAnimation(ObjHandle graph, int which) {

@@ -48,6 +48,8 @@ enum GraphFlag : std::uint8_t {
 
 inline constexpr int kDefaultSamplingExponent = 5;
 inline constexpr int kMaxSamplingExponent = 12;
+// The finest resolution the graph's resolution button offers.
+inline constexpr int kFinestSamplingSetting = 10;
 inline constexpr int kResolutionOutsideGraphs = 8;
 
 // A new 2-D graph over the two ranges (adopted) with the default settings.
@@ -83,6 +85,8 @@ extern const float kDefaultViewRotation[9];
 // (kAnimSentence ...); none when the kind has no such slot.
 int GraphRangeSlot(ObjHandle graph, int axis);
 int GraphAxisCount(ObjHandle graph);
+// The range in the slot, looking through parentheses around it (a range typed back from a
+// file is wrapped in them until the reader drops them).
 ObjHandle GraphRange(ObjHandle graph, int axis);
 ObjHandle GraphAnimation(ObjHandle graph, int which);
 

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/calc_nodes.h"
 #include "calc/calculator.h"
+#include "core/obj.h"
+#include "core/obj_types.h"
 #include "core/user_abort.h"
 #include "graphs/model/graph_transform.h"
 
@@ -78,7 +81,10 @@ void SamplePoint(ObjHandle expression, ProjectedPoint* point) {
   CheckUserAbort();
 }
 
-bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen) {
+namespace {
+
+// The screen point in 1/units of a pixel.
+bool ToScreenUnits(const ProjectedPoint& point, int index, std::int64_t units, Point* screen) {
   if (IsOutside(point)) return false;
   GraphTransform& t = CurrentGraphTransform();
   const Zone& z = t.plot;
@@ -91,9 +97,39 @@ bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen) {
   }
   std::int64_t d = t.lastD;
   std::int64_t h = d >> 1;
-  screen->x = static_cast<int>(((z.left + z.right) * h + t.lastNx + h) / d);
-  screen->y = static_cast<int>(((z.top + z.bottom) * h - t.lastNy + h) / d);
+  screen->x = static_cast<int>((((z.left + z.right) * h + t.lastNx) * units + h) / d);
+  screen->y = static_cast<int>((((z.top + z.bottom) * h - t.lastNy) * units + h) / d);
   return true;
+}
+
+}  // namespace
+
+CompiledPoint::CompiledPoint(ObjHandle expression, ObjHandle variable) : expression_(expression) {
+  const int n = CurrentGraphTransform().is3D ? 3 : 2;
+  if (TypeOf(expression) != kObjMatrix || ChildCount(expression) != n) return;
+  for (int i = 0; i < n; ++i) {
+    components_[i] = CompiledProgram::Compile(CalcBody{GetChild(expression, i)}, variable);
+    if (components_[i].empty()) return;
+  }
+  count_ = n;
+}
+
+void CompiledPoint::Sample(double x, ProjectedPoint* point) const {
+  if (point->state & kPointProjected) return;
+  double v[3] = {0, 0, 0};
+  for (int i = 0; i < count_; ++i)
+    if (!components_[i].Evaluate(x, v[i])) return SamplePoint(expression_, point);
+  if (count_ == 0) return SamplePoint(expression_, point);
+  ProjectToFixed(v[0], v[1], v[2], point);
+  CheckUserAbort();
+}
+
+bool FixedToScreen(const ProjectedPoint& point, int index, Point* screen) {
+  return ToScreenUnits(point, index, 1, screen);
+}
+
+bool FixedToSubpixel(const ProjectedPoint& point, int index, Point* screen) {
+  return ToScreenUnits(point, index, kSubpixels, screen);
 }
 
 int PointDepth(const ProjectedPoint& point) {

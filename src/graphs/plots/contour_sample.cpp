@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/calc_compiled.h"
+#include "calc/calc_nodes.h"
 #include "calc/calculator.h"
 #include "core/equality.h"
 #include "core/items.h"
@@ -52,10 +54,16 @@ void SampleValues(ObjHandle contour, ObjHandle grid, ObjHandle function, Sampled
   for (int i = 0; i < h.rows; ++i) {
     rows.PutAt(i);
     GridRange cols(GetChild(contour, kContourSecondRange), h.cols - 1);
+    // Along a row the value is a function of the column variable alone: compiled once for
+    // the row (the row variable's value is taken into the program); the cells the program
+    // cannot answer take the calculator's path.
+    cols.PutAt(0);
+    const CompiledProgram program = CompiledProgram::Compile(CalcBody{function}, cols.range().variable);
     for (int j = 0; j < h.cols; ++j) {
       cols.PutAt(j);
       SamplePoint(GetChild(contour, kContourPoint), &GridCellAt(grid, i, j).point);
-      const double v = CalcReal(function);
+      double v;
+      if (!program.Evaluate(cols.range().value, v)) v = CalcReal(function);
       out->values[static_cast<std::size_t>(i) * h.cols + j] = v;
       if (std::isfinite(v)) {
         out->min = std::min(out->min, v);

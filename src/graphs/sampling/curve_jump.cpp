@@ -31,14 +31,14 @@ bool CurveJumps::IsJump(ObjHandle expression, CurveParameter& t, const PlotPoint
   Point pa, pb;
   if (!FixedToScreen(a.point, 0, &pa) || !FixedToScreen(b.point, 0, &pb)) return false;
   std::int64_t gap = Gap(pa, pb);
-  std::int64_t positions = std::max(1, b.position - a.position);
+  std::int64_t positions =
+      std::max<std::int64_t>(1, std::int64_t{b.position} - std::int64_t{a.position});
   if (gap <= kJumpPixels || gap * kLastPosition <= kJumpPace * positions * length_) return false;
   double lo = t.ValueAt(a.position), hi = t.ValueAt(b.position);
   for (int i = 0; i < kBisections; ++i) {
     double mid = (lo + hi) / 2;
     ProjectedPoint m;
-    t.BindValue(mid);
-    SamplePoint(expression, &m);
+    t.EvaluateAt(expression, mid, &m);
     Point pm;
     if (!FixedToScreen(m, 0, &pm)) return true;
     if (Gap(pa, pm) >= Gap(pm, pb)) {

@@ -118,10 +118,10 @@ void SpreadLogarithmic(ObjHandle array, double a, double b) {
   for (int i = 0; i < n; ++i) {
     double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
     double p = std::floor((std::exp(t * logRatio) - 1) * kLastPosition * a / (b - a) + 0.5);
-    int position = std::isfinite(p) ? static_cast<int>(std::clamp(p, 0.0, 65535.0)) : 0;
+    int position = std::isfinite(p) ? static_cast<int>(std::clamp(p, 0.0, double{kLastPosition})) : 0;
     if (position <= previous) position = previous + 1;
     position = std::min(position, kLastPosition);
-    r[i].position = static_cast<std::uint16_t>(position);
+    r[i].position = static_cast<SamplePosition>(position);
     previous = position;
   }
 }

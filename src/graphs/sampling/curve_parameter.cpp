@@ -17,17 +17,27 @@ CurveParameter::CurveParameter(ObjHandle rangeSpec) {
 
 CurveParameter::~CurveParameter() { FreeRange(&range_); }
 
-double CurveParameter::ValueAt(std::uint16_t position) const {
+double CurveParameter::ValueAt(SamplePosition position) const {
   return range_.start + position * range_.step;
 }
 
-void CurveParameter::Bind(std::uint16_t position) { range_.put(ValueAt(position)); }
+void CurveParameter::Bind(SamplePosition position) { range_.put(ValueAt(position)); }
 
 void CurveParameter::BindValue(double value) { range_.put(value); }
 
 void CurveParameter::Evaluate(ObjHandle expression, PlotPoint& record) {
-  Bind(record.position);
-  SamplePoint(expression, &record.point);
+  EvaluateAt(expression, ValueAt(record.position), &record.point);
+}
+
+void CurveParameter::EvaluateAt(ObjHandle expression, double value, ProjectedPoint* point) {
+  BindValue(value);
+  Compiled(expression).Sample(value, point);
+}
+
+const CompiledPoint& CurveParameter::Compiled(ObjHandle expression) {
+  if (!compiled_ || compiled_->expression() != expression)
+    compiled_.emplace(expression, range_.variable);
+  return *compiled_;
 }
 
 void EvaluateCurvePoints(ObjHandle array, ObjHandle expression, CurveParameter& t) {

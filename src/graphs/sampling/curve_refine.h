@@ -10,8 +10,9 @@ namespace calvora {
 
 // A new refined array of the same kind (the caller frees the old one). The records of the
 // array are evaluated already; new records are evaluated through t. With keepAll (the
-// interior of a straight 3-D curve) the records are copied as they are.
+// interior of a straight 3-D curve) the records are copied as they are. No new record is
+// added once the refined array holds bound records.
 ObjHandle RefineCurve(ObjHandle array, ObjHandle expression, CurveParameter& t, int tolerance,
-                      bool keepAll);
+                      bool keepAll, int bound);
 
 }  // namespace calvora

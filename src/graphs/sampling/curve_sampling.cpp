@@ -1,5 +1,6 @@
 #include "graphs/sampling/curve_sampling.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -17,6 +18,7 @@ namespace calvora {
 namespace {
 
 bool gIllustratorForm = false;
+int gCurveSampleBound = kDefaultCurveSampleBound;
 
 }  // namespace
 
@@ -36,12 +38,13 @@ void SampleCurvePoints(ObjHandle* array, ObjHandle expression, ObjHandle rangeSp
   if (gIllustratorForm) return;
   bool keepAll = CurrentGraphTransform().is3D && PointArrayKind(*array) == kPointsLinear;
   int tolerance = CurveTolerance(CurveResolution(expression));
-  ObjHandle refined = RefineCurve(*array, expression, t, tolerance, keepAll);
+  ObjHandle refined = RefineCurve(*array, expression, t, tolerance, keepAll, gCurveSampleBound);
   DisposeObjHandle(*array);
   *array = refined;
 }
 
 ObjHandle ThinCurvePoints(ObjHandle array, int delta, ObjHandle /*node*/) {
+  if (PointArrayKind(array) == kPointsCurved && delta > 0) SetPointArrayKind(array, kPointsFresh);
   if (PointArrayKind(array) == kPointsLinear || delta >= 0) return array;
   int n = PointCount(array);
   const PlotPoint* r = PointRecords(array);
@@ -53,6 +56,12 @@ ObjHandle ThinCurvePoints(ObjHandle array, int delta, ObjHandle /*node*/) {
   DisposeObjHandle(array);
   return thinned;
 }
+
+void SetCurveSampleBound(int samples) {
+  gCurveSampleBound = std::max(samples, kLeastCurveSampleBound);
+}
+
+int CurveSampleBound() { return gCurveSampleBound; }
 
 void SetIllustratorFormSampling(bool on) { gIllustratorForm = on; }
 

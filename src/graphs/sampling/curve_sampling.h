@@ -20,8 +20,17 @@ inline int CurveTolerance(int resolution) { return 90 / resolution; }
 
 // Follows a change of the graph's sampling exponent by delta: a lower resolution keeps the
 // first, the last and every odd record between (the old array is freed and the new one
-// returned); a higher one, and a straight curve, keep the array.
+// returned); a higher one makes a curved array fresh, so that it is laid out again for the
+// finer resolution (refining the old samples could not find what they stepped over); a
+// straight curve keeps its array.
 ObjHandle ThinCurvePoints(ObjHandle array, int delta, ObjHandle node);
+
+// The most samples one curve takes (the refinement stops adding samples there); at least
+// kLeastCurveSampleBound, kDefaultCurveSampleBound unless set.
+inline constexpr int kLeastCurveSampleBound = 100000;
+inline constexpr int kDefaultCurveSampleBound = 100000;
+void SetCurveSampleBound(int samples);
+int CurveSampleBound();
 
 // While set (Illustrator-form picture export), curves are sampled without refinement.
 void SetIllustratorFormSampling(bool on);

@@ -51,7 +51,7 @@ void SpreadCurvePoints(ObjHandle array) {
     if (n >= 2) {
       int p = static_cast<int>(static_cast<std::int64_t>(i) * kLastPosition / (n - 1));
       if (i > 0 && i < n - 1 && (i % 3 == 1 || i == n - 2)) p += i % 2 ? jitter : -jitter;
-      r[i].position = static_cast<std::uint16_t>(p);
+      r[i].position = static_cast<SamplePosition>(p);
     }
     ClearRecord(r[i]);
   }

@@ -8,6 +8,7 @@
 
 #include "core/handle.h"
 #include "graphs/model/projection.h"
+#include "graphs/model/sample_position.h"
 
 namespace calvora {
 
@@ -17,12 +18,10 @@ inline constexpr std::uint8_t kPointsFresh = 255;
 inline constexpr std::uint8_t kPointsLinear = 1;
 inline constexpr std::uint8_t kPointsCurved = 0;
 
-inline constexpr int kLastPosition = 65535;
-
 // One sample. Curves keep them in ascending parameter position (the parameter is
-// a + position (b - a) / 65535); scatter plots and vector fields in lattice order.
+// a + position (b - a) / kLastPosition); scatter plots and vector fields in lattice order.
 struct PlotPoint {
-  std::uint16_t position = 0;
+  SamplePosition position = 0;
   std::uint16_t markerSize = 0;  // scatter plots: the marker size in pixels, 0 none
   std::uint8_t encoded[3] = {};  // vector fields: the encoded vector components
   ProjectedPoint point;

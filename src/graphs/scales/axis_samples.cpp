@@ -36,6 +36,19 @@ PointArray NewAxisPointArray(int exponent) {
   return array;
 }
 
+double SamplesPixelsPerUnit(const PointArray& samples) {
+  const CurvePoint* first = nullptr;
+  const CurvePoint* last = nullptr;
+  Point a{}, b{}, s{};
+  for (const CurvePoint& c : samples.records) {
+    if (!FixedToScreen(c.point, 0, &s)) continue;
+    if (!first) first = &c, a = s;
+    last = &c, b = s;
+  }
+  if (!first || first == last) return 0;
+  return AxisPixelsPerUnit(a, b, first->value, last->value);
+}
+
 AxisContext& CurrentAxisContext() { return gAxisContext; }
 
 void SetAxisContext(const PointArray* points, const AxisRange* ticks, double sampleStart,
@@ -47,10 +60,12 @@ bool FindTickPlace(double value, TickPlace* place) {
   const AxisContext& c = gAxisContext;
   if (!c.points) return false;
   double span = c.sampleEnd - c.sampleStart;
-  double p = std::floor((value - c.sampleStart) / span * 65535 + 0.5);
-  if (span == 0 || !std::isfinite(p) || p < 0 || p > 65535) return false;
+  double p = std::floor((value - c.sampleStart) / span * kLastPosition + 0.5);
+  if (span == 0 || !std::isfinite(p) || p < 0 || p > kLastPosition) return false;
   const std::vector<CurvePoint>& r = c.points->records;
   auto next = std::find_if(r.begin(), r.end(), [p](const CurvePoint& q) { return q.position > p; });
+  // A tick on the last sample (the end of the axis) lies on the last segment.
+  if (next == r.end() && r.size() >= 2 && r.back().position == p) --next;
   if (next == r.end() || next == r.begin()) return false;
   const CurvePoint& a = *(next - 1);
   const CurvePoint& b = *next;

@@ -1,5 +1,5 @@
 // The samples of an axis line and the places of ticks along them. Each record carries its
-// position along the sampled parameter span (0..65535, ascending), the parameter value and
+// position along the sampled parameter span (0..kLastPosition, ascending), the parameter value and
 // the projected point. While one axis is drawn, a process-wide context holds its samples,
 // its tick range and the span the line was sampled over.
 #pragma once
@@ -8,12 +8,13 @@
 
 #include "core/zone.h"
 #include "graphs/model/projection.h"
+#include "graphs/model/sample_position.h"
 #include "graphs/scales/tick_range.h"
 
 namespace calvora {
 
 struct CurvePoint {
-  std::uint16_t position = 0;  // (value - start) / (end - start) x 65535
+  SamplePosition position = 0;  // (value - start) / (end - start) x kLastPosition
   double value = 0;            // the parameter value of the sample
   ProjectedPoint point;
 };
@@ -37,6 +38,10 @@ AxisContext& CurrentAxisContext();
 void SetAxisContext(const PointArray* points, const AxisRange* ticks, double sampleStart,
                     double sampleEnd);
 
+// The pixels to a unit of the axis variable along the samples (the first and last shown);
+// 0 when not known.
+double SamplesPixelsPerUnit(const PointArray& samples);
+
 // Where a tick sits on the axis: the screen point and the outward normal (Chebyshev length
 // up to 4).
 struct TickPlace {
@@ -45,7 +50,7 @@ struct TickPlace {
 };
 
 // The place of value on the samples of the current axis context; false when the value falls
-// before the second or past the last record (the tick is skipped), when the sampled span is
+// before the first or past the last record (the tick is skipped), when the sampled span is
 // empty, or when a neighbouring sample cannot be shown.
 bool FindTickPlace(double value, TickPlace* place);
 

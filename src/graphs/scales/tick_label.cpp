@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/number_text.h"
@@ -91,7 +92,41 @@ TickLabelText TickLabelFor(double value, int precision) {
   return label;
 }
 
-void DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
+namespace {
+
+// The boxes drawn while a TickLabelSpacing lives.
+struct PlacedLabels {
+  bool active = false;
+  std::vector<Zone> boxes;
+};
+PlacedLabels gPlaced;
+
+// The gap kept between two labels.
+constexpr int kLabelGap = 2;
+
+bool TouchesPlaced(const Zone& box) {
+  for (const Zone& z : gPlaced.boxes)
+    if (box.left < z.right + kLabelGap && z.left < box.right + kLabelGap &&
+        box.top < z.bottom + kLabelGap && z.top < box.bottom + kLabelGap)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void ReserveTickLabelBox(const Zone& box) {
+  if (gPlaced.active) gPlaced.boxes.push_back(box);
+}
+
+TickLabelSpacing::TickLabelSpacing() : outer_(!gPlaced.active) {
+  if (outer_) gPlaced = PlacedLabels{true, {}};
+}
+
+TickLabelSpacing::~TickLabelSpacing() {
+  if (outer_) gPlaced = PlacedLabels{};
+}
+
+bool DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
                    int ax, int ay, int precision) {
   TickLabelText label = TickLabelFor(value, precision);
   int mantissaWidth = port->stringWidth(label.mantissa, font.font);
@@ -104,10 +139,15 @@ void DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, in
   box.top = y - height * (ay + 1) / 2;
   box.right = box.left + width;
   box.bottom = box.top + height;
+  if (gPlaced.active) {
+    if (TouchesPlaced(box)) return false;
+    gPlaced.boxes.push_back(box);
+  }
   port->eraseZone(box);
   port->drawString(label.mantissa, font.font, box.left + 1, box.bottom - 1);
   if (label.hasExponent())
     port->drawString(label.exponent, font.font, box.left + 1 + mantissaWidth, box.bottom - 4);
+  return true;
 }
 
 }  // namespace calvora

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/zone.h"
+
 namespace calvora {
 
 class oGraphPort;
@@ -32,8 +34,27 @@ struct TickLabelFont {
 
 // Draws the label of value at (x, y): ax and ay (-1, 0, 1) put the left or top edge of the
 // label's box at the point, centre it, or put the right or bottom edge there. The box is
-// erased first.
-void DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
+// erased first. While a TickLabelSpacing lives, a label whose box would touch one drawn
+// before it is left out (false), so that the labels of axes meeting at a corner (3-D axes
+// seen at an angle) never run into each other.
+bool DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
                    int ax, int ay, int precision);
+
+// Keeps the box (an axis name's) free of the labels drawn after it, while a
+// TickLabelSpacing lives.
+void ReserveTickLabelBox(const Zone& box);
+
+// The boxes of the labels drawn while it lives (one graph's drawing); nested ones share
+// the outer one's boxes.
+class TickLabelSpacing {
+ public:
+  TickLabelSpacing();
+  ~TickLabelSpacing();
+  TickLabelSpacing(const TickLabelSpacing&) = delete;
+  TickLabelSpacing& operator=(const TickLabelSpacing&) = delete;
+
+ private:
+  bool outer_;
+};
 
 }  // namespace calvora

@@ -1,5 +1,6 @@
 #include "graphs/scales/tick_range.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -143,7 +144,64 @@ void FillTicks(AxisRange* r, bool logarithmic, double e, double f, double spacin
   SetByIncrement(r, g * std::ceil(l), g * std::floor(h), g, kTicksLinear);
 }
 
+// The readable step (1, 2, 2.5 or 5 times a power of ten) next below g.
+double ReadableStepBelow(double g) {
+  const double decade = std::pow(10.0, std::floor(std::log10(g) + 1e-9));
+  const double m = g / decade;
+  return m > 4.9 ? 2.5 * decade : m > 2.4 ? 2 * decade : m > 1.9 ? decade : 0.5 * decade;
+}
+
+// The number of multiples of g from e to f, the ends included within rounding.
+double MultiplesBetween(double e, double f, double g) {
+  return std::floor(std::max(e, f) / g + 1e-9) - std::ceil(std::min(e, f) / g - 1e-9) + 1;
+}
+
+// The readable step (1, 2, 2.5 or 5 times a power of ten) whose labels lie nearest
+// kLabelPixels apart on the screen.
+double ReadableStep(double pixelsPerUnit) {
+  const double ideal = kLabelPixels / pixelsPerUnit;
+  const double decade = std::pow(10.0, std::floor(std::log10(ideal)));
+  double best = decade, bestMiss = INFINITY;
+  for (double k : {0.5, 1.0, 2.0, 2.5, 5.0, 10.0}) {
+    const double miss = std::fabs(std::log(k * decade / ideal));
+    if (miss < bestMiss) bestMiss = miss, best = k * decade;
+  }
+  return best;
+}
+
 }  // namespace
+
+void ComputeAxisTicks(ObjHandle equation, AxisRange* ticks, double pixelsPerUnit) {
+  bool logarithmic = false;
+  TickVariable(equation, &logarithmic);
+  if (logarithmic || !(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
+    return ComputeTickRange(equation, ticks, 0);
+  ObjHandle ends = GetChild(equation, 1);
+  SetErrorObj(equation);
+  const double e = CalcReal(GetChild(ends, 0));
+  const double f = CalcReal(GetChild(ends, 1));
+  ClearErrorObj();
+  double g = ReadableStep(pixelsPerUnit);
+  if (g == 0 || !std::isfinite(g) || !std::isfinite(e) || !std::isfinite(f) || e == f)
+    return ComputeTickRange(equation, ticks, 0);
+  // A short axis still gets two labels.
+  for (int i = 0; i < 8 && MultiplesBetween(e, f, g) < 2; ++i) g = ReadableStepBelow(g);
+  if (e > f) g = -g;
+  // The ends count as ticks where they fall on a step (within rounding).
+  AxisRange r;
+  SetByIncrement(&r, g * std::ceil(e / g - 1e-9), g * std::floor(f / g + 1e-9), g, kTicksLinear);
+  r.equation = DupObj(equation);
+  r.variable = TickVariable(r.equation, &logarithmic);
+  ReleaseTickRange(ticks);
+  *ticks = r;
+}
+
+double AxisPixelsPerUnit(Point from, Point to, double start, double end) {
+  const double length = std::hypot(double(to.x - from.x), double(to.y - from.y));
+  const double span = std::fabs(end - start);
+  if (!(span > 0) || !std::isfinite(span) || length < 1) return 0;
+  return length / span;
+}
 
 const double* MantissaSet(int set) {
   return set == 1 ? kSet1 : set == 2 ? kSet2 : kSet0;

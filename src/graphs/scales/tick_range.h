@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "core/zone.h"
 #include "calc/range.h"
 
 namespace calvora {
@@ -39,6 +40,15 @@ struct AxisRange : Range {
 // ends; a non-zero spacing is the step and ticks may sit on the ends. Ranges that give no
 // usable tick (zero width, ends beyond the double range) come out empty.
 void ComputeTickRange(ObjHandle equation, AxisRange* ticks, double spacing);
+// The ticks of an axis drawn pixelsPerUnit pixels to a unit of its variable (0 or less:
+// not known, as ComputeTickRange with spacing 0). A linear axis gets the step of 1, 2, 2.5
+// or 5 times a power of ten that puts its labels nearest kLabelPixels apart (100 to 150
+// pixels wherever such a step exists), and ticks on the ends where they fall on a step.
+inline constexpr double kLabelPixels = 125;
+void ComputeAxisTicks(ObjHandle equation, AxisRange* ticks, double pixelsPerUnit);
+// The pixels to a unit along an axis whose line runs from `from` to `to` on the screen
+// over the values start...end; 0 when not known.
+double AxisPixelsPerUnit(Point from, Point to, double start, double end);
 // The value of tick i (or of kTickHalfStep), bound to the range's variable.
 double PutTickValue(AxisRange* ticks, std::int32_t i);
 // The value of tick i without binding it.

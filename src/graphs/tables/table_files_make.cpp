@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "calc/calc_bindings.h"
+#include "calc/calc_compiled.h"
+#include "calc/calc_nodes.h"
 #include "calc/calc_value.h"
 #include "calc/calculator.h"
 #include "core/binding.h"
@@ -183,9 +185,16 @@ ObjHandle TabulateExpression(const MakeTableState& state) {
   {
     std::optional<ScopedVarBinding> binding;
     if (state.variable) binding.emplace(state.variable, RealValue(state.start));
+    // A real table's expression is compiled once for its rows; the rows the program cannot
+    // answer (and every row of a complex table) take the calculator's path.
+    CompiledProgram program;
+    if (binding && !state.complex)
+      program = CompiledProgram::Compile(CalcBody{state.expression}, state.variable);
     for (std::int32_t i = 0; i < state.count; ++i) {
-      if (binding) binding->set(state.start + i * state.step);
-      const std::complex<double> z = EvaluateCopy(state.expression);
+      const double x = state.start + i * state.step;
+      if (binding) binding->set(x);
+      double y;
+      const std::complex<double> z = program.Evaluate(x, y) ? y : EvaluateCopy(state.expression);
       if (state.complex)
         AppendTableComplex(table.get(), z.real(), z.imag());
       else

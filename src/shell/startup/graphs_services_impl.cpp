@@ -9,6 +9,7 @@
 #include "core/core_services.h"
 #include "core/obj_lifetime.h"
 #include "core/placement.h"
+#include "graphs/drawing/graph_image.h"
 #include "core/unique_tree.h"
 #include "dialogs/graph_vars_dialog.h"
 #include "dialogs/new_table_dialog.h"
@@ -207,6 +208,7 @@ void InstallGraphsServices() {
   static ShellGraphsServices services;
   SetGraphsServices(&services);
   InstallGridLineHandlers();
+  InstallGraphImageHandlers();
 }
 
 }  // namespace calvora

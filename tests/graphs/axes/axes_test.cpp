@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "core/obj.h"
 #include "core/errors.h"
 #include "calc/range.h"
 #include "graphs/axes/axis_ticks_draw.h"
@@ -208,7 +209,7 @@ class AxisDrawingTest : public Ticks {
     SetAxisContext(nullptr, nullptr, 0, 0);
     Ticks::TearDown();
   }
-  static CurvePoint Record(std::uint16_t position, double value, double nx, double ny) {
+  static CurvePoint Record(SamplePosition position, double value, double nx, double ny) {
     CurvePoint c;
     c.position = position;
     c.value = value;
@@ -219,11 +220,45 @@ class AxisDrawingTest : public Ticks {
   }
   static PointArray LinearAxis() {
     PointArray a = NewAxisPointArray(0);
-    a.records = {Record(0, -10, -1, 0), Record(32768, 0, 0, 0), Record(65535, 10, 1, 0)};
+    a.records = {Record(0, -10, -1, 0), Record(kLastPosition / 2 + 1, 0, 0, 0),
+                 Record(kLastPosition, 10, 1, 0)};
     return a;
   }
   GraphTransform saved_;
 };
+
+// An axis of a given length in pixels: its labels lie 100 to 150 pixels apart where a step
+// of 1, 2, 2.5 or 5 times a power of ten gives that, the ends labelled where they fall on a
+// step, and a short axis still gets two.
+TEST_F(Ticks, AxisTicksFollowTheAxisLengthInPixels) {
+  struct Case {
+    const char* equation;
+    double pixels;
+    std::vector<double> want;
+  } cases[] = {
+      {"=(@x, :(-(10), 10))", 600, {-10, -5, 0, 5, 10}},      // 150 px
+      {"=(@x, :(-(4), 4))", 1330, {-4, -3, -2, -1, 0, 1, 2, 3, 4}},  // 166 px, 2 would be 83
+      {"=(@x, :(-(4), 4))", 580, {-4, -2, 0, 2, 4}},          // 145 px
+      {"=(@x, :(0, 1))", 500, {0, 0.25, 0.5, 0.75, 1}},       // 125 px
+      {"=(@x, :(-(3), 3))", 90, {-2.5, 0, 2.5}},              // short: two labels at least
+      {"=(@x, :(10, -(10)))", 600, {10, 5, 0, -5, -10}},      // a falling range
+  };
+  for (const Case& c : cases) {
+    AxisRange r;
+    ObjHandle eq = Tree(c.equation);
+    ObjHandle ends = GetChild(eq, 1);
+    const double span = std::fabs(CalcReal(GetChild(ends, 1)) - CalcReal(GetChild(ends, 0)));
+    ComputeAxisTicks(eq, &r, c.pixels / span);
+    std::vector<double> values;
+    for (std::int32_t i = 0; i < 100; ++i) {
+      r.index = i;
+      if (RangeDone(r)) break;
+      values.push_back(PutTickValue(&r, i));
+    }
+    ReleaseTickRange(&r);
+    ExpectValues(values, c.want, c.equation);
+  }
+}
 
 TEST_F(AxisDrawingTest, TickPlacesOnALinearAxis) {
   PointArray axis = LinearAxis();
@@ -238,8 +273,11 @@ TEST_F(AxisDrawingTest, TickPlacesOnALinearAxis) {
   EXPECT_EQ(place.direction.y, 4);
   ASSERT_TRUE(FindTickPlace(-10, &place));
   EXPECT_EQ(place.point.x, 0);
+  // On the last sample: the end of the axis.
+  ASSERT_TRUE(FindTickPlace(10, &place));
+  EXPECT_EQ(place.point.x, 200);
   // Past the last sample, before the samples, and on an empty span: skipped.
-  EXPECT_FALSE(FindTickPlace(10, &place));
+  EXPECT_FALSE(FindTickPlace(11, &place));
   EXPECT_FALSE(FindTickPlace(-11, &place));
   SetAxisContext(&axis, &r, 1, 1);
   EXPECT_FALSE(FindTickPlace(1, &place));
@@ -248,7 +286,8 @@ TEST_F(AxisDrawingTest, TickPlacesOnALinearAxis) {
 TEST_F(AxisDrawingTest, TickPlacesOnALogarithmicAxisUseLogWeights) {
   // Sampled over x = 1...100, drawn logarithmically.
   PointArray axis = NewAxisPointArray(0);
-  axis.records = {Record(0, 1, -1, 0), Record(5957, 10, 0, 0), Record(65535, 100, 1, 0)};
+  axis.records = {Record(0, 1, -1, 0), Record(kLastPosition / 11, 10, 0, 0),
+                  Record(kLastPosition, 100, 1, 0)};
   AxisRange r;
   ComputeTickRange(Tree("=(;(#32, @x), :(0, 2))"), &r, 0);
   SetAxisContext(&axis, &r, 1, 100);
@@ -323,14 +362,15 @@ TEST_F(AxisDrawingTest, AllTicksOfOneAxis) {
   std::vector<std::string> labels;
   for (const std::string& call : port.calls)
     if (call.rfind("drawDeluxeString", 0) == 0) labels.push_back(call);
+  // 200 pixels for 20 units: a label every 10 units (100 pixels), the ends labelled.
   std::vector<std::string> want = {
-      "drawDeluxeString \"-5\" 0 42 116 0,0,0,255 1",
+      "drawDeluxeString \"-10\" 0 -12 116 0,0,0,255 1",
       "drawDeluxeString \"0\" 0 96 116 0,0,0,255 1",
-      "drawDeluxeString \"5\" 0 146 116 0,0,0,255 1",
+      "drawDeluxeString \"10\" 0 192 116 0,0,0,255 1",
   };
   EXPECT_EQ(labels, want);
-  // The name goes at x = -2.5, two normals below the axis, centred, its top at the point.
-  EXPECT_EQ(name.x, 75);
+  // The name goes at x = -5, two normals below the axis, centred, its top at the point.
+  EXPECT_EQ(name.x, 50);
   EXPECT_EQ(name.y, 108);
   EXPECT_EQ(ax, 0);
   EXPECT_EQ(ay, -1);

@@ -99,16 +99,18 @@ TEST_F(AxesItem, AHorizontalAxisWithItsTicksNumbersAndName) {
   }
   EXPECT_EQ(left, 0);
   EXPECT_EQ(right, 600);
-  // Ticks at -5, 0 and 5, each 8 long across the axis; numbers below.
-  for (int x : {150, 300, 450}) EXPECT_TRUE(Recorded("moveTo " + std::to_string(x) + " 304")) << x;
+  // 600 pixels for 20 units: ticks every 5 (150 pixels) from end to end, each 8 long
+  // across the axis; numbers below.
+  for (int x : {0, 150, 300, 450, 600})
+    EXPECT_TRUE(Recorded("moveTo " + std::to_string(x) + " 304")) << x;
   // The tick numbers, then the typeset name.
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"-5", "0", "5", "x"}));
-  // The name at x = -2.5, two normals below, centred with its top there, typeset in its
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"-10", "-5", "0", "5", "10", "x"}));
+  // The name at x = -7.5, two normals below, centred with its top there, typeset in its
   // erased box.
   const std::vector<Zone> names = NameBoxes();
   ASSERT_EQ(names.size(), 1u);
   EXPECT_GT(names[0].right - names[0].left, 0);
-  EXPECT_LE(std::abs((names[0].left + names[0].right) / 2 - 225), 1);
+  EXPECT_LE(std::abs((names[0].left + names[0].right) / 2 - 75), 1);
   EXPECT_EQ(names[0].top, 308);
 }
 

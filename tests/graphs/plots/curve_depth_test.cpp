@@ -55,7 +55,7 @@ TEST_F(CurveDepth, HelixIsSampledInTheBoxAndDrawnSegmentBySegment) {
   const double pi = std::numbers::pi;
   for (int i = 0; i < PointCount(a); ++i) {
     const PlotPoint& r = PointRecords(a)[i];
-    double t = r.position * 4 * pi / 65535;
+    double t = r.position * 4 * pi / kLastPosition;
     EXPECT_NEAR(FromFixed(r.point.x), std::cos(t), 1e-3) << i;
     EXPECT_NEAR(FromFixed(r.point.y), std::sin(t), 1e-3) << i;
     EXPECT_NEAR(FromFixed(r.point.z), t / (2 * pi) - 1, 1e-3) << i;

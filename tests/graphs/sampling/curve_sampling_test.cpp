@@ -30,6 +30,7 @@
 #include "graphs/plots/curve_item.h"
 #include "graphs/sampling/curve_bend.h"
 #include "graphs/sampling/curve_layout.h"
+#include "graphs/sampling/curve_parameter.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "graphs/sampling/plot_points.h"
 #include "notebook/notebook.h"
@@ -57,7 +58,7 @@ class CurveSampling : public PlotTest {
   }
   // The parameter of a record of a curve over a...b.
   static double Param(const PlotPoint& r, double a, double b) {
-    return a + r.position * (b - a) / 65535;
+    return a + r.position * (b - a) / kLastPosition;
   }
   static Point Screen(double x, double y) {
     ProjectedPoint p;
@@ -66,8 +67,16 @@ class CurveSampling : public PlotTest {
     FixedToScreen(p, 0, &s);
     return s;
   }
+  // In pixels and their sixteenths, as the sampler measures.
+  static std::pair<double, double> Fine(double x, double y) {
+    ProjectedPoint p;
+    ProjectToFixed(x, y, 0, &p);
+    Point s = kHidden;
+    FixedToSubpixel(p, 0, &s);
+    return {double(s.x) / kSubpixels, double(s.y) / kSubpixels};
+  }
   // The largest distance from the true curve to the polyline of the samples, checked at
-  // 16 parameters inside every segment.
+  // 16 parameters inside every segment, in pixels.
   template <class F>
   static double MaxDeviation(ObjHandle array, double a, double b, F curve) {
     double worst = 0;
@@ -76,13 +85,14 @@ class CurveSampling : public PlotTest {
       double t0 = Param(r[i], a, b), t1 = Param(r[i + 1], a, b);
       auto [x0, y0] = curve(t0);
       auto [x1, y1] = curve(t1);
-      Point p0 = Screen(x0, y0), p1 = Screen(x1, y1);
+      auto [p0x, p0y] = Fine(x0, y0);
+      auto [p1x, p1y] = Fine(x1, y1);
       for (int k = 1; k < 16; ++k) {
         auto [x, y] = curve(t0 + (t1 - t0) * k / 16);
-        Point q = Screen(x, y);
-        double dx = p1.x - p0.x, dy = p1.y - p0.y, len = std::hypot(dx, dy);
-        double d = len == 0 ? std::hypot(q.x - p0.x, q.y - p0.y)
-                            : std::fabs(dy * (q.x - p0.x) - dx * (q.y - p0.y)) / len;
+        auto [qx, qy] = Fine(x, y);
+        double dx = p1x - p0x, dy = p1y - p0y, len = std::hypot(dx, dy);
+        double d = len == 0 ? std::hypot(qx - p0x, qy - p0y)
+                            : std::fabs(dy * (qx - p0x) - dx * (qy - p0y)) / len;
         worst = std::max(worst, d);
       }
     }
@@ -98,7 +108,17 @@ class CurveSampling : public PlotTest {
 
 TEST(CurvePointArray, SpreadLaysOutEvenPositionsWithJitterAndClearsTheRecords) {
   ObjHandle a = NewPointArray(8);
-  const int expected[] = {0, 10532, 18724, 28086, 36278, 46810, 55002, 65535};
+  // Even steps of a seventh, with every third interior record (and the last but one) moved
+  // by an eighth of a step, alternately up and down.
+  const int step = kLastPosition / 7, jitter = step / 8;
+  const int expected[] = {0,
+                          kLastPosition / 7 + jitter,
+                          2 * kLastPosition / 7,
+                          3 * kLastPosition / 7,
+                          4 * kLastPosition / 7 - jitter,
+                          5 * kLastPosition / 7,
+                          6 * kLastPosition / 7 - jitter,
+                          kLastPosition};
   EXPECT_EQ(PointArrayKind(a), kPointsFresh);
   ASSERT_EQ(PointCount(a), 8);
   for (int i = 0; i < 8; ++i) {
@@ -109,7 +129,8 @@ TEST(CurvePointArray, SpreadLaysOutEvenPositionsWithJitterAndClearsTheRecords) {
   PointRecords(a)[3].point.state = kPointProjected | 0x40;
   ResizePointArray(a, 3);
   SpreadCurvePoints(a);
-  EXPECT_EQ(PointRecords(a)[1].position, 32767 + 4095);  // n - 2 is odd here: + jitter
+  // n - 2 is odd here: + jitter.
+  EXPECT_EQ(PointRecords(a)[1].position, kLastPosition / 2 + kLastPosition / 2 / 8);
   ResizePointArray(a, 8);
   EXPECT_EQ(PointRecords(a)[3].point.state, kPointProjected | 0x40)
       << "a lower count keeps the block and the records past it";
@@ -156,7 +177,7 @@ TEST_F(CurveSampling, SineIsRefinedToTheScreenTolerance) {
   EXPECT_EQ(PointArrayKind(a), kPointsCurved);
   EXPECT_TRUE(Ascending(a));
   EXPECT_EQ(PointRecords(a)[0].position, 0);
-  EXPECT_EQ(PointRecords(a)[PointCount(a) - 1].position, 65535);
+  EXPECT_EQ(PointRecords(a)[PointCount(a) - 1].position, kLastPosition);
   for (Point p : ScreenPoints(a)) EXPECT_NE(p.x, kHidden.x);
   double worst = MaxDeviation(a, -std::numbers::pi, std::numbers::pi,
                               [](double t) { return std::pair{t, std::sin(t)}; });
@@ -292,7 +313,7 @@ TEST_F(CurveSampling, ThreeCollinearSamplesLoseTheMiddleOne) {
   ReplaceItemPointArray(item, a);
   ASSERT_EQ(PointCount(a), 2);
   EXPECT_EQ(PointRecords(a)[0].position, 0);
-  EXPECT_EQ(PointRecords(a)[1].position, 65535);
+  EXPECT_EQ(PointRecords(a)[1].position, kLastPosition);
 }
 
 TEST_F(CurveSampling, RefinementIsLeftOutForIllustratorPictures) {
@@ -329,14 +350,14 @@ TEST_F(CurveSampling, RangesOverPowersOfTheBoundsAreSpreadLogarithmically) {
   });
   scoped.reset();
   ASSERT_EQ(PointCount(a), 128);
-  // Near the start the positions would crowd below one step: each is at least one past the
-  // one before; further on they lie evenly in log x.
-  for (int i = 0; i < 18; ++i) EXPECT_EQ(PointRecords(a)[i].position, i);
-  for (int i = 18; i < 128; ++i) {
+  // They lie evenly in log x, rising.
+  EXPECT_EQ(PointRecords(a)[0].position, 0);
+  for (int i = 1; i < 128; ++i) {
+    EXPECT_GT(PointRecords(a)[i].position, PointRecords(a)[i - 1].position) << i;
     double x = Param(PointRecords(a)[i], 0.1, 1000);
     EXPECT_NEAR(std::log10(x), -1 + 4.0 * i / 127, 0.02) << i;
   }
-  EXPECT_EQ(PointRecords(a)[127].position, 65535);
+  EXPECT_EQ(PointRecords(a)[127].position, kLastPosition);
   ObjHandle even = NewPointArray(128);
   for (int i = 0; i < 128; ++i)
     EXPECT_EQ(PointRecords(b)[i].position, PointRecords(even)[i].position) << i;
@@ -354,7 +375,7 @@ TEST_F(CurveSampling, LowerResolutionHalvesTheArray) {
   EXPECT_EQ(PointRecords(thin)[0].position, 0);
   for (int i = 1; i < 64; ++i)
     EXPECT_EQ(PointRecords(thin)[i].position, PointRecords(even)[2 * i - 1].position);
-  EXPECT_EQ(PointRecords(thin)[64].position, 65535);
+  EXPECT_EQ(PointRecords(thin)[64].position, kLastPosition);
   SetPointArrayKind(thin, kPointsLinear);
   EXPECT_EQ(ThinCurvePoints(thin, -1, kNoObj), thin) << "a straight curve keeps its records";
   DisposeObjHandle(thin);
@@ -446,6 +467,30 @@ TEST_F(CurveSampling, EscapeLeavesTheArrayValidWithTheRecordsDoneSoFar) {
   EXPECT_LT(done, PointCount(a));
   // Sampling again evaluates only the rest.
   Sampled(item);
+}
+
+// The compiled points are the calculator's own: a polynomial, a built-in, and a square root
+// whose negative side takes the general path.
+TEST_F(CurveSampling, CompiledPointsAreTheCalculatorsPoints) {
+  Plot2D(-2, 2, -2, 2);
+  for (const char* point : {"m(@x, +(^(@x, 3), -(@x)))", "m(@x, ;(#256, *(3, @x)))",
+                            "m(@x, %(@x))"}) {
+    ObjHandle expression = Tree(point);
+    ObjHandle spec = Tree("=(@x, :(-(2), 2))");
+    CurveParameter t(spec);
+    t.BindValue(0.5);
+    EXPECT_TRUE(CompiledPoint(expression, GetChild(spec, 0)).compiled()) << point;
+    for (double x : {-1.5, -0.25, 0.0, 0.3, 1.75}) {
+      ProjectedPoint compiled, general;
+      NoRaise([&] {
+        t.EvaluateAt(expression, x, &compiled);
+        SamplePoint(expression, &general);
+      });
+      EXPECT_EQ(compiled.state, general.state) << point << " at " << x;
+      EXPECT_EQ(compiled.x, general.x) << point << " at " << x;
+      EXPECT_EQ(compiled.y, general.y) << point << " at " << x;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 #include <cstdlib>
@@ -21,6 +22,14 @@
 #include "graphs/commands/graph_command.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
+#include "graphs/drawing/graph_image.h"
+#include "graphs/export/graph_picture.h"
+#include "graphs/model/table_node.h"
+#include "graphs/tables/table_files_make.h"
+#include "ports/pixel_format.h"
+#include "ports/pixmap.h"
+#include "shell/clipboard/foreign_object.h"
+#include "graphs/interaction/graph_click.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/model/graph_node.h"
@@ -28,6 +37,8 @@
 #include "graphs/model/graph_transform.h"
 #include "graphs/scales/auto_scale.h"
 #include "graphs/scales/graph_ranges.h"
+#include "graphs/sampling/curve_parameter.h"
+#include "graphs/sampling/plot_points.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_reader.h"
 #include "notebook/file/notebook_writer.h"
@@ -65,6 +76,7 @@ class GraphsDrawnRight : public ::testing::Test {
 constexpr int kCurveKind = 129;
 constexpr int kSurfaceKind = 217;
 constexpr int kImplicitKind = 180;
+constexpr int kVectorFieldKind = 156;
 
 // A graph rendered whole into an image at its default size, as its cached picture is.
 struct Rendered {
@@ -199,6 +211,171 @@ TEST_F(GraphsDrawnRight, AGraphReadBackHoldsTheRangesAndColoursItWasSavedWith) {
     DeleteChildRange(nb_.root, FirstProp(nb_.root), ChildCount(nb_.root));
     for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
     for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
+  }
+}
+
+// On the finest setting the curve of sin(300x) reaches +-1 within 1% at every one of its
+// peaks: the sampler takes the many thousands of samples it needs.
+TEST_F(GraphsDrawnRight, TheFinestSettingSamplesEveryPeakOfAFastSine) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(y, ;(sin, *(300, x)))", kCurveKind);
+  ASSERT_TRUE(graph);
+  // The resolution button pressed up to its finest setting.
+  while (SamplingExponent(graph) < kFinestSamplingSetting) ClickResolutionButton(graph, 1);
+  Rendered r(graph);
+  const std::vector<ObjHandle> curves = GraphItemsOfKind(graph, kObjCurve);
+  ASSERT_EQ(curves.size(), 1u);
+  ObjHandle array = ItemPointArray(curves[0]);
+  CurveParameter t(GetChild(curves[0], 2));
+  const PlotPoint* p = PointRecords(array);
+  const int n = PointCount(array);
+  const double a = t.ValueAt(0), b = t.ValueAt(kLastPosition);
+  // Every half period [k pi / 300, (k + 1) pi / 300] inside the range holds one peak.
+  int peaks = 0, missed = 0, i = 0;
+  for (int k = static_cast<int>(std::ceil(a * 300 / std::numbers::pi));
+       (k + 1) * std::numbers::pi / 300 <= b; ++k) {
+    const double lo = k * std::numbers::pi / 300, hi = (k + 1) * std::numbers::pi / 300;
+    double best = 0;
+    for (; i < n && t.ValueAt(p[i].position) < hi; ++i) {
+      const double x = t.ValueAt(p[i].position);
+      if (x >= lo) best = std::max(best, std::fabs(std::sin(300 * x)));
+    }
+    ++peaks;
+    if (best < 0.99) ++missed;
+  }
+  EXPECT_GT(peaks, 500);
+  EXPECT_EQ(missed, 0) << "of " << peaks << " peaks, with " << n << " samples";
+}
+
+// Pixels of a stroke's edge: greys between the curve's black and the white around it.
+int EdgePixels(const platform::Bitmap& image, const Zone& z) {
+  int n = 0;
+  for (int y = z.top; y < z.bottom; ++y)
+    for (int x = z.left; x < z.right; ++x) {
+      const Rgba p = image.pixel(x, y);
+      n += p.r == p.g && p.g == p.b && p.r > 40 && p.r < 215;
+    }
+  return n;
+}
+
+// The curve's strokes are smooth in the graph's own image (the window and the animation
+// frames are drawn as it is) and in the bitmap a copy of the graph offers.
+TEST_F(GraphsDrawnRight, EveryRasterOutputDrawsSmoothStrokes) {
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(y, *(3, ;(sin, x)))", kCurveKind);
+  ASSERT_TRUE(graph);
+  PrepareGraph(graph);
+  const Zone plot = CurrentGraphTransform().plot;
+  const Zone frame = CurrentGraphTransform().frame;
+  // The image a view caches and shows, made as the view makes it.
+  std::unique_ptr<oPixMap> image(NewPixMap(frame, 16, kFormatScreen));
+  image->eraseZone(frame);
+  RenderGraph(MakeGraphDrawContext(*image), graph);
+  ASSERT_TRUE(image->bitmap());
+  const Zone inner{plot.left - frame.left + 2, plot.top - frame.top + 2,
+                   plot.right - frame.left - 2, plot.bottom - frame.top - 2, 0, 0};
+  EXPECT_GT(EdgePixels(*image->bitmap(), inner), 100) << "the graph's image";
+  std::unique_ptr<WinUfo> copy(GraphPict(graph));
+  ASSERT_TRUE(copy);
+  std::unique_ptr<platform::Bitmap> copied = copy->renderBitmap(0);
+  ASSERT_TRUE(copied);
+  copied->savePng(std::string(::testing::TempDir()) + "/copied.png");
+  EXPECT_GT(EdgePixels(*copied, inner), 100) << "the copy's bitmap";
+}
+
+// A vector field made as a user makes it, a name given a 2-vector of x and y (F = (-y, x))
+// and the new vector-field graph: no pixel of an arrow lies outside the plot area.
+TEST_F(GraphsDrawnRight, VectorFieldArrowsStayInsideThePlotArea) {
+  DeclareVar("F", kVariableClass, nb_.root);
+  ObjHandle graph = GraphsDrawnRight_Make(wiring_, "=(F, m(-(y), x))", kVectorFieldKind);
+  ASSERT_TRUE(graph);
+  ASSERT_EQ(GraphItemsOfKind(graph, kObjVectorField).size(), 1u);
+  for (auto& b : wiring_.boxes) printf("BOX %s\n", b.c_str());
+  Rendered r(graph);
+  const Zone plot = CurrentGraphTransform().plot;
+  int inside = 0, outside = 0;
+  for (int y = plot.top; y <= plot.bottom; ++y)
+    for (int x = plot.left; x <= plot.right; ++x) inside += r.Dark(x, y);
+  // The band of 8 pixels around the plot area, where an arrow running past its edge would
+  // show (the labels there are in the graph colour, not black).
+  constexpr int kBand = 8;
+  for (int x = plot.left - kBand; x <= plot.right + kBand; ++x)
+    for (int k = 1; k <= kBand; ++k) outside += r.Dark(x, plot.top - k) + r.Dark(x, plot.bottom + k);
+  for (int y = plot.top; y <= plot.bottom; ++y)
+    for (int k = 1; k <= kBand; ++k) outside += r.Dark(plot.left - k, y) + r.Dark(plot.right + k, y);
+  EXPECT_GT(inside, 200) << "the arrows are drawn";
+  EXPECT_EQ(outside, 0);
+  if (outside) r.im.bitmap.savePng(std::string(::testing::TempDir()) + "/field.png");
+}
+
+// A graph deleted takes its picture with it: the next graph made (which may take the freed
+// node's place) shows its own picture, never the old one's.
+TEST_F(GraphsDrawnRight, AFreedGraphLeavesNoPictureForTheNextOne) {
+  ObjHandle first = GraphsDrawnRight_Make(wiring_, "=(y, ;(sin, x))", kCurveKind);
+  ASSERT_TRUE(first);
+  PrepareGraph(first);
+  StoreCachedPixmap(first, NewPixMap(GraphFrameZone(first), 16, kFormatScreen));
+  ASSERT_TRUE(FindCachedPixmap(first));
+  DeleteChildRange(nb_.root, FirstProp(nb_.root), ChildCount(nb_.root));
+  EXPECT_FALSE(FindCachedPixmap(first)) << "the freed graph's picture is gone";
+  for (int code : {kBuiltinPi, kBuiltinSin, kBuiltinCos, kBuiltinTan}) DeclareBuiltin(nb_.root, code);
+  for (const char* name : {"x", "y", "z"}) DeclareVar(name, kVariableClass, nb_.root);
+  ObjHandle second = GraphsDrawnRight_Make(wiring_, "=(y, ^(x, 2))", kCurveKind);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(FindCachedPixmap(second)) << "a new graph has no picture until it is drawn";
+}
+
+// The table command on an expression selected by itself (as a drag selects it), the dialog
+// answered OK: a table of its values over the dialog's range.
+TEST_F(GraphsDrawnRight, ATableOfASelectedExpressionHoldsItsValues) {
+  platform::SetDialogAnswerer([](platform::DialogHandle dialog, int) {
+    platform::EndModalDialog(dialog, 1);
+  });
+  for (std::int32_t range : {kSelWhole, kSelWholeParens, RunRange(0, 2)}) {
+    ObjHandle statement = NewProp(test::BuildTree("^(x, 2)"));
+    AppendProp(statement, nb_.root);
+    BuildKnowledge(nb_.root);
+    ClearSelection();
+    Select(GetChild(statement, 0), range);
+    DoMakeTable();
+    ObjHandle table = GetChild(nb_.root, IndexInParent(statement) + 1);
+    ASSERT_TRUE(table && IsTable(table)) << range;
+    ASSERT_GT(TableCount(table), 1) << range << " " << test::TreeText(table);
+    const double x0 = TableStart(table), step = TableStep(table);
+    for (std::int32_t k = 0; k < TableCount(table); ++k)
+      EXPECT_NEAR(TableValue(table, k), (x0 + k * step) * (x0 + k * step), 1e-9) << k;
+  }
+}
+
+// The kinds of a graph's items in order, as letters.
+std::string ItemKinds(ObjHandle graph) {
+  std::string kinds;
+  for (int i = FirstProp(graph); i < ChildCount(graph); ++i) kinds += TypeOf(GetChild(graph, i));
+  return kinds;
+}
+
+// A graph read back, with or without plot items, holds its ranges as saved and its plot
+// items. (Its heading text item is not written yet: the notebook writer writes only text
+// items read from a file.)
+TEST_F(GraphsDrawnRight, AGraphReadBackWithOrWithoutItemsHoldsItsRangesAndItems) {
+  ObjHandle saved = GraphsDrawnRight_Make(wiring_, "=(y, ^(x, 2))", kCurveKind);
+  ASSERT_TRUE(saved);
+  for (bool withItems : {true, false}) {
+    if (!withItems)
+      for (char kind : {kObjAxes, kObjCurve, kObjGridLines})
+        for (ObjHandle item : GraphItemsOfKind(saved, kind))
+          DeleteChildRange(saved, IndexInParent(item), IndexInParent(item) + 1);
+    const std::string text = NotebookFileText(nb_);
+    EditingKeySink keys;
+    ReadReport report;
+    std::unique_ptr<Notebook> back;
+    ASSERT_EQ(RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); }), 0);
+    ObjHandle read = FirstGraphIn(back->root);
+    ASSERT_TRUE(read);
+    for (int axis = 0; axis < GraphAxisCount(saved); ++axis)
+      EXPECT_EQ(TypeOf(GraphRange(read, axis)), kObjRange)
+          << withItems << " " << test::TreeText(GraphRange(read, axis));
+    std::string kinds = ItemKinds(saved);
+    kinds.erase(std::remove(kinds.begin(), kinds.end(), kObjTextItem), kinds.end());
+    EXPECT_EQ(ItemKinds(read), kinds) << withItems;
   }
 }
 
