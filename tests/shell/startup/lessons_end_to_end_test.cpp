@@ -137,9 +137,13 @@ const LessonCase kLessonCases[] = {
     {13826, 9, {"A =(;(sin, ((%(((+(x, -(n\"1\")))))), ^(e, n\"2\"))"}},
     {13827, 9, {"A =(/(+(n\"5\", -(x)), ((+(n\"2\", x))), *(ln, ((n\"3\")))"}},
     {13828, 6, {"A +(\xB9, -(e), *(n\"30\", \xA1))"}},
-    {14081, 4, {"A +(^(n\"13\", n\"2\"), -(*(n\"5\", ;(sin, ((n\"3\")))))"}},
-    {14082, 7, {"A j(*(((*(x, ;(sin, ((x)))), #16, x), n\"1\", n\"3\")"}},
-    {14083, 5, {"A ;(sin, ((*(n\"30\", \xA1)))", "C ;(sin, *(30, \xA1))"}},
+    // Calculate binds the names typed before it, sin among them, and concludes.
+    {14081, 4, {"A +(^(13, 2), -(*(5, ;(#256, 3))))", "C 168.29439995970066"}},
+    {14082, 7, {"A j(*(*(@x, ;(#256, @x)), #16, @x), 1, 3)", "C 2.809928818921447"}},
+    // The template declares no degree sign: Simplify asks what it is (the declaration, made
+    // with the dialog's first button, goes before the template's empty given), and sin(30°)
+    // of an unknown ° is as simple as it gets.
+    {14083, 6, {"A ?", "A ;(#256, *(30, @\xA1))"}},
 };
 
 TEST_F(LessonsFromTheMenu, EachLessonRunsToItsEndAndBuildsItsStatements) {
@@ -150,20 +154,8 @@ TEST_F(LessonsFromTheMenu, EachLessonRunsToItsEndAndBuildsItsStatements) {
     Answer();
     EXPECT_TRUE(DispatchMenuCommand(c.command));
     EXPECT_EQ(static_cast<int>(shown_.size()), c.steps);
-    std::vector<std::string> got = statements();
-    // Calculate of sin(3) in a new notebook raises 684 today (the calculator does not take
-    // the template's Sine declaration): B1 and B2 end with their given alone, after the box.
-    if ((c.command == 14081 || c.command == 14082) && got.size() == 1) {
-      EXPECT_EQ(boxes_, 1);
-    } else {
-      EXPECT_EQ(boxes_, 0) << ::testing::PrintToString(boxTexts_);
-    }
-    got.resize(std::min(got.size(), c.statements.size() + (c.command == 14081 || c.command == 14082)));
-    if (got.size() > c.statements.size()) {
-      EXPECT_EQ(got.back()[0], 'C');
-    }
-    got.resize(std::min(got.size(), c.statements.size()));
-    EXPECT_EQ(got, c.statements);
+    EXPECT_EQ(boxes_, 0) << ::testing::PrintToString(boxTexts_);
+    EXPECT_EQ(statements(), c.statements);
     EXPECT_EQ(switches(), before);
     boxes_ = 0;
     boxTexts_.clear();
