@@ -110,6 +110,17 @@ TEST_P(OperationsInRealWindow, AnIntegralFromTheInsertMenuIsIntegrated) {
   EXPECT_EQ(Result(), "C(+(/(^(@x, 3), 3), _(@c:1, 100)), <block>, <block>)") << Boxes();
 }
 
+// The total derivative operator from the Insert menu: the operand typed in its slot, Tab, the
+// variable; simplified, the operator acts on its operand.
+TEST_P(OperationsInRealWindow, ADerivativeFromTheInsertMenuIsCarriedOut) {
+  ASSERT_TRUE(ChooseMenu("Differential Operator"));
+  Type("x^3\tx\n");
+  ASSERT_EQ(test::TreeText(StatementExpr(-2)), "*(p[d](@x), ^(@x, 3))");
+  SelectStatement(-2);
+  Ctrl('2');
+  EXPECT_EQ(Result(), "C(*(3, ^(@x, 2)), <block>, <block>)") << Boxes();
+}
+
 // The Taylor dialog: x chosen in its variable list, then OK, expands sin(x) about zero.
 TEST_P(OperationsInRealWindow, TaylorExpandsInTheVariableChosenInTheDialog) {
   int offered = -1;
