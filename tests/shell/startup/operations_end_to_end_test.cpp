@@ -121,6 +121,36 @@ TEST_P(OperationsInRealWindow, ADerivativeFromTheInsertMenuIsCarriedOut) {
   EXPECT_EQ(Result(), "C(*(3, ^(@x, 2)), <block>, <block>)") << Boxes();
 }
 
+// 이항 moves the selected term to the other side: -5 selected by dragging over it, or the caret
+// put in its 5 by a click.
+TEST_P(OperationsInRealWindow, MoveOverTakesATermAcross) {
+  Type("x^2-5=3\n");
+  ObjHandle minusFive = GetChild(GetChild(StatementExpr(-2), 0), 1);
+  ASSERT_EQ(test::TreeText(minusFive), "-(5)");
+  if (GetParam() == Selecting::kDrag) DragOver(minusFive);
+  else ClickOn(GetChild(minusFive, 0));
+  ASSERT_TRUE(ChooseMenu("이항"));
+  EXPECT_EQ(Result(), "C(=(^(@x, 2), 8), <block>, <block>)") << Boxes();
+  EXPECT_TRUE(boxes_.empty()) << Boxes();
+}
+
+// Substitute puts the equation selected first into the statement selected last (added to the
+// selection with Shift held), both selected whole with Ctrl+A or by dragging.
+TEST_P(OperationsInRealWindow, SubstitutePutsTheEquationIntoTheStatement) {
+  Type("x=2\nx^2+y\n");
+  SelectStatement(-3);
+  platform::SetModifiersForTest(platform::kModShift);
+  if (GetParam() == Selecting::kDrag) DragOver(StatementExpr(-2));
+  else ClickOn(StatementExpr(-2));
+  platform::SetModifiersForTest(std::nullopt);
+  if (GetParam() == Selecting::kCtrlA) Ctrl('A');
+  ASSERT_TRUE(ChooseMenu("치환"));
+  std::vector<std::string> items = Items();
+  ASSERT_EQ(items.size(), 4u) << ::testing::PrintToString(items) << Boxes();
+  EXPECT_EQ(items[2], "C(+(@y, 4), <block>, <block>)") << Boxes();
+  EXPECT_TRUE(boxes_.empty()) << Boxes();
+}
+
 // The Taylor dialog: x chosen in its variable list, then OK, expands sin(x) about zero.
 TEST_P(OperationsInRealWindow, TaylorExpandsInTheVariableChosenInTheDialog) {
   int offered = -1;
