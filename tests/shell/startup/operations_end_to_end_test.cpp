@@ -56,6 +56,8 @@ class OperationsInRealWindow : public test::RealWindowTest,
   }
 };
 
+class OperationsInRealWindowOnce : public test::RealWindowTest {};
+
 struct KeyCase {
   const char* typed;
   int ctrlKey;          // the command's Ctrl key, or 0
@@ -149,6 +151,23 @@ TEST_P(OperationsInRealWindow, SubstitutePutsTheEquationIntoTheStatement) {
   ASSERT_EQ(items.size(), 4u) << ::testing::PrintToString(items) << Boxes();
   EXPECT_EQ(items[2], "C(+(@y, 4), <block>, <block>)") << Boxes();
   EXPECT_TRUE(boxes_.empty()) << Boxes();
+}
+
+// A right click off the selection: Simplify from its menu acts on the part clicked (the left
+// side, clicked on its plus sign), not on the right side selected before.
+TEST_F(OperationsInRealWindowOnce, ARightClickActsOnThePartClicked) {
+  Type("x+x=y+y\n");
+  ObjHandle eq = StatementExpr(-2);
+  DragOver(GetChild(eq, 1));
+  const Zone a = WindowBox(GetChild(GetChild(eq, 0), 0)), b = WindowBox(GetChild(GetChild(eq, 0), 1));
+  platform::SetPopupAnswerer([](const platform::MenuEntry&, int, int) { return 28202; });  // 간략화
+  platform::SimulateMouse(Native(), platform::SimulatedMouse::kRightDown, (a.right + b.left) / 2,
+                          (a.top + a.bottom) / 2);
+  platform::ProcessPendingEvents();
+  platform::SetPopupAnswerer(nullptr);
+  std::vector<std::string> statements = Statements();
+  ASSERT_EQ(statements.size(), 3u) << ::testing::PrintToString(statements);
+  EXPECT_EQ(statements[1], "=(*(2, @x), +(@y, @y))");
 }
 
 // The Taylor dialog: x chosen in its variable list, then OK, expands sin(x) about zero.
