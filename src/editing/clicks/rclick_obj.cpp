@@ -161,7 +161,7 @@ bool RClickText(ClickContext& ctx, ObjHandle, SelRec&) {
 
 constexpr ObjTypeTable<ClickRule> MakeRClickTable() {
   ObjTypeTable<ClickRule> t{UnRClick};
-  for (char c : {'!', '#', '$', '%', '(', ')', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']',
+  for (char c : {'!', '#', '$', '%', '(', ')', ',', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']',
                  '^', '_', 'a', 'c', 'd', 'f', 'j', 'l', 'p', 's', 'x', '{', '|', '`'})
     t.Install(c, RClickSubtree);
   t.Install(kObjNegate, RClickNegation);
