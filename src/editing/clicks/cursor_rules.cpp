@@ -83,7 +83,7 @@ void GraphHelp(CursorWalk&, ObjHandle node, Point p, CursorAnswer& out) {
 
 ObjTypeTable<CursorFn> MakeCursorTable() {
   ObjTypeTable<CursorFn> t{UnCursor};
-  for (char c : {'!', '#', '$', '%', '(', '*', ',', '/', ':', '^', '_', 'a', 'c', 'd', 'p', '|'})
+  for (char c : {'!', '#', '$', '%', '(', '*', '/', ':', '^', '_', 'a', 'c', 'd', 'p', '|'})
     t.Install(c, HelpOnly<kHelpExpression>);
   for (char c : {'<', '>', '[', '\\', ']'}) t.Install(c, HelpOnly<kHelpInequality>);
   for (char c : {'i', 'n', 'r'}) t.Install(c, HelpOnly<kHelpNumber>);
