@@ -9,7 +9,9 @@
 #include "algebra/commands/manipulations/taylor.h"
 #include "core/binding.h"
 #include "core/name_list.h"
+#include "platform/bitmap.h"
 #include "platform/list_control.h"
+#include "platform/painter_pool.h"
 #include "real_window_fixture.h"
 
 namespace calvora {
@@ -168,6 +170,24 @@ TEST_F(OperationsInRealWindowOnce, ARightClickActsOnThePartClicked) {
   std::vector<std::string> statements = Statements();
   ASSERT_EQ(statements.size(), 3u) << ::testing::PrintToString(statements);
   EXPECT_EQ(statements[1], "=(*(2, @x), +(@y, @y))");
+}
+
+// Refresh (새로 고침) redraws the notebook as it was: the declarations' sentences stay drawn.
+TEST_F(OperationsInRealWindowOnce, RefreshKeepsTheDeclarationsDrawn) {
+  ObjHandle declaration = GetChild(Nb().root, FirstProp(Nb().root));
+  auto ink = [&] {
+    const Zone z = WindowBox(declaration);
+    const platform::Bitmap* image = platform::WindowImage(Native().id());
+    int dark = 0;
+    for (int y = z.top; image && y < z.bottom; ++y)
+      for (int x = z.left; x < z.right; ++x) dark += image->pixel(x, y).r < 128;
+    return dark;
+  };
+  const int before = ink();
+  ASSERT_GT(before, 100);
+  ASSERT_TRUE(ChooseMenu("새로 고침"));
+  EXPECT_EQ(ink(), before);
+  EXPECT_TRUE(boxes_.empty());
 }
 
 // The Taylor dialog: x chosen in its variable list, then OK, expands sin(x) about zero.
