@@ -118,7 +118,7 @@ void UnHilite(DisplayContext&, ObjHandle, std::int32_t, Zone& rect) {
 
 constexpr ObjTypeTable<HiliteFn> MakeHiliteTable() {
   ObjTypeTable<HiliteFn> t{UnHilite};
-  for (char c : {'!', '#', '$', '%', '(', ')', '-', '/', ':', ';', '<', '=', '>', '[', '\\', ']',
+  for (char c : {'!', '#', '$', '%', '(', ')', ',', '-', '/', ':', ';', '<', '=', '>', '[', '\\', ']',
                  '^', '_', 'a', 'c', 'd', 'f', 'j', 'l', 'p', 's', 'x', '{', '|'})
     t.Install(c, HiliteWholeRule);
   t.Install(kObjUndefined, HiliteUndefined);

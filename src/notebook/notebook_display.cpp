@@ -165,6 +165,7 @@ void DropNotebookPictures(Notebook& nb) {
   ForEachNode(nb.root, [&](ObjHandle n) { items.Forget(n); });
 }
 
-void DropAllItemPictures() { ProcessItemState().Clear(); }
+// The pictures only: the sentences' line records belong to the layouts the items keep.
+void DropAllItemPictures() { ProcessItemState().pictures.Clear(); }
 
 }  // namespace calvora

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "display/display_fixture.h"
 #include "display/layout/obj_layout.h"
+#include "display/layout/parens.h"
 
 namespace calvora::display_test {
 namespace {
@@ -81,6 +82,26 @@ TEST_F(LayoutPassTest, NestedParenthesesCycleRoundSquareCurly) {
     EXPECT_EQ(ObjPtr(n)->flags2 & kFlags2ParenMask, style);
     n = GetChild(n, 0);
   }
+}
+
+// A function's argument is in round brackets at any depth; the groupings around it and inside
+// it keep their nesting styles: -(∫[-cos(x)] dx) as By Parts leaves it.
+TEST_F(LayoutPassTest, AFunctionsArgumentIsInRoundBracketsAtAnyDepth) {
+  ObjHandle root = Tree("-(j(*(-(;(cos, x)), #16, x)))");
+  Measure(root);
+  ObjHandle integral = GetChild(root, 0);
+  ObjHandle negated = GetChild(GetChild(integral, 0), 0);
+  ObjHandle argument = GetChild(GetChild(negated, 0), 1);
+  EXPECT_EQ(ParenStyleOf(integral), kParenRound);
+  EXPECT_EQ(ParenStyleOf(negated), kParenSquare);
+  EXPECT_EQ(ObjPtr(argument)->flags2 & kFlags2ParenMask, kParenCurly) << "its nesting depth";
+  EXPECT_EQ(ParenStyleOf(argument), kParenRound);
+  // A grouping typed as the argument, inside another grouping: round too.
+  ObjHandle grouped = Tree("((((;(sin, ((x))))");
+  Measure(grouped);
+  ObjHandle apply = GetChild(GetChild(grouped, 0), 0);
+  ASSERT_EQ(TypeOf(apply), kObjApply);
+  EXPECT_EQ(ParenStyleOf(GetChild(apply, 1)), kParenRound);
 }
 
 TEST_F(LayoutPassTest, AbsoluteBoxSumsTheAncestorsAndIsEmptyUnderADroppedLayout) {

@@ -22,6 +22,14 @@ TEST_F(RowDrawingTest, SumDrawsItsPlusAtTheGapAfterTheFirstTerm) {
                                         "b@" + var + " 27,11"));
 }
 
+// A list (the pairs Factor Pairs gives) is a row of its elements after commas.
+TEST_F(RowDrawingTest, AListShowsItsElementsAfterCommas) {
+  Draw(Tree(",(a, b)"));
+  const std::vector<std::string> texts = DrawnTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1].rfind(",@" + std::to_string(Font(kPlainFonts, 0)), 0), 0u) << texts[1];
+}
+
 TEST_F(RowDrawingTest, JuxtaposedNumbersAreSetOffByADot) {
   Draw(Tree("*(2, 3)"));
   EXPECT_THAT(drawPort.calls,

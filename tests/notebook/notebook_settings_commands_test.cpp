@@ -7,6 +7,7 @@
 
 #include "algebra/record/switches.h"
 #include "display/pictures/item_state.h"
+#include "ports/pixmap.h"
 #include "editing/highlight.h"
 #include "notebook/notebook_menu_state.h"
 #include "notebook_fakes.h"
@@ -237,11 +238,15 @@ TEST_F(NotebookSettingsCommands, PageBreaksAreMarkedStaleAndShown) {
 TEST_F(NotebookSettingsCommands, RefreshRebuildsKnowledgeAndEmptiesTheUndoBuffer) {
   int invalidations = view_.invalidations;
   ProcessItemState().Lines(nb_.root, 0)[0].offset = 3;  // a sentence line the display keeps
+  ProcessItemState().pictures.Store(nb_.root, ProcessItemState().pictures.MakePixmap(Zone{0, 0, 4, 4, 0, 0}, 16));
+  ASSERT_EQ(ProcessItemState().pictures.Size(), 1);
   RefreshNotebook();
   EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "knowledge", "view invalidated",
                        "undo reset"}));
   EXPECT_GT(view_.invalidations, invalidations);
-  EXPECT_EQ(ProcessItemState().Lines(nb_.root, 0)[0].offset, -1);  // the display's state went
+  // The pictures go; the line records stay with the layouts that the items keep.
+  EXPECT_EQ(ProcessItemState().pictures.Size(), 0);
+  EXPECT_EQ(ProcessItemState().Lines(nb_.root, 0)[0].offset, 3);
   EXPECT_TRUE(HiliteShown());
 }
 

@@ -24,7 +24,8 @@ const ObjTypeTable<SizeFn> kSizeTable{
     {
         {kObjParens, SizeGrouping},      {kObjSum, SizeRow},
         {kObjNegate, SizeRow},           {kObjProduct, SizeRow},
-        {kObjRange, SizeRow},            {kObjLess, SizeRow},
+        {kObjRange, SizeRow},            {kObjList, SizeRow},
+        {kObjLess, SizeRow},
         {kObjEqual, SizeRow},            {kObjGreater, SizeRow},
         {kObjLessEqual, SizeRow},        {kObjNotEqual, SizeRow},
         {kObjGreaterEqual, SizeRow},     {kObjCross, SizeRow},
@@ -59,7 +60,8 @@ const ObjTypeTable<DrawFn> kDrawTable{
     {
         {kObjParens, DrawGrouping},      {kObjSum, DrawRow},
         {kObjNegate, DrawRow},           {kObjProduct, DrawRow},
-        {kObjRange, DrawRow},            {kObjLess, DrawRow},
+        {kObjRange, DrawRow},            {kObjList, DrawRow},
+        {kObjLess, DrawRow},
         {kObjEqual, DrawRow},            {kObjGreater, DrawRow},
         {kObjLessEqual, DrawRow},        {kObjNotEqual, DrawRow},
         {kObjGreaterEqual, DrawRow},     {kObjCross, DrawRow},

@@ -91,6 +91,7 @@ RowSpec RowSpecOf(ObjHandle node) {
     case kObjSum: return {"+", 2, 2};
     case kObjNegate: return {"-", 2, 2};
     case kObjRange: return {"...", 3, 3};
+    case kObjList: return {",", 0, 2};  // as a one-row matrix
     case kObjCross: return {"\xA6", 2, 2};
     case kObjDot: return {"\xA5", 2, 2};
     case kObjLess: return {"<", 4, 4};

@@ -1,4 +1,4 @@
-// Sums, negations, products by juxtaposition, ranges, cross and dot products and the six
+// Sums, negations, products by juxtaposition, lists, ranges, cross and dot products and the six
 // relations: operands in a row on a common baseline, separated by an operator glyph with
 // gaps (in sixteenths of the level size) before and after it.
 #pragma once

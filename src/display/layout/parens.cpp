@@ -64,11 +64,20 @@ int ParenWidthOf(const DisplayContext& ctx, ObjHandle node) {
   return ParenWidthFor(ctx, b.bottom - b.top);
 }
 
+int ParenStyleOf(ObjHandle node) {
+  // A function's argument is always in round brackets, so that sin(x) reads the same at any
+  // depth; other parentheses take round, square and curly brackets by their nesting.
+  ObjHandle parent = ParentOf(node);
+  if (parent && TypeOf(parent) == kObjApply && IndexInParent(node) == 1)
+    return kParenRound;
+  return ObjPtr(node)->flags2 & kFlags2ParenMask;
+}
+
 void DrawParens(DisplayContext& ctx, ObjHandle node) {
   if (!NeedParens(ParentOf(node), node)) return;
   const Zone& z = ctx.current;
   const int w = ParenWidthFor(ctx, z.bottom - z.top);
-  const int style = ObjPtr(node)->flags2 & kFlags2ParenMask;
+  const int style = ParenStyleOf(node);
   if (w >= 9) {
     DrawFence(ctx, Zone{z.left - (w - 1), z.top, z.left, z.bottom, 0, 0}, true, style, z.baseline);
     DrawFence(ctx, Zone{z.right, z.top, z.right + w - 1, z.bottom, 0, 0}, false, style, z.baseline);

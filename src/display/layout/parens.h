@@ -1,5 +1,6 @@
 // Where a node is parenthesised in its parent, how much room its parentheses take and how
-// they are drawn: round outermost, square inside them, curly inside those, then round again.
+// they are drawn: round outermost, square inside them, curly inside those, then round again;
+// a function's argument always in round ones.
 #pragma once
 #include "core/handle.h"
 #include "core/zone.h"
@@ -18,8 +19,10 @@ int ParenWidthFor(const DisplayContext& ctx, int height);
 // The room of one of the node's parentheses in its parent (0 when it has none), from its
 // laid-out height.
 int ParenWidthOf(const DisplayContext& ctx, ObjHandle node);
-// Draws the node's parentheses around ctx.current (the node's absolute box), in the style
-// kept in its header.
+// The style of the node's parentheses: round for a function's argument, else the nesting
+// style kept in its header.
+int ParenStyleOf(ObjHandle node);
+// Draws the node's parentheses around ctx.current (the node's absolute box), in that style.
 void DrawParens(DisplayContext& ctx, ObjHandle node);
 // One small stroked parenthesis in the zone; b is the child's baseline (the tip of a curly
 // one).

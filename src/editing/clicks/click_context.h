@@ -29,6 +29,8 @@ struct ClickContext {
   // The command chosen in a right click's context menu (0: none), run once the hit test is
   // over so that the command never changes the tree under the walk.
   std::int32_t menuCommand = 0;
+  // The tree a right click walks, for the part under the pointer to be selected.
+  ObjHandle root = kNoObj;
 
   const TypesetMetrics& metrics() const { return display.metrics(); }
   bool BothIn(const Zone& z) const { return PtInZone(z, anchor) && PtInZone(z, point); }

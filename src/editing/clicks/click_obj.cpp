@@ -162,7 +162,7 @@ bool ClickMatrix(ClickContext& ctx, ObjHandle node, SelRec& out) {
 
 constexpr ObjTypeTable<ClickRule> MakeClickTable() {
   ObjTypeTable<ClickRule> t{UnClick};
-  for (char c : {'!', '#', '$', '%', '(', ')', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']',
+  for (char c : {'!', '#', '$', '%', '(', ')', ',', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']',
                  '^', '_', 'a', 'c', 'd', 'f', 'j', 'l', 'p', 's', 'x', '{', '|', '`'})
     t.Install(c, ClickSubtree);
   t.Install(kObjNegate, ClickNegation);

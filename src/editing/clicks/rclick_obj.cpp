@@ -6,9 +6,11 @@
 #include "core/obj_types.h"
 #include "display/display_services.h"
 #include "display/layout/parens.h"
+#include "editing/clicks/click_obj.h"
 #include "editing/clicks/click_rules.h"
 #include "editing/clicks/rclick_command.h"
 #include "editing/editing_services.h"
+#include "editing/highlight.h"
 #include "editing/selection.h"
 #include "ports/port.h"
 
@@ -18,6 +20,22 @@ namespace {
 inline constexpr std::int32_t kContextUndo = MenuCommand(kMenuContext, 1);      // 28161
 inline constexpr std::int32_t kTextContextUndo = MenuCommand(kMenuTextContext, 1);  // 28929
 
+// Off the selection, the part a left click there would select becomes the selection, so the
+// command chosen from the menu acts on what the user clicked; on the selection it stays.
+void SelectPartUnderPointer(const ClickContext& ctx) {
+  if (!ctx.root || HitSelection(ctx.point, nullptr, nullptr)) return;
+  SelRec entry;
+  if (!ClickTreeAt(ctx.root, ctx.point, ctx.point, &entry) || !entry.obj) return;
+  // A caret names no part: the node it lies in is the part clicked.
+  const bool caret = entry.range == kSelBefore || entry.range == kSelAfter ||
+                     (IsRunRange(entry.range) && (entry.range >> 16) == (entry.range & kSelRunEndMask));
+  if (caret) entry.range = kSelWhole;
+  ShowHilite(false);
+  ClearSelection();
+  ToggleSelect(entry.obj, entry.range);
+  ShowHilite(true);
+}
+
 // Pops up the context menu on a button of 3 x 3 pixels around the pointer; the item chosen
 // (the current Undo item as well) is kept to be run after the hit test.
 bool ShowContextMenu(ClickContext& ctx, int menu) {
@@ -26,6 +44,7 @@ bool ShowContextMenu(ClickContext& ctx, int menu) {
   button.command = menu == kMenuTextContext ? kTextContextUndo : kContextUndo;
   button.zone = Zone{ctx.point.x - 1, ctx.point.y - 1, ctx.point.x + 1, ctx.point.y + 1, 0, 0};
   ctx.acted = true;
+  if (menu == kMenuContext) SelectPartUnderPointer(ctx);
   if (GetEditingServices().TrackMenuButton(button, ctx.point, 0, 0) != 0)
     ctx.menuCommand = button.command;
   return true;
@@ -142,7 +161,7 @@ bool RClickText(ClickContext& ctx, ObjHandle, SelRec&) {
 
 constexpr ObjTypeTable<ClickRule> MakeRClickTable() {
   ObjTypeTable<ClickRule> t{UnRClick};
-  for (char c : {'!', '#', '$', '%', '(', ')', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']',
+  for (char c : {'!', '#', '$', '%', '(', ')', ',', '/', ':', ';', '<', '=', '>', '?', '[', '\\', ']',
                  '^', '_', 'a', 'c', 'd', 'f', 'j', 'l', 'p', 's', 'x', '{', '|', '`'})
     t.Install(c, RClickSubtree);
   t.Install(kObjNegate, RClickNegation);
@@ -205,6 +224,7 @@ bool RightPressAt(ObjHandle root, Point p) {
   bool taken = false;
   auto run = [&](DisplayContext& display) {
     ClickContext ctx(display, p, p, services.DoubleClick());
+    ctx.root = root;
     SelRec out;
     RClickTree(ctx, root, out);
     taken = ctx.acted || out.obj;

@@ -47,6 +47,7 @@ bool PalettePress::press(Point p) {
   if (opens != 0) {
     sub_ = SubPaletteOfCode(opens, large_);
     if (!sub_) return false;
+    leftAnchor_ = false;
     subOrigin_ = SubPaletteOrigin(*sub_, pressed_.zone, m_);
     if (hooks_.showSubPalette) hooks_.showSubPalette(*sub_, subOrigin_);
   }
@@ -63,6 +64,7 @@ void PalettePress::move(Point p) {
   if (sub_) {
     PaletteHitResult hit;
     bool on = HitSub(p, &hit);
+    if (!Inside(pressed_.zone, p)) leftAnchor_ = true;
     if (subHot_ && (!on || !SameButton(hit, subHit_))) {
       if (hooks_.invert) hooks_.invert(Offset(subHit_.zone, subOrigin_));
       subHot_ = false;
@@ -86,9 +88,14 @@ std::int32_t PalettePress::release(Point p) {
     PaletteHitResult hit;
     bool on = HitSub(p, &hit);
     if (hooks_.hideSubPalette) hooks_.hideSubPalette();
+    // A click on the button's face (the pointer never left it) sends the face's symbol; a
+    // release back on the face after a trip through the sub-palette sends nothing.
+    const std::int32_t face = sub_->CodeAt(sub_->anchorRow, sub_->anchorColumn);
+    const bool clicked = !on && !leftAnchor_ && Inside(pressed_.zone, p);
     sub_ = nullptr;
     subHot_ = false;
     inverted_ = false;
+    if (clicked) return face;
     return on ? hit.code : 0;
   }
   bool inside = Inside(pressed_.zone, p);

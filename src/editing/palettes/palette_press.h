@@ -1,7 +1,8 @@
 // Following a press on the palette until the mouse button comes up: a button is inverted
 // while the pointer is over it and sends its code when released there; a sub-palette button
 // opens its sub-palette over the palette, whose buttons follow the pointer, and a release
-// on one of them (not on the anchor) sends its code.
+// on one of them sends its code; a click on its face (released without leaving it) sends the
+// face's own symbol, a release back on the face after leaving it nothing.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,7 @@ class PalettePress {
   const PaletteGrid* sub_ = nullptr;
   Point subOrigin_;
   bool subHot_ = false;
+  bool leftAnchor_ = false;  // the pointer left the pressed button while its sub-palette was open
   PaletteHitResult subHit_;
 };
 

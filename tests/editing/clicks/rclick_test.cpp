@@ -91,7 +91,10 @@ TEST_F(RClickTest, TheChosenItemRunsItsCommandOnTheSelection) {
     EXPECT_TRUE(RightPressAt(root_, Point{24, 20})) << c.chosen;
     EXPECT_EQ(services_.commands, c.runs) << c.chosen;
     ASSERT_EQ(SelCount(list_), 1);
-    EXPECT_EQ(list_.slots[0].obj, GetChild(sum, 1)) << "the selection is as it was";
+    // The point lies on x, off the selected y: x became the selection the command ran on;
+    // from the second case on, the click is on the selection, which stays.
+    EXPECT_EQ(list_.slots[0].obj, GetChild(sum, 0)) << "the part clicked is selected";
+    EXPECT_EQ(list_.slots[0].range, kSelWhole);
   }
 }
 

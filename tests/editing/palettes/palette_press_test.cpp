@@ -66,9 +66,16 @@ TEST_F(PalettePressTest, ASubPaletteOpensOverItsButtonAndSendsTheButtonReleasedO
   EXPECT_EQ(o.x, 17 * 24 + 2 - 2) << "the anchor cell lies over the pressed button";
   EXPECT_EQ(o.y, 8 + 2 - 2);
   EXPECT_EQ(log.front(), "show 12x6 at 408,8");
-  // The anchor itself sends nothing.
-  EXPECT_EQ(press.release({o.x + 5, o.y + 5}), 0);
+  // A click on the face sends the face's symbol, alpha.
+  EXPECT_EQ(press.release({o.x + 5, o.y + 5}), 0x1261);
   EXPECT_EQ(log.back(), "hide");
+
+  // Back on the face after a trip through the sub-palette: nothing.
+  PalettePress back(grid_, m_, false, Hooks());
+  ASSERT_TRUE(back.press({17 * 24 + 5, 12}));
+  back.move({o.x + 24 + 5, o.y + 5});
+  back.move({o.x + 5, o.y + 5});
+  EXPECT_EQ(back.release({o.x + 5, o.y + 5}), 0);
 
   PalettePress second(grid_, m_, false, Hooks());
   ASSERT_TRUE(second.press({17 * 24 + 5, 12}));

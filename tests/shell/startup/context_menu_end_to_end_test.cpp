@@ -88,32 +88,45 @@ TEST_F(ContextMenuOnNotebook, TheNamedCommandsExist) {
   }
 }
 
-TEST_F(ContextMenuOnNotebook, SimplifyThereActsOnTheSelectedPartOnly) {
-  ObjHandle given = NewProp(test::BuildTree("=(+(x, x), *(3, +(y, y)))"));
-  AppendProp(given, nb_.root);
-  LayoutNotebookForView(&view_, &nb_);
-  ObjHandle eq = GetChild(given, 0);
-  Select(GetChild(GetChild(eq, 1), 1), kSelWhole);
-  Zone left, right;
-  ASSERT_TRUE(GetObjAbsBox(GetChild(eq, 0), &left));
-  ASSERT_TRUE(GetObjAbsBox(GetChild(eq, 1), &right));
-  // On the equals sign, between the two sides.
-  const Point p{(left.right + right.left) / 2, (left.top + left.bottom) / 2};
-  std::vector<int> shown;
-  platform::SetPopupAnswerer([&](const platform::MenuEntry& popup, int, int) {
-    shown.push_back(popup.children.empty() ? 0 : popup.children[0].id);
-    return 28202;  // "간략화"
-  });
-  const bool taken = GetNotebookServices().RightPress(p);
-  platform::SetPopupAnswerer(nullptr);
-  EXPECT_TRUE(taken);
-  EXPECT_EQ(shown, std::vector<int>{28161}) << "menu 110, whose first item is Undo";
-  ASSERT_EQ(ChildCount(nb_.root), FirstProp(nb_.root) + 2);
-  ObjHandle conclusion = GetChild(nb_.root, FirstProp(nb_.root) + 1);
-  ASSERT_EQ(TypeOf(conclusion), kObjConclusion);
-  const std::string result = test::TreeText(GetChild(conclusion, 0));
-  EXPECT_EQ(result.rfind("=(+(x, x), ", 0), 0u) << result;
-  EXPECT_EQ(result.find("+(y, y)"), std::string::npos) << result;
+class RightClickOnEquation : public test::WiredNotebookTest {
+ protected:
+  // With y + y of x + x = 3(y + y) selected, Simplify chosen from the menu of a right click on
+  // the '+' of one side (0 left, 1 right); the conclusion.
+  std::string SimplifyByRightClickOn(int side) {
+    ObjHandle given = NewProp(test::BuildTree("=(+(x, x), *(3, +(y, y)))"));
+    AppendProp(given, nb_.root);
+    LayoutNotebookForView(&view_, &nb_);
+    ObjHandle eq = GetChild(given, 0);
+    ObjHandle yy = GetChild(GetChild(eq, 1), 1);
+    Select(yy, kSelWhole);
+    ObjHandle sum = side == 0 ? GetChild(eq, 0) : yy;
+    Zone first, second;
+    EXPECT_TRUE(GetObjAbsBox(GetChild(sum, 0), &first));
+    EXPECT_TRUE(GetObjAbsBox(GetChild(sum, 1), &second));
+    const Point p{(first.right + second.left) / 2, (first.top + first.bottom) / 2};
+    std::vector<int> shown;
+    platform::SetPopupAnswerer([&](const platform::MenuEntry& popup, int, int) {
+      shown.push_back(popup.children.empty() ? 0 : popup.children[0].id);
+      return 28202;  // "간략화"
+    });
+    const bool taken = GetNotebookServices().RightPress(p);
+    platform::SetPopupAnswerer(nullptr);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(shown, std::vector<int>{28161}) << "menu 110, whose first item is Undo";
+    if (ChildCount(nb_.root) != FirstProp(nb_.root) + 2) return "(no conclusion)";
+    ObjHandle conclusion = GetChild(nb_.root, FirstProp(nb_.root) + 1);
+    return TypeOf(conclusion) == kObjConclusion ? test::TreeText(GetChild(conclusion, 0)) : "(no conclusion)";
+  }
+};
+
+// A right click on the selection runs the chosen command on it, and on it only.
+TEST_F(RightClickOnEquation, OnTheSelectionTheCommandActsOnIt) {
+  EXPECT_EQ(SimplifyByRightClickOn(1), "=(+(x, x), *(3, *(2, y)))");
+}
+
+// Off the selection, the part clicked becomes the selection and the command acts on it.
+TEST_F(RightClickOnEquation, OffTheSelectionTheCommandActsOnThePartClicked) {
+  EXPECT_EQ(SimplifyByRightClickOn(0), "=(*(2, x), *(3, +(y, y)))");
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "algebra/commands/manipulations/taylor.h"
 #include "core/binding.h"
 #include "core/name_list.h"
+#include "platform/bitmap.h"
 #include "platform/list_control.h"
+#include "platform/painter_pool.h"
 #include "real_window_fixture.h"
 
 namespace calvora {
@@ -55,6 +57,8 @@ class OperationsInRealWindow : public test::RealWindowTest,
     return all;
   }
 };
+
+class OperationsInRealWindowOnce : public test::RealWindowTest {};
 
 struct KeyCase {
   const char* typed;
@@ -108,6 +112,82 @@ TEST_P(OperationsInRealWindow, AnIntegralFromTheInsertMenuIsIntegrated) {
   SelectStatement(-2);
   Ctrl('2');
   EXPECT_EQ(Result(), "C(+(/(^(@x, 3), 3), _(@c:1, 100)), <block>, <block>)") << Boxes();
+}
+
+// The total derivative operator from the Insert menu: the operand typed in its slot, Tab, the
+// variable; simplified, the operator acts on its operand.
+TEST_P(OperationsInRealWindow, ADerivativeFromTheInsertMenuIsCarriedOut) {
+  ASSERT_TRUE(ChooseMenu("Differential Operator"));
+  Type("x^3\tx\n");
+  ASSERT_EQ(test::TreeText(StatementExpr(-2)), "*(p[d](@x), ^(@x, 3))");
+  SelectStatement(-2);
+  Ctrl('2');
+  EXPECT_EQ(Result(), "C(*(3, ^(@x, 2)), <block>, <block>)") << Boxes();
+}
+
+// 이항 moves the selected term to the other side: -5 selected by dragging over it, or the caret
+// put in its 5 by a click.
+TEST_P(OperationsInRealWindow, MoveOverTakesATermAcross) {
+  Type("x^2-5=3\n");
+  ObjHandle minusFive = GetChild(GetChild(StatementExpr(-2), 0), 1);
+  ASSERT_EQ(test::TreeText(minusFive), "-(5)");
+  if (GetParam() == Selecting::kDrag) DragOver(minusFive);
+  else ClickOn(GetChild(minusFive, 0));
+  ASSERT_TRUE(ChooseMenu("이항"));
+  EXPECT_EQ(Result(), "C(=(^(@x, 2), 8), <block>, <block>)") << Boxes();
+  EXPECT_TRUE(boxes_.empty()) << Boxes();
+}
+
+// Substitute puts the equation selected first into the statement selected last (added to the
+// selection with Shift held), both selected whole with Ctrl+A or by dragging.
+TEST_P(OperationsInRealWindow, SubstitutePutsTheEquationIntoTheStatement) {
+  Type("x=2\nx^2+y\n");
+  SelectStatement(-3);
+  platform::SetModifiersForTest(platform::kModShift);
+  if (GetParam() == Selecting::kDrag) DragOver(StatementExpr(-2));
+  else ClickOn(StatementExpr(-2));
+  platform::SetModifiersForTest(std::nullopt);
+  if (GetParam() == Selecting::kCtrlA) Ctrl('A');
+  ASSERT_TRUE(ChooseMenu("치환"));
+  std::vector<std::string> items = Items();
+  ASSERT_EQ(items.size(), 4u) << ::testing::PrintToString(items) << Boxes();
+  EXPECT_EQ(items[2], "C(+(@y, 4), <block>, <block>)") << Boxes();
+  EXPECT_TRUE(boxes_.empty()) << Boxes();
+}
+
+// A right click off the selection: Simplify from its menu acts on the part clicked (the left
+// side, clicked on its plus sign), not on the right side selected before.
+TEST_F(OperationsInRealWindowOnce, ARightClickActsOnThePartClicked) {
+  Type("x+x=y+y\n");
+  ObjHandle eq = StatementExpr(-2);
+  DragOver(GetChild(eq, 1));
+  const Zone a = WindowBox(GetChild(GetChild(eq, 0), 0)), b = WindowBox(GetChild(GetChild(eq, 0), 1));
+  platform::SetPopupAnswerer([](const platform::MenuEntry&, int, int) { return 28202; });  // 간략화
+  platform::SimulateMouse(Native(), platform::SimulatedMouse::kRightDown, (a.right + b.left) / 2,
+                          (a.top + a.bottom) / 2);
+  platform::ProcessPendingEvents();
+  platform::SetPopupAnswerer(nullptr);
+  std::vector<std::string> statements = Statements();
+  ASSERT_EQ(statements.size(), 3u) << ::testing::PrintToString(statements);
+  EXPECT_EQ(statements[1], "=(*(2, @x), +(@y, @y))");
+}
+
+// Refresh (새로 고침) redraws the notebook as it was: the declarations' sentences stay drawn.
+TEST_F(OperationsInRealWindowOnce, RefreshKeepsTheDeclarationsDrawn) {
+  ObjHandle declaration = GetChild(Nb().root, FirstProp(Nb().root));
+  auto ink = [&] {
+    const Zone z = WindowBox(declaration);
+    const platform::Bitmap* image = platform::WindowImage(Native().id());
+    int dark = 0;
+    for (int y = z.top; image && y < z.bottom; ++y)
+      for (int x = z.left; x < z.right; ++x) dark += image->pixel(x, y).r < 128;
+    return dark;
+  };
+  const int before = ink();
+  ASSERT_GT(before, 100);
+  ASSERT_TRUE(ChooseMenu("새로 고침"));
+  EXPECT_EQ(ink(), before);
+  EXPECT_TRUE(boxes_.empty());
 }
 
 // The Taylor dialog: x chosen in its variable list, then OK, expands sin(x) about zero.

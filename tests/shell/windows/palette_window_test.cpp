@@ -112,10 +112,22 @@ TEST_F(PaletteWindowTest, ASubPaletteOpensOverItsButtonAndTypesTheButtonReleased
   ObjHandle given = SelectedGiven("x");
   // The lower-case Greek letters (0x6800, row 1, column 17) open with alpha over the button.
   const Point greek{17 * 24 + 5, 12};
-  Click(greek, {Point{greek.x + 1, greek.y}}, Point{greek.x + 1, greek.y});
-  EXPECT_EQ(test::TreeText(GetChild(given, 0)), "x") << "released on the anchor: nothing";
+  Click(greek, {Point{greek.x + 24, greek.y}, greek}, greek);
+  EXPECT_EQ(test::TreeText(GetChild(given, 0)), "x") << "back on the face after leaving it: nothing";
   Click(greek, {Point{greek.x + 24, greek.y}}, Point{greek.x + 24, greek.y});
-  EXPECT_NE(test::TreeText(GetChild(given, 0)), "x") << "beta typed over the selection";
+  const std::string beta = test::TreeText(GetChild(given, 0));
+  EXPECT_NE(beta, "x") << "beta typed over the selection";
+  // A click on a symbol button's face (at once or held) types the symbol it shows: alpha, and
+  // the infinity sign of the symbols button (0x6806, column 16).
+  Select(GetChild(given, 0), kSelWhole);
+  Click(greek, {}, greek);
+  const std::string alpha = test::TreeText(GetChild(given, 0));
+  EXPECT_NE(alpha, beta);
+  EXPECT_NE(alpha, "x");
+  const Point symbols{16 * 24 + 5, 12};
+  Select(GetChild(given, 0), kSelWhole);
+  Click(symbols, {Point{symbols.x + 1, symbols.y}}, Point{symbols.x + 1, symbols.y});
+  EXPECT_NE(test::TreeText(GetChild(given, 0)), alpha);
 }
 
 TEST_F(PaletteWindowTest, HoveringGivesTheButtonsTipAndNoneForAHeaderOrOutside) {

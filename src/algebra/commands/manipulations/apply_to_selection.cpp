@@ -13,6 +13,7 @@
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
+#include "core/build_knowledge.h"
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "core/items.h"
@@ -85,6 +86,9 @@ class ManipRun {
   // True when a statement changed, or when nothing selected could be worked on.
   bool Run() {
     EndApplying();
+    // Names typed since the last rebuild are bound first, whichever route runs the command
+    // (a key binds them itself; a menu row, a palette button or a lesson does not).
+    UpdateKnowledge();
     int n = Gather();
     if (n == 0) return true;
     GetCoreServices().UndoReset();

@@ -193,4 +193,26 @@ ObjHandle SimpDerivative(ObjHandle node) {
   return Mark(SimpExpr(raw, true));
 }
 
+ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts) {
+  *acts = false;
+  if (TypeOf(product) != kObjProduct) return kNoObj;
+  const int first = FirstChildIndex(product);
+  const int n = ChildCount(product);
+  for (int i = n - 2; i >= first; --i) {
+    ObjHandle op = GetChild(product, i);
+    if (TypeOf(op) != kObjDerivative || ChildCount(op) != 1) continue;
+    const std::int32_t kind = TailWord(op);
+    if (kind == 'u' || kind == 'v') continue;
+    *acts = true;
+    ObjHandle var = GetChild(op, 0);
+    if (!IsDerivativeVariable(var)) continue;
+    UniqueTree operand(CopyChildRange(product, i + 1, n));
+    ObjHandle applied = MakeDerivativeNode(operand.get(), var, kind != 'd');
+    if (i > first) applied = MakeProduct(CopyChildRange(product, first, i), applied);
+    DisposeObj(product);
+    return applied;
+  }
+  return kNoObj;
+}
+
 }  // namespace calvora

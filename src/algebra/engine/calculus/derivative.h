@@ -34,4 +34,12 @@ bool ConstantIn(ObjHandle expression, ObjHandle variable, bool partial);
 // what stays unevaluated keep their shape. Consumes the node.
 ObjHandle SimpDerivative(ObjHandle node);
 
+// A product in which a derivative operator factor 'p'(v) (the operator form) has factors after
+// it: the operator acts on their product. The last such operator with a variable to
+// differentiate by becomes the fraction form of 'p' over that product, after the factors
+// before it; the product is consumed and the new tree returned (for the simplifier to carry
+// out). Otherwise kNoObj, the product untouched, and `acts` says whether an operator still has
+// factors after it (their order is then the operator's operand and must stay).
+ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts);
+
 }  // namespace calvora

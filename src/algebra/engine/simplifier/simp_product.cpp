@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/numbers/term.h"
@@ -445,7 +446,11 @@ ObjHandle CollectProduct(ObjHandle node) {
 }
 
 ObjHandle SimpProduct(ObjHandle node) {
+  bool operatorActs = false;
+  if (ObjHandle applied = ApplyDerivativeOperator(node, &operatorActs)) return SimpNode(applied);
   SimpChildren(node);
+  // A derivative operator acts on the factors after it: their order stays.
+  if (operatorActs) return node;
   return CancelCommonFactors(CollectProduct(node));
 }
 

@@ -225,6 +225,11 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
       {"p[u](x, p[u](x, ^(x, 3)))", "*(6, x)"},       // nested
       {"+(p[u](x, ;(sin, x)), 1)", "+(;(cos, x), 1)"},
       {"p[v](x, *(x, y))", "y"},                        // partial: y held fixed
+      // The operator form acts on the factors after it, the innermost operator first.
+      {"*(p[d](x), ^(x, 3))", "*(3, ^(x, 2))"},
+      {"*(p[d](x), p[d](x), ^(x, 3))", "*(6, x)"},
+      {"*(2, p[d](x), ^(x, 3))", "*(6, ^(x, 2))"},
+      {"*(p[p](x), x, y)", "y"},
   };
   for (const auto& [text, expected] : cases) {
     ObjHandle r = SimpExpr(Expr(text), false);
@@ -232,7 +237,8 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
     DisposeObj(r);
   }
   // What cannot be done keeps its shape: dy/dx, a derivative in a number, f of an expression.
-  for (const char* text : {"p[u](x, y)", "p[u](3, x)", "p[u](x, ;(f, ^(x, 2)))"}) {
+  // An operator without a variable keeps its operand after it.
+  for (const char* text : {"p[u](x, y)", "p[u](3, x)", "p[u](x, ;(f, ^(x, 2)))", "*(p[d](?), ^(x, 3))"}) {
     ObjHandle e = Expr(text);
     ObjHandle r = SimpExpr(e, false);
     EXPECT_EQ(TreeText(r), TreeText(e)) << text;
