@@ -73,8 +73,24 @@ void DropLayout(Notebook& nb) {
   InvalNotebook(t);
 }
 
+// While the notebook is laid out or drawn for the printer, the parts that measure through
+// the program's measuring port (graphs and tables) measure at the printer's scale too.
+class MeasurePortScope {
+ public:
+  explicit MeasurePortScope(oMeasurePort& port) : saved_(Ports().measurePort) {
+    Ports().measurePort = &port;
+  }
+  ~MeasurePortScope() { Ports().measurePort = saved_; }
+  MeasurePortScope(const MeasurePortScope&) = delete;
+  MeasurePortScope& operator=(const MeasurePortScope&) = delete;
+
+ private:
+  oMeasurePort* saved_;
+};
+
 // The notebook laid out in the context with its root at the origin.
 void LayOut(DisplayContext& ctx, Notebook& nb) {
+  MeasurePortScope measure(ctx.measurePort());
   DropLayout(nb);
   SizeObjAt(ctx, nb.root, 0);
   Zone& box = ObjPtr(nb.root)->box;
@@ -180,6 +196,7 @@ PrinterLayout LayOutForPrinter(Notebook& nb) {
   SetPageMetrics();
   std::unique_ptr<oMeasurePort> port(NewMeasurePort(s.metrics.scale, 0));
   DisplayContext ctx(*port, DisplaySettingsOf(nb.settings));
+  MeasurePortScope measure(*port);  // the graphs' plot zones too, at the printer's scale
   LayOut(ctx, nb);
   PrinterLayout out;
   out.m.pageHeight = s.metrics.height;
@@ -272,6 +289,7 @@ void PrintNotebookPage(wPrinterPort& port, int page) {
     graphs.copyMode = true;  // graphs render straight into the printer
     port.clipToZone(&zone);
     ctx.update = zone;
+    MeasurePortScope measure(port);
     const int error = RunGuarded([&] { DrawNotebookAt(ctx, nb->root, at); });
     port.clipToZone(nullptr);
     graphs.copyMode = savedCopy;
