@@ -186,6 +186,8 @@ void SimulateKey(Window& window, int virtualKey, const std::string& text);
 // `text` (UTF-8); `keypad` for a key of the numeric keypad.
 void SimulateVirtualKey(Window& window, int virtualKey, unsigned modifiers,
                         const std::string& text = {}, bool keypad = false);
+// Sends only the press (down) or only the release of a key, as a user holds it (tests).
+void SimulateKeyHold(Window& window, int virtualKey, unsigned modifiers, bool down);
 // Commits text (UTF-8) through the input method to the content area (tests).
 void SimulateInputMethodCommit(Window& window, const std::string& text);
 // Runs a scroll bar action as the user would (tests).

@@ -131,20 +131,37 @@ void SimulateKey(Window& window, int virtualKey, const std::string& text) {
   QApplication::sendEvent(c, &up);
 }
 
+namespace {
+
+Qt::KeyboardModifiers QtModifiersOf(unsigned modifiers, bool keypad) {
+  Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+  if (modifiers & kModShift) held |= Qt::ShiftModifier;
+  if (modifiers & kModCtrl) held |= Qt::ControlModifier;
+  if (modifiers & kModAlt) held |= Qt::AltModifier;
+  return held;
+}
+
+}  // namespace
+
 void SimulateVirtualKey(Window& window, int virtualKey, unsigned modifiers,
                         const std::string& text, bool keypad) {
   ContentArea* c = window.impl().content;
   int qtKey = QtKeyOf(virtualKey, keypad);
   if (!c || !qtKey) return;
-  Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
-  if (modifiers & kModShift) held |= Qt::ShiftModifier;
-  if (modifiers & kModCtrl) held |= Qt::ControlModifier;
-  if (modifiers & kModAlt) held |= Qt::AltModifier;
+  const Qt::KeyboardModifiers held = QtModifiersOf(modifiers, keypad);
   QString typed = QString::fromStdString(text);
   QKeyEvent down(QEvent::KeyPress, qtKey, held, typed);
   QApplication::sendEvent(c, &down);
   QKeyEvent up(QEvent::KeyRelease, qtKey, held, typed);
   QApplication::sendEvent(c, &up);
+}
+
+void SimulateKeyHold(Window& window, int virtualKey, unsigned modifiers, bool down) {
+  ContentArea* c = window.impl().content;
+  int qtKey = QtKeyOf(virtualKey, false);
+  if (!c || !qtKey) return;
+  QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, QtModifiersOf(modifiers, false));
+  QApplication::sendEvent(c, &e);
 }
 
 void SimulateInputMethodCommit(Window& window, const std::string& text) {

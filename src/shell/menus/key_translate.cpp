@@ -26,14 +26,18 @@ KeyState& S() {
   return state;
 }
 
+void (*altCtrlHook)() = nullptr;
+
 void RefreshDerived() {
   ModifierState& m = S().modifiers;
+  const bool wasAltCtrl = m.altCtrl;
   m.shift = m.shiftDown;
   m.alt = m.altDown;
   m.ctrl = m.ctrl2 = m.ctrlDown;
   m.altCtrl = m.altDown && m.ctrlDown;
   m.altShift = m.altDown && m.shiftDown;
   m.shiftAltCtrl = m.shiftDown && m.altDown && m.ctrlDown;
+  if (m.altCtrl != wasAltCtrl && altCtrlHook) altCtrlHook();
 }
 
 bool ModalUp() { return GetModalState().currentDialog != platform::kNoDialog; }
@@ -41,6 +45,8 @@ bool ModalUp() { return GetModalState().currentDialog != platform::kNoDialog; }
 }  // namespace
 
 ModifierState& Modifiers() { return S().modifiers; }
+
+void SetAltCtrlChangedHook(void (*hook)()) { altCtrlHook = hook; }
 
 void ReadModifierKeys() { ReadModifierKeys(platform::QueryKeyboardModifiers()); }
 

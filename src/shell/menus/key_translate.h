@@ -35,6 +35,9 @@ void ReadModifierKeys(unsigned modifiers);
 // Shift, Ctrl and Alt set their flag and answer true; other keys answer false.
 bool SetModifierKey(int virtualKey, bool down);
 
+// Called whenever Alt and Ctrl held together start or stop (the page-break marks follow it).
+void SetAltCtrlChangedHook(void (*hook)());
+
 // A key went down: true when it was consumed (a dead key taken by the target, or a keystroke
 // the target used). Nothing is consumed while a dialog or box is up or with no target.
 bool PreTranslateKeyDown(const platform::KeyEvent& event, KeyTarget* focus);

@@ -73,8 +73,24 @@ void DropLayout(Notebook& nb) {
   InvalNotebook(t);
 }
 
+// While the notebook is laid out or drawn for the printer, the parts that measure through
+// the program's measuring port (graphs and tables) measure at the printer's scale too.
+class MeasurePortScope {
+ public:
+  explicit MeasurePortScope(oMeasurePort& port) : saved_(Ports().measurePort) {
+    Ports().measurePort = &port;
+  }
+  ~MeasurePortScope() { Ports().measurePort = saved_; }
+  MeasurePortScope(const MeasurePortScope&) = delete;
+  MeasurePortScope& operator=(const MeasurePortScope&) = delete;
+
+ private:
+  oMeasurePort* saved_;
+};
+
 // The notebook laid out in the context with its root at the origin.
 void LayOut(DisplayContext& ctx, Notebook& nb) {
+  MeasurePortScope measure(ctx.measurePort());
   DropLayout(nb);
   SizeObjAt(ctx, nb.root, 0);
   Zone& box = ObjPtr(nb.root)->box;
@@ -165,24 +181,56 @@ std::vector<PageItem> DescribeItems(ObjHandle container, int) {
   return items;
 }
 
+namespace {
+
+// The notebook laid out at the printer's scale and described for the walk.
+struct PrinterLayout {
+  std::vector<PageItem> items;
+  int first = 0;
+  int rootWidth = 0;
+  PageMetricsInput m;
+};
+
+PrinterLayout LayOutForPrinter(Notebook& nb) {
+  NotebookPrintState& s = State();
+  SetPageMetrics();
+  std::unique_ptr<oMeasurePort> port(NewMeasurePort(s.metrics.scale, 0));
+  DisplayContext ctx(*port, DisplaySettingsOf(nb.settings));
+  MeasurePortScope measure(*port);  // the graphs' plot zones too, at the printer's scale
+  LayOut(ctx, nb);
+  PrinterLayout out;
+  out.m.pageHeight = s.metrics.height;
+  out.m.pageWidth = s.metrics.width;
+  out.m.splitMarkerHeight = ctx.metrics().iconSize + 2 * ctx.metrics().unit;
+  out.items = DescribeItems(nb.root, 0);
+  out.first = FirstProp(nb.root);
+  out.rootWidth = ObjPtr(nb.root)->box.right;
+  return out;
+}
+
+}  // namespace
+
+PageTable PaginateForScreen() {
+  Notebook* nb = Cur().curNotebook;
+  if (!nb) return PageTable{};
+  const PrinterLayout l = LayOutForPrinter(*nb);
+  PageTable table = PaginateFlow(l.items, l.first, l.m).table;
+  DropLayout(*nb);
+  return table;
+}
+
 const PageTable& PaginateNotebook(bool wide) {
   NotebookPrintState& s = State();
   Notebook* nb = Cur().curNotebook;
   s.table = PageTable{};
   s.wide = wide;
   if (!nb) return s.table;
-  SetPageMetrics();
-  std::unique_ptr<oMeasurePort> port(NewMeasurePort(s.metrics.scale, 0));
-  DisplayContext ctx(*port, DisplaySettingsOf(nb->settings));
-  LayOut(ctx, *nb);
-  PageMetricsInput m;
-  m.pageHeight = s.metrics.height;
-  m.pageWidth = s.metrics.width;
-  m.splitMarkerHeight = ctx.metrics().iconSize + 2 * ctx.metrics().unit;
-  const std::vector<PageItem> items = DescribeItems(nb->root, 0);
-  const int first = FirstProp(nb->root);
+  const PrinterLayout l = LayOutForPrinter(*nb);
+  const std::vector<PageItem>& items = l.items;
+  const PageMetricsInput& m = l.m;
+  const int first = l.first;
   if (wide) {
-    WideResult r = PaginateWide(items, first, ObjPtr(nb->root)->box.right, m);
+    WideResult r = PaginateWide(items, first, l.rootWidth, m);
     if (r.midLineBreak) {
       Select(r.midLineBreak, 0);
       RaiseError(kMsgMidLineBreak);
@@ -241,6 +289,7 @@ void PrintNotebookPage(wPrinterPort& port, int page) {
     graphs.copyMode = true;  // graphs render straight into the printer
     port.clipToZone(&zone);
     ctx.update = zone;
+    MeasurePortScope measure(port);
     const int error = RunGuarded([&] { DrawNotebookAt(ctx, nb->root, at); });
     port.clipToZone(nullptr);
     graphs.copyMode = savedCopy;

@@ -32,6 +32,9 @@ std::vector<PageItem> DescribeItems(ObjHandle container, int itemGap);
 // setting) and keeps the table. Flow mode puts the split markers it needs into the notebook;
 // RemoveSplitMarkers takes them out again. Raises 843 at a page break in the middle of a row.
 const PageTable& PaginateNotebook(bool wide);
+// Flow pagination of the current notebook for the page-break marks on the screen: the
+// split markers are counted, never put into the notebook; its layout is dropped afterwards.
+PageTable PaginateForScreen();
 // Takes out every split marker the last flow pagination put in, each exactly once and only
 // when the child at its place is still that marker; then the records forget them.
 void RemoveSplitMarkers();

@@ -24,6 +24,7 @@
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
 #include "shell/menus/menus.h"
+#include "shell/printing/page_breaks.h"
 #include "shell/windows/notebook_file_services.h"
 #include "shell/windows/palette_window.h"
 
@@ -73,6 +74,8 @@ class ShellNotebookServices final : public NotebookServices {
   // follow the notebook being activated.
   void UpdateMenusOnActivation() override { UpdateNotebookMenus(); }
 
+  void ClearPageBreakFlags() override { calvora::ClearPageBreakFlags(); }
+  void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
   char LanguageClass() override { return GetLanguageClass(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
   void EnableMenu(int id, bool on) override { EnableMenuCommand(id, on); }

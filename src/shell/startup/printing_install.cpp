@@ -2,7 +2,9 @@
 
 #include "shell/menus/command_actions.h"
 #include "shell/printing/key_chart.h"
+#include "shell/menus/key_translate.h"
 #include "shell/printing/notebook_print.h"
+#include "shell/printing/page_breaks.h"
 #include "shell/startup/module_init.h"
 
 namespace calvora {
@@ -12,6 +14,7 @@ void InstallPrinting() {
   RegisterCommandAction("PageSetup", [](const CommandArgs&) { PageSetup(); });
   RegisterCommandAction("PrintKeyChart", [](const CommandArgs&) { PrintKeyChart(); });
   SetModuleInitialiser(ModuleStep::kPageMetrics, LoadPageSetup);
+  SetAltCtrlChangedHook(PageBreakKeysChanged);
 }
 
 }  // namespace calvora

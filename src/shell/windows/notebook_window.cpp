@@ -8,6 +8,7 @@
 #include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
 #include "shell/menus/menus.h"
+#include "shell/printing/page_breaks.h"
 #include "ui/window.h"
 
 namespace calvora {
@@ -154,6 +155,11 @@ void NotebookWindow::idle() {
 }
 
 bool NotebookWindow::tick() { return notebook && notebook->tick(); }
+
+void NotebookWindow::setHiliteShown(bool shown) {
+  oScrollPane::setHiliteShown(shown);
+  DrawPageBreaks(*this, *this, shown);
+}
 
 void NotebookWindow::drawPanorama(const Zone& zone) {
   if (notebook) notebook->draw(zone, this);

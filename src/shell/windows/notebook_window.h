@@ -54,6 +54,8 @@ class NotebookWindow : public oScrollPane, public DocumentView {
   void idle() override;
   bool tick() override;
   void drawPanorama(const Zone& zone) override;
+  // The page marks come and go with the highlight, around every paint and scroll.
+  void setHiliteShown(bool shown) override;
 
   // The value of the view's Window-menu item.
   std::int32_t windowItem() const { return windowItem_; }
