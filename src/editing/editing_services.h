@@ -196,6 +196,8 @@ class EditingServices {
   virtual void ToggleCollapseItem(ObjHandle /*item*/) {}
   // The whole current notebook laid out again and redrawn (a declaration changed its class).
   virtual void RelayoutNotebook() {}
+  // A notebook keystroke before the key map: true when a developer test command took it.
+  virtual bool TestModeKey(std::int32_t /*keystroke*/) { return false; }
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }

@@ -208,7 +208,10 @@ void DoKey(std::int32_t code) {
   }
 }
 
-void NotebookKeystroke(std::int32_t keystroke) { DoKey(MapKeystroke(keystroke)); }
+void NotebookKeystroke(std::int32_t keystroke) {
+  if (GetEditingServices().TestModeKey(keystroke)) return;
+  DoKey(MapKeystroke(keystroke));
+}
 
 void DoAsianChar(std::int32_t code) {
   EditingServices& s = GetEditingServices();

@@ -1,5 +1,7 @@
 #include "shell/startup/editing_services_impl.h"
 
+#include "shell/startup/developer_test_mode.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -169,6 +171,7 @@ class ShellEditingServices : public EditingServices {
     return RunClipboardCommand(code);
   }
   bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
+  bool TestModeKey(std::int32_t keystroke) override { return DeveloperTestKey(keystroke); }
   bool NotebookCommand(std::int32_t code) override {
     if (DoGraphKey(code) || RunGraphViewCode(code)) return true;
     NotebookSettings* s = Cur().curSettings;

@@ -1,0 +1,98 @@
+// The developer test mode on the program's own start-up wiring: a fixture notebook opened in
+// a real window, the scripted run started by its key (F8) as a developer presses it. The mode
+// comes only from the environment setting; typing in a notebook never switches it on.
+#include <cstdlib>
+#include <string>
+
+#include "core/obj.h"
+#include "core/obj_traits.h"
+#include "real_window_fixture.h"
+#include "shell/startup/developer_test_mode.h"
+
+namespace calvora {
+namespace {
+
+class DeveloperTestModeTest : public test::RealWindowTest {
+ protected:
+  void TearDown() override {
+    unsetenv("CALVORA_DEVELOPER_TESTS");
+    ResetDeveloperTestMode();
+    RealWindowTest::TearDown();
+  }
+  static void SetMode(bool on) {
+    if (on) setenv("CALVORA_DEVELOPER_TESTS", "1", 1);
+    else unsetenv("CALVORA_DEVELOPER_TESTS");
+    ResetDeveloperTestMode();
+  }
+  // The fixture shown and active in its own window.
+  NotebookWindow* OpenScript(const std::string& name) {
+    NotebookWindow* w =
+        Show(OpenNotebookPath(std::string(CALVORA_TEST_DATA) + "/notebooks/script/" + name, false));
+    if (w) view_ = w;
+    return w;
+  }
+  // Keystroke 0x187 (F8's code) at the notebook's keystroke entry: the window's key
+  // translation delivers only keys the key map takes, so the code is given to the entry.
+  void PressScriptedRun() { Nb().keystroke(0x187); }
+  // The text items, givens and conclusions of the notebook in order, as their type codes
+  // (the declarations that reading binds are left out).
+  std::string Kinds() {
+    std::string kinds;
+    ObjHandle root = Nb().root;
+    for (int i = FirstProp(root); i < ChildCount(root); ++i) {
+      const char t = TypeOf(GetChild(root, i));
+      if (t == kObjTextItem || t == kObjGiven || t == kObjConclusion) kinds += t;
+    }
+    return kinds;
+  }
+  bool BoxSays(const std::string& text) {
+    for (const std::string& b : boxes_)
+      if (b.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(DeveloperTestModeTest, AMatchingExpectedResultPassesAndIsRemoved) {
+  SetMode(true);
+  ASSERT_TRUE(OpenScript("pass.wqk"));
+  ASSERT_EQ(Kinds(), "QAA");
+  PressScriptedRun();
+  EXPECT_TRUE(boxes_.empty()) << boxes_.front();
+  EXPECT_EQ(Kinds(), "QAC") << "the result stays, the expected statement is taken away";
+}
+
+TEST_F(DeveloperTestModeTest, AWrongOrMissingExpectedResultFailsWith837AndKeepsTheResult) {
+  struct Case {
+    const char* file;
+    const char* after;
+  } cases[] = {{"wrong_expected.wqk", "QACA"}, {"missing_expected.wqk", "QAC"}};
+  for (const Case& c : cases) {
+    SetMode(true);
+    boxes_.clear();
+    ASSERT_TRUE(OpenScript(c.file)) << c.file;
+    PressScriptedRun();
+    EXPECT_TRUE(BoxSays("*** Test Failed ***")) << c.file;
+    EXPECT_EQ(Kinds(), c.after) << c.file;
+  }
+}
+
+TEST_F(DeveloperTestModeTest, AnUnknownManipulationIsRefusedAtTheFirstGiven) {
+  SetMode(true);
+  ASSERT_TRUE(OpenScript("unknown_directive.wqk"));
+  PressScriptedRun();
+  EXPECT_FALSE(boxes_.empty()) << "the refusal is shown";
+  EXPECT_FALSE(BoxSays("*** Test Failed ***"));
+  EXPECT_EQ(Kinds(), "QAA") << "nothing was run";
+}
+
+TEST_F(DeveloperTestModeTest, WithoutTheSettingTypingTheOldWordAndTheKeyRunNothing) {
+  SetMode(false);
+  ASSERT_TRUE(OpenScript("pass.wqk"));
+  Type("zephyrkot");
+  PressScriptedRun();
+  EXPECT_FALSE(DeveloperTestModeOn());
+  EXPECT_EQ(Kinds().find('C'), std::string::npos) << Kinds() << ": no scripted run";
+}
+
+}  // namespace
+}  // namespace calvora
