@@ -65,8 +65,11 @@ long Terms(ObjHandle e) {
 
 // Runs the command on a new given of the expression, `runs` times; the median time. The
 // conclusion's expression must have wantTerms operands.
+const char* gOnly = nullptr;  // the first argument, when given: time only the cases whose name holds it
+
 void Time(const std::string& name, long wantTerms, void (*command)(), const std::string& text,
           int runs = bench_terms::kRuns) {
+  if (gOnly && name.find(gOnly) == std::string::npos) return;
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     ObjHandle given = NewProp(test::BuildTree(text));
@@ -109,7 +112,8 @@ std::string NestedDerivative(int n) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) gOnly = argv[1];
   InitCalculator();
   ScopedServices<CoreServices> doc(gDoc);
   gDoc.root = NewMainTheory(nullptr);

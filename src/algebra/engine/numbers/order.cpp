@@ -50,6 +50,17 @@ OrderResult CompareExponents(const FactorParts& a, const FactorParts& b) {
 
 OrderResult CompareNonPowers(ObjHandle a, ObjHandle b);
 
+// The types NumFromNode may read as a number or SplitFactor may split into base and exponent.
+bool MayBeNumberOrPower(char type) {
+  switch (type) {
+    case kObjInteger: case kObjReal: case kObjNumber: case kObjNegate: case kObjQuotient:
+    case kObjPower: case kObjSqrt: case kObjRoot:
+      return true;
+    default:
+      return false;
+  }
+}
+
 constinit ObjTypeTable<OrderFn> gOrderTable{UnOrder};
 
 OrderResult CompareNonPowers(ObjHandle a, ObjHandle b) {
@@ -123,6 +134,9 @@ OrderResult CompareObj(ObjHandle a, ObjHandle b) {
   (void)gDefaultsInstalled;
   if (a == b) return kOrderEqual;
   if (!a || !b) return UnOrder(a, b);
+  // Neither a number nor a power: what follows would find neither and compare the nodes
+  // themselves, so go there at once (the common step of a walk down deep operands).
+  if (!MayBeNumberOrPower(TypeOf(a)) && !MayBeNumberOrPower(TypeOf(b))) return CompareNonPowers(a, b);
   ExactNum va, vb;
   bool na = NumFromNode(a, &va), nb = NumFromNode(b, &vb);
   if (na && nb) {

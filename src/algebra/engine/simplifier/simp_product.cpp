@@ -380,8 +380,8 @@ ObjHandle AssembleProduct(const ExactNum& coef, std::vector<Factor>& kept) {
     else
       num.push_back(FactorNode(f.base, f.numExp, f.symExp));
   }
-  std::sort(num.begin(), num.end(), OrderLess);
-  std::sort(den.begin(), den.end(), OrderLess);
+  SortInOrder(num, OrderLess);
+  SortInOrder(den, OrderLess);
   num.insert(num.end(), matrices.begin(), matrices.end());
   ExactNum magnitude = coef.Abs();
   if (!magnitude.IsExact()) {
