@@ -113,9 +113,12 @@ OrderResult UnOrder(ObjHandle a, ObjHandle b) {
   Obj* ob = ObjPtr(b);
   if (IsLeaf(a)) return CompareBytes(PayloadOf(oa), oa->payloadBytes, PayloadOf(ob), ob->payloadBytes);
   int na = ChildCount(a), nb = ChildCount(b);
+  // a and b are of one type, so their operands start at one index: from there on, a slot
+  // is an operand slot when it holds a node.
   for (int i = FirstChildIndex(a); i < std::min(na, nb); ++i) {
-    ObjHandle ca = IsOperandSlot(a, i) ? GetChild(a, i) : kNoObj;
-    ObjHandle cb = IsOperandSlot(b, i) ? GetChild(b, i) : kNoObj;
+    ObjHandle ca = GetChild(a, i), cb = GetChild(b, i);
+    if (!IsNode(ca)) ca = kNoObj;
+    if (!IsNode(cb)) cb = kNoObj;
     OrderResult r = (ca && cb) ? CompareObj(ca, cb) : UnOrder(ca, cb);
     if (r != kOrderEqual) return r;
   }
@@ -136,7 +139,12 @@ OrderResult CompareObj(ObjHandle a, ObjHandle b) {
   if (!a || !b) return UnOrder(a, b);
   // Neither a number nor a power: what follows would find neither and compare the nodes
   // themselves, so go there at once (the common step of a walk down deep operands).
-  if (!MayBeNumberOrPower(TypeOf(a)) && !MayBeNumberOrPower(TypeOf(b))) return CompareNonPowers(a, b);
+  char ta = TypeOf(a), tb = TypeOf(b);
+  if (!MayBeNumberOrPower(ta) && !MayBeNumberOrPower(tb)) {
+    // References to one declaration: the same name and declaration, so equal.
+    if (ta == kObjVarRef && tb == kObjVarRef && RefDecl(a) == RefDecl(b)) return kOrderEqual;
+    return CompareNonPowers(a, b);
+  }
   ExactNum va, vb;
   bool na = NumFromNode(a, &va), nb = NumFromNode(b, &vb);
   if (na && nb) {
