@@ -1,7 +1,9 @@
 #include "algebra/engine/calculus/definite_integral.h"
 
 #include <cmath>
+#include <utility>
 
+#include "algebra/engine/calculus/end_value.h"
 #include "algebra/engine/calculus/integrate.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "algebra/engine/simplifier/limit_at_infinity.h"
@@ -91,14 +93,17 @@ double ValueAt(ObjHandle e, ScopedVarBinding& binding, double t) {
 
 // Whether F has a value at every sample of [a, b] and grows over each step as the integrand
 // says it must (Simpson's rule): a jump of F, or a pole inside, fails the check.
-bool ContinuousBetween(ObjHandle F, ObjHandle f, ObjHandle x, double a, double b) {
+// F's values at a and b are Fa and Fb when those are numbers (its limits there, where it
+// has no value of its own).
+bool ContinuousBetween(ObjHandle F, ObjHandle f, ObjHandle x, double a, double b, double Fa, double Fb) {
   ScopedVarBinding binding(x, RealValue(0.0));
   double h = (b - a) / kCheckSteps;
-  double previous = ValueAt(F, binding, a), fPrevious = ValueAt(f, binding, a);
+  double previous = std::isnan(Fa) ? ValueAt(F, binding, a) : Fa, fPrevious = ValueAt(f, binding, a);
   if (!std::isfinite(previous)) return false;
   for (int i = 1; i <= kCheckSteps; ++i) {
     double t = a + h * i;
-    double next = ValueAt(F, binding, t), fNext = ValueAt(f, binding, t);
+    double next = i == kCheckSteps && !std::isnan(Fb) ? Fb : ValueAt(F, binding, t);
+    double fNext = ValueAt(f, binding, t);
     double fMid = ValueAt(f, binding, t - h / 2);
     if (!std::isfinite(next)) return false;
     if (std::isfinite(fPrevious) && std::isfinite(fMid) && std::isfinite(fNext)) {
@@ -141,6 +146,31 @@ ObjHandle ValueAtBound(ObjHandle F, ObjHandle x, ObjHandle bound) {
   return ReplaceAll(DupObj(F), x, bound);
 }
 
+// F's value at a finite numeric bound where it has none itself: its limit from inside the
+// interval (side +1 at the lower end, -1 at the upper), with its number. None when F has a
+// value there, or when the limit is not finite (the integral then diverges or is not decided).
+struct EndLimit {
+  UniqueTree value;
+  double number = std::nan("");
+  bool failed = false;
+};
+
+EndLimit LimitAtEnd(ObjHandle F, ObjHandle x, ObjHandle bound, double at, int side) {
+  EndLimit end;
+  if (InfinityDirection(bound)) return end;
+  ScopedVarBinding binding(x, RealValue(at));
+  if (std::isfinite(NumberOf(F))) return end;
+  EndValue limit = OneSidedLimit(F, x, bound, side);
+  if (limit.kind != EndValue::kFinite) {
+    end.failed = true;
+    return end;
+  }
+  end.number = NumberOf(limit.value.get());
+  end.value = std::move(limit.value);
+  end.failed = !std::isfinite(end.number);
+  return end;
+}
+
 }  // namespace
 
 ObjHandle DefiniteIntegralValue(ObjHandle definite) {
@@ -161,14 +191,20 @@ ObjHandle DefiniteIntegralValue(ObjHandle definite) {
     F.reset(SimpExpr(indefinite.release(), true));
   }
   if (HoldsIntegral(F.get()) || TypeOf(F.get()) == kObjConditional) return kNoObj;
+  EndLimit lowerEnd, upperEnd;
   if (!ContinuousEverywhere(F.get(), variable.get())) {
     double a = 0, b = 0;
-    if (!CheckInterval(lower, upper, &a, &b) ||
-        !ContinuousBetween(F.get(), integrand.get(), variable.get(), std::fmin(a, b), std::fmax(a, b)))
+    if (!CheckInterval(lower, upper, &a, &b)) return kNoObj;
+    int inward = a <= b ? 1 : -1;  // the side of each bound that lies inside the interval
+    lowerEnd = LimitAtEnd(F.get(), variable.get(), lower, a, inward);
+    upperEnd = LimitAtEnd(F.get(), variable.get(), upper, b, -inward);
+    if (lowerEnd.failed || upperEnd.failed) return kNoObj;
+    double Fa = a <= b ? lowerEnd.number : upperEnd.number, Fb = a <= b ? upperEnd.number : lowerEnd.number;
+    if (!ContinuousBetween(F.get(), integrand.get(), variable.get(), std::fmin(a, b), std::fmax(a, b), Fa, Fb))
       return kNoObj;
   }
-  UniqueTree atUpper(ValueAtBound(F.get(), variable.get(), upper));
-  UniqueTree atLower(ValueAtBound(F.get(), variable.get(), lower));
+  UniqueTree atUpper(upperEnd.value ? upperEnd.value.release() : ValueAtBound(F.get(), variable.get(), upper));
+  UniqueTree atLower(lowerEnd.value ? lowerEnd.value.release() : ValueAtBound(F.get(), variable.get(), lower));
   if (!atUpper || !atLower) return kNoObj;
   return SimpExpr(MakeDifference(atUpper.release(), atLower.release()), true);
 }

@@ -149,6 +149,19 @@ TEST_F(EngineClasses, DefiniteIntegralsTakeTheirValuesAtInfinity) {
   });
 }
 
+// An antiderivative without a value at an end takes its one-sided limit there.
+TEST_F(EngineClasses, ImproperDefiniteIntegralsTakeOneSidedLimitsAtTheirEnds) {
+  ExpectExact({
+      {"j(*(;(ln, x), d, x), 0, 1)", "-(1)"},
+      {"j(*(*(x, ;(ln, x)), d, x), 0, 1)", "-(/(1, 4))"},
+      {"j(*(;(ln, x), d, x), 1, 0)", "1"},
+      {"j(*(/(1, %(x)), d, x), 0, 4)", "4"},
+      // Divergent at 0: no value.
+      {"j(*(/(1, x), d, x), 0, 1)", "error 722"},
+      {"j(*(/(;(ln, x), x), d, x), 0, 1)", "error 722"},
+  });
+}
+
 TEST_F(EngineClasses, LimitsAtInfinityOfSumsAndDifferences) {
   ExpectExact({
       {"l(x, oo, +(1, /(1, x)))", "1"},
