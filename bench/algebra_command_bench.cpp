@@ -65,8 +65,12 @@ long Terms(ObjHandle e) {
 
 // Runs the command on a new given of the expression, `runs` times; the median time. The
 // conclusion's expression must have wantTerms operands.
+const char* gOnly = nullptr;  // the first argument, when given: time only the cases whose name holds it
+int gRuns = bench_terms::kRuns;  // the second argument, when given: the number of runs (for a profiler)
+
 void Time(const std::string& name, long wantTerms, void (*command)(), const std::string& text,
-          int runs = bench_terms::kRuns) {
+          int runs = gRuns) {
+  if (gOnly && name.find(gOnly) == std::string::npos) return;
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     ObjHandle given = NewProp(test::BuildTree(text));
@@ -109,7 +113,9 @@ std::string NestedDerivative(int n) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) gOnly = argv[1];
+  if (argc > 2) gRuns = std::max(1, std::atoi(argv[2]));
   InitCalculator();
   ScopedServices<CoreServices> doc(gDoc);
   gDoc.root = NewMainTheory(nullptr);

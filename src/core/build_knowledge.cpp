@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/binding.h"
 #include "core/decl.h"
@@ -35,23 +36,31 @@ bool InReach(ObjHandle decl, ObjHandle theory) {
 
 // A reference that no longer names a declaration within reach of its theory, or whose name
 // now binds to another declaration (one that shadows it).
-bool IsLostRef(ObjHandle ref) {
+bool IsLostRef(ObjHandle ref, ObjHandle item) {
   ObjHandle decl = getvardef(ref);
   if (!decl) return true;
-  ObjHandle theory = FindTheory(ref);
+  ObjHandle theory = TheoryOfItem(item);
   if (!InReach(decl, theory)) return true;
   const char* name = DeclNameText(decl);
   return name && VarLookupStr(theory, name) != decl;
 }
 
-void BindNode(ObjHandle node, bool relayout) {
-  if (TypeOf(node) == kObjVarRef && IsLostRef(node)) UnbindVarRef(node);
+// `item`: the node's nearest enclosing item.
+void BindNode(ObjHandle node, bool relayout, ObjHandle item) {
+  if (TypeOf(node) == kObjVarRef && IsLostRef(node, item)) UnbindVarRef(node);
   if (TypeOf(node) == kObjName) BindNameForEncode(node, true, relayout);
 }
 
+// The walk keeps the items it is inside on a stack, so that no reference looks up its item
+// through all its parents (in a deep tree that look-up made the walk quadratic in its depth).
 void BindItem(ObjHandle item, bool relayout) {
+  std::vector<ObjHandle> items{FindProp(ParentOf(item))};
   TraverseObj(
-      item, [](ObjHandle) {}, [relayout](ObjHandle n) { BindNode(n, relayout); });
+      item, [&items](ObjHandle n) { if (IsProp(n)) items.push_back(n); },
+      [&items, relayout](ObjHandle n) {
+        BindNode(n, relayout, items.back());
+        if (IsProp(n)) items.pop_back();
+      });
 }
 
 // Binds and encodes the theory's own items (not those of the theories inside it). A

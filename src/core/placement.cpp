@@ -38,8 +38,9 @@ ObjHandle FindProp(ObjHandle node) {
   return kNoObj;
 }
 
-ObjHandle FindTheory(ObjHandle node) {
-  ObjHandle item = FindProp(node);
+ObjHandle FindTheory(ObjHandle node) { return TheoryOfItem(FindProp(node)); }
+
+ObjHandle TheoryOfItem(ObjHandle item) {
   if (item) {
     ObjHandle parent = ParentOf(item);
     if (IsTheory(parent)) return parent;

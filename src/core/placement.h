@@ -16,6 +16,8 @@ ObjHandle FindProp(ObjHandle node);
 // The container that holds the node's item; for a root theory, the root itself; for a node
 // in no container, the current theory, else the current notebook's root.
 ObjHandle FindTheory(ObjHandle node);
+// FindTheory of a node whose nearest enclosing item (FindProp) is `item`, or none.
+ObjHandle TheoryOfItem(ObjHandle item);
 // The root theory 'M' above the node (the node itself when it is one), or none.
 ObjHandle FindRoot(ObjHandle node);
 // The distinct items that hold the current selection's entries, in selection order.

@@ -1,5 +1,7 @@
 #include "algebra/engine/multipoly/rational_poly.h"
 
+#include <limits>
+
 #include <flint/fmpq_mpoly_factor.h>
 
 #include <string>
@@ -80,6 +82,20 @@ ExactNum RationalPoly::TermCoeff(std::int64_t i) const {
   ExactNum c = FromFmpq(q);
   fmpq_clear(q);
   return c;
+}
+
+bool RationalPoly::TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_t* den) const {
+  fmpq_t q;
+  fmpq_init(q);
+  fmpq_mpoly_get_term_coeff_fmpq(q, p_, i, ring_->ctx());
+  bool small = fmpz_fits_si(fmpq_numref(q)) && fmpz_fits_si(fmpq_denref(q));
+  if (small) {
+    *num = fmpz_get_si(fmpq_numref(q));
+    *den = fmpz_get_si(fmpq_denref(q));
+    small = *num != std::numeric_limits<std::int64_t>::min();
+  }
+  fmpq_clear(q);
+  return small;
 }
 
 bool RationalPoly::TermExponents(std::int64_t i, std::vector<std::uint64_t>* exps) const {

@@ -55,6 +55,9 @@ class RationalPoly {
   // The term i: its coefficient and the exponents of the generators (false when an exponent
   // does not fit 64 bits).
   ExactNum TermCoeff(std::int64_t i) const;
+  // The coefficient of term i as num / den (den > 0, in lowest terms) when both fit 64 bits
+  // with room for a negation; false otherwise (TermCoeff then gives it).
+  bool TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_t* den) const;
   bool TermExponents(std::int64_t i, std::vector<std::uint64_t>* exps) const;
 
   PolyRing& ring() const { return *ring_; }

@@ -50,6 +50,17 @@ OrderResult CompareExponents(const FactorParts& a, const FactorParts& b) {
 
 OrderResult CompareNonPowers(ObjHandle a, ObjHandle b);
 
+// The types NumFromNode may read as a number or SplitFactor may split into base and exponent.
+bool MayBeNumberOrPower(char type) {
+  switch (type) {
+    case kObjInteger: case kObjReal: case kObjNumber: case kObjNegate: case kObjQuotient:
+    case kObjPower: case kObjSqrt: case kObjRoot:
+      return true;
+    default:
+      return false;
+  }
+}
+
 constinit ObjTypeTable<OrderFn> gOrderTable{UnOrder};
 
 OrderResult CompareNonPowers(ObjHandle a, ObjHandle b) {
@@ -102,9 +113,12 @@ OrderResult UnOrder(ObjHandle a, ObjHandle b) {
   Obj* ob = ObjPtr(b);
   if (IsLeaf(a)) return CompareBytes(PayloadOf(oa), oa->payloadBytes, PayloadOf(ob), ob->payloadBytes);
   int na = ChildCount(a), nb = ChildCount(b);
+  // a and b are of one type, so their operands start at one index: from there on, a slot
+  // is an operand slot when it holds a node.
   for (int i = FirstChildIndex(a); i < std::min(na, nb); ++i) {
-    ObjHandle ca = IsOperandSlot(a, i) ? GetChild(a, i) : kNoObj;
-    ObjHandle cb = IsOperandSlot(b, i) ? GetChild(b, i) : kNoObj;
+    ObjHandle ca = GetChild(a, i), cb = GetChild(b, i);
+    if (!IsNode(ca)) ca = kNoObj;
+    if (!IsNode(cb)) cb = kNoObj;
     OrderResult r = (ca && cb) ? CompareObj(ca, cb) : UnOrder(ca, cb);
     if (r != kOrderEqual) return r;
   }
@@ -123,6 +137,14 @@ OrderResult CompareObj(ObjHandle a, ObjHandle b) {
   (void)gDefaultsInstalled;
   if (a == b) return kOrderEqual;
   if (!a || !b) return UnOrder(a, b);
+  // Neither a number nor a power: what follows would find neither and compare the nodes
+  // themselves, so go there at once (the common step of a walk down deep operands).
+  char ta = TypeOf(a), tb = TypeOf(b);
+  if (!MayBeNumberOrPower(ta) && !MayBeNumberOrPower(tb)) {
+    // References to one declaration: the same name and declaration, so equal.
+    if (ta == kObjVarRef && tb == kObjVarRef && RefDecl(a) == RefDecl(b)) return kOrderEqual;
+    return CompareNonPowers(a, b);
+  }
   ExactNum va, vb;
   bool na = NumFromNode(a, &va), nb = NumFromNode(b, &vb);
   if (na && nb) {

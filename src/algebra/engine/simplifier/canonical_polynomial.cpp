@@ -1,6 +1,8 @@
 #include "algebra/engine/simplifier/canonical_polynomial.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace calvora {
 namespace {
 
 struct Monomial {
+  // The coefficient: num / den when it fits 64 bits (small), else coef.
+  bool small = false;
+  std::int64_t num = 0, den = 1;
   ExactNum coef;
   std::vector<std::uint64_t> exps;  // by the generators in canonical order
   std::uint64_t degree = 0;
@@ -50,20 +55,39 @@ ObjHandle ProductOf(std::vector<ObjHandle>& nodes) {
 // The term c * product of generator powers as the simplifier's product builder writes it
 // for plain variables: the numerator of |c| first (left out when 1), the variables in
 // order, over the denominator of c, negated for a negative c.
+// The node MakeNumNode gives for a whole number, made directly when it is an integer leaf.
+ObjHandle WholeNode(std::uint64_t v) {
+  if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+    return Mark(MakeInteger(static_cast<std::int32_t>(v)));
+  return MakeNumNode(ExactNum::Integer(BigInt(v)));
+}
+
 ObjHandle MonomialTerm(const Monomial& m, PolyReader& reader, const std::vector<int>& order) {
-  if (m.degree == 0) return MakeNumNode(m.coef);  // the constant term, as a sum writes it
+  if (m.degree == 0) {  // the constant term, as a sum writes it
+    return MakeNumNode(m.small ? ExactNum::Rational(m.num, m.den) : m.coef);
+  }
   std::vector<ObjHandle> num;
-  ExactNum magnitude = m.coef.Abs();
-  if (magnitude.Num() != 1)
-    num.push_back(MakeNumNode(ExactNum::Integer(magnitude.Num())));
+  ObjHandle denominator = kNoObj;
+  bool negative;
+  if (m.small) {
+    std::uint64_t magnitude = static_cast<std::uint64_t>(m.num < 0 ? -m.num : m.num);
+    if (magnitude != 1) num.push_back(WholeNode(magnitude));
+    if (m.den != 1) denominator = WholeNode(static_cast<std::uint64_t>(m.den));
+    negative = m.num < 0;
+  } else {
+    ExactNum magnitude = m.coef.Abs();
+    if (magnitude.Num() != 1) num.push_back(MakeNumNode(ExactNum::Integer(magnitude.Num())));
+    if (magnitude.Den() != 1) denominator = MakeNumNode(ExactNum::Integer(magnitude.Den()));
+    negative = m.coef.IsNegative();
+  }
   for (std::size_t k = 0; k < m.exps.size(); ++k) {
     if (m.exps[k] == 0) continue;
     ObjHandle base = DupObj(reader.GeneratorTree(order[k]));
-    num.push_back(m.exps[k] == 1 ? base : Mark(MakePower(base, MakeNumNode(ExactNum::Integer(BigInt(m.exps[k]))))));
+    num.push_back(m.exps[k] == 1 ? base : Mark(MakePower(base, WholeNode(m.exps[k]))));
   }
   ObjHandle result = ProductOf(num);
-  if (magnitude.Den() != 1) result = Mark(MakeQuotient(result, MakeNumNode(ExactNum::Integer(magnitude.Den()))));
-  return m.coef.IsNegative() ? Mark(MakeNegate(result)) : result;
+  if (denominator) result = Mark(MakeQuotient(result, denominator));
+  return negative ? Mark(MakeNegate(result)) : result;
 }
 
 }  // namespace
@@ -83,7 +107,8 @@ ObjHandle CanonicalPolynomialTree(PolyReader& reader, const RationalPoly& p) {
   for (std::int64_t t = 0; t < length; ++t) {
     Monomial& m = terms[static_cast<std::size_t>(t)];
     if (!p.TermExponents(t, &raw)) RaiseError(kMsgOutOfMemory);
-    m.coef = p.TermCoeff(t);
+    m.small = p.TermCoeffSmall(t, &m.num, &m.den);
+    if (!m.small) m.coef = p.TermCoeff(t);
     for (int g : order) {
       m.exps.push_back(raw[static_cast<std::size_t>(g)]);
       m.degree += raw[static_cast<std::size_t>(g)];

@@ -1,6 +1,10 @@
 #include "algebra/engine/simplifier/simp.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "algebra/engine/calculus/derivative.h"
+#include "algebra/engine/numbers/tree_hash.h"
 #include "algebra/engine/simplifier/rule_source.h"
 #include "algebra/engine/simplifier/simp_internal.h"
 #include "algebra/record/switches.h"
@@ -13,6 +17,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
+#include "core/theory.h"
 #include "core/unique_tree.h"
 #include "core/user_abort.h"
 
@@ -33,13 +38,49 @@ constinit ObjTypeTable<SimpFn> gSimpTable{
 
 // The first Simplify rule in force whose left side matches the node replaces it (one rule
 // per node and pass, so that rules that feed each other cannot loop).
+// The Simplify rules in force, gathered once by the outermost SimpExpr for its theory: a
+// simplification changes no rule, and walking every item of the theories at each node made
+// a big tree's simplification cost its size times the notebook's.
+struct SimplifyRules {
+  ObjHandle theory;
+  std::vector<ObjHandle> rules;
+};
+SimplifyRules* gSimplifyRules = nullptr;
+
+class SimplifyRulesScope {
+ public:
+  SimplifyRulesScope() {
+    if (gSimplifyRules) return;
+    own_.theory = CurrentTheory();
+    ForEachRule(kRuleSimplify, [this](ObjHandle rule) {
+      own_.rules.push_back(rule);
+      return true;
+    });
+    gSimplifyRules = &own_;
+  }
+  ~SimplifyRulesScope() {
+    if (gSimplifyRules == &own_) gSimplifyRules = nullptr;
+  }
+  SimplifyRulesScope(const SimplifyRulesScope&) = delete;
+  SimplifyRulesScope& operator=(const SimplifyRulesScope&) = delete;
+
+ private:
+  SimplifyRules own_;
+};
+
 ObjHandle ApplySimplifyRules(ObjHandle node) {
   ObjHandle replacement;
-  ForEachRule(kRuleSimplify, [&](ObjHandle rule) {
+  auto tryRule = [&](ObjHandle rule) {
     if (!MatchPattern(node, GetChild(rule, 0))) return true;
     replacement = InstantiateMatch(GetChild(rule, 1));
     return false;
-  });
+  };
+  if (gSimplifyRules && gSimplifyRules->theory == CurrentTheory()) {
+    for (ObjHandle rule : gSimplifyRules->rules)
+      if (!tryRule(rule)) break;
+  } else {
+    ForEachRule(kRuleSimplify, tryRule);
+  }
   if (!replacement) return node;
   DisposeObj(node);
   return Mark(replacement);
@@ -84,11 +125,14 @@ ObjHandle SimpOne(ObjHandle expression) {
 
 ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
   if (!expression) return expression;
+  SimplifyRulesScope rules;
   ObjHandle e = consumed ? expression : DupObj(expression);
   int passes = AutoSimplifyFlag() ? kMaxSimplifyPasses : 1;
+  std::uint64_t hash = 0;
+  bool hashed = false;  // whether `hash` is the hash of e as it stands
   for (int pass = 0; pass < passes; ++pass) {
     // A long sum of like monomials is shortened before the first pass, as that pass would
-    // shorten it: it then surely changes, so no copy is kept to compare with.
+    // shorten it: it then surely changes, so it is not compared.
     bool shortened = false;
     if (pass == 0) {
       if (ObjHandle merged = MergeLikeMonomials(e)) {
@@ -96,9 +140,17 @@ ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
         shortened = true;
       }
     }
-    UniqueTree before(pass + 1 < passes && !shortened ? DupObj(e) : kNoObj);
+    // A pass that gives back the tree it was given ends the passes. Equal trees hash
+    // alike, so a changed hash means a change; an unchanged hash of 64 bits is taken as
+    // no change, which saves a copy of the whole tree and a comparison with it per pass
+    // (a collision would only end the passes one early).
+    bool compare = pass + 1 < passes && !shortened;
+    std::uint64_t before = compare ? (hashed ? hash : HashTree(e)) : 0;
     e = SimpOne(e);
-    if (before && IsEqual(before.get(), e)) break;
+    hashed = compare;
+    if (!compare) continue;
+    hash = HashTree(e);
+    if (hash == before) break;
   }
   return e;
 }

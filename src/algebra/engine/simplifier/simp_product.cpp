@@ -36,12 +36,46 @@ struct Collector {
   static constexpr std::size_t kIndexedFactors = 8;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> likeBases;
   bool zeroDivisor = false;
+  // The tree being collected, when the collection consumes it: a base inside it is taken
+  // out of it rather than copied (a copy of every factor was most of the work on big
+  // products), and put back if the product turns out to divide by zero.
+  ObjHandle consumed = kNoObj;
+  struct Taken {
+    ObjHandle parent;
+    int index;
+    ObjHandle base;
+  };
+  std::vector<Taken> taken;
 
   ~Collector() {
     for (Factor& f : factors) {
       DisposeObj(f.base);
       DisposeObj(f.symExp);
     }
+  }
+
+  bool InsideConsumed(ObjHandle node) const {
+    if (!consumed || node == consumed) return false;
+    for (ObjHandle n = ParentOf(node); n; n = ParentOf(n))
+      if (n == consumed) return true;
+    return false;
+  }
+
+  // A base of its own for a new factor: taken out of the consumed tree, else a copy.
+  ObjHandle OwnBase(ObjHandle base) {
+    if (!InsideConsumed(base)) return DupObj(base);
+    taken.push_back({ParentOf(base), IndexInParent(base), base});
+    return TakeFromParent(base);
+  }
+
+  // The taken bases back where they were, the consumed tree whole again.
+  void PutBack() {
+    for (auto t = taken.rbegin(); t != taken.rend(); ++t) {
+      for (Factor& f : factors)
+        if (f.base == t->base) f.base = kNoObj;
+      SetChild(t->parent, t->index, t->base);
+    }
+    taken.clear();
   }
 
   void AddExponent(Factor& f, const ExactNum& numExp, ObjHandle symExp) {
@@ -64,14 +98,14 @@ struct Collector {
 
   void AddBase(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
     if (IsZeroDivision(base)) {
-      factors.push_back(Factor{DupObj(base), numExp, symExp});
+      factors.push_back(Factor{OwnBase(base), numExp, symExp});
       return;
     }
     if (IsMatrixLike(base)) {
       if (!factors.empty() && IsMatrixLike(factors.back().base) && IsEqual(factors.back().base, base))
         AddExponent(factors.back(), numExp, symExp);
       else
-        factors.push_back(Factor{DupObj(base), numExp, symExp});
+        factors.push_back(Factor{OwnBase(base), numExp, symExp});
       return;
     }
     // A few factors are compared one by one; past that, like factors are found by the
@@ -84,7 +118,7 @@ struct Collector {
         AddExponent(f, numExp, symExp);
         return;
       }
-      factors.push_back(Factor{DupObj(base), numExp, symExp});
+      factors.push_back(Factor{OwnBase(base), numExp, symExp});
       if (factors.size() == kIndexedFactors) ReindexBases();
       return;
     }
@@ -97,7 +131,7 @@ struct Collector {
       return;
     }
     same.push_back(factors.size());
-    factors.push_back(Factor{DupObj(base), numExp, symExp});
+    factors.push_back(Factor{OwnBase(base), numExp, symExp});
   }
 
   // The index of like bases made again after factors were taken out of the list.
@@ -381,8 +415,8 @@ ObjHandle AssembleProduct(const ExactNum& coef, std::vector<Factor>& kept) {
     else
       num.push_back(FactorNode(f.base, f.numExp, f.symExp));
   }
-  std::sort(num.begin(), num.end(), OrderLess);
-  std::sort(den.begin(), den.end(), OrderLess);
+  SortInOrder(num, OrderLess);
+  SortInOrder(den, OrderLess);
   num.insert(num.end(), matrices.begin(), matrices.end());
   ExactNum magnitude = coef.Abs();
   if (!magnitude.IsExact()) {
@@ -435,8 +469,13 @@ bool IsZeroDivision(ObjHandle node) {
 
 ObjHandle CollectProduct(ObjHandle node) {
   Collector c;
+  c.consumed = node;
   c.Add(node, 1);
-  if (c.zeroDivisor) return node;
+  if (c.zeroDivisor) {
+    c.PutBack();
+    return node;
+  }
+  c.consumed = kNoObj;
   c.TakeApartCompoundBases();
   std::vector<Factor> factors;
   factors.swap(c.factors);

@@ -235,8 +235,7 @@ ObjHandle SimpSum(ObjHandle node) {
     terms.push_back(MakeNumNode(constant));
   DisposeObj(node);
   if (terms.empty()) return Mark(MakeZero());
-  std::stable_sort(terms.begin(), terms.end(),
-                   [](ObjHandle a, ObjHandle b) { return CompareTerms(a, b) == kOrderLess; });
+  SortInOrder(terms, [](ObjHandle a, ObjHandle b) { return CompareTerms(a, b) == kOrderLess; });
   if (terms.size() == 1) return again ? SimpNode(terms[0]) : terms[0];
   ObjHandle sum = Mark(NaryOf(kObjSum, std::move(terms)));
   return again ? SimpSum(sum) : sum;

@@ -149,6 +149,31 @@ TEST_F(EngineClasses, DefiniteIntegralsTakeTheirValuesAtInfinity) {
   });
 }
 
+// An antiderivative without a value at an end takes its one-sided limit there.
+TEST_F(EngineClasses, ImproperDefiniteIntegralsTakeOneSidedLimitsAtTheirEnds) {
+  ExpectExact({
+      {"j(*(;(ln, x), d, x), 0, 1)", "-(1)"},
+      {"j(*(*(x, ;(ln, x)), d, x), 0, 1)", "-(/(1, 4))"},
+      {"j(*(;(ln, x), d, x), 1, 0)", "1"},
+      {"j(*(/(1, %(x)), d, x), 0, 4)", "4"},
+      // Divergent at 0: no value.
+      {"j(*(/(1, x), d, x), 0, 1)", "error 722"},
+      {"j(*(/(;(ln, x), x), d, x), 0, 1)", "error 722"},
+  });
+}
+
+// An antiderivative whose arc tangent jumps inside the interval is corrected by its jumps.
+TEST_F(EngineClasses, DefiniteIntegralsAreCorrectedByTheJumpsOfTheirAntiderivatives) {
+  ExpectExact({
+      // pi/sqrt(3): the antiderivative atan(sqrt(3) sin x/(2 cos x + 1))/sqrt(3) jumps at 2 pi/3.
+      {"j(*(/(1, +(2, ;(cos, x))), d, x), 0, pi)", "/(*(%(3), pi), 3)"},
+      {"j(*(/(1, +(2, ;(cos, x))), d, x), 0, *(2, pi))", "/(*(2, %(3), pi), 3)"},
+      {"j(*(/(1, +(2, ;(cos, x))), d, x), pi, 0)", "-(/(*(%(3), pi), 3))"},
+      // No jump inside: nothing to correct.
+      {"j(*(/(1, +(2, ;(cos, x))), d, x), 0, /(pi, 2))", "/(*(%(3), ;(arctan, %(3))), 3)"},
+  });
+}
+
 TEST_F(EngineClasses, LimitsAtInfinityOfSumsAndDifferences) {
   ExpectExact({
       {"l(x, oo, +(1, /(1, x)))", "1"},

@@ -14,6 +14,7 @@
 
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/simp.h"
+#include "algebra/engine/simplifier/simp_internal.h"
 #include "algebra/eval_util.h"
 #include "algebra/record/switches.h"
 #include "calc/calc_bindings.h"
@@ -396,6 +397,9 @@ const FoundCase kFoundCases[] = {
     {"*(/(x, 0), +(y, y))", "*(2, y, /(x, 0))"},
     {"*(0, x, /(1, 0))", "*(0, /(1, 0))"},  // 0 x is 0, the division by 0 stays
     {"/(*(0, %(*(y, z))), /(y, 0))", "/(0, /(y, 0))"},
+    // A zero met inside a denominator leaves the product whole, its factors where they were.
+    {"*(y, x, /(1, *(2, 0)))", "*(x, y, /(1, 0))"},
+    {"*(^(+(x, 1), 2), y, ^(*(0, 3), -(1.0)))", "*(^(+(x, 1), 2), y, ^(0, -(1.0)))"},
     // 0 to a positive fractional power.
     {"%(0)", "0"},
     {"^(0, /(1, 3))", "0"},
@@ -453,6 +457,19 @@ TEST(SimpFoundFaults, SmallCases) {
     EXPECT_EQ(ValueFault(input, result, 3), "") << c.input;
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << c.input;
     for (ObjHandle h : {input, result, again}) DisposeObj(h);
+  }
+}
+
+// Collecting a product takes its factors out of it; a zero met in a denominator on the way
+// leaves the product as it was, every factor back in its place.
+TEST(SimpFoundFaults, AProductThatDividesByZeroIsLeftWhole) {
+  for (const char* text : {"*(y, x, /(1, *(2, 0)))", "*(^(+(x, 1), 2), y, ^(*(0, 3), -(1.0)))",
+                           "/(*(^(x, y), y), *(x, 0))"}) {
+    ObjHandle product = BuildTree(text);
+    ObjHandle result = CollectProduct(product);
+    EXPECT_EQ(result, product) << text;
+    EXPECT_EQ(TreeText(result), text);
+    DisposeObj(result);
   }
 }
 
