@@ -23,19 +23,20 @@ namespace calvora {
 
 bool InfiniteExactly(ObjHandle e, const LimitPoint& p);
 
-namespace {
-
-constexpr double kNumericZero = 1e-12;
-
-bool Undefined(ObjHandle tree) {
+// A tree is undefined when it or an operand is undefined or a quotient by zero.
+bool HasUndefinedPart(ObjHandle tree) {
   if (!tree || TypeOf(tree) == kObjUndefined) return true;
   if (TypeOf(tree) == kObjQuotient && ChildCount(tree) == 2 && IsZeroExpression(GetChild(tree, 1)))
     return true;
   if (IsLeaf(tree)) return false;
   for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
-    if (IsOperandSlot(tree, i) && Undefined(GetChild(tree, i))) return true;
+    if (IsOperandSlot(tree, i) && HasUndefinedPart(GetChild(tree, i))) return true;
   return false;
 }
+
+namespace {
+
+constexpr double kNumericZero = 1e-12;
 
 // A built-in function at an integer whose value is exactly an integer (cos 0, ln 1) becomes
 // that integer; any other application stays as it is. Consumes the tree.
@@ -103,7 +104,7 @@ Tends Sampled(ObjHandle e, const LimitPoint& p) {
 // Whether the exact value stands for a finite number: it calculates, or has no value only for
 // want of values of its names.
 bool FiniteValue(ObjHandle value) {
-  if (Undefined(value)) return false;
+  if (HasUndefinedPart(value)) return false;
   double v = 0;
   int message = CalcMessageOf(value, &v);
   return message == 0 ? std::isfinite(v) : message == kMsgCalcUnresolved;

@@ -39,6 +39,8 @@ Tendency TendencyAt(ObjHandle e, const LimitPoint& p);
 
 // The calculator's value (true when it gives a finite number); raises only on Escape.
 bool CalculatesTo(ObjHandle e, double* value);
+// Whether the tree or one of its operands is undefined or a quotient by zero.
+bool HasUndefinedPart(ObjHandle tree);
 // The calculator's message for the tree (0 when it calculates; the value may be NaN).
 int CalcMessageOf(ObjHandle e, double* value);
 

@@ -71,16 +71,6 @@ ObjHandle CheckedBody(ObjHandle part) {
   return body;
 }
 
-bool Undefined(ObjHandle tree) {
-  if (!tree || TypeOf(tree) == kObjUndefined) return true;
-  if (TypeOf(tree) == kObjQuotient && ChildCount(tree) == 2 && IsZeroExpression(GetChild(tree, 1)))
-    return true;
-  if (IsLeaf(tree)) return false;
-  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
-    if (IsOperandSlot(tree, i) && Undefined(GetChild(tree, i))) return true;
-  return false;
-}
-
 bool Close(double a, double b) {
   return std::fabs(a - b) <= 1e-4 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
@@ -90,7 +80,7 @@ bool Close(double a, double b) {
 // names. Otherwise kMsgLimitNotFound.
 ObjHandle CrossChecked(ObjHandle limit, ObjHandle value, bool numericGuess) {
   UniqueTree v(value);
-  if (Undefined(value)) RaiseError(kMsgLimitNotFound);
+  if (HasUndefinedPart(value)) RaiseError(kMsgLimitNotFound);
   double expected = 0, got = 0;
   if (!CalculatesTo(limit, &expected)) {
     int message = CalcMessageOf(value, &got);

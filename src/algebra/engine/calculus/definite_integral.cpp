@@ -77,22 +77,10 @@ bool ContinuousEverywhere(ObjHandle f, ObjHandle x) {
   }
 }
 
-// The real value of e; NaN when it has none (a cancel by the user still raises).
-double NumberOf(ObjHandle e) {
-  double v = 0;
-  int message = RunGuarded([&] { v = CalcReal(e); });
-  if (message == kMsgUserCancelled) RaiseError(message);
-  if (message) {
-    ClearErrorFlag();
-    return std::nan("");
-  }
-  return v;
-}
-
 // The real value of e with x bound to t; NaN when it has none.
 double ValueAt(ObjHandle e, ScopedVarBinding& binding, double t) {
   binding.set(t);
-  return NumberOf(e);
+  return RealValueOrNaN(e);
 }
 
 // Whether F has a value at every sample of [a, b] and grows over each step as the integrand
@@ -150,7 +138,7 @@ std::vector<ArcTanTerm> ArcTanTerms(ObjHandle F, ObjHandle x) {
     if (!arcTan || !FactorOf(term, arcTan, x)) continue;
     UniqueTree one(MakeOne());
     UniqueTree factor(SimpExpr(ReplaceAll(DupObj(term), arcTan, one.get()), true));
-    double k = NumberOf(factor.get());
+    double k = RealValueOrNaN(factor.get());
     if (!IndepOf(factor.get(), x) || !std::isfinite(k)) continue;
     ArcTanTerm t;
     t.arcTan = arcTan;
@@ -165,7 +153,7 @@ std::vector<ArcTanTerm> ArcTanTerms(ObjHandle F, ObjHandle x) {
 double Unwrapped(ObjHandle F, std::vector<ArcTanTerm>& terms, ScopedVarBinding& binding, double t, double given) {
   double value = std::isnan(given) ? ValueAt(F, binding, t) : given;
   for (ArcTanTerm& term : terms) {
-    double angle = NumberOf(term.arcTan);
+    double angle = RealValueOrNaN(term.arcTan);
     if (std::isfinite(angle) && std::isfinite(term.last) && std::fabs(angle - term.last) > kPi / 2)
       term.jumps += std::lround((angle - term.last) / kPi);
     if (std::isfinite(angle)) term.last = angle;
@@ -209,8 +197,8 @@ constexpr double kInfiniteReach = 64;
 // brought within reach of the other.
 bool CheckInterval(ObjHandle lower, ObjHandle upper, double* a, double* b) {
   int lo = InfinityDirection(lower), hi = InfinityDirection(upper);
-  *a = lo ? 0 : NumberOf(lower);
-  *b = hi ? 0 : NumberOf(upper);
+  *a = lo ? 0 : RealValueOrNaN(lower);
+  *b = hi ? 0 : RealValueOrNaN(upper);
   if (lo && hi) {
     *a = lo * kInfiniteReach;
     *b = hi * kInfiniteReach;
@@ -241,13 +229,13 @@ EndLimit LimitAtEnd(ObjHandle F, ObjHandle x, ObjHandle bound, double at, int si
   EndLimit end;
   if (InfinityDirection(bound)) return end;
   ScopedVarBinding binding(x, RealValue(at));
-  if (std::isfinite(NumberOf(F))) return end;
+  if (std::isfinite(RealValueOrNaN(F))) return end;
   EndValue limit = OneSidedLimit(F, x, bound, side);
   if (limit.kind != EndValue::kFinite) {
     end.failed = true;
     return end;
   }
-  end.number = NumberOf(limit.value.get());
+  end.number = RealValueOrNaN(limit.value.get());
   end.value = std::move(limit.value);
   end.failed = !std::isfinite(end.number);
   return end;

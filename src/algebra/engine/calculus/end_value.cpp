@@ -20,14 +20,9 @@
 #include "core/theory.h"
 
 namespace calvora {
-namespace {
-
-constexpr int kArcTan = 274;
-// How far from the end the side of a part is sampled (relative to the end's size).
-constexpr double kNearStep = 1e-7;
 
 // The real value of e; NaN when it has none (a cancel by the user still raises).
-double NumberOf(ObjHandle e) {
+double RealValueOrNaN(ObjHandle e) {
   double v = 0;
   int message = RunGuarded([&] { v = CalcReal(e); });
   if (message == kMsgUserCancelled) RaiseError(message);
@@ -37,6 +32,12 @@ double NumberOf(ObjHandle e) {
   }
   return v;
 }
+
+namespace {
+
+constexpr int kArcTan = 274;
+// How far from the end the side of a part is sampled (relative to the end's size).
+constexpr double kNearStep = 1e-7;
 
 bool HoldsUndefined(ObjHandle tree) {
   if (!tree || TypeOf(tree) == kObjUndefined) return true;
@@ -67,7 +68,7 @@ double SignOf(const EndValue& v) { return v.kind == EndValue::kPlusInfinity ? 1 
 
 class Limiter {
  public:
-  Limiter(ObjHandle x, ObjHandle c, int side) : x_(x), c_(c), side_(side), at_(NumberOf(c)) {}
+  Limiter(ObjHandle x, ObjHandle c, int side) : x_(x), c_(c), side_(side), at_(RealValueOrNaN(c)) {}
 
   EndValue Of(ObjHandle e) {
     if (!std::isfinite(at_)) return EndValue{};
@@ -88,14 +89,14 @@ class Limiter {
   // e at the end, simplified, when that is a finite number; none otherwise.
   ObjHandle Substituted(ObjHandle e) {
     UniqueTree value(SimpExpr(ReplaceAll(DupObj(e), x_, c_), true));
-    if (HoldsUndefined(value.get()) || !std::isfinite(NumberOf(value.get()))) return kNoObj;
+    if (HoldsUndefined(value.get()) || !std::isfinite(RealValueOrNaN(value.get()))) return kNoObj;
     return value.release();
   }
 
   // e's value just inside the interval, beside the end.
   double Near(ObjHandle e) {
     ScopedVarBinding binding(x_, RealValue(at_ + side_ * kNearStep * std::fmax(1.0, std::fabs(at_))));
-    return NumberOf(e);
+    return RealValueOrNaN(e);
   }
 
   static EndValue Negated(EndValue v) {
@@ -202,7 +203,7 @@ class Limiter {
     switch (TypeOf(f)) {
       case kObjPower: {
         if (ChildCount(f) != 2 || !IndepOf(GetChild(f, 1), x_)) return false;
-        double p = NumberOf(GetChild(f, 1));
+        double p = RealValueOrNaN(GetChild(f, 1));
         return p > 0 && Polynomial(GetChild(f, 0));
       }
       case kObjSqrt:
@@ -244,7 +245,7 @@ class Limiter {
     if (!IndepOf(exponent, x_)) return EndValue{};
     EndValue b = Of(base);
     if (BuiltinCodeOf(base) == kBuiltinE) return OfExp(Of(exponent));
-    double p = NumberOf(exponent);
+    double p = RealValueOrNaN(exponent);
     if (b.kind == EndValue::kUnknown || !std::isfinite(p)) return EndValue{};
     if (IsInfinite(b)) return p > 0 ? Infinite(Near(e)) : p < 0 ? Finite(MakeZero()) : EndValue{};
     if (IsZero(b.value.get()) && p < 0) return Infinite(Near(e));
@@ -278,7 +279,7 @@ class Limiter {
       }
       case kBuiltinTan:
         // At a pole of the tangent: the side decides the sign of the infinity.
-        if (u.kind == EndValue::kFinite && std::fabs(std::cos(NumberOf(u.value.get()))) < 1e-12)
+        if (u.kind == EndValue::kFinite && std::fabs(std::cos(RealValueOrNaN(u.value.get()))) < 1e-12)
           return Infinite(Near(e));
         return EndValue{};
       default:

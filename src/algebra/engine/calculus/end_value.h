@@ -19,4 +19,7 @@ struct EndValue {
 // of a logarithm tends to 0. Anything else is kUnknown.
 EndValue OneSidedLimit(ObjHandle e, ObjHandle x, ObjHandle c, int side);
 
+// The real value of e; NaN when it has none (a cancel by the user still raises).
+double RealValueOrNaN(ObjHandle e);
+
 }  // namespace calvora
