@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "notebook/notebook.h"
 #include "notebook/views/write_lock.h"
 #include "support/temp_path.h"
+#include "support/tree_builder.h"
 #include "views_fakes.h"
 
 namespace calvora {
@@ -454,6 +456,18 @@ class NotebookFilesOnDiskTest : public ::testing::Test {
       if (TypeOf(GetChild(root, i)) != 'Q') types += TypeOf(GetChild(root, i));
     return types;
   }
+  // The root's declared names in order, as tree text; a name that the file reader wraps in
+  // parentheses counts as the name itself.
+  static std::vector<std::string> Declared(ObjHandle root) {
+    std::vector<std::string> names;
+    for (int i = FirstProp(root); i < ChildCount(root); ++i) {
+      if (TypeOf(GetChild(root, i)) != 'V') continue;
+      ObjHandle name = GetChild(GetChild(root, i), 0);
+      if (TypeOf(name) == '(' && ChildCount(name) == 1) name = GetChild(name, 0);
+      names.push_back(test::TreeText(name));
+    }
+    return names;
+  }
 
   test::NotebookFakes fakes;
   test::FakeViewServices services;
@@ -484,6 +498,7 @@ TEST_F(NotebookFilesOnDiskTest, ABlankNotebookSavedAndOpenedAgainHasItsDeclarati
 TEST_F(NotebookFilesOnDiskTest, NewNotebookFromTheShippedTemplateHasTheBlankNotebooksDeclarations) {
   NewNotebook();
   std::string blank = Types(FirstDocumentView()->notebook->root);
+  const std::vector<std::string> blankNames = Declared(FirstDocumentView()->notebook->root);
   FirstDocumentView()->destroyWithoutAsking();
 
   services.programFolder = CALVORA_TEST_DATA "/../../data/";
@@ -492,7 +507,21 @@ TEST_F(NotebookFilesOnDiskTest, NewNotebookFromTheShippedTemplateHasTheBlankNote
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(v->blank) << "the template was not read";
   EXPECT_TRUE(v->untitled);
-  EXPECT_EQ(Types(v->notebook->root), blank);
+  // The template declares the degree sign and e as well, on both sides of pi.
+  std::vector<std::string> names = Declared(v->notebook->root);
+  const auto pi = std::find(names.begin(), names.end(), "\xB9");
+  ASSERT_NE(pi, names.end());
+  ASSERT_NE(pi, names.begin());
+  ASSERT_NE(pi + 1, names.end());
+  EXPECT_EQ(*(pi - 1), "\xA1");
+  EXPECT_EQ(*(pi + 1), "e");
+  names.erase(pi + 1);
+  names.erase(pi - 1);
+  EXPECT_EQ(names, blankNames);
+  std::erase(blank, 'V');
+  std::string types = Types(v->notebook->root);
+  std::erase(types, 'V');
+  EXPECT_EQ(types, blank);
   EXPECT_TRUE(services.messages.empty()) << ::testing::PrintToString(services.messages);
 }
 
