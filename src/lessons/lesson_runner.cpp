@@ -163,6 +163,22 @@ struct LessonRun {
     if (ObjHandle g = Held(graph); g && IsGraph(g)) select(LastGraphItem(g));
   }
 
+  // From the first selected node up to the side of a relation or a rule it lies in: the other
+  // side becomes the selection. Typing's next-placeholder key does not leave a filled side.
+  void selectOtherSide() {
+    SelList* list = CurrentSelList();
+    if (!list || SelCount(*list) == 0) return;
+    for (ObjHandle side = list->slots[0].obj; side && IsNode(side); side = ParentOf(side)) {
+      ObjHandle holder = ParentOf(side);
+      if (!holder || !(IsRelation(holder) || TypeOf(holder) == kObjRule)) continue;
+      const int at = IndexInParent(side);
+      if (at != 0 && at != 1) return;
+      ClearSelection();
+      select(GetChild(holder, 1 - at));
+      return;
+    }
+  }
+
   void showTheory(const std::string& text) {
     std::vector<DisplayTerm> items;
     if (ParseDisplayItems(text, items)) shown.show(BuildDisplayTheory(items));
@@ -197,6 +213,7 @@ struct LessonRun {
       case LessonActionKind::kWildcard: ReplaceNameByWildcard(rememberedNode(a.code), a.text[0]); break;
       case LessonActionKind::kShowDetails: ShowGraphDetails(Held(graph)); break;
       case LessonActionKind::kSelectLastItem: selectLastItem(); break;
+      case LessonActionKind::kSelectOtherSide: selectOtherSide(); break;
       case LessonActionKind::kMakeRed: MakeCurveRed(rememberedNode(a.code)); break;
     }
   }

@@ -119,6 +119,7 @@ bool ParseAction(std::string_view text, LessonAction& a) {
   if (word == "select") {
     if (arg == "graph") return Plain({}, K::kSelectGraph, a);
     if (arg == "last") return Plain({}, K::kSelectLastItem, a);
+    if (arg == "other") return Plain({}, K::kSelectOtherSide, a);
     a.kind = K::kSelect;
     return ParseRemembered(arg, a);
   }

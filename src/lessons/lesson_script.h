@@ -29,6 +29,7 @@ enum class LessonActionKind {
   kWildcard,        // in remembered node `code`, every name text replaced by its wildcard
   kShowDetails,     // the lesson's graph shows its plot items
   kSelectLastItem,  // the lesson's graph's last item added to the selection
+  kSelectOtherSide, // the other side of the relation or rule the first selected node lies in, selected alone
   kMakeRed,         // remembered node `code`, when it is a curve plot item, drawn red
 };
 

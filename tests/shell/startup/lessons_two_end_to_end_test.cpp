@@ -46,9 +46,10 @@ const NewLesson kNewLessons[] = {
     {14338, 4, {"A +(^(@x, 3), -(^(@x, 2)))"}, 0},
     // Apply adds 5 to both sides; Simplify then gives x^2 = 8.
     {14339, 6, {"A =(+(^(@x, 2), -(5)), 3)", "C =(+(+(^(@x, 2), -(5)), 5), +(3, 5))", "C =(^(@x, 2), 8)"}, 0},
-    // The second Simplify (of the right side 4/3) leaves a given x = 4/3, not a conclusion.
+    // Each Simplify acts on the right side; 4/3 is already simplest, so the last conclusion
+    // repeats x = 4/3.
     {14593, 6, {"A =(+(*(3, @x), 5), 9)", "C =(*(3, @x), +(9, -(5)))", "C =(*(3, @x), 4)",
-                "C =(@x, /(4, 3))", "A =(@x, /(4, 3))"}, 0},
+                "C =(@x, /(4, 3))", "C =(@x, /(4, 3))"}, 0},
     {14594, 4, {"A =(+(^(@x, 2), -(*(5, @x)), 3), 0)", "T[C =(@x, -(/(+(%(13), -(5)), 2)))]",
                 "T[C =(@x, /(+(%(13), 5), 2))]"}, 0},
     // log_x(4) is typed as the logarithm to the base x; Isolate cannot free a logarithm's
@@ -70,10 +71,10 @@ const NewLesson kNewLessons[] = {
     // y + 13 with y = 4 (17), then with y = 7 once y = 4 is in a case theory (20); the
     // lesson's last key types 9 over y = 4.
     {15362, 5, {"T[A 9]", "A =(@y, 7)", "A +(@y, 13)", "C 20", "C 17"}, 0},
-    // The rule's first item holds its right side: sin(2x) is rewritten, but after the
-    // wildcard edit sin(2z) is not.
-    {15363, 5, {"H *(2, ;(#256, `x), ;(#257, `x))", "A ;(#256, *(2, @x))", "C *(2, ;(#257, @x), ;(#256, @x))",
-                "A ;(#256, *(2, @z))"}, 0},
+    // The rule (its left side shown, ` a wildcard) rewrites sin(2x) but not sin(2z) until
+    // its sides are typed again with the wildcard ?x; then sin(2z) is rewritten too.
+    {15363, 5, {"H ;(#256, *(2, `x))", "A ;(#256, *(2, @x))", "C *(2, ;(#257, @x), ;(#256, @x))",
+                "A ;(#256, *(2, @z))", "C *(2, ;(#257, @z), ;(#256, @z))"}, 0},
     // Func is declared a function when the notebook asks; Func(3) = 3 + sin(3).
     {15364, 7, {"A =(;(@Func:5, @x), +(@x, ;(#256, @x)))", "A ;(@Func:5, 3)", "C 3.1411200080598674",
                 "A =(@y, ;(@Func:5, @x))", "G[QVVVVLXXRR]", "C 3.1411200080598674"}, 0},
@@ -122,7 +123,8 @@ TEST_F(LessonsFromTheMenu, LessonD2SelectsBothXBeforeIsolating) {
   EXPECT_EQ(selected, (std::vector<std::string>{"x in *(n\"5\", x)", "x in ^(x, n\"2\")"}));
 }
 
-// G3 makes its rule a Simplify rule; G5 turns only the graph's second curve red.
+// G3 makes its rule a Simplify rule with sin(2?x) on the left and 2 sin(?x) cos(?x) on the
+// right; G5 turns only the graph's second curve red.
 TEST_F(LessonsFromTheMenu, LessonsG3AndG5EditTheirItemsDirectly) {
   clearLessonStatements();
   Answer();
@@ -132,6 +134,8 @@ TEST_F(LessonsFromTheMenu, LessonsG3AndG5EditTheirItemsDirectly) {
   ASSERT_EQ(TypeOf(rule), kObjRule);
   EXPECT_EQ(RuleKindButton(rule)->value, kRuleSimplify);
   EXPECT_EQ(RuleKindButton(rule)->command, MenuCommand(kMenuRuleKind, kRuleSimplify));
+  EXPECT_EQ(test::TreeText(GetChild(rule, 0)), ";(#256, *(2, `x))");
+  EXPECT_EQ(test::TreeText(GetChild(rule, 1)), "*(2, ;(#256, `x), ;(#257, `x))");
 
   clearLessonStatements();
   boxes_ = 0;
