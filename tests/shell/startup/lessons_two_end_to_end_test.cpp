@@ -42,7 +42,9 @@ const NewLesson kNewLessons[] = {
     // Factor asks nothing and makes no conclusion: the cubic has no rational factor and the
     // factoring does not offer to complete it symbolically or numerically.
     {14337, 4, {"A +(^(@z, 3), -(*(4, @z)), 1)"}, 0},
-    // Collect finds x^3 - x^2 already collected and makes no conclusion.
+    // The lesson selects the whole polynomial, as its steps say. Collect gathers terms by
+    // powers of x only, finds x^3 - x^2 already collected and makes no conclusion: taking
+    // out the common x^2, which the lesson teaches, is the Collect command's to do.
     {14338, 4, {"A +(^(@x, 3), -(^(@x, 2)))"}, 0},
     // Apply adds 5 to both sides; Simplify then gives x^2 = 8.
     {14339, 6, {"A =(+(^(@x, 2), -(5)), 3)", "C =(+(+(^(@x, 2), -(5)), 5), +(3, 5))", "C =(^(@x, 2), 8)"}, 0},
