@@ -150,6 +150,25 @@ TEST_F(StarterLibraryEndToEnd, ADoubleClickOnANotebookOpensItAsAnUntitledCopyAnd
   EXPECT_TRUE(startEnabled_[0]);
 }
 
+// A remembered folder that has gone since leaves the lists at the level above it, with
+// nothing chosen there and Start greyed.
+TEST_F(StarterLibraryEndToEnd, ARememberedFolderThatHasGoneIsNotChosenAgain) {
+  act_ = [](platform::DialogHandle d) {
+    Click(d, 0, 0);  // 1) Algebra
+    Click(d, 1, 1);  // b_Topic
+    Click(d, 2, 0);  // Linear
+  };
+  ASSERT_TRUE(ChooseStarterLibrary());
+  fs::remove_all(Starters() / "1) Algebra" / "b_Topic");
+  act_ = nullptr;
+  startEnabled_.clear();
+  ASSERT_TRUE(ChooseStarterLibrary());
+  EXPECT_EQ(shown_[1], (std::vector<std::string>{"A Topic"}));
+  EXPECT_TRUE(shown_[2].empty());
+  ASSERT_EQ(startEnabled_.size(), 1u);
+  EXPECT_FALSE(startEnabled_[0]) << "the current path is the folder above";
+}
+
 TEST_F(StarterLibraryEndToEnd, EveryListedFileCanStartAndBlankOpensANewNotebook) {
   act_ = [this](platform::DialogHandle d) {
     Click(d, 0, 0);  // a folder: Start greyed
