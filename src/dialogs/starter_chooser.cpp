@@ -29,7 +29,12 @@ std::string Folded(std::string s) {
 
 bool HasNumbering(const std::string& name) { return name.size() >= 2 && name[1] == ')'; }
 
-char KindOf(const std::string& path) { return GetNotebookServices().FileKindOf(path); }
+std::string LowerExtension(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : Folded(name.substr(dot));
+}
+
+char KindOf(const std::string& path) { return StarterKindOf(path); }
 
 void EnableStart(bool on) { EnableDlgItem(kIdOkButton, on); }
 
@@ -163,7 +168,16 @@ void ForgetStarterLevels(int level) {
   for (int l = std::max(level, 0); l < kStarterLevels; ++l) Starters().levels[l].entries.clear();
 }
 
-bool IsStartableKind(char kind) { return kind == 'n' || kind == 't' || kind == 'h'; }
+char StarterKindOf(const std::string& path) {
+  const char kind = GetNotebookServices().FileKindOf(path);
+  if (kind != '?') return kind;
+  const std::string extension = LowerExtension(NameOf(path));
+  return extension == ".htm" || extension == ".html" ? 'h' : kind;
+}
+
+bool IsStartableKind(char kind) { return kind == 'n' || kind == 'P' || kind == 'N' || StartsOnDesktop(kind); }
+
+bool StartsOnDesktop(char kind) { return kind == 't' || kind == 'h'; }
 
 std::string StarterEntryText(const std::string& fileName) {
   std::string text = fileName;

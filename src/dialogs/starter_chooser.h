@@ -1,6 +1,7 @@
 // The starter library's chooser: three lists side by side, one per folder level of the
 // Starters folder (an area, a topic, a notebook). Choosing a folder shows its entries in the
-// next list; a notebook, text or help page chosen in any list can be started. Between runs
+// next list; a notebook (also a web notebook or a template), a text file or a help page
+// chosen in any list can be started, and only those files are listed. Between runs
 // the chosen names are remembered, so the chooser reopens where it was left.
 //
 // An entry shows its file name without a leading numbering "N) ", without a notebook, web
@@ -41,8 +42,13 @@ StarterState& Starters();
 void FillStarterLevel(const std::string& folder, int level);
 // Drops the entries of the levels from `level` on (the remembered names stay).
 void ForgetStarterLevels(int level);
-// Files of these kinds can be started: notebooks, text files and help pages.
+// The kind of a starter entry: 'd' a folder, 'h' a help page (".htm", ".html"), otherwise
+// the file kind of its extension ('n', 'P' and 'N' notebooks, 't' text, ...).
+char StarterKindOf(const std::string& path);
+// Files of these kinds can be started: notebooks, web notebooks, templates, text files and
+// help pages. The notebooks open in the program; text files and help pages on the desktop.
 bool IsStartableKind(char kind);
+bool StartsOnDesktop(char kind);
 // What a list shows of a file name, and whether a separator goes above entry `index`.
 std::string StarterEntryText(const std::string& fileName);
 bool StarterSeparatorAbove(const std::vector<std::string>& entries, int index);

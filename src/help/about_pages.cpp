@@ -60,9 +60,12 @@ bool PlugInCommand(int id) {
 
 void FillPlugIn() { EnableDlgItem(kItemDownloadButton, !HelpSites().download.empty()); }
 
+// The pointer to the maker's site is left out while no address is set, so that the sentence
+// never reads "Check out  for ...".
 void FillSibling() {
-  std::string text = "Duskwell is a great companion product to Calvora!  Check out " +
-                     HelpSites().siblingMaker + " for purchase and trial version information.";
+  std::string text = "Duskwell is a great companion product to Calvora!";
+  if (!HelpSites().siblingMaker.empty())
+    text += "  Check out " + HelpSites().siblingMaker + " for purchase and trial version information.";
   SetDlgText(53612, text.c_str());
 }
 

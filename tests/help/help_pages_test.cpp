@@ -140,6 +140,28 @@ TEST_F(HelpPagesTest, TheSupportAddressShowsWhereTheDocumentationPageNamesIt) {
   EXPECT_EQ(shown, "https://example.org/support");
 }
 
+TEST_F(HelpPagesTest, TheSiblingEditorPageNamesItsMakerOnlyWhenAnAddressIsSet) {
+  const struct {
+    const char* address;
+    const char* shown;
+  } kCases[] = {
+      {"", "Duskwell is a great companion product to Calvora!"},
+      {"https://example.org",
+       "Duskwell is a great companion product to Calvora!  Check out https://example.org for purchase and trial "
+       "version information."},
+  };
+  for (const auto& c : kCases) {
+    HelpSites().siblingMaker = c.address;
+    std::string shown;
+    Answer([&](DialogHandle d) {
+      shown = platform::ItemText(d, 53612);
+      platform::SimulateButton(d, 1);
+    });
+    AboutSiblingEditorDialog(nullptr);
+    EXPECT_EQ(shown, c.shown) << c.address;
+  }
+}
+
 TEST_F(HelpPagesTest, QuickReferencePrintsOnlyAfterContinue) {
   std::vector<std::string> steps;
   auto pause = [&] { steps.push_back("pause"); };

@@ -1,6 +1,7 @@
 #include "shell/files/starter_command.h"
 
 #include <string>
+#include <vector>
 
 #include "dialogs/starter_chooser.h"
 #include "notebook/notebook_menu_state.h"
@@ -40,25 +41,52 @@ void OpenRememberedLevels(const std::string& startersFolder) {
   }
 }
 
-}  // namespace
+// A folder's sub-folders and the files the chooser can start; nothing else is listed, so
+// every file a user sees there starts.
+std::vector<std::string> ListStarterFolder(const std::string& folder) {
+  std::vector<std::string> entries = ScanFolder(folder, 'd');
+  for (std::string& file : ScanFolder(folder, '?'))
+    if (IsStartableKind(StarterKindOf(file))) entries.push_back(std::move(file));
+  return entries;
+}
 
-void ShowStarterLibrary() {
+// The chosen starter: a notebook opens as an untitled copy; a text file or a help page goes
+// to the desktop's program, and the chooser comes back for the next choice.
+bool StartChosen(const std::string& path) {
+  if (!StartsOnDesktop(StarterKindOf(path))) {
+    OpenNotebookPath(path, true);
+    return false;
+  }
+  ShellOpen(path);
+  return true;
+}
+
+// One run of the chooser; true when it is to come back (a page went to the desktop).
+bool RunStarterLibraryOnce() {
   std::string folder;
   if (!FindStartersFolder(folder)) {
     ShowError(kMsgNoStartersFolder);
     NewNotebook();
-    return;
+    return false;
   }
-  Starters().listFolder = [](const std::string& f) { return ScanFolder(f, '*'); };
+  Starters().listFolder = ListStarterFolder;
   OpenRememberedLevels(folder);
   const int result = StarterChooserDialog();
   ForgetStarterLevels(0);
   if (result == 2) {
     NewNotebook();
   } else if (result == 1) {
-    OpenNotebookPath(Starters().currentPath, true);
+    return StartChosen(Starters().currentPath);
   } else if (!FirstDocumentView()) {
     EnableNotebookMenus(false, nullptr);
+  }
+  return false;
+}
+
+}  // namespace
+
+void ShowStarterLibrary() {
+  while (RunStarterLibraryOnce()) {
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/starter_chooser.h"
+#include "platform/desktop.h"
 #include "platform/list_control.h"
 #include "real_window_fixture.h"
 #include "shell/files/paths.h"
@@ -32,14 +33,23 @@ class StarterLibraryEndToEnd : public test::RealWindowTest {
     Paths().preferencesFolder = folder_.path() + "/";
     const fs::path template_ = fs::path(CALVORA_TEST_DATA) / ".." / ".." / "data" / "NewNote.wqk";
     for (const char* name : {"2) Graphs/Curves/Unit_Circle.wqk", "1) Algebra/b_Topic/Linear.wqk",
-                             "1) Algebra/A_Topic/Quadratic.wqk", "1) Calculus/Limits.wqk", "Welcome.wqk"}) {
+                             "1) Algebra/A_Topic/Quadratic.wqk", "1) Calculus/Limits.wqk", "Welcome.wqk",
+                             "Web.zrv", "Blank.tsa"}) {
       fs::path p = Starters() / name;
       fs::create_directories(p.parent_path());
       fs::copy_file(template_, p);
     }
     std::ofstream(Starters() / "picture.png") << "not a notebook";
+    std::ofstream(Starters() / "Guide.html") << "<html></html>";
+    std::ofstream(Starters() / "Notes.txt") << "notes";
+    std::ofstream(Starters() / "Readme") << "no extension";
+    platform::SetDesktopOpener([this](const std::string& target, bool) {
+      desktopOpened_.push_back(target);
+      return true;
+    });
     onDialog_ = [this](platform::DialogHandle dialog, int id) {
       if (id != kDialogStarterChooser) return platform::EndModalDialog(dialog, 1);
+      ++chooserRuns_;
       for (int level = 0; level < kStarterLevels; ++level) shown_[level] = Shown(level);
       startEnabled_.push_back(platform::ItemEnabled(dialog, 1));
       if (act_) act_(dialog);
@@ -47,6 +57,7 @@ class StarterLibraryEndToEnd : public test::RealWindowTest {
     };
   }
   void TearDown() override {
+    platform::SetDesktopOpener(nullptr);
     Paths().preferencesFolder = savedPreferences_;
     Paths().programFolder = savedProgram_;
     for (StarterLevel& l : calvora::Starters().levels) l.remembered.clear();
@@ -63,6 +74,11 @@ class StarterLibraryEndToEnd : public test::RealWindowTest {
   static void Click(platform::DialogHandle dialog, int level, int index, bool twice = false) {
     platform::FindListControl(dialog, kList0 + level)->clickEntry(index, twice);
   }
+  static int ViewCount() {
+    int n = 0;
+    for (DocumentView* v = FirstDocumentView(); v; v = v->nextFileView) ++n;
+    return n;
+  }
   bool ChooseStarterLibrary() { return ChooseMenu("스타터 라이브러리"); }
 
   testing::TempFolder folder_;
@@ -72,7 +88,13 @@ class StarterLibraryEndToEnd : public test::RealWindowTest {
   std::vector<bool> startEnabled_;
   std::function<void(platform::DialogHandle)> act_;
   int finalButton_ = 2;
+  int chooserRuns_ = 0;
+  std::vector<std::string> desktopOpened_;
 };
+
+// The files of the Starters folder the level-0 list shows, in its order.
+constexpr int kFirstFile = 3;
+const char* const kFiles[] = {"Blank.tsa", "Guide.html", "Notes.txt", "Web.zrv", "Welcome.wqk"};
 
 TEST_F(StarterLibraryEndToEnd, TheListsShowThreeSortedLevelsWithoutPrefixesOrExtensions) {
   act_ = [this](platform::DialogHandle d) {
@@ -89,8 +111,9 @@ TEST_F(StarterLibraryEndToEnd, TheListsShowThreeSortedLevelsWithoutPrefixesOrExt
     EXPECT_EQ(Shown(1), std::vector<std::string>{"Limits"});
   };
   ASSERT_TRUE(ChooseStarterLibrary());
-  EXPECT_EQ(shown_[0], (std::vector<std::string>{"Algebra", "Calculus", "Graphs", "picture.png", "Welcome"}))
-      << "sorted with A-Z as a-z; pictures are listed but cannot start";
+  EXPECT_EQ(shown_[0], (std::vector<std::string>{"Algebra", "Calculus", "Graphs", "Blank.tsa", "Guide", "Notes.txt",
+                                                 "Web", "Welcome"}))
+      << "sorted with A-Z as a-z; only what can start is listed: no picture, no file without a type";
   EXPECT_EQ(shown_[1], (std::vector<std::string>{"A Topic", "b Topic"}));
   EXPECT_EQ(shown_[2], (std::vector<std::string>{"Quadratic"}));
   ASSERT_EQ(startEnabled_.size(), 2u);
@@ -127,22 +150,76 @@ TEST_F(StarterLibraryEndToEnd, ADoubleClickOnANotebookOpensItAsAnUntitledCopyAnd
   EXPECT_TRUE(startEnabled_[0]);
 }
 
-TEST_F(StarterLibraryEndToEnd, AFileThatCannotStartKeepsStartGreyedAndBlankOpensANewNotebook) {
+// A remembered folder that has gone since leaves the lists at the level above it, with
+// nothing chosen there and Start greyed.
+TEST_F(StarterLibraryEndToEnd, ARememberedFolderThatHasGoneIsNotChosenAgain) {
+  act_ = [](platform::DialogHandle d) {
+    Click(d, 0, 0);  // 1) Algebra
+    Click(d, 1, 1);  // b_Topic
+    Click(d, 2, 0);  // Linear
+  };
+  ASSERT_TRUE(ChooseStarterLibrary());
+  fs::remove_all(Starters() / "1) Algebra" / "b_Topic");
+  act_ = nullptr;
+  startEnabled_.clear();
+  ASSERT_TRUE(ChooseStarterLibrary());
+  EXPECT_EQ(shown_[1], (std::vector<std::string>{"A Topic"}));
+  EXPECT_TRUE(shown_[2].empty());
+  ASSERT_EQ(startEnabled_.size(), 1u);
+  EXPECT_FALSE(startEnabled_[0]) << "the current path is the folder above";
+}
+
+TEST_F(StarterLibraryEndToEnd, EveryListedFileCanStartAndBlankOpensANewNotebook) {
   act_ = [this](platform::DialogHandle d) {
-    Click(d, 0, 3);  // picture.png
+    Click(d, 0, 0);  // a folder: Start greyed
     startEnabled_.push_back(platform::ItemEnabled(d, 1));
-    Click(d, 0, 4);  // Welcome.wqk: a notebook starts
-    startEnabled_.push_back(platform::ItemEnabled(d, 1));
+    for (int i = 0; i < static_cast<int>(std::size(kFiles)); ++i) {
+      Click(d, 0, kFirstFile + i);
+      startEnabled_.push_back(platform::ItemEnabled(d, 1));
+    }
   };
   finalButton_ = kItemStarterBlank;
   DocumentView* before = CurrentDocumentView();
   ASSERT_TRUE(ChooseStarterLibrary());
-  ASSERT_EQ(startEnabled_.size(), 3u);
+  ASSERT_EQ(startEnabled_.size(), 2u + std::size(kFiles));
   EXPECT_FALSE(startEnabled_[1]);
-  EXPECT_TRUE(startEnabled_[2]);
+  for (std::size_t i = 0; i < std::size(kFiles); ++i) EXPECT_TRUE(startEnabled_[2 + i]) << kFiles[i];
   DocumentView* blank = CurrentDocumentView();
   EXPECT_NE(blank, before) << "a blank notebook opened";
   if (auto* w = dynamic_cast<NotebookWindow*>(blank)) windows_.push_back(w);
+  EXPECT_TRUE(desktopOpened_.empty());
+}
+
+// Every kind the list shows starts on a double click: the notebooks (a web notebook and a
+// template too) open in the program as untitled copies; a help page or a text file goes to
+// the desktop, and the chooser comes back for the next choice.
+TEST_F(StarterLibraryEndToEnd, EveryListedKindStartsOnADoubleClick) {
+  for (int i = 0; i < static_cast<int>(std::size(kFiles)); ++i) {
+    SCOPED_TRACE(kFiles[i]);
+    chooserRuns_ = 0;
+    desktopOpened_.clear();
+    act_ = [this, i](platform::DialogHandle d) {
+      if (chooserRuns_ == 1) Click(d, 0, kFirstFile + i, true);
+    };
+    finalButton_ = 2;
+    DocumentView* before = CurrentDocumentView();
+    const int viewsBefore = ViewCount();
+    ASSERT_TRUE(ChooseStarterLibrary());
+    const bool onDesktop = i == 1 || i == 2;
+    if (onDesktop) {
+      EXPECT_EQ(desktopOpened_, std::vector<std::string>{(Starters() / kFiles[i]).string()});
+      EXPECT_EQ(chooserRuns_, 2) << "the chooser came back";
+      EXPECT_EQ(ViewCount(), viewsBefore) << "no notebook opened";
+    } else {
+      EXPECT_TRUE(desktopOpened_.empty());
+      EXPECT_EQ(chooserRuns_, 1);
+      DocumentView* opened = CurrentDocumentView();
+      ASSERT_NE(opened, before);
+      EXPECT_TRUE(opened->untitled);
+      if (auto* w = dynamic_cast<NotebookWindow*>(opened)) windows_.push_back(w);
+    }
+    for (StarterLevel& l : calvora::Starters().levels) l.remembered.clear();
+  }
 }
 
 TEST_F(StarterLibraryEndToEnd, WithoutAStartersFolderTheProgramSaysSoAndMakesANewNotebook) {
