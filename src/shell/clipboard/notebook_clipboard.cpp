@@ -72,11 +72,11 @@ ExprEncodingHooks& EncodingHooks() {
 }
 
 void CopySelAsText() {
-  const std::string text = CollectSelectionText();
-  if (text.empty()) return;
+  const SelectionTexts texts = CollectSelectionTexts();
+  if (texts.notebook.empty()) return;
   if (!BeginClipboardWrite()) return;
-  PutClipboardText(text, kCopyPlainText, ClipKind::kNotebookText);
-  PutClipboardText(text, kCopyPlainText, ClipKind::kPlainText);
+  PutClipboardText(texts.notebook, kCopyPlainText, ClipKind::kNotebookText);
+  PutClipboardText(texts.plain.empty() ? texts.notebook : texts.plain, kCopyPlainText, ClipKind::kPlainText);
   RunGuarded([] { CopySelEncoding(); });
   ClearErrorFlag();
   EndClipboardWrite();

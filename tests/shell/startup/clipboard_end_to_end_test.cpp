@@ -86,6 +86,23 @@ TEST_F(ClipboardOnNotebook, CutOfAGivenAndItsConclusionPastesBothBackLinked) {
   EXPECT_EQ(test::TreeText(GetChild(pastedGiven, 0)), "@x") << "the pasted name is bound again";
 }
 
+TEST_F(ClipboardOnNotebook, AWholeStatementGivesOtherProgramsItsLinearText) {
+  ObjHandle first = Given("+(^(x, 2), 1)");
+  ObjHandle second = Given("*(a, b)");
+  SelectOnly(first);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+  std::string plain;
+  ASSERT_TRUE(GetClipboardText(&plain));
+  EXPECT_EQ(plain, "x^2+1");
+  Select(second, kSelWhole);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+  ASSERT_TRUE(GetClipboardText(&plain));
+  EXPECT_EQ(plain, "x^2+1\na*b") << "one line a statement";
+  auto own = GetClipboardData(ClipKind::kNotebookText);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->rfind("~A", 0), 0u) << "a paste back still gets the notebook text: " << *own;
+}
+
 TEST_F(ClipboardOnNotebook, ALoneConclusionPastesAsAGiven) {
   ObjHandle given = Given("x");
   ObjHandle conclusion = Given("x");
