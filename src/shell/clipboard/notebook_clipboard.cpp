@@ -7,6 +7,7 @@
 #include "core/io/stream_file.h"
 #include "editing/keys/command_codes.h"
 #include "editing/selection.h"
+#include "editing/undo_buffer.h"
 #include "graphs/tables/table_paste.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/paste_text.h"
@@ -58,7 +59,10 @@ void PastePlainText(std::string text) {
     return;
   }
   if (kind == 'n') {
+    // The new table is the paste's one change: Undo takes it away again.
+    UndoReset();
     PasteTable();
+    RefreshNotebookAfterPaste();
     return;
   }
   PasteNotebookText(text);

@@ -17,12 +17,14 @@
 #include "shell/clipboard/clipboard.h"
 #include "notebook/file/paste_text.h"
 #include "shell/menus/dispatch.h"
+#include "support/core_doubles.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"
 
 namespace calvora {
 namespace {
 
+constexpr int kUndoCommand = 513;
 constexpr int kCutCommand = 515;
 constexpr int kCopyCommand = 516;
 constexpr int kPasteCommand = 519;
@@ -147,10 +149,18 @@ TEST_F(ClipboardOnNotebook, PastedLockRecordsLeaveTheNotebookUnlockedAndSavable)
 TEST_F(ClipboardOnNotebook, ForeignNumbersPasteAsATable) {
   ObjHandle given = Given("x");
   SelectOnly(given);
+  nb_.dirty = 0;
   PublishForeignText("1 2 3\n4 5 6");
-  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  {
+    test::CheckRecorder checks;
+    ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+    EXPECT_TRUE(checks.messages.empty()) << "the table's insertion is recorded for undo: " << checks.messages[0];
+  }
   ASSERT_EQ(Items(), 2);
-  EXPECT_NE(TypeOf(Item(1)), kObjGiven) << "not typed as a statement";
+  EXPECT_EQ(TypeOf(Item(1)), kObjTableFunction) << "not typed as a statement";
+  EXPECT_TRUE(nb_.dirty) << "the pasted table is a change to save";
+  ASSERT_TRUE(DispatchMenuCommand(kUndoCommand));
+  EXPECT_EQ(Items(), 1) << "Undo takes the pasted table away";
 }
 
 TEST_F(ClipboardOnNotebook, ForeignKoreanTextComesInInTheCodePage) {
