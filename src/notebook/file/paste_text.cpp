@@ -230,6 +230,12 @@ void PasteNotebookText(const std::string& text) {
   ShowHilite(false);
   const int raised = RunGuarded([&] { ReplayNotebookText(text); });
   ClearErrorFlag();
+  RefreshNotebookAfterPaste();
+  ShowHilite(true);
+  RaiseIfError(raised);
+}
+
+void RefreshNotebookAfterPaste() {
   // The knowledge is rebuilt quietly: pasted names are bound (new ones asked about) and the
   // encode pass tidies the typed text.
   RunGuarded([] {
@@ -240,8 +246,6 @@ void PasteNotebookText(const std::string& text) {
   GetCoreServices().InvalidateNotebook(Cur().curNotebook);
   GetCoreServices().MarkNotebookChanged(Cur().curNotebook);
   RefreshSelectionAfterPaste();
-  ShowHilite(true);
-  RaiseIfError(raised);
 }
 
 }  // namespace calvora

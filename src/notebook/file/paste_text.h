@@ -26,5 +26,8 @@ void ReplayNotebookText(const std::string& text);
 // The whole paste of text: the replay, then the knowledge rebuilt quietly, the selection refreshed,
 // the notebook marked changed and redrawn; the highlight is off meanwhile.
 void PasteNotebookText(const std::string& text);
+// The same ending for any paste that added to the current notebook (a table of numbers, say):
+// knowledge, layout, the changed mark, the selection and the redraw.
+void RefreshNotebookAfterPaste();
 
 }  // namespace calvora

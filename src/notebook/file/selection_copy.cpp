@@ -91,6 +91,15 @@ struct CopyWriterScope {
   }
 };
 
+// The expressions of a theory's statements, in order, descending into containers.
+void CollectStatementExpressions(ObjHandle theory, std::vector<ObjHandle>& out) {
+  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+    ObjHandle item = GetChild(theory, i);
+    if (IsTheory(item)) CollectStatementExpressions(item, out);
+    else if (ChildCount(item) > 0 && GetChild(item, 0)) out.push_back(GetChild(item, 0));
+  }
+}
+
 }  // namespace
 
 int CountItemNodes(ObjHandle node) {
@@ -161,6 +170,25 @@ std::string WriteSelectionText(ObjHandle tree) {
 std::string CollectSelectionText() {
   UniqueTree tree(CollectSelection());
   return WriteSelectionText(tree.get());
+}
+
+std::string WritePlainSelectionText(ObjHandle tree) {
+  if (!tree || !IsTheory(tree)) return WriteSelectionText(tree);
+  std::vector<ObjHandle> expressions;
+  CollectStatementExpressions(tree, expressions);
+  std::string out;
+  for (ObjHandle e : expressions) {
+    std::string line = WriteSelectionText(e);
+    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
+    if (!out.empty()) out += '\n';
+    out += line;
+  }
+  return out;
+}
+
+SelectionTexts CollectSelectionTexts() {
+  UniqueTree tree(CollectSelection());
+  return {WriteSelectionText(tree.get()), WritePlainSelectionText(tree.get())};
 }
 
 ObjHandle CollectEncodingPart() {

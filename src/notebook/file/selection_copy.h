@@ -37,6 +37,15 @@ std::string WriteSelectionText(ObjHandle tree);
 // CollectSelection written and disposed; empty when nothing is selected.
 std::string CollectSelectionText();
 
+// The text another program gets: the tree's linear text without the notebook's records, a
+// tree of whole items giving the expression of each statement on a line of its own.
+std::string WritePlainSelectionText(ObjHandle tree);
+// The notebook text (exact, for a paste back) and the plain text of one collected selection.
+struct SelectionTexts {
+  std::string notebook, plain;
+};
+SelectionTexts CollectSelectionTexts();
+
 // The one selected part as a detached copy, for the copy of its display-object encoding:
 // null without a selection; 855 for a locked notebook; 820 for several entries.
 ObjHandle CollectEncodingPart();

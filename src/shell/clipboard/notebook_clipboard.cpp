@@ -7,6 +7,7 @@
 #include "core/io/stream_file.h"
 #include "editing/keys/command_codes.h"
 #include "editing/selection.h"
+#include "editing/undo_buffer.h"
 #include "graphs/tables/table_paste.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/paste_text.h"
@@ -58,7 +59,10 @@ void PastePlainText(std::string text) {
     return;
   }
   if (kind == 'n') {
+    // The new table is the paste's one change: Undo takes it away again.
+    UndoReset();
     PasteTable();
+    RefreshNotebookAfterPaste();
     return;
   }
   PasteNotebookText(text);
@@ -72,11 +76,11 @@ ExprEncodingHooks& EncodingHooks() {
 }
 
 void CopySelAsText() {
-  const std::string text = CollectSelectionText();
-  if (text.empty()) return;
+  const SelectionTexts texts = CollectSelectionTexts();
+  if (texts.notebook.empty()) return;
   if (!BeginClipboardWrite()) return;
-  PutClipboardText(text, kCopyPlainText, ClipKind::kNotebookText);
-  PutClipboardText(text, kCopyPlainText, ClipKind::kPlainText);
+  PutClipboardText(texts.notebook, kCopyPlainText, ClipKind::kNotebookText);
+  PutClipboardText(texts.plain.empty() ? texts.notebook : texts.plain, kCopyPlainText, ClipKind::kPlainText);
   RunGuarded([] { CopySelEncoding(); });
   ClearErrorFlag();
   EndClipboardWrite();

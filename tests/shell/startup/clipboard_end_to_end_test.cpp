@@ -17,12 +17,14 @@
 #include "shell/clipboard/clipboard.h"
 #include "notebook/file/paste_text.h"
 #include "shell/menus/dispatch.h"
+#include "support/core_doubles.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"
 
 namespace calvora {
 namespace {
 
+constexpr int kUndoCommand = 513;
 constexpr int kCutCommand = 515;
 constexpr int kCopyCommand = 516;
 constexpr int kPasteCommand = 519;
@@ -86,6 +88,23 @@ TEST_F(ClipboardOnNotebook, CutOfAGivenAndItsConclusionPastesBothBackLinked) {
   EXPECT_EQ(test::TreeText(GetChild(pastedGiven, 0)), "@x") << "the pasted name is bound again";
 }
 
+TEST_F(ClipboardOnNotebook, AWholeStatementGivesOtherProgramsItsLinearText) {
+  ObjHandle first = Given("+(^(x, 2), 1)");
+  ObjHandle second = Given("*(a, b)");
+  SelectOnly(first);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+  std::string plain;
+  ASSERT_TRUE(GetClipboardText(&plain));
+  EXPECT_EQ(plain, "x^2+1");
+  Select(second, kSelWhole);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+  ASSERT_TRUE(GetClipboardText(&plain));
+  EXPECT_EQ(plain, "x^2+1\na*b") << "one line a statement";
+  auto own = GetClipboardData(ClipKind::kNotebookText);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->rfind("~A", 0), 0u) << "a paste back still gets the notebook text: " << *own;
+}
+
 TEST_F(ClipboardOnNotebook, ALoneConclusionPastesAsAGiven) {
   ObjHandle given = Given("x");
   ObjHandle conclusion = Given("x");
@@ -130,10 +149,18 @@ TEST_F(ClipboardOnNotebook, PastedLockRecordsLeaveTheNotebookUnlockedAndSavable)
 TEST_F(ClipboardOnNotebook, ForeignNumbersPasteAsATable) {
   ObjHandle given = Given("x");
   SelectOnly(given);
+  nb_.dirty = 0;
   PublishForeignText("1 2 3\n4 5 6");
-  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  {
+    test::CheckRecorder checks;
+    ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+    EXPECT_TRUE(checks.messages.empty()) << "the table's insertion is recorded for undo: " << checks.messages[0];
+  }
   ASSERT_EQ(Items(), 2);
-  EXPECT_NE(TypeOf(Item(1)), kObjGiven) << "not typed as a statement";
+  EXPECT_EQ(TypeOf(Item(1)), kObjTableFunction) << "not typed as a statement";
+  EXPECT_TRUE(nb_.dirty) << "the pasted table is a change to save";
+  ASSERT_TRUE(DispatchMenuCommand(kUndoCommand));
+  EXPECT_EQ(Items(), 1) << "Undo takes the pasted table away";
 }
 
 TEST_F(ClipboardOnNotebook, ForeignKoreanTextComesInInTheCodePage) {
