@@ -51,8 +51,9 @@ void MakeContexts() {
 void RunRecord() {
   ReaderState& r = Reader();
   SelList* list = CurrentSelList();
-  SelList saved{};
-  if (list != nullptr) saved = *list;
+  ScratchSelList scratch;
+  SelList& saved = scratch.get();
+  if (list != nullptr) CopySelEntries(saved, *list);
   ClearSelection();
   const int n = SelCount(saved);
   if (n >= 2) {
