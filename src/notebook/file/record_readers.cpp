@@ -137,8 +137,9 @@ void ReadDeclaration(ObjHandle entry, std::int32_t range) {
   Select(GetChild(decl, 0), -1);
 }
 
-// An application of a name becomes the product that its text, "name(operand)", types: the
-// name and the operand in parentheses, among the factors of a product it stands in.
+// An application of a name (bound or not) becomes the product that its text,
+// "name(operand)", types: the name and the operand in parentheses, among the factors of a
+// product it stands in.
 void ApplicationAsTypedProduct(ObjHandle apply) {
   ObjHandle operand = TakeChild(apply, 1);
   SetChild(apply, 1, TypeOf(operand) == kObjParens ? operand : MakeUnary(kObjParens, operand));
@@ -161,7 +162,8 @@ void DeclarationsAsTyped(ObjHandle container) {
     TraverseObj(
         GetChild(item, 0), [](ObjHandle) {},
         [&](ObjHandle n) {
-          if (TypeOf(n) == kObjApply && TypeOf(GetChild(n, 0)) == kObjName) applications.push_back(n);
+          const char fn = TypeOf(GetChild(n, 0));
+          if (TypeOf(n) == kObjApply && (fn == kObjName || fn == kObjVarRef)) applications.push_back(n);
         });
     for (ObjHandle apply : applications) ApplicationAsTypedProduct(apply);
   }
