@@ -274,15 +274,10 @@ void TextWord(ObjHandle node) { FunctionWord(node, Word); }
 
 // "Summation(" types a summation of three operands; one of two (the bound's slot deleted) is
 // written so that its typing deletes the third again: a colon steps into the empty slot and a
-// backspace takes it away. In parentheses, so that what follows applies to the summation.
+// backspace takes it away.
 void TextSummation(ObjHandle node) {
-  if (ChildCount(node) - FirstChildIndex(node) != 2) {
-    FunctionWord(node, "Summation");
-    return;
-  }
-  Put("(");
   FunctionWord(node, "Summation");
-  Put(":\b)");
+  if (ChildCount(node) - FirstChildIndex(node) == 2) Put(":\b");
 }
 
 constexpr char kRoot[] = "root";

@@ -80,6 +80,7 @@ TEST_F(FixtureTest, StatementsReadBackAsTheirTrees) {
                            "=(*(f, x), +(^(x, 2), -(1)))", "+(=(a, 1), -(?), -(?))",
                            // A summation whose bound's slot was deleted, where it stands.
                            "s(a, b)", "*(x, s(a, b), 6)", "^(s(s(a, b), c), 2)", "/(1, s(k, k))",
+                           "+(s(a, b), 1)", "^(s(a, b), 2)", "*(s(a, b), s(c, d))",
                            "s(a, b, =(k, 1))"}) {
     Notebook nb;
     AppendProp(NewProp(test::BuildTree(tree)), nb.root);
