@@ -89,6 +89,8 @@ bool ReadCase(const char* name, int count, const std::string& text, double write
   if (writeSeconds >= 0) std::printf("  write %.3f s\n", writeSeconds);
   std::printf("  read %.3f s\n", Seconds(t1, t2));
   std::printf("  of the read, building the knowledge took %.3f s\n", report.knowledgeSeconds);
+  // Per 10,000 statements, so that the cases and sizes compare: a linear read keeps it.
+  std::printf("  read per 10,000 statements %.3f s\n", Seconds(t1, t2) * 10000.0 / count);
   if (std::getenv("NB_BENCH_DUMP")) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fwrite(again.data(), 1, again.size(), stderr);

@@ -1,5 +1,9 @@
 #include "editing/selection.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "core/obj.h"
@@ -74,6 +78,32 @@ SelList* CurrentSelList() {
 bool SelEntryLive(const SelRec& entry) { return IsNode(entry.obj); }
 
 void ClearSelList(SelList& list) { list.slots[0] = SelRec{}; }
+
+void CopySelEntries(SelList& to, const SelList& from) {
+  const int n = SelCount(from);
+  std::copy(from.slots, from.slots + n, to.slots);
+  to.slots[n] = SelRec{};
+}
+
+namespace {
+struct ScratchPool {
+  std::vector<std::unique_ptr<SelList>> lists;
+  std::size_t used = 0;
+};
+ScratchPool& Scratch() {
+  static ScratchPool pool;
+  return pool;
+}
+}  // namespace
+
+ScratchSelList::ScratchSelList() {
+  ScratchPool& pool = Scratch();
+  if (pool.used == pool.lists.size()) pool.lists.push_back(std::make_unique<SelList>());
+  list_ = pool.lists[pool.used++].get();
+  ClearSelList(*list_);
+}
+
+ScratchSelList::~ScratchSelList() { --Scratch().used; }
 
 int SelCount(const SelList& list) {
   int n = 0;
@@ -160,7 +190,7 @@ void SaveSelection(SelList& buffer) {
     return;
   }
   PruneStale(*list);
-  buffer = *list;
+  CopySelEntries(buffer, *list);
 }
 
 void RestoreSelection(const SelList& buffer) {

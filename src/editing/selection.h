@@ -56,6 +56,25 @@ int SelEnd(const SelRec& entry, int length);
 void ClearSelList(SelList& list);
 // Number of entries before the terminator.
 int SelCount(const SelList& list);
+// Copies the entries of `from` and its terminator, not the whole fixed-size list: the
+// selection is saved around every key, and a copy of all its slots would cost more than the
+// key itself.
+void CopySelEntries(SelList& to, const SelList& from);
+
+// A selection list to save the selection in around a key, borrowed for the scope's life
+// from a pool (one list per nesting level) instead of made afresh: every key makes one, and
+// setting up all its slots would cost more than the key. It starts empty.
+class ScratchSelList {
+ public:
+  ScratchSelList();
+  ~ScratchSelList();
+  ScratchSelList(const ScratchSelList&) = delete;
+  ScratchSelList& operator=(const ScratchSelList&) = delete;
+  SelList& get() { return *list_; }
+
+ private:
+  SelList* list_;
+};
 // Whether b lies in a: b is a or below it, or a is an item and b's item lies in a's outline
 // subtree in the same container.
 bool ObjContains(ObjHandle a, ObjHandle b);

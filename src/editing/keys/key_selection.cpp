@@ -227,7 +227,8 @@ void KeySelection(std::int32_t code) {
   if (DoEditCommand(code)) return;
   KeyState& k = Keys();
   if (k.undoEnabled) UndoReset();
-  SelList saved;
+  ScratchSelList scratch;
+  SelList& saved = scratch.get();
   SaveSelection(saved);
   ClearSelection();
   if (code == kCodeSelectAll) {

@@ -66,13 +66,11 @@ bool IsBadSelEntry(const SelRec& entry) { return !SelEntryLive(entry); }
 void TruncateBadSelection() {
   SelList* list = CurrentSelList();
   if (!list) return;
-  SelList kept;
-  ClearSelList(kept);
+  // Compacted in place: the live entries keep their order.
   int n = 0;
   for (int i = 0; list->slots[i].obj; ++i)
-    if (SelEntryLive(list->slots[i])) kept.slots[n++] = list->slots[i];
-  kept.slots[n] = SelRec{};
-  *list = kept;
+    if (SelEntryLive(list->slots[i])) list->slots[n++] = list->slots[i];
+  list->slots[n] = SelRec{};
 }
 
 void ReplaceAndSelect(ObjHandle oldNode, ObjHandle newNode, std::int32_t range) {

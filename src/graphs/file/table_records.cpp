@@ -66,7 +66,14 @@ void WriteTable(ObjHandle table) {
       Out().printf("%s\n", RealWord(TableValue(table, k)).c_str());
     }
   }
-  WriteObjText(TableHead(table), false);
+  // The knowledge build makes a bare definition of two factors the application of the first
+  // to the second; one that is still a product was typed in parentheses, and is written in
+  // them so that it reads back as the same product.
+  ObjHandle head = TableHead(table);
+  const bool typedProduct = TypeOf(head) == kObjProduct && ChildCount(head) == 2;
+  if (typedProduct) Out().writeChar('(');
+  WriteObjText(head, false);
+  if (typedProduct) Out().writeChar(')');
   WriteItemFlags(table);
 }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/io/stream_file.h"
 #include "core/io/stream_format.h"
+#include "core/io/stream_memory.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_writer.h"
 #include "notebook/file/text_writer.h"
@@ -48,11 +49,20 @@ class FileBytesStream : public oOStream {
   std::string bytes_;
 };
 
-std::string NotebookText(Notebook& notebook, const WindowPlacement* placement) {
-  FileBytesStream out;
-  WriteNotebook(out, placement, notebook);
-  return out.take();
-}
+// The bytes of a file held in memory, read as the file stream reads them: a CR LF pair and a
+// lone CR are one line feed, and a NUL is a NUL (the plain memory stream, made for texts,
+// reads it as a line feed).
+class FileBytesInput : public oIMemoryStream {
+ public:
+  explicit FileBytesInput(const std::string& bytes) : oIMemoryStream(bytes.data(), bytes.size()) {}
+  int getChar() override {
+    if (pushed_.empty() && pos_ < end_ && *pos_ == '\0') {
+      ++pos_;
+      return 0;
+    }
+    return oIMemoryStream::getChar();
+  }
+};
 
 void WriteTextTo(const std::string& path, const std::string& text) {
   std::unique_ptr<oOFileStream> out = NewOFileStream(path, false);
@@ -60,28 +70,40 @@ void WriteTextTo(const std::string& path, const std::string& text) {
   out->close();
 }
 
-// True when the text reads back (as Open reads it, in memory) into a notebook that writes
-// the same text again (line breaks aside): what the file will hold is what the notebook is.
-bool ReadsBackTheSame(const std::string& text, const WindowPlacement* placement) {
+}  // namespace
+
+std::string SavedNotebookText(Notebook& notebook, const WindowPlacement* placement) {
+  FileBytesStream out;
+  WriteNotebook(out, placement, notebook);
+  return out.take();
+}
+
+std::unique_ptr<Notebook> ReadNotebookFileBytes(const std::string& bytes, KeySink& keys,
+                                                const ReadOptions& options, ReadReport& report) {
+  FileBytesInput in(bytes);
+  ReadOptions sized = options;
+  sized.inputBytes = bytes.size();
+  return ReadNotebookStream(in, keys, sized, report);
+}
+
+bool SavedTextReadsBack(const std::string& text, const WindowPlacement* placement) {
   EditingKeySink keys;
   ReadReport report;
   std::unique_ptr<Notebook> back;
-  if (RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); }) != 0 || !back)
+  if (RunGuarded([&] { back = ReadNotebookFileBytes(text, keys, ReadOptions{}, report); }) != 0 || !back)
     return false;
   std::string again;
-  if (RunGuarded([&] { again = NotebookText(*back, placement); }) != 0) return false;
+  if (RunGuarded([&] { again = SavedNotebookText(*back, placement); }) != 0) return false;
   return WithoutLineBreaks(again) == WithoutLineBreaks(text);
 }
-
-}  // namespace
 
 void SaveNotebookFile(Notebook& notebook, const std::string& path,
                       const WindowPlacement* placement, const std::string& recoveryPath) {
   ErrorFrame frame;
   CheckNotLocked(&notebook);
-  std::string text = NotebookText(notebook, placement);
+  std::string text = SavedNotebookText(notebook, placement);
   if (gSavedTextFault) gSavedTextFault(text);
-  if (!ReadsBackTheSame(text, placement)) {
+  if (!SavedTextReadsBack(text, placement)) {
     if (!recoveryPath.empty()) WriteTextTo(recoveryPath, text);
     SetErrorFileName((path + "\n" + recoveryPath).c_str());
     RaiseError(kMsgSaveNotVerified);
@@ -93,7 +115,7 @@ void WriteNotebookFileUnverified(Notebook& notebook, const std::string& path,
                                  const WindowPlacement* placement) {
   ErrorFrame frame;
   CheckNotLocked(&notebook);
-  WriteTextTo(path, NotebookText(notebook, placement));
+  WriteTextTo(path, SavedNotebookText(notebook, placement));
 }
 
 std::unique_ptr<Notebook> OpenNotebookFile(const std::string& path, KeySink& keys,

@@ -14,6 +14,16 @@ struct Notebook;
 inline constexpr int kMsgSaveFailed = 4600;       // headline of a failed save
 inline constexpr int kMsgSaveNotVerified = 4601;  // the text did not read back; a recovery file
 
+// The bytes a save puts in the file (every CR and LF a line feed), with the window's
+// placement (none: an empty window line).
+std::string SavedNotebookText(Notebook& notebook, const WindowPlacement* placement);
+// Reads the bytes of a notebook file held in memory as Open reads the file.
+std::unique_ptr<Notebook> ReadNotebookFileBytes(const std::string& bytes, KeySink& keys,
+                                                const ReadOptions& options, ReadReport& report);
+// The check a save makes before it replaces a file: the text reads back (as Open reads it, in
+// memory, with no window) into a notebook that writes the same text again, line breaks aside.
+bool SavedTextReadsBack(const std::string& text, const WindowPlacement* placement);
+
 // Writes the notebook's text, reads it back in memory (no window) and writes that again:
 // only when both texts are the same does the new file replace the old one. Otherwise the old
 // file stays, the text goes to `recoveryPath` (when given) and 4601 is raised with both

@@ -51,8 +51,9 @@ void MakeContexts() {
 void RunRecord() {
   ReaderState& r = Reader();
   SelList* list = CurrentSelList();
-  SelList saved{};
-  if (list != nullptr) saved = *list;
+  ScratchSelList scratch;
+  SelList& saved = scratch.get();
+  if (list != nullptr) CopySelEntries(saved, *list);
   ClearSelection();
   const int n = SelCount(saved);
   if (n >= 2) {
@@ -221,6 +222,7 @@ std::unique_ptr<Notebook> ReadNotebookStream(oIStream& in, KeySink& keys,
       ClearSelection();
       Select(nb->root, -1);
       ReplayBody(keys);
+      DeclarationsAsTheirTextTypes(nb->root);
       report.notes = ReaderNotes();
     } catch (const CalvoraError& e) {
       report.notes = ReaderNotes();

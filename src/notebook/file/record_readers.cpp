@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "algebra/commands/steps/conclusions.h"
 #include "algebra/commands/steps/step_file.h"
@@ -134,6 +135,38 @@ void ReadDeclaration(ObjHandle entry, std::int32_t range) {
   SetDeclClass(item.get(), declClass);
   ObjHandle decl = InsertItem(item, entry, range);
   Select(GetChild(decl, 0), -1);
+}
+
+// An application of a name (bound or not) becomes the product that its text,
+// "name(operand)", types: the name and the operand in parentheses, among the factors of a
+// product it stands in.
+void ApplicationAsTypedProduct(ObjHandle apply) {
+  ObjHandle operand = TakeChild(apply, 1);
+  SetChild(apply, 1, TypeOf(operand) == kObjParens ? operand : MakeUnary(kObjParens, operand));
+  ObjPtr(apply)->type = kObjProduct;
+  ObjHandle parent = ParentOf(apply);
+  if (TypeOf(parent) != kObjProduct) return;
+  const int at = IndexInParent(apply);
+  ObjHandle first = TakeChild(apply, 0);
+  ObjHandle second = TakeChild(apply, 1);
+  InsertChild(parent, at, first);
+  SetChild(parent, at + 1, second);  // frees the emptied node
+}
+
+void DeclarationsAsTyped(ObjHandle container) {
+  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
+    ObjHandle item = GetChild(container, i);
+    if (IsTheory(item)) DeclarationsAsTyped(item);
+    if (TypeOf(item) != kObjDeclaration) continue;
+    std::vector<ObjHandle> applications;  // inner ones first
+    TraverseObj(
+        GetChild(item, 0), [](ObjHandle) {},
+        [&](ObjHandle n) {
+          const char fn = TypeOf(GetChild(n, 0));
+          if (TypeOf(n) == kObjApply && (fn == kObjName || fn == kObjVarRef)) applications.push_back(n);
+        });
+    for (ObjHandle apply : applications) ApplicationAsTypedProduct(apply);
+  }
 }
 
 void ReadIndependence(ObjHandle entry, std::int32_t range) {
@@ -476,6 +509,8 @@ constexpr int kAddressShift[4] = {3, 1, 4, 1};
 constexpr int kNameShift[8] = {2, 7, 1, 8, 2, 8, 1, 8};
 
 }  // namespace
+
+void DeclarationsAsTheirTextTypes(ObjHandle root) { DeclarationsAsTyped(root); }
 
 void SetRecordReader(char letter, RecordReaderFn fn) {
   const auto i = static_cast<unsigned char>(letter);

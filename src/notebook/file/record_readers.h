@@ -9,6 +9,13 @@ namespace calvora {
 
 // Reads the letter after a tilde and runs its reader for the selected place.
 void ReadRecord(ObjHandle entry, std::int32_t range);
+// A declaration keeps its operand as typed (the knowledge build does not rewrite it), and
+// typing a name before a bracket there may or may not make an application, by what was
+// declared at that moment; the text of an application of a name, "name(operand)", types a
+// product when read back. So after a read each such application in a declaration becomes
+// that product: what the notebook holds is what its save reads back as. (A declaration of
+// either declares nothing: only a name is declared.)
+void DeclarationsAsTheirTextTypes(ObjHandle root);
 // Notes collected during a read (700, 780, 838, 839).
 std::vector<int>& ReaderNotes();
 // Reads a "~v" line's fields (after "~v") and sets the version flags.

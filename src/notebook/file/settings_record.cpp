@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/io/stream.h"
@@ -61,14 +62,18 @@ void WritePrintHeader(oOStream& out, const NotebookSettings& s) {
 
 const char* WordOrDefault(const char* word) { return word[0] ? word : "?"; }
 
-// The font family as a quoted field: a double quote would end the field early, so it is
-// left out (no font family has one).
-std::string QuotedFamily(const char* family) {
-  std::string out = "\"";
-  for (const char* p = family; *p; ++p)
-    if (*p != '"') out += *p;
-  return out + "\"";
+// A font family without double quotes: no font family has one, and a quote would end the
+// quoted field early. The reader takes the family so too (an unquoted field may hold one),
+// so the notebook keeps the family its save writes, and the page header's font class
+// letter, which is looked up from the family, is the same at every save.
+std::string FamilyWithoutQuotes(std::string_view family) {
+  std::string out;
+  for (char c : family)
+    if (c != '"') out += c;
+  return out;
 }
+
+std::string QuotedFamily(const char* family) { return "\"" + FamilyWithoutQuotes(family) + "\""; }
 
 void ReadPrintHeader(NotebookSettings& s) {
   oIStream& in = ReaderIn();
@@ -291,7 +296,7 @@ void ReadNotebookSettings(NotebookSettings& s) {
   s.autoSimplify = Byte(ReadShort(0, 1));
   s.autoCasing = Byte(ReadShort(0, 1));
   for (int i = 0; i < 3; ++i) ReadString(kSettingsNameBytes);
-  CopyBounded(s.mathFamily, sizeof s.mathFamily, ReadString(kSettingsNameBytes));
+  CopyBounded(s.mathFamily, sizeof s.mathFamily, FamilyWithoutQuotes(ReadString(kSettingsNameBytes)));
   for (int i = 0; i < 3; ++i) ReadShort(-1, 1024);
   s.reservedMenuByte = Byte(ReadShort(0, 1));
   ReadShort(-1, 2);

@@ -272,12 +272,19 @@ void TextUndefined(ObjHandle) { Put("?"); }
 template <const char* Word>
 void TextWord(ObjHandle node) { FunctionWord(node, Word); }
 
+// "Summation(" types a summation of three operands; one of two (the bound's slot deleted) is
+// written so that its typing deletes the third again: a colon steps into the empty slot and a
+// backspace takes it away.
+void TextSummation(ObjHandle node) {
+  FunctionWord(node, "Summation");
+  if (ChildCount(node) - FirstChildIndex(node) == 2) Put(":\b");
+}
+
 constexpr char kRoot[] = "root";
 constexpr char kSqrt[] = "sqrt";
 constexpr char kAbs[] = "abs";
 constexpr char kEvaluateAt[] = "EvaluateAt";
 constexpr char kIntegral[] = "Integral";
-constexpr char kSummation[] = "Summation";
 constexpr char kPiProduct[] = "PiProduct";
 constexpr char kConditional[] = "Conditional";
 
@@ -299,7 +306,7 @@ ObjTypeTable<TextWriterFn> gTextTable{
      {kObjInteger, TextInteger},             {kObjIntegral, TextWord<kIntegral>},
      {kObjLimit, TextLimit},                 {kObjMatrix, TextMatrix},
      {kObjNumber, TextNumber},               {kObjDerivative, TextDerivative},
-     {kObjReal, TextReal},                   {kObjSummation, TextWord<kSummation>},
+     {kObjReal, TextReal},                   {kObjSummation, TextSummation},
      {kObjVarRef, TextVarRef},               {kObjRangeProduct, TextWord<kPiProduct>},
      {kObjConditional, TextWord<kConditional>}, {kObjAbs, TextWord<kAbs>}}};
 

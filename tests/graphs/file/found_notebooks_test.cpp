@@ -16,6 +16,7 @@
 #include "graphs/file/graph_records.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/field_reader.h"
+#include "notebook/file/notebook_file.h"
 #include "notebook/file/notebook_reader.h"
 #include "notebook/file/notebook_writer.h"
 #include "notebook/file/text_writer.h"
@@ -34,7 +35,8 @@ class FoundNotebooksTest : public ::testing::Test {
   std::unique_ptr<Notebook> Open(const std::string& text) {
     ReadReport report;
     std::unique_ptr<Notebook> nb;
-    EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookText(text, keys_, ReadOptions{}, report); }), 0);
+    // As Open reads a file of these bytes (a NUL is a NUL there).
+    EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookFileBytes(text, keys_, ReadOptions{}, report); }), 0);
     return nb;
   }
 

@@ -77,13 +77,29 @@ TEST_P(FixtureFixpoint, ReadWriteReadWriteGivesTheSameTextTwice) {
 // typed replay has traps: a placeholder before a subtraction, a relation after parentheses.
 TEST_F(FixtureTest, StatementsReadBackAsTheirTrees) {
   for (const char* tree : {"+(?, -(?), -(x))", "*(?, -(x))", "=(*(2, +(x, 1)), 1)",
-                           "=(*(f, x), +(^(x, 2), -(1)))", "+(=(a, 1), -(?), -(?))"}) {
+                           "=(*(f, x), +(^(x, 2), -(1)))", "+(=(a, 1), -(?), -(?))",
+                           // A summation whose bound's slot was deleted, where it stands.
+                           "s(a, b)", "*(x, s(a, b), 6)", "^(s(s(a, b), c), 2)", "/(1, s(k, k))",
+                           "+(s(a, b), 1)", "^(s(a, b), 2)", "*(s(a, b), s(c, d))",
+                           "s(a, b, =(k, 1))"}) {
     Notebook nb;
     AppendProp(NewProp(test::BuildTree(tree)), nb.root);
     auto back = Open(NotebookFileText(nb));
     ASSERT_TRUE(back) << tree;
     EXPECT_EQ(ExprOf(*back, 0), tree);
   }
+}
+
+// A declaration keeps what was typed into it, and typing a name before a bracket there may
+// make an application (when the name is a declared function at that moment) that its text,
+// read back, types as a product: the read keeps the product, which a save writes unchanged.
+TEST_F(FixtureTest, AnApplicationInADeclarationIsReadAsTheProductItsTextTypes) {
+  auto nb = Open(Fixture("found_declaration_holding_an_application.wqk"));
+  ASSERT_TRUE(nb);
+  EXPECT_EQ(ExprOf(*nb, 1), "*(R, ((t))");
+  auto back = Open(NotebookFileText(*nb));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(ExprOf(*back, 1), "*(R, ((t))");
 }
 
 // Names of 8-bit letters read back as written: each is written as an apostrophe and its

@@ -180,5 +180,23 @@ TEST_F(NotebookWriterTest, SavingReplacesTheFileOrLeavesItUntouched) {
   fs::remove_all(dir);
 }
 
+// A save checks its text by reading it from memory as Open will read the file: a NUL is
+// typed as a NUL there (the memory stream of texts reads it as a line feed), a CR as a line
+// feed.
+TEST_F(NotebookWriterTest, FileBytesInMemoryReadAsOpenReadsTheFile) {
+  const std::string text("~v360 200\n~w143 5 289 549 0 0 0 0 ~A(a\0b\rc)~p0\n0 ~e\n", 52);
+  const fs::path dir = test::UniqueTempPath("bytesdir", "");
+  fs::create_directories(dir);
+  const std::string path = (dir / "bytes.wqk").string();
+  std::ofstream(path, std::ios::binary) << text;
+  test::RecordingKeySink fromFile, fromBytes;
+  ReadReport report;
+  ASSERT_EQ(RaisedBy([&] { OpenNotebookFile(path, fromFile, ReadOptions{}, report); }), 0);
+  ASSERT_EQ(RaisedBy([&] { ReadNotebookFileBytes(text, fromBytes, ReadOptions{}, report); }), 0);
+  EXPECT_EQ(fromBytes.typed, fromFile.typed);
+  EXPECT_NE(fromBytes.typed.find(std::string("a\0b\nc", 5)), std::string::npos);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace calvora

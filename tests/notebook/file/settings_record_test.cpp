@@ -226,6 +226,20 @@ TEST_F(SettingsRecordTest, AFontFamilyWithDoubleQuotesIsWrittenWithoutThem) {
   EXPECT_EQ(back.printVerticalOnly, s.printVerticalOnly);
 }
 
+// The reader leaves the quotes out too: the notebook keeps the family its save writes, so
+// the page header's font class letter, looked up from the family, is the same at every save.
+TEST_F(SettingsRecordTest, AFamilyReadAsABareWordWithAQuoteIsKeptWithoutIt) {
+  NotebookSettings base;
+  DefaultNotebookSettings(base);
+  std::string text = Written(Unusual());
+  const std::size_t at = text.find("\"Liberation Serif\"");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 18, "Liber\"ation");
+  const NotebookSettings back = ReadBack(text, base);
+  EXPECT_STREQ(back.mathFamily, "Liberation");
+  EXPECT_EQ(Written(ReadBack(Written(back), base)), Written(back));
+}
+
 TEST_F(SettingsRecordTest, ReturnAndEnterBindOnlyToTheirOwnMenuValues) {
   NotebookSettings s = Unusual();
   std::string text = Written(s);
