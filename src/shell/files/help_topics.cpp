@@ -57,8 +57,4 @@ void OpenWebHelp(const std::string& topic) {
   if (IsTopicWord(topic)) platform::OpenUrl(WebHelpUrl(topic));
 }
 
-void DoAboutCommand() {
-  // The About dialog belongs to the help pages, which do not exist yet.
-}
-
 }  // namespace calvora

@@ -20,7 +20,4 @@ void OpenHelpTopic(const std::string& topic);
 // F1 and Shift+F1: the web page of the topic.
 void OpenWebHelp(const std::string& topic);
 
-// The About command: runs the About dialog (help pages; not built yet).
-void DoAboutCommand();
-
 }  // namespace calvora

@@ -1,7 +1,8 @@
 #include "shell/startup/commands_install.h"
 
 #include "notebook/current_notebook.h"
-#include "shell/menus/about_box.h"
+#include "dialogs/small_dialogs.h"
+#include "help/about_box.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/window_page_break.h"
 
@@ -11,7 +12,9 @@ void InstallShellCommands() {
   // The menu rows that act on a notebook run only while one is current.
   SetCurrentNotebookQuery([] { return Cur().curNotebook != nullptr; });
   RegisterCommandAction("InsertPageBreak", [](const CommandArgs&) { InsertPageBreak(); });
-  RegisterCommandAction("DoAboutCommand", [](const CommandArgs&) { ShowAbout(); });
+  RegisterCommandAction("DoAboutCommand", [](const CommandArgs&) {
+    ShowAbout([] { AcknowledgementsDialog(nullptr); });
+  });
 }
 
 }  // namespace calvora

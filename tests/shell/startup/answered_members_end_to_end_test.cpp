@@ -22,7 +22,7 @@
 #include "platform/file_dialog.h"
 #include "platform/menu_bar.h"
 #include "real_window_fixture.h"
-#include "shell/menus/about_box.h"
+#include "help/about_box.h"
 #include "startup_test_support.h"
 
 namespace calvora {
@@ -72,11 +72,11 @@ class AnsweredMembers : public test::RealWindowTest {
 TEST_F(AnsweredMembers, HelpAboutShowsTheAboutBoxAndItsAcknowledgementsOnRequest) {
   dialogAnswer_ = 1;  // "OK"
   ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), AboutItem()));
-  EXPECT_EQ(dialogs_, std::vector<int>{kDlgAbout});
+  EXPECT_EQ(dialogs_, std::vector<int>{kDlgAboutBox});
   dialogs_.clear();
   dialogAnswer_ = 2;  // "감사의 말": the acknowledgements follow
   ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), AboutItem()));
-  EXPECT_EQ(dialogs_, (std::vector<int>{kDlgAbout, 4121}));
+  EXPECT_EQ(dialogs_, (std::vector<int>{kDlgAboutBox, 4121}));
 }
 
 TEST_F(AnsweredMembers, TwoNotebooksKeepTheirOwnReturnRolesWhenTheWindowsSwitch) {
