@@ -7,15 +7,15 @@
 #include <cstdlib>
 
 #include "algebra/engine/calculus/derivative.h"
-#include "calc/calculator.h"
-#include "core/binding.h"
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
-#include "core/declare.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/theory.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/declare.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/knowledge/theory.h"
 
 namespace {
 

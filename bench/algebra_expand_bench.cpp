@@ -12,12 +12,12 @@
 #include "algebra/engine/simplifier/expand.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "bench/expand_terms.h"
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/theory.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/knowledge/theory.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <vector>
 
-#include "calc/calc_bindings.h"
-#include "calc/calc_compiled.h"
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calc_compiled.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace {

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <vector>
 
-#include "calc/calc_bindings.h"
-#include "calc/calc_compiled.h"
-#include "calc/calc_fast_eval.h"
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calc_compiled.h"
+#include "calc/evaluator/calc_fast_eval.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 
 namespace {
 

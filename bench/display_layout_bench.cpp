@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "display/layout/obj_layout.h"
-#include "platform/test_application.h"
-#include "ports/graphics_init.h"
-#include "ports/pixmap.h"
+#include "platform/windows/test_application.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/pixmap.h"
 
 namespace {
 

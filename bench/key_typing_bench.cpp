@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "core/services.h"
-#include "core/theory.h"
+#include "core/knowledge/theory.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "display/layout/obj_layout.h"
@@ -30,9 +30,9 @@
 #include "editing/selection.h"
 #include "editing/size_caches.h"
 #include "editing/undo_buffer.h"
-#include "platform/test_application.h"
-#include "ports/graphics_init.h"
-#include "ports/pixmap.h"
+#include "platform/windows/test_application.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/pixmap.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/forwarding_core_services.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "core/services.h"
 #include "editing/editing_services.h"
 #include "editing/encode_rewrites.h"
@@ -27,7 +27,7 @@
 #include "notebook/file/notebook_writer.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
-#include "platform/test_application.h"
+#include "platform/windows/test_application.h"
 
 namespace {
 

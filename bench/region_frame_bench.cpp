@@ -6,11 +6,11 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/bitmap.h"
-#include "platform/painter_pool.h"
-#include "platform/region.h"
-#include "platform/surface.h"
-#include "platform/test_application.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/painter_pool.h"
+#include "platform/surfaces/region.h"
+#include "platform/surfaces/surface.h"
+#include "platform/windows/test_application.h"
 
 int main(int argc, char** argv) {
   using namespace calvora;

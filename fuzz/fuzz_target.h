@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/test_application.h"
+#include "platform/windows/test_application.h"
 
 #define CALVORA_FUZZ_TARGET(reader)                                                  \
   extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                     \

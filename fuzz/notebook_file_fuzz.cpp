@@ -24,7 +24,7 @@
 #include "notebook/file/text_writer.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
-#include "platform/test_application.h"
+#include "platform/windows/test_application.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "fuzz/readers/settings_reader.h"
 #include "fuzz/readers/stream_reader.h"
 #include "fuzz/readers/table_reader.h"
-#include "platform/test_application.h"
+#include "platform/windows/test_application.h"
 
 namespace {
 

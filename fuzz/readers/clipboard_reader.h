@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz/readers/picture_reader.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_formats.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/clipboard_formats.h"
 #include "shell/clipboard/clipboard.h"
 
 namespace calvora::fuzz {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/readers/reader_bytes.h"
-#include "platform/hand_off_records.h"
+#include "platform/system/hand_off_records.h"
 
 namespace calvora::fuzz {
 

@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "fuzz/readers/reader_bytes.h"
-#include "platform/bitmap.h"
-#include "platform/message_box.h"
-#include "platform/painter_pool.h"
-#include "ports/emf_player.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/pict_port.h"
-#include "ports/pixmap.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/dialog_host/message_box.h"
+#include "platform/surfaces/painter_pool.h"
+#include "ports/metafiles/emf_player.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/metafiles/pict_port.h"
+#include "ports/ports/pixmap.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/clipboard/foreign_object_records.h"
 

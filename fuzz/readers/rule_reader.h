@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "fuzz/readers/reader_bytes.h"
 #include "integrals/rule_notation.h"
 #include "integrals/rule_text.h"

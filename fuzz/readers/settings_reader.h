@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzz/readers/reader_bytes.h"
-#include "platform/private_profile.h"
-#include "platform/settings.h"
+#include "platform/system/private_profile.h"
+#include "platform/system/settings.h"
 
 namespace calvora::fuzz {
 

@@ -7,7 +7,7 @@
 
 #include "core/errors.h"
 #include "core/io/stream_memory.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "fuzz/readers/reader_bytes.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_files.h"

@@ -1,9 +1,9 @@
 #include "algebra/algebra_services.h"
 
 #include "calc/calc_messages.h"
-#include "core/declare.h"
+#include "core/knowledge/declare.h"
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 
 namespace calvora {
 

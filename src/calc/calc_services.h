@@ -4,13 +4,13 @@
 // and the notice for a command this version lacks. The shell installs its implementation at
 // start-up; until then (and in tests that install none) the defaults below answer.
 #pragma once
-#include "calc/numeric_integration.h"
 #include "core/handle.h"
 #include "core/services.h"
 
 namespace calvora {
 
 struct CalcValue;
+struct IntegrationSettings;
 
 class CalcServices {
  public:

@@ -107,7 +107,7 @@ class CoreServices {
   // The default never cancels.
   virtual void CheckUserAbort() {}
 
-  // ==== The questions the declarations ask the user (core/decl_questions.h, declare.h) and
+  // ==== The questions the declarations ask the user (core/knowledge/decl_questions.h, declare.h) and
   // the dialog helpers they share with the declare-name and choose-name dialogs. The
   // defaults answer every question with Cancel.
 
@@ -130,7 +130,7 @@ class CoreServices {
   virtual void EnableDialogItem(int /*itemId*/, bool /*enable*/) {}
   virtual std::string MenuItemText(int /*commandId*/) { return {}; }
 
-  // ==== The declared-name list boxes of dialogs (core/name_list.h).
+  // ==== The declared-name list boxes of dialogs (core/knowledge/name_list.h).
   // Makes the list box around the dialog item; returns it (null when none was made). The
   // list draws its entries by calling drawNameItem(list, index), which comes back here.
   virtual void* NewDlgListBox(const VarListSetup& /*setup*/) { return nullptr; }

@@ -1,7 +1,7 @@
 #include "dialogs/dialogs_services.h"
 
-#include "core/resstrings.h"
-#include "platform/message_box.h"
+#include "core/text/resstrings.h"
+#include "platform/dialog_host/message_box.h"
 
 namespace calvora {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/services.h"
-#include "platform/key_event.h"
+#include "platform/windows/key_event.h"
 
 namespace calvora {
 

@@ -1,7 +1,7 @@
 #include "display/display_context.h"
 
 #include "core/errors.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

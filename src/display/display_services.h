@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "core/services.h"
 #include "core/zone.h"
 #include "display/display_context.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ports/fonts.h"
+#include "ports/ports/fonts.h"
 
 namespace calvora {
 

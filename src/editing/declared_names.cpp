@@ -1,10 +1,10 @@
 #include "editing/declared_names.h"
 
 #include "core/core_services.h"
-#include "core/decl.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora {
 

@@ -5,8 +5,8 @@
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/record/switches.h"
 #include "core/core_services.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 

@@ -13,7 +13,7 @@
 #include "core/handle.h"
 #include "core/services.h"
 #include "core/zone.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -1,10 +1,10 @@
 // Products and applications: a function followed by a non-function is applied to it, and an
 // application whose first operand is not a function (or whose argument is one) is a product.
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/encode_handlers.h"
 #include "editing/undo_buffer.h"
 

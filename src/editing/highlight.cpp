@@ -1,15 +1,15 @@
 #include "editing/highlight.h"
 
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "editing/editing_services.h"
 #include "editing/hilite_rects.h"
 #include "editing/selection.h"
-#include "ports/port.h"
-#include "ports/region.h"
+#include "ports/ports/port.h"
+#include "ports/ports/region.h"
 
 namespace calvora {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/binding.h"
-#include "core/number_text.h"
-#include "core/obj.h"
+#include "core/knowledge/binding.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
 #include "display/handlers/names.h"
 #include "display/layout/obj_layout.h"
 #include "display/text/symbol_text.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/placement.h"
 #include "display/layout/obj_layout.h"
 #include "display/layout/parens.h"
 #include "editing/hilite_offsets.h"

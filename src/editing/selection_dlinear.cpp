@@ -3,13 +3,13 @@
 // operator leaves them alone.
 #include <algorithm>
 
-#include "core/decl.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
-#include "core/independence.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
+#include "core/knowledge/independence.h"
 #include "editing/selection_extract.h"
 
 namespace calvora {

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/number_nodes.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "core/binding.h"
+#include "core/nodes/number_nodes.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/knowledge/binding.h"
 #include "editing/selection.h"
 #include "editing/selection_matrix.h"
 

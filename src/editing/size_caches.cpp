@@ -1,6 +1,6 @@
 #include "editing/size_caches.h"
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 
 namespace calvora {
 

@@ -1,11 +1,11 @@
 // Recording the changes of one action into the undo group.
 #include "editing/undo_buffer.h"
 
-#include "core/binding.h"
+#include "core/knowledge/binding.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "editing/editing_services.h"
 #include "editing/undo_group.h"
 

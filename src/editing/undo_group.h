@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "core/unique_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "editing/undo_buffer.h"
 
 namespace calvora {

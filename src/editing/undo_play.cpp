@@ -2,13 +2,13 @@
 // saved with what stands in its place, so the group is then ready to play the other way:
 // a replace swaps the two trees, an insert becomes a delete and a delete an insert.
 #include "algebra/commands/steps/recompute.h"
-#include "core/binding.h"
-#include "core/build_knowledge.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/undo_buffer.h"
 #include "editing/undo_group.h"
 

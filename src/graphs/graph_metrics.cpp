@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
 #include "notebook/file_view.h"
-#include "ports/graphics_init.h"
-#include "ports/port.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

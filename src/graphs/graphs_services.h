@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "core/services.h"
 #include "core/zone.h"
 #include "graphs/graph_metrics.h"

@@ -1,7 +1,7 @@
 #include "help/about_box.h"
 
-#include "core/resstrings.h"
-#include "dialogs/dialog_controls.h"
+#include "core/text/resstrings.h"
+#include "dialogs/framework/dialog_controls.h"
 #include "help/help_page.h"
 
 namespace calvora {

@@ -1,8 +1,8 @@
 #include "help/about_pages.h"
 
-#include "dialogs/dialog_controls.h"
-#include "dialogs/dialog_proc.h"
-#include "dialogs/dialog_state.h"
+#include "dialogs/framework/dialog_controls.h"
+#include "dialogs/framework/dialog_proc.h"
+#include "dialogs/framework/dialog_state.h"
 #include "help/help_addresses.h"
 #include "help/help_page.h"
 

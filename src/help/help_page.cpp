@@ -1,7 +1,7 @@
 #include "help/help_page.h"
 
-#include "dialogs/dialog_runner.h"
-#include "dialogs/dialog_state.h"
+#include "dialogs/framework/dialog_runner.h"
+#include "dialogs/framework/dialog_state.h"
 
 namespace calvora {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <span>
 
-#include "dialogs/dialog_bitmap.h"
-#include "dialogs/dialog_proc.h"
+#include "dialogs/framework/dialog_bitmap.h"
+#include "dialogs/framework/dialog_proc.h"
 
 namespace calvora {
 

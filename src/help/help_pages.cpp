@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_controls.h"
+#include "dialogs/framework/dialog_controls.h"
 #include "help/help_addresses.h"
 #include "help/help_frame.h"
 #include "help/help_page.h"

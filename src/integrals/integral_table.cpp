@@ -1,9 +1,9 @@
 #include "integrals/integral_table.h"
 
-#include "core/constructors.h"
-#include "core/declare.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/declare.h"
 #include "core/errors.h"
-#include "core/items.h"
+#include "core/nodes/items.h"
 #include "integrals/rule_notation.h"
 #include "integrals/rule_text.h"
 

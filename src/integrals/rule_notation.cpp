@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "integrals/rule_lexer.h"
 #include "integrals/rule_syntax.h"
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/constructors.h"
-#include "core/declare.h"
-#include "core/items.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/declare.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/plots/curve_item.h"
 
 namespace calvora {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "dialogs/dialog_bitmap.h"
-#include "dialogs/dialog_proc.h"
-#include "dialogs/dialog_runner.h"
+#include "dialogs/framework/dialog_bitmap.h"
+#include "dialogs/framework/dialog_proc.h"
+#include "dialogs/framework/dialog_runner.h"
 #include "lessons/example_step_table.h"
-#include "platform/dialog_host.h"
+#include "platform/dialog_host/dialog_host.h"
 
 namespace calvora {
 

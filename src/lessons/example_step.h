@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "dialogs/dialog_widget.h"
+#include "dialogs/framework/dialog_widget.h"
 
 namespace calvora {
 

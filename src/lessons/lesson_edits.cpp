@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/constructors.h"
-#include "core/equality.h"
-#include "core/items.h"
-#include "core/matcher.h"
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/items.h"
+#include "core/knowledge/matcher.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/unique_tree.h"
 #include "editing/clicks/item_buttons.h"
 #include "editing/undo_buffer.h"
 #include "graphs/model/graph_node.h"

@@ -1,7 +1,7 @@
 #include "lessons/lesson_pause.h"
 
 #include "core/errors.h"
-#include "platform/timed_wait.h"
+#include "platform/windows/timed_wait.h"
 
 namespace calvora {
 

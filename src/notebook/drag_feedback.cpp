@@ -2,7 +2,7 @@
 
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
-#include "ports/region.h"
+#include "ports/ports/region.h"
 
 namespace calvora {
 namespace {

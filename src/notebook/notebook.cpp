@@ -1,9 +1,9 @@
 #include "notebook/notebook.h"
 
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj_lifetime.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/knowledge/theory.h"
 #include "editing/keys/key_state.h"
 #include "editing/undo_buffer.h"
 #include "notebook/current_notebook.h"

@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "core/handle.h"
-#include "core/ostack.h"
+#include "core/nodes/ostack.h"
 #include "core/zone.h"
 #include "editing/selection.h"
 #include "notebook/notebook_settings.h"

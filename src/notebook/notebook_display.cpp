@@ -1,7 +1,7 @@
 #include "notebook/notebook_display.h"
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "display/items/theory_layout.h"
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
@@ -9,7 +9,7 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_settings.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,7 +1,7 @@
 // Painting a notebook into one of its views.
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/knowledge/theory.h"
 #include "editing/highlight.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"

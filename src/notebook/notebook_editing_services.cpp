@@ -1,8 +1,8 @@
 #include "notebook/notebook_editing_services.h"
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
 #include "display/layout/obj_layout.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"

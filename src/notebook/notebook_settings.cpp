@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "notebook/notebook_services.h"
-#include "ports/fonts.h"
-#include "ports/port.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,14 +1,14 @@
 #include "notebook/outline.h"
 
 #include "core/core_services.h"
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"

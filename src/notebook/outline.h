@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 #include "core/zone.h"
 
 namespace calvora {
@@ -23,7 +23,7 @@ inline constexpr int kMsgLockedItemInline = 825;
 
 // The level byte of child i of the container (0 for an empty slot).
 int PropLevel(ObjHandle container, int i);
-// The subtree, row and shown-block walks are the expression core's (core/placement.h).
+// The subtree, row and shown-block walks are the expression core's (core/nodes/placement.h).
 // The row head of the item that holds the node.
 ObjHandle StartOfRowProp(ObjHandle node);
 

@@ -4,9 +4,9 @@
 
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "core/user_abort.h"
 #include "display/layout/obj_layout.h"
 #include "editing/highlight.h"

@@ -2,8 +2,8 @@
 // item (onto its row, indented under it, after its subtree).
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "notebook/drag_feedback.h"

@@ -1,7 +1,7 @@
 #include "shell/product_registry.h"
 
-#include "core/resstrings.h"
-#include "platform/settings.h"
+#include "core/text/resstrings.h"
+#include "platform/system/settings.h"
 
 namespace calvora {
 

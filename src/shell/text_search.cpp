@@ -1,6 +1,6 @@
 #include "shell/text_search.h"
 
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace calvora {
 

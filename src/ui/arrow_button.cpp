@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "platform/arrow_control.h"
-#include "platform/bitmap.h"
-#include "platform/painter_pool.h"
-#include "ports/graphics_init.h"
+#include "platform/dialog_host/arrow_control.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/painter_pool.h"
+#include "ports/ports/graphics_init.h"
 
 namespace calvora {
 

@@ -1,7 +1,7 @@
 #include "ui/cursors.h"
 
-#include "platform/cursor.h"
-#include "platform/cursor_images.h"
+#include "platform/windows/cursor.h"
+#include "platform/windows/cursor_images.h"
 #include "ui/hover_tips.h"
 #include "ui/window.h"
 

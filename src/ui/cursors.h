@@ -6,7 +6,7 @@
 
 namespace calvora {
 
-// The cursor shape (platform/cursor_images.h) of a kind.
+// The cursor shape (platform/windows/cursor_images.h) of a kind.
 int CursorShapeOfKind(int kind);
 
 // Forgets a saved cursor, remembers the kind and shows it over the window under the mouse

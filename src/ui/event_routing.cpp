@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "ports/dc_pool.h"
+#include "ports/ports/dc_pool.h"
 #include "ui/cursors.h"
 #include "ui/hover_tips.h"
 #include "ui/key_target.h"

@@ -3,8 +3,8 @@
 #pragma once
 #include <functional>
 
-#include "platform/region.h"
-#include "platform/window.h"
+#include "platform/surfaces/region.h"
+#include "platform/windows/window.h"
 #include "ui/pane.h"
 
 namespace calvora {

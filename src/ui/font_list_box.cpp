@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/fonts.h"
+#include "platform/surfaces/fonts.h"
 
 namespace calvora {
 

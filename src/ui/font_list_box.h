@@ -1,7 +1,7 @@
 // The font list of the style dialogs: one entry per installed face, in face-name order, each
 // showing its name in its own face.
 #pragma once
-#include "ports/fonts.h"
+#include "ports/ports/fonts.h"
 #include "ui/list_box.h"
 
 namespace calvora {

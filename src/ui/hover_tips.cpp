@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/resstrings.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/tip_window.h"
+#include "core/text/resstrings.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/windows/tip_window.h"
 #include "ui/cursors.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"

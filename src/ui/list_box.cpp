@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "platform/list_control.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/portdc.h"
+#include "platform/dialog_host/list_control.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/portdc.h"
 #include "ui/event_routing.h"
 #include "ui/modal_state.h"
 

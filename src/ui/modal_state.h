@@ -2,7 +2,7 @@
 // one is up), the timer, key translation, hover tips and the abort poll; written by the
 // dialog runner, the message boxes and the mouse-drag loop.
 #pragma once
-#include "platform/message_box.h"
+#include "platform/dialog_host/message_box.h"
 
 namespace calvora {
 

@@ -1,5 +1,5 @@
 // The mouse-drag loop of widgets and what a widget knows of its place on the screen.
-#include "platform/window.h"
+#include "platform/windows/window.h"
 #include "ui/cursors.h"
 #include "ui/event_routing.h"
 #include "ui/hover_tips.h"

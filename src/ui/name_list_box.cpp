@@ -1,12 +1,12 @@
 #include "ui/name_list_box.h"
 
-#include "core/binding.h"
-#include "core/name_text.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "ports/fonts.h"
+#include "core/knowledge/binding.h"
+#include "core/text/name_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "ports/ports/fonts.h"
 
 namespace calvora {
 

@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "core/name_list.h"
+#include "core/knowledge/name_list.h"
 #include "ui/list_box.h"
 
 namespace calvora {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "ports/dc_pool.h"
-#include "ports/graphics_init.h"
-#include "ports/portdc.h"
-#include "ports/region.h"
+#include "ports/ports/dc_pool.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/portdc.h"
+#include "ports/ports/region.h"
 #include "ui/window.h"
 
 namespace calvora {

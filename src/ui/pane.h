@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/zone.h"
-#include "ports/native_port.h"
+#include "ports/ports/native_port.h"
 
 namespace calvora {
 

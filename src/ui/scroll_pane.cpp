@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "platform/screen.h"
-#include "platform/window.h"
+#include "platform/surfaces/screen.h"
+#include "platform/windows/window.h"
 #include "ui/event_routing.h"
 #include "ui/window.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/errors.h"
-#include "ports/dc_pool.h"
-#include "ports/portdc.h"
+#include "ports/ports/dc_pool.h"
+#include "ports/ports/portdc.h"
 #include "ui/event_routing.h"
 #include "ui/hover_tips.h"
 #include "ui/modal_state.h"

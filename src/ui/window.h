@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/message_box.h"
-#include "platform/painter_pool.h"
-#include "platform/window.h"
+#include "platform/dialog_host/message_box.h"
+#include "platform/surfaces/painter_pool.h"
+#include "platform/windows/window.h"
 #include "ui/pane.h"
 #include "ui/window_set.h"
 

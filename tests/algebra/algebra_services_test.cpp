@@ -7,8 +7,8 @@
 
 #include "calc/calc_messages.h"
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

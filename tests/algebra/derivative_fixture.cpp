@@ -1,12 +1,12 @@
 #include "algebra/derivative_fixture.h"
 
-#include "core/binding.h"
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
-#include "core/declare.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/theory.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/declare.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/knowledge/theory.h"
 
 namespace calvora {
 

@@ -5,15 +5,15 @@
 #include <random>
 #include <vector>
 
-#include "calc/calc_bindings.h"
-#include "calc/calculator.h"
-#include "core/constructors.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora::test {

@@ -2,15 +2,15 @@
 
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/record/switches.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "support/tree_builder.h"
 
 namespace calvora::engine_test {

@@ -1,7 +1,7 @@
 // The Bessel functions of complex argument against reference values, against Boost.Math's
 // real-argument functions on the real axis, and against their Wronskians across the plane;
 // and the built-ins BesselJ and BesselY at complex points.
-#include "calc/calc_bessel.h"
+#include "calc/special/calc_bessel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "calc/calc_messages.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "calc_eval_fixture.h"
 #include "core/errors.h"
 

@@ -7,9 +7,9 @@
 #include <limits>
 #include <numbers>
 
-#include "calc/calc_builtins.h"
+#include "calc/builtins/calc_builtins.h"
 #include "calc/calc_messages.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "calc_eval_fixture.h"
 #include "core/errors.h"
 

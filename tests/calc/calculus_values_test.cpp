@@ -7,8 +7,8 @@
 #include <limits>
 #include <numbers>
 
-#include "calc/calc_bindings.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
 #include "calc_eval_fixture.h"
 

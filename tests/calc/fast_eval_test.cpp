@@ -1,19 +1,19 @@
 // The direct evaluator of scalar arithmetic gives the general path's values to the bit,
 // and hands every node it does not handle to the general path, errors included.
-#include "calc/calc_fast_eval.h"
+#include "calc/evaluator/calc_fast_eval.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "calc/calc_bindings.h"
+#include "calc/evaluator/calc_bindings.h"
 #include "calc/calc_messages.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "calc_eval_fixture.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/calc_eval.h"
-#include "calc/calculator.h"
-#include "calc/numeric_integration.h"
+#include "calc/evaluator/calc_eval.h"
+#include "calc/evaluator/calculator.h"
+#include "calc/numeric/numeric_integration.h"
 #include "calc_eval_fixture.h"
 #include "core/errors.h"
 

@@ -2,20 +2,20 @@
 // read from the knowledge tables, built-ins named through the root's declarations.
 #include <gtest/gtest.h>
 
-#include "calc/calc_commands.h"
+#include "calc/evaluator/calc_commands.h"
 #include "calc/calc_messages.h"
-#include "calc/calc_stack.h"
-#include "calc/calculator.h"
-#include "core/build_knowledge.h"
-#include "core/declare.h"
+#include "calc/values/calc_stack.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/knowledge/declare.h"
 #include "core/core_services.h"
 #include "core/services.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/calc_builtins.h"
-#include "calc/calc_value.h"
+#include "calc/builtins/calc_builtins.h"
+#include "calc/values/calc_value.h"
 
 namespace calvora {
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "calc/calc_services.h"
-#include "calc/calc_commands.h"
+#include "calc/evaluator/calc_commands.h"
 #include "calc/calc_messages.h"
-#include "calc/calc_value_tree.h"
-#include "calc/uncalculate.h"
+#include "calc/values/calc_value_tree.h"
+#include "calc/values/uncalculate.h"
 #include "calc_eval_fixture.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/services.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "core/decl_questions.h"
+#include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
-#include "core/declare.h"
+#include "core/knowledge/declare.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "core/handle.h"
-#include "core/items.h"
-#include "core/obj_lifetime.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/knowledge/theory.h"
 
 namespace calvora::test {
 

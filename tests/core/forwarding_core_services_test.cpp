@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/decl_questions.h"
-#include "core/name_list.h"
+#include "core/knowledge/decl_questions.h"
+#include "core/knowledge/name_list.h"
 #include "core/zone.h"
 
 namespace calvora {

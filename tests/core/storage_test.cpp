@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/block_alloc.h"
+#include "core/nodes/block_alloc.h"
 #include "core/errors.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj_storage.h"
 #include "check_log.h"
 
 namespace calvora {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/encode.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/knowledge/encode.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
 #include "check_log.h"
 #include "support/tree_builder.h"
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/block_alloc.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/block_alloc.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/block_alloc.h"
-#include "core/constructors.h"
-#include "core/equality.h"
+#include "core/nodes/block_alloc.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_tree.h"
+#include "core/nodes/items.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
 #include "check_log.h"
 #include "support/tree_builder.h"
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "dialogs/dialog_reset.h"
-#include "dialogs/dialog_runner.h"
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
-#include "platform/screen.h"
+#include "dialogs/framework/dialog_reset.h"
+#include "dialogs/framework/dialog_runner.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/dialog_host/dialog_template.h"
+#include "platform/surfaces/screen.h"
 
 namespace calvora::testing {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/resstrings.h"
-#include "platform/message_box.h"
+#include "core/text/resstrings.h"
+#include "platform/dialog_host/message_box.h"
 
 namespace calvora {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/fake_menu_services.h"
-#include "dialogs/font_dialog_list.h"
-#include "platform/fonts.h"
-#include "ports/fonts.h"
-#include "platform/list_control.h"
+#include "dialogs/dialogs/font_dialog_list.h"
+#include "platform/surfaces/fonts.h"
+#include "ports/ports/fonts.h"
+#include "platform/dialog_host/list_control.h"
 
 namespace calvora::testing {
 

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "support/core_doubles.h"

@@ -2,7 +2,7 @@
 // pressed look and result of a button drawn in such a view.
 #include <gtest/gtest.h>
 
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "display/display_fixture.h"
 #include "display/display_services.h"
 #include "display/views/expression_view.h"

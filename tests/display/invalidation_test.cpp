@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "core/constructors.h"
-#include "core/decl.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj_tree.h"
 #include "display/invalidation/invalidation.h"
 #include "display/item_fixture.h"
 #include "display/layout/obj_layout.h"

@@ -1,15 +1,15 @@
 #include "display/item_fixture.h"
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "display/items/theory_layout.h"
 #include "display/layout/obj_layout.h"
-#include "ports/pixmap.h"
-#include "ports/port.h"
+#include "ports/ports/pixmap.h"
+#include "ports/ports/port.h"
 
 namespace calvora::display_test {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "algebra/record/conclusion.h"
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/items.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 #include "display/item_fixture.h"
 #include "display/items/item_icons.h"
 #include "display/layout/obj_layout.h"

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
-#include "core/items.h"
+#include "core/nodes/items.h"
 #include "display/display_services.h"
 #include "display/invalidation/invalidation.h"
 #include "display/item_fixture.h"
 #include "display/items/theory_layout.h"
 #include "display/layout/obj_layout.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora::display_test {
 namespace {

@@ -2,9 +2,9 @@
 // checked against the arguments, and drawing from the records.
 #include <gtest/gtest.h>
 
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj_traits.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_traits.h"
 #include "display/item_fixture.h"
 #include "display/items/item_sentences.h"
 #include "display/items/sentence_layout.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constructors.h"
-#include "core/decl.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
 #include "display/display_fixture.h"
 #include "display/handlers/names.h"
 #include "display/handlers/numbers.h"

@@ -7,7 +7,7 @@
 
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
-#include "core/items.h"
+#include "core/nodes/items.h"
 #include "display/display_fixture.h"
 
 namespace calvora::display_test {

@@ -8,7 +8,7 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "core/services.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"

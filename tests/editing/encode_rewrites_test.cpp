@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "editing/editing_fixture.h"
 #include "editing/undo_buffer.h"
 #include "support/tree_builder.h"

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/placement.h"
-#include "core/unique_tree.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/placement.h"
+#include "core/nodes/unique_tree.h"
 #include "editing/editing_fixture.h"
 #include "editing/selection.h"
 #include "ports/check_log.h"
 #include "ports/image_port.h"
-#include "ports/region.h"
+#include "ports/ports/region.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

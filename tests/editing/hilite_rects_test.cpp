@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_settings.h"
 #include "display/layout/obj_layout.h"
 #include "editing/selection.h"

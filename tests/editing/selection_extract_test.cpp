@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "core/decl.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/selection.h"
 #include "editing/selection_extract.h"
 #include "editing/selection_matrix.h"

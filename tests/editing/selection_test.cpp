@@ -7,8 +7,8 @@
 
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "editing/selection.h"
 #include "core/services.h"
 #include "editing/editing_services.h"

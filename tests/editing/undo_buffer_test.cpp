@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "editing/editing_fixture.h"
 #include "ports/check_log.h"
 #include "support/tree_builder.h"

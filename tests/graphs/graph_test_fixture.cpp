@@ -1,9 +1,9 @@
 #include "graphs/graph_test_fixture.h"
 
-#include "core/builtin_table.h"
-#include "core/constructors.h"
-#include "core/declare.h"
-#include "core/obj.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/declare.h"
+#include "core/nodes/obj.h"
 #include "editing/undo_buffer.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"

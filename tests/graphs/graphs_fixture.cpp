@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "calc/calc_bindings.h"
-#include "calc/calc_stack.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/values/calc_stack.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "editing/selection.h"
 #include "graphs/drawing/graph_image.h"
 #include "notebook/current_notebook.h"

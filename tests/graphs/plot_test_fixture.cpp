@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_settings.h"
 #include "graphs/model/graph_transform.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/dialog_state.h"
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
+#include "dialogs/framework/dialog_state.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/dialog_host/dialog_template.h"
 
 namespace calvora {
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/dialog_state.h"
+#include "dialogs/framework/dialog_state.h"
 #include "help/about_pages.h"
 #include "help/help_addresses.h"
 #include "help/palette_legends.h"
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/dialog_host/dialog_template.h"
 
 namespace calvora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "integrals/rule_notation.h"
 #include "integrals/rule_syntax.h"
 

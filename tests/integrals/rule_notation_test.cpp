@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

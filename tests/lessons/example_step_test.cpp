@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/dialog_bitmap.h"
+#include "dialogs/framework/dialog_bitmap.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/dialog_state.h"
+#include "dialogs/framework/dialog_state.h"
 #include "lessons/example_step_table.h"
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/dialog_host/dialog_template.h"
 #include "support/png_decode.h"
 
 namespace calvora {

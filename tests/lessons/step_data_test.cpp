@@ -9,16 +9,16 @@
 #include <set>
 #include <string>
 
-#include "dialogs/dialog_bitmap.h"
-#include "dialogs/dialog_bitmap_loader.h"
+#include "dialogs/framework/dialog_bitmap.h"
+#include "dialogs/framework/dialog_bitmap_loader.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/dialog_runner.h"
+#include "dialogs/framework/dialog_runner.h"
 #include "lessons/example_step.h"
 #include "lessons/example_step_table.h"
 #include "lessons/lesson_script.h"
-#include "platform/codepage.h"
-#include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
+#include "platform/system/codepage.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/dialog_host/dialog_template.h"
 
 namespace calvora {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "algebra/algebra_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "core/core_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"

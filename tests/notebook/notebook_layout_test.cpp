@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "display/layout/obj_layout.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"

@@ -7,7 +7,7 @@
 
 #include "algebra/record/switches.h"
 #include "display/pictures/item_state.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixmap.h"
 #include "editing/highlight.h"
 #include "notebook/notebook_menu_state.h"
 #include "notebook_fakes.h"

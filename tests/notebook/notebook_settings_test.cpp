@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "notebook/notebook_settings.h"
 #include "notebook_fakes.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/port.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/port.h"
 #include "support/test_ports.h"
 
 namespace calvora {

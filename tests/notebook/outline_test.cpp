@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/selection.h"
 #include "notebook/drag_feedback.h"
 #include "notebook/notebook.h"

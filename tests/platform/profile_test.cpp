@@ -1,4 +1,4 @@
-#include "platform/private_profile.h"
+#include "platform/system/private_profile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

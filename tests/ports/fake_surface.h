@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
-#include "ports/dc_pool.h"
-#include "ports/portdc.h"
+#include "platform/surfaces/surface.h"
+#include "ports/ports/dc_pool.h"
+#include "ports/ports/portdc.h"
 
 namespace calvora::testing {
 

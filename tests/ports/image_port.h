@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/bitmap.h"
-#include "ports/native_port.h"
-#include "ports/portdc.h"
+#include "platform/surfaces/bitmap.h"
+#include "ports/ports/native_port.h"
+#include "ports/ports/portdc.h"
 #include "support/golden_image.h"
 
 namespace calvora::testing {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ports/image_port.h"
-#include "ports/region.h"
+#include "ports/ports/region.h"
 
 namespace calvora {
 namespace {

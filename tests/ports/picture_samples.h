@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora::testing {
 

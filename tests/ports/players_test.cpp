@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/painter_pool.h"
-#include "ports/emf_player.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/pict_port.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/painter_pool.h"
+#include "ports/metafiles/emf_player.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/metafiles/pict_port.h"
 #include "ports/picture_samples.h"
-#include "ports/wmf_player.h"
+#include "ports/metafiles/wmf_player.h"
 
 namespace calvora {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "platform/settings.h"
+#include "platform/system/settings.h"
 #include "shell/startup/startup_test_support.h"
 
 namespace calvora {

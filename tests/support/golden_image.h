@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/bitmap.h"
+#include "platform/surfaces/bitmap.h"
 
 namespace calvora::testing {
 

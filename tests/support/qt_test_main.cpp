@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/test_application.h"
+#include "platform/windows/test_application.h"
 
 namespace {
 

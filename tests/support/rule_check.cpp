@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "integrals/rule_notation.h"
 #include "support/rule_eval.h"
 

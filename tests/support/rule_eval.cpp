@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 
 namespace calvora::test {
 namespace {

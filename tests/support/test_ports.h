@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora::testing {
 

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/items.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/items.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "list_box_fixture.h"
-#include "platform/arrow_control.h"
-#include "platform/bitmap.h"
-#include "platform/painter_pool.h"
+#include "platform/dialog_host/arrow_control.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/painter_pool.h"
 
 namespace calvora {
 namespace {

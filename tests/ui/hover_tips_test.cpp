@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "core/services.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/tip_window.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/windows/tip_window.h"
 #include "ui/cursors.h"
 #include "ui/pane_fixture.h"
 #include "ui/ui_services_fake.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/fonts.h"
-#include "platform/list_control.h"
-#include "platform/painter_pool.h"
-#include "platform/screen.h"
-#include "ports/graphics_init.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/fonts.h"
+#include "platform/dialog_host/list_control.h"
+#include "platform/surfaces/painter_pool.h"
+#include "platform/surfaces/screen.h"
+#include "ports/ports/graphics_init.h"
 #include "ui/list_box.h"
 #include "ui/modal_state.h"
 

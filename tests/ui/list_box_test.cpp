@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "list_box_fixture.h"
-#include "ports/fonts.h"
-#include "ports/portdc.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/portdc.h"
 #include "ui/event_routing.h"
 
 namespace calvora {

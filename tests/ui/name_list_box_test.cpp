@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/build_knowledge.h"
-#include "core/declare.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/knowledge/declare.h"
 #include "core/core_services.h"
-#include "core/items.h"
-#include "core/name_text.h"
-#include "core/obj_lifetime.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/text/name_text.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/placement.h"
 #include "core/services.h"
-#include "core/theory.h"
+#include "core/knowledge/theory.h"
 #include "list_box_fixture.h"
 #include "support/tree_builder.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/application.h"
-#include "platform/bitmap.h"
-#include "platform/painter_pool.h"
+#include "platform/windows/application.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/painter_pool.h"
 #include "ui/event_routing.h"
 #include "ui/pane_fixture.h"
 #include "ui/window.h"

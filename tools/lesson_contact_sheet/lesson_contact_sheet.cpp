@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_bitmap_loader.h"
+#include "dialogs/framework/dialog_bitmap_loader.h"
 #include "lessons/example_step.h"
 #include "lessons/example_step_table.h"
-#include "platform/dialog_host.h"
-#include "platform/test_application.h"
-#include "ports/graphics_init.h"
-#include "ports/png_writer.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/windows/test_application.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/writers/png_writer.h"
 #include "support/png_decode.h"
 
 namespace {

@@ -18,18 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "display/layout/obj_layout.h"
-#include "platform/test_application.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/pixmap.h"
-#include "ports/port.h"
-#include "ports/xpm_image.h"
+#include "platform/windows/test_application.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/pixmap.h"
+#include "ports/ports/port.h"
+#include "ports/writers/xpm_image.h"
 #include "support/tree_builder.h"
 
 namespace calvora::lesson_pictures {

@@ -9,7 +9,7 @@
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "core/forwarding_core_services.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "core/services.h"
 #include "editing/editing_services.h"
 #include "editing/encode_rewrites.h"
@@ -21,8 +21,8 @@
 #include "notebook/file/string_stream.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
-#include "platform/codepage.h"
-#include "platform/test_application.h"
+#include "platform/system/codepage.h"
+#include "platform/windows/test_application.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

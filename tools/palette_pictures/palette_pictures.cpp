@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "display/layout/obj_layout.h"
@@ -23,11 +23,11 @@
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_tables.h"
 #include "palette_picture_recipes.h"
-#include "platform/test_application.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/pixmap.h"
-#include "ports/port.h"
+#include "platform/windows/test_application.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/pixmap.h"
+#include "ports/ports/port.h"
 #include "support/tree_builder.h"
 
 namespace calvora::pictures {

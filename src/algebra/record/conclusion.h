@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "core/items.h"
+#include "core/nodes/items.h"
 
 namespace calvora {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "algebra/record/conclusion.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/resstrings.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/text/resstrings.h"
 
 namespace calvora {
 namespace {

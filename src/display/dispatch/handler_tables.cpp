@@ -2,7 +2,7 @@
 // and those of the items of a notebook (statements, sentences, frames, containers). Every
 // type of the node list without a handler of its own falls back to the default entry
 // (UnSize, UnDraw).
-#include "core/obj_types.h"
+#include "core/nodes/obj_types.h"
 #include "display/handlers/big_operators.h"
 #include "display/handlers/names.h"
 #include "display/handlers/numbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "display/handlers/big_operators.h"
 #include "display/handlers/handler_support.h"
 #include "display/handlers/structures.h"

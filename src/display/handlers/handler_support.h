@@ -1,11 +1,11 @@
 // Small helpers shared by the size and draw handlers.
 #pragma once
 #include "core/handle.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "core/zone.h"
 #include "display/display_context.h"
 #include "display/layout/obj_layout.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

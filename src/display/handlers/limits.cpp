@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/constructors.h"
-#include "core/resstrings.h"
+#include "core/nodes/constructors.h"
+#include "core/text/resstrings.h"
 #include "display/handlers/big_operators.h"
 #include "display/handlers/handler_support.h"
 #include "display/handlers/structures.h"

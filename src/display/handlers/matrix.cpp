@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "display/handlers/handler_support.h"
 #include "display/handlers/operator_rows.h"
 #include "display/handlers/structures.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/declare.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/knowledge/declare.h"
 #include "display/display_services.h"
 #include "display/handlers/handler_support.h"
 #include "display/text/symbol_text.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "display/handlers/handler_support.h"
 #include "display/text/symbol_text.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "algebra/record/step.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj_traits.h"
 #include "display/handlers/handler_support.h"
 #include "display/layout/parens.h"
 #include "display/text/symbol_text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/obj_traits.h"
+#include "core/nodes/obj_traits.h"
 #include "display/handlers/handler_support.h"
 
 namespace calvora {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/decl.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "display/display_services.h"
 #include "display/items/text_items.h"
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

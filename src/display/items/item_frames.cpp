@@ -4,7 +4,7 @@
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
 #include "display/items/text_items.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

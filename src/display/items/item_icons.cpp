@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/obj_types.h"
-#include "ports/port.h"
+#include "core/nodes/obj_types.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/decl.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "display/display_services.h"
 #include "display/handlers/names.h"
 #include "display/items/outline_rule.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "display/display_services.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/resstrings.h"
+#include "core/nodes/obj.h"
+#include "core/text/resstrings.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
 #include "display/layout/parens.h"
-#include "ports/graphics_init.h"
-#include "ports/port.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "display/display_context.h"
 #include "display/items/item_icons.h"
 #include "display/pictures/item_state.h"

@@ -5,17 +5,17 @@
 
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/resstrings.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/text/resstrings.h"
 #include "display/display_services.h"
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
 #include "display/layout/obj_layout.h"
 #include "display/pictures/cached_drawing.h"
-#include "ports/native_port.h"
-#include "ports/port.h"
-#include "ports/wrapped_text.h"
+#include "ports/ports/native_port.h"
+#include "ports/ports/port.h"
+#include "ports/ports/wrapped_text.h"
 
 namespace calvora {
 

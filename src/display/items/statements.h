@@ -4,7 +4,7 @@
 #pragma once
 #include "core/handle.h"
 #include "display/display_context.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
 #include "display/layout/obj_layout.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

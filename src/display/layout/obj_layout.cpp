@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "core/user_abort.h"
 #include "display/layout/parens.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

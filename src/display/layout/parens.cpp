@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "ports/port.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -4,7 +4,7 @@
 
 #include "display/display_services.h"
 #include "display/pictures/item_state.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 

@@ -1,7 +1,7 @@
 #include "display/pictures/pixmap_cache.h"
 
-#include "ports/pixel_format.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixel_format.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 

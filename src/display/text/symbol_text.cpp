@@ -4,8 +4,8 @@
 
 #include "display/display_services.h"
 #include "display/text/symbol_codes.h"
-#include "ports/font_cache.h"
-#include "ports/port.h"
+#include "ports/ports/font_cache.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

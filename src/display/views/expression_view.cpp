@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/port.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/binding.h"
-#include "core/constructors.h"
+#include "core/knowledge/binding.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
 #include "display/layout/parens.h"
@@ -18,7 +18,7 @@
 #include "editing/hilite_offsets.h"
 #include "editing/selection.h"
 #include "editing/selection_matrix.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

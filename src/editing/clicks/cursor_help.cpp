@@ -1,7 +1,7 @@
 #include "editing/clicks/cursor_help.h"
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "editing/clicks/cursor_rules.h"
 #include "editing/highlight.h"
 

@@ -5,7 +5,7 @@
 #include "editing/clicks/click_context.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
-#include "ports/pixel_format.h"
+#include "ports/ports/pixel_format.h"
 
 namespace calvora {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "core/zone.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -1,9 +1,9 @@
 #include "editing/clicks/notebook_press.h"
 
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/drag_selection.h"
 #include "editing/editing_services.h"

@@ -1,9 +1,9 @@
 #include "editing/clicks/rclick_obj.h"
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
 #include "display/display_services.h"
 #include "display/layout/parens.h"
 #include "editing/clicks/click_obj.h"
@@ -12,7 +12,7 @@
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,8 +1,8 @@
 #include "editing/clicks/track_button.h"
 
 #include "editing/editing_services.h"
-#include "ports/port.h"
-#include "ports/region.h"
+#include "ports/ports/port.h"
+#include "ports/ports/region.h"
 
 namespace calvora {
 namespace {

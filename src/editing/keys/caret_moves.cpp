@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "display/layout/obj_layout.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"

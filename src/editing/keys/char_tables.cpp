@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "core/name_text.h"
+#include "core/text/name_text.h"
 
 namespace calvora {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "core/placement.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/placement.h"
+#include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
 #include "editing/editing_services.h"
 #include "editing/keys/char_tables.h"

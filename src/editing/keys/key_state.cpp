@@ -1,11 +1,11 @@
 #include "editing/keys/key_state.h"
 
 #include "core/errors.h"
-#include "core/knowledge.h"
-#include "core/tree_height.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
+#include "core/knowledge/knowledge.h"
+#include "core/nodes/tree_height.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 #include "editing/keys/command_codes.h"
 
 namespace calvora {

@@ -46,7 +46,7 @@ class ScopedKeyRecording {
   bool undo_, quiet_;
 };
 
-// Typing cannot grow the tree past the shared height bound (core/tree_height.h): a key that
+// Typing cannot grow the tree past the shared height bound (core/nodes/tree_height.h): a key that
 // would put another level above or below `node` when the tree through it is already at the
 // bound raises 636 in a replay (undo off, as a file's body replays) and 676 when typed (the
 // notebook reader takes twice as many open parentheses, so whatever a replay builds is

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/editing_services.h"
 #include "editing/keys/char_tables.h"
 #include "editing/keys/command_codes.h"

@@ -3,13 +3,13 @@
 // (an exponent, a fraction's part, parentheses) unless typing is linear.
 #include <cstring>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "display/layout/parens.h"
 #include "editing/editing_services.h"
 #include "editing/keys/char_tables.h"

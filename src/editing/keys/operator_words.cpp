@@ -2,9 +2,9 @@
 // two stars ...) and the function words that type templates before an opening bracket.
 #include <cstring>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/keys/obj_edit.h"
 

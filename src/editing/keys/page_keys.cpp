@@ -3,11 +3,11 @@
 // item a window's height above or below the caret. The view follows the caret.
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "core/core_services.h"
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 #include "display/layout/obj_layout.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"

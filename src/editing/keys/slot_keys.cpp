@@ -3,13 +3,13 @@
 // that need no new node.
 #include <cstring>
 
-#include "core/constructors.h"
-#include "core/core_commands.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/core_commands.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "display/layout/parens.h"
 #include "editing/editing_services.h"
 #include "editing/keys/command_codes.h"

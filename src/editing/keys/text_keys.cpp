@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/binding.h"
-#include "core/constructors.h"
+#include "core/knowledge/binding.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_traits.h"
 #include "editing/editing_services.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"

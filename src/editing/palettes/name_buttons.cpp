@@ -1,15 +1,15 @@
 #include "editing/palettes/name_buttons.h"
 
 #include "core/core_services.h"
-#include "core/decl.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "display/handlers/names.h"
 #include "display/text/symbol_text.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

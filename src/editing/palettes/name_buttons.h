@@ -8,7 +8,7 @@
 #include "core/handle.h"
 #include "core/zone.h"
 #include "editing/declared_names.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/core_services.h"
-#include "core/decl.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "editing/palettes/name_buttons.h"
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_layouts.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "editing/palettes/name_buttons.h"
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_tables.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -7,7 +7,7 @@
 #include "core/zone.h"
 #include "editing/palettes/palette_fonts.h"
 #include "editing/palettes/palette_grid.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

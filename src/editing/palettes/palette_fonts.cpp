@@ -1,6 +1,6 @@
 #include "editing/palettes/palette_fonts.h"
 
-#include "ports/fonts.h"
+#include "ports/ports/fonts.h"
 
 namespace calvora {
 

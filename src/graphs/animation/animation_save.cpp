@@ -6,11 +6,11 @@
 
 #include "core/errors.h"
 #include "graphs/graphs_services.h"
-#include "ports/animator.h"
-#include "ports/gif_writer.h"
-#include "ports/mng_writer.h"
-#include "ports/mov_writer.h"
-#include "ports/pixmap.h"
+#include "ports/writers/animator.h"
+#include "ports/writers/gif_writer.h"
+#include "ports/writers/mng_writer.h"
+#include "ports/writers/mov_writer.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

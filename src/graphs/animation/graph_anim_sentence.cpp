@@ -1,9 +1,9 @@
 #include "graphs/animation/graph_anim_sentence.h"
 
 #include "core/core_services.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "editing/undo_buffer.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/animation/graph_animation_sync.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "core/user_abort.h"
 #include "graphs/animation/graph_animation_frame.h"
 #include "graphs/drawing/graph_image.h"
@@ -21,7 +21,7 @@
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

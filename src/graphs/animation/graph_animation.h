@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 #include "core/handle.h"
 #include "core/zone.h"
 #include "graphs/drawing/graph_draw.h"  // kMsgClickToAnimate

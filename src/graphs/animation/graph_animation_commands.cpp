@@ -1,15 +1,15 @@
 #include "graphs/animation/graph_animation_commands.h"
 
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/independence.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/knowledge/independence.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "core/user_abort.h"
 #include "editing/selection.h"
 #include "graphs/animation/animation_save.h"
@@ -22,7 +22,7 @@
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

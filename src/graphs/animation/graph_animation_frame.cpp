@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
-#include "core/resstrings.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
+#include "core/text/resstrings.h"
+#include "core/knowledge/theory.h"
 #include "core/user_abort.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/graph_draw.h"
@@ -21,8 +21,8 @@
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "notebook/notebook.h"
-#include "ports/pixmap.h"
-#include "ports/port.h"
+#include "ports/ports/pixmap.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

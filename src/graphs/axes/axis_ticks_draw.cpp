@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculator.h"
-#include "core/obj.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
 #include "graphs/graph_draw_context.h"
 
 namespace calvora {

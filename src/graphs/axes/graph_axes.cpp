@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
@@ -18,7 +18,7 @@
 #include "graphs/model/plot_item_colour.h"
 #include "graphs/scales/tick_label.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

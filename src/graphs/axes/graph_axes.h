@@ -5,9 +5,9 @@
 // The tail holds the sides button (menu 82), the colour button (menu 101) and the colour.
 #pragma once
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "core/zone.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

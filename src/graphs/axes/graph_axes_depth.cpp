@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculator.h"
-#include "core/obj.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
 #include "graphs/axes/axis_ticks_draw.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_axes_draw.h"
@@ -17,7 +17,7 @@
 #include "graphs/sampling/curve_parameter.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,8 +1,8 @@
 #include "graphs/axes/graph_axes_draw.h"
 
-#include "calc/calculator.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "display/display_services.h"
 #include "display/display_settings.h"
 #include "graphs/axes/axis_ticks_draw.h"
@@ -11,9 +11,9 @@
 #include "graphs/model/plot_menus.h"
 #include "graphs/plots/curve_draw.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/pict_port.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/metafiles/pict_port.h"
 
 namespace calvora {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
-#include "ports/color.h"
+#include "core/nodes/menu_button.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -1,6 +1,6 @@
 #include "graphs/axes/graph_grid_depth.h"
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/projection.h"
@@ -10,7 +10,7 @@
 #include "graphs/sampling/curve_parameter.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/axes/axis_ticks_draw.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/graph_draw_context.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include "core/handle.h"
 #include "graphs/scales/tick_range.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

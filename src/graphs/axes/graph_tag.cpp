@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/plot_item_colour.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
@@ -13,7 +13,7 @@
 #include "graphs/render/depth_elements.h"
 #include "graphs/render/depth_key.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -2,12 +2,12 @@
 // points carried between two and three dimensions.
 #include "graphs/commands/graph_drop_copy.h"
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "graphs/commands/new_graph_items_common.h"
 #include "graphs/model/graph_node.h"
 

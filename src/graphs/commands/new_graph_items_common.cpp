@@ -1,8 +1,8 @@
 #include "graphs/commands/new_graph_items_common.h"
 
-#include "core/constructors.h"
-#include "core/declare.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/declare.h"
+#include "core/nodes/obj_lifetime.h"
 #include "graphs/model/graph_node.h"
 
 namespace calvora::new_graph {

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
-#include "ports/native_port.h"
-#include "ports/port.h"
-#include "ports/wrapped_text.h"
+#include "ports/ports/native_port.h"
+#include "ports/ports/port.h"
+#include "ports/ports/wrapped_text.h"
 
 namespace calvora {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
-#include "core/resstrings.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
+#include "core/text/resstrings.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/drawing/graph_layout.h"
@@ -16,8 +16,8 @@
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
-#include "ports/pixmap.h"
-#include "ports/port.h"
+#include "ports/ports/pixmap.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "core/user_abort.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_axes_depth.h"
@@ -38,7 +38,7 @@
 #include "graphs/sampling/plot_grid.h"
 #include "graphs/sampling/plot_points.h"
 #include "notebook/notebook.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

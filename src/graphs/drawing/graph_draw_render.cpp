@@ -2,12 +2,12 @@
 // statement whose reads are recorded, the error box in their place when they raise, then
 // the border.
 #include "algebra/commands/steps/recompute.h"
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
-#include "core/knowledge.h"
-#include "core/placement.h"
-#include "core/resstrings.h"
-#include "core/theory.h"
+#include "core/knowledge/knowledge.h"
+#include "core/nodes/placement.h"
+#include "core/text/resstrings.h"
+#include "core/knowledge/theory.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
@@ -15,7 +15,7 @@
 #include "graphs/model/graph_transform.h"
 #include "graphs/motion/animation_state.h"
 #include "notebook/notebook.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -5,7 +5,7 @@
 #include "graphs/graph_draw_context.h"
 #include "graphs/graph_metrics.h"
 #include "graphs/model/graph_node.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

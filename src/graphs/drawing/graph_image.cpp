@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_types.h"
-#include "ports/pixmap.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_types.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 #include "editing/highlight.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image.h"
@@ -12,8 +12,8 @@
 #include "graphs/model/graph_node.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
-#include "ports/pixel_format.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixel_format.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

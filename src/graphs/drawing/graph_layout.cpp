@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/obj_storage.h"
+#include "core/nodes/obj_storage.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_metrics.h"
 #include "graphs/model/graph_node.h"

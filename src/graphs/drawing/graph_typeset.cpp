@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
 #include "display/display_services.h"
 #include "display/items/sentence_layout.h"
 #include "display/items/theory_layout.h"

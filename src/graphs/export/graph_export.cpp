@@ -3,17 +3,17 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "graphs/export/graph_picture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "core/io/stream_file.h"
-#include "ports/port.h"
-#include "ports/postscript_fonts.h"
-#include "ports/postscript_port.h"
-#include "ports/postscript_sink.h"
+#include "ports/ports/port.h"
+#include "ports/ports/postscript_fonts.h"
+#include "ports/ports/postscript_port.h"
+#include "ports/ports/postscript_sink.h"
 
 namespace calvora {
 namespace {

@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_transform.h"
-#include "ports/graphics_init.h"
-#include "ports/pict_port.h"
-#include "ports/pixel_format.h"
-#include "ports/pixmap.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/metafiles/pict_port.h"
+#include "ports/ports/pixel_format.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

@@ -2,9 +2,9 @@
 #include <span>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
 #include "core/user_abort.h"
 #include "graphs/export/vrml_export.h"
 #include "graphs/model/graph_lookup.h"

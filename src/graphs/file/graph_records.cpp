@@ -3,15 +3,15 @@
 #include <charconv>
 #include <string>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/io/stream.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "core/placement.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/placement.h"
+#include "core/nodes/unique_tree.h"
 #include "editing/selection.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"

@@ -1,8 +1,8 @@
 #include "graphs/file/sample_records.h"
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "editing/selection.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/notebook_reader.h"

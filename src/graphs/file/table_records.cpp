@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/io/stream.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "editing/selection.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_cells.h"

@@ -3,7 +3,7 @@
 // release that neither moved nor lasted starts the animation of an animatable graph.
 #include <cstdlib>
 
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image_render.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/core_services.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "core/core_services.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 #include "editing/undo_buffer.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_image.h"

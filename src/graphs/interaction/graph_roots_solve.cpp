@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calc_bindings.h"
-#include "calc/calc_compiled.h"
-#include "calc/calc_nodes.h"
-#include "calc/calc_value.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calc_compiled.h"
+#include "calc/evaluator/calc_nodes.h"
+#include "calc/values/calc_value.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 #include "core/user_abort.h"
 
 namespace calvora {

@@ -2,7 +2,7 @@
 // ranges are set to the rectangle selected.
 #include <algorithm>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"

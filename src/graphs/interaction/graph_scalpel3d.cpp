@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/graph_image_render.h"
 #include "graphs/drawing/redraw_queue.h"
@@ -15,7 +15,7 @@
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/motion/spin_state.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,7 +1,7 @@
 // The colour rules of surface cells: clamping, blending two colours, the hue wheel, the
 // seven five-stop colour schemes and the five direct colour models.
 #pragma once
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

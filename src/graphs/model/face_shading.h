@@ -1,7 +1,7 @@
 // Light and shade of a 3-D surface face from the view coordinates of its four corners, kept
 // at indices 0-3 (in grid order) by the last projections.
 #pragma once
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

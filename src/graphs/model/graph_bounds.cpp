@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/builtin_table.h"
-#include "core/obj_storage.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/obj_storage.h"
 #include "graphs/model/graph_transform.h"
 
 namespace calvora {

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "algebra/record/conclusion.h"
-#include "calc/calc_value_tree.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
+#include "calc/values/calc_value_tree.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_settings.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "core/zone.h"
 
 namespace calvora {

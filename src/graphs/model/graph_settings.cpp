@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "graphs/model/graph_node.h"
 
 namespace calvora {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
+#include "core/knowledge/theory.h"
 #include "graphs/model/graph_fixed.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_settings.h"

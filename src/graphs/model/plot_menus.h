@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/menu_button.h"
-#include "ports/color.h"
+#include "core/nodes/menu_button.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

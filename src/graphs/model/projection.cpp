@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/calc_nodes.h"
-#include "calc/calculator.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
+#include "calc/evaluator/calc_nodes.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 #include "core/user_abort.h"
 #include "graphs/model/graph_transform.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "calc/calc_compiled.h"
+#include "calc/evaluator/calc_compiled.h"
 #include "core/handle.h"
 #include "core/zone.h"
 #include "graphs/model/graph_fixed.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "graphs/model/colour_ramps.h"
 
 namespace calvora {

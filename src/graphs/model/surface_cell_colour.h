@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <limits>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 
 namespace calvora {
 

@@ -2,9 +2,9 @@
 
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/motion/animation_given.h"
 #include "graphs/motion/spin_state.h"

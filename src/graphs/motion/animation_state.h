@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 #include "core/handle.h"
 #include "core/zone.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 

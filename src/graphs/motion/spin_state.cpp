@@ -1,6 +1,6 @@
 #include "graphs/motion/spin_state.h"
 
-#include "core/placement.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

@@ -1,6 +1,6 @@
 #include "graphs/plots/contour_draw.h"
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "core/user_abort.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/plots/contour_item.h"
@@ -8,7 +8,7 @@
 #include "graphs/plots/implicit_curve.h"
 #include "graphs/render/depth_key.h"
 #include "graphs/sampling/plot_grid.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,8 +1,8 @@
 #include "graphs/model/plot_menus.h"
 #include "graphs/plots/contour_item.h"
 
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/model/plot_item_colour.h"
 #include "graphs/sampling/plot_grid.h"
 

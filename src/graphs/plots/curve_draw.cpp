@@ -8,7 +8,7 @@
 #include "graphs/sampling/curve_parameter.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

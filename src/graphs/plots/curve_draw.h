@@ -2,7 +2,7 @@
 // lifted across samples that cannot be shown, so a pole or a jump is never joined.
 #pragma once
 #include "core/handle.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

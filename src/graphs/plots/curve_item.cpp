@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/plot_menus.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/obj.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
 #include "core/user_abort.h"
 #include "core/zone.h"
 #include "graphs/graph_draw_context.h"
@@ -14,7 +14,7 @@
 #include "graphs/render/curve_line_style.h"
 #include "graphs/sampling/plot_grid.h"
 #include "graphs/scales/grid_range.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

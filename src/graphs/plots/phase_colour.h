@@ -1,7 +1,7 @@
 // The colour wheel by phase: the colour of a complex value x + iy, used for complex surface
 // cells and for the bars of complex tables.
 #pragma once
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -1,6 +1,6 @@
 #include "graphs/plots/scatter_depth.h"
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/model/projection.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/scatter_marker.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "core/user_abort.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/graph_node.h"

@@ -4,8 +4,8 @@
 // point, in lattice order); the tail its marker, colour and colour bytes.
 #pragma once
 #include "core/handle.h"
-#include "core/menu_button.h"
-#include "ports/color.h"
+#include "core/nodes/menu_button.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

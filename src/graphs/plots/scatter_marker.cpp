@@ -9,7 +9,7 @@
 #include "graphs/model/projection.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include "core/handle.h"
 #include "core/zone.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

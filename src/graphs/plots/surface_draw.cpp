@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/face_shading.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/plots/phase_colour.h"
 #include "graphs/render/depth_key.h"
 #include "graphs/scales/grid_range.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

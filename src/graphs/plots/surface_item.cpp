@@ -1,9 +1,9 @@
 #include "graphs/model/plot_menus.h"
 #include "graphs/plots/surface_item.h"
 
-#include "calc/calculator.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/model/colour_ramps.h"
 #include "graphs/model/face_shading.h"
 #include "graphs/model/plot_item_colour.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "core/handle.h"
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "graphs/model/surface_cell_colour.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

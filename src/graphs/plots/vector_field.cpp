@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/plot_menus.h"
 #include "graphs/model/vector_field_menus.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "core/zone.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/graph_fixed.h"
@@ -13,7 +13,7 @@
 #include "graphs/plots/vector_field.h"
 #include "graphs/plots/vector_field_sample.h"
 #include "graphs/sampling/plot_points.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,6 +1,6 @@
 #include "graphs/plots/vector_field_depth.h"
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/model/projection.h"
 #include "graphs/plots/vector_field_arrow.h"
 #include "graphs/plots/vector_field_sample.h"

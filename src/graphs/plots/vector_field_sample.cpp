@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/unique_tree.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/model/projection.h"

@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/plot_menus.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -1,7 +1,7 @@
 // The pens of plot lines: every curve, axis, grid line and contour line starts its line here
 // in the width and pattern of its line style; dotted rules are drawn here too.
 #pragma once
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

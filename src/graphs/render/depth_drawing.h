@@ -12,7 +12,7 @@
 #include "core/zone.h"
 #include "graphs/render/depth_key.h"
 #include "graphs/render/depth_sort.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -6,7 +6,7 @@
 
 #include "graphs/graph_draw_context.h"
 #include "graphs/render/curve_line_style.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/zone.h"
 #include "graphs/sampling/contour_levels.h"
 #include "graphs/sampling/plot_grid.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

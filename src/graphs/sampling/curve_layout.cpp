@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calculator.h"
-#include "core/equality.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/equality.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/knowledge.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
+#include "core/nodes/items.h"
+#include "core/knowledge/knowledge.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/sampling/curve_linearity.h"

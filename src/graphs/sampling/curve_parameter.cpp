@@ -1,7 +1,7 @@
 #include "graphs/sampling/curve_parameter.h"
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "graphs/model/projection.h"
 
 namespace calvora {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/handle.h"
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 #include "graphs/sampling/plot_points.h"
 
 namespace calvora {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj_storage.h"
-#include "calc/range.h"
+#include "core/nodes/obj_storage.h"
+#include "calc/evaluator/range.h"
 #include "core/user_abort.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/sampling/curve_layout.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/sampling/plot_points.h"
 
 namespace calvora {

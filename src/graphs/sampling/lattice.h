@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 
 namespace calvora {
 

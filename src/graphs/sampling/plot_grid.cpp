@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
 #include "core/user_abort.h"
 #include "graphs/model/graph_fixed.h"
 #include "graphs/model/graph_node.h"

@@ -9,7 +9,7 @@
 #include "core/handle.h"
 #include "graphs/model/projection.h"
 #include "graphs/model/surface_cell_colour.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/obj.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
 #include "graphs/model/graph_node.h"
 
 namespace calvora {

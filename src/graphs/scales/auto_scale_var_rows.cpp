@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/obj_traits.h"
-#include "core/resstrings.h"
+#include "core/nodes/obj_traits.h"
+#include "core/text/resstrings.h"
 #include "graphs/graphs_services.h"
 
 namespace calvora {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "graphs/scales/axis_samples.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include "core/zone.h"
 #include "graphs/scales/tick_label.h"
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -1,7 +1,7 @@
 // A range over one variable of a surface or contour grid, by count of steps, that binds the
 // variable at fractional grid positions and is freed however the sampling ends.
 #pragma once
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 
 namespace calvora {
 

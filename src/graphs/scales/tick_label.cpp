@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "core/zone.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/calculator.h"
-#include "core/binding.h"
-#include "core/builtin_table.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/builtin_table.h"
 #include "core/errors.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/handle.h"
 #include "core/zone.h"
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 
 namespace calvora {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/fourier.h"
 #include "graphs/tables/table_placing.h"

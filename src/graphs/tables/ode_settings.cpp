@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calc/ode_solver.h"
-#include "core/number_text.h"
-#include "core/obj.h"
+#include "calc/numeric/ode_solver.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
 #include "graphs/graphs_services.h"
 
 namespace calvora {

@@ -35,7 +35,7 @@ struct InitialValueArgs {
 // cancelled. The expression is what the dialog shows: the first selected equation for 4117,
 // the dependent variable for 4118; it stays the caller's. While 4117 is up its range fields
 // follow each other through OdeCountFromStep and OdeStepFromCount on the program's solver
-// state (calc/ode_solver.h).
+// state (calc/numeric/ode_solver.h).
 
 // Asks for the settings of the equations now in the program's solver state: true when
 // dialog 4117 and every 4118 were accepted. 4117 opens on the Runge-Kutta method with the

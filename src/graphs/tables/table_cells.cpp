@@ -5,8 +5,8 @@
 
 #include "algebra/commands/steps/recompute.h"
 #include "core/core_services.h"
-#include "core/number_text.h"
-#include "core/obj.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/core_services.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "display/layout/obj_layout.h"
 #include "editing/editing_services.h"
 #include "graphs/graphs_services.h"

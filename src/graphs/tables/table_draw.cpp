@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/resstrings.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/text/resstrings.h"
 #include "core/user_abort.h"
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
@@ -18,8 +18,8 @@
 #include "graphs/tables/table_cells.h"
 #include "graphs/tables/table_chart.h"
 #include "graphs/tables/table_layout.h"
-#include "ports/color.h"
-#include "ports/port.h"
+#include "ports/ports/color.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

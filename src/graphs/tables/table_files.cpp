@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/errors.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "core/user_abort.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/calc_definitions.h"
-#include "calc/calc_eval.h"
-#include "calc/calc_stack.h"
+#include "calc/evaluator/calc_definitions.h"
+#include "calc/evaluator/calc_eval.h"
+#include "calc/values/calc_stack.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/model/table_node.h"
 
 namespace calvora {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/obj.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
 #include "core/user_abort.h"
 #include "display/items/item_icons.h"
 #include "display/items/sentence_layout.h"
@@ -16,7 +16,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_cells.h"
-#include "ports/port.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/core_services.h"
-#include "core/obj_lifetime.h"
-#include "core/placement.h"
-#include "core/theory.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/model/table_node.h"
 
 namespace calvora {

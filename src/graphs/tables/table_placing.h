@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "core/placement.h"  // SelectedItems
+#include "core/nodes/placement.h"  // SelectedItems
 
 namespace calvora {
 

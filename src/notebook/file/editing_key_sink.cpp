@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "editing/selection.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/item_writer.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "algebra/commands/steps/conclusions.h"
 #include "algebra/commands/steps/step_file.h"
-#include "core/decl.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "notebook/file/kept_records.h"
 #include "notebook/file/text_writer.h"
 

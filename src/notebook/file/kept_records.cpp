@@ -3,7 +3,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 
 namespace calvora {
 namespace {

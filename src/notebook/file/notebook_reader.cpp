@@ -3,14 +3,14 @@
 #include <chrono>
 #include <cstring>
 
-#include "core/block_alloc.h"
-#include "core/build_knowledge.h"
-#include "core/decl_index.h"
+#include "core/nodes/block_alloc.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/knowledge/decl_index.h"
 #include "core/errors.h"
 #include "core/io/stream_memory.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "core/user_abort.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"

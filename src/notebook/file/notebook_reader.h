@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "core/tree_height.h"
-#include "core/unique_tree.h"
+#include "core/nodes/tree_height.h"
+#include "core/nodes/unique_tree.h"
 #include "notebook/file/notebook_writer.h"
 
 namespace calvora {

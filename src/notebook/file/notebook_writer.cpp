@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/knowledge.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/resstrings.h"
-#include "core/tree_height.h"
+#include "core/knowledge/knowledge.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/text/resstrings.h"
+#include "core/nodes/tree_height.h"
 #include "notebook/file/item_writer.h"
 #include "notebook/file/lock_scramble.h"
 #include "notebook/file/settings_record.h"

@@ -3,16 +3,16 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "core/io/stream_memory.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
+#include "core/nodes/unique_tree.h"
 #include "editing/highlight.h"
 #include "editing/keys/key_selection.h"
 #include "editing/keys/key_state.h"

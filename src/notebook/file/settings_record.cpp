@@ -9,9 +9,9 @@
 
 #include "core/errors.h"
 #include "core/io/stream.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "notebook/file/field_reader.h"
-#include "ports/fonts.h"
+#include "ports/ports/fonts.h"
 
 namespace calvora {
 namespace {

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/io/stream_memory.h"
-#include "core/name_text.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
+#include "core/text/name_text.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
 #include "display/layout/parens.h"
 #include "editing/keys/key_handlers.h"
 

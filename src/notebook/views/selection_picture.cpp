@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "display/display_context.h"
 #include "display/items/theory_layout.h"
 #include "editing/highlight.h"
@@ -14,10 +14,10 @@
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
-#include "ports/pict_port.h"
-#include "ports/pixel_format.h"
-#include "ports/postscript_port.h"
-#include "ports/postscript_sink.h"
+#include "ports/metafiles/pict_port.h"
+#include "ports/ports/pixel_format.h"
+#include "ports/ports/postscript_port.h"
+#include "ports/ports/postscript_sink.h"
 
 namespace calvora {
 namespace {

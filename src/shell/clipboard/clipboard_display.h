@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/color.h"
+#include "ports/ports/color.h"
 
 namespace calvora {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "ports/emf_records.h"
-#include "ports/pict_port.h"
+#include "ports/metafiles/emf_records.h"
+#include "ports/metafiles/pict_port.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/clipboard.h"
-#include "platform/codepage.h"
-#include "ports/packed_dib.h"
+#include "platform/windows/clipboard.h"
+#include "platform/system/codepage.h"
+#include "ports/ports/packed_dib.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 

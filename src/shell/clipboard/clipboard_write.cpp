@@ -1,5 +1,5 @@
-#include "platform/clipboard.h"
-#include "platform/codepage.h"
+#include "platform/windows/clipboard.h"
+#include "platform/system/codepage.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 

@@ -6,14 +6,14 @@
 #include <set>
 
 #include "core/errors.h"
-#include "platform/bitmap.h"
-#include "platform/surface_limits.h"
-#include "ports/dc_pool.h"
-#include "ports/emf_player.h"
-#include "ports/emf_records.h"
-#include "ports/graphics_init.h"
-#include "ports/pict_port.h"
-#include "ports/pixmap.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/surface_limits.h"
+#include "ports/ports/dc_pool.h"
+#include "ports/metafiles/emf_player.h"
+#include "ports/metafiles/emf_records.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/metafiles/pict_port.h"
+#include "ports/ports/pixmap.h"
 #include "shell/clipboard/clipboard_display.h"
 #include "shell/errors/message_boxes.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "ports/packed_dib.h"
-#include "ports/port.h"
+#include "platform/surfaces/bitmap.h"
+#include "ports/ports/packed_dib.h"
+#include "ports/ports/port.h"
 
 namespace calvora {
 

@@ -3,10 +3,10 @@
 // metafile back, else the image another program offered.
 #include <cstring>
 
-#include "platform/clipboard.h"
-#include "ports/packed_dib.h"
-#include "ports/png_writer.h"
-#include "ports/wmf_player.h"
+#include "platform/windows/clipboard.h"
+#include "ports/ports/packed_dib.h"
+#include "ports/writers/png_writer.h"
+#include "ports/metafiles/wmf_player.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 

@@ -3,8 +3,8 @@
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_settings.h"
 #include "core/io/stream.h"
-#include "ports/emf_records.h"
-#include "ports/wmf_player.h"
+#include "ports/metafiles/emf_records.h"
+#include "ports/metafiles/wmf_player.h"
 
 namespace calvora {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/clipboard/notebook_clipboard.h"
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/resstrings.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/text/resstrings.h"
+#include "core/nodes/unique_tree.h"
 #include "core/io/stream_file.h"
 #include "editing/keys/command_codes.h"
 #include "editing/selection.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "core/resstrings.h"
-#include "platform/crash_handler.h"
+#include "core/text/resstrings.h"
+#include "platform/system/crash_handler.h"
 #include "shell/errors/crash_page.h"
 #include "shell/errors/internal_check_log.h"
 #include "shell/product_registry.h"

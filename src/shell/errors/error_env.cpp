@@ -4,10 +4,10 @@
 
 #include "core/code_page_copy.h"
 #include "core/errors.h"
-#include "core/resstrings.h"
-#include "platform/codepage.h"
-#include "ports/fonts.h"
-#include "ports/port.h"
+#include "core/text/resstrings.h"
+#include "platform/system/codepage.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/port.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/message_boxes.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/errors.h"
-#include "platform/crash_handler.h"
+#include "platform/system/crash_handler.h"
 
 namespace calvora {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/code_page_copy.h"
 #include "core/errors.h"
-#include "core/resstrings.h"
-#include "platform/codepage.h"
+#include "core/text/resstrings.h"
+#include "platform/system/codepage.h"
 #include "shell/errors/error_env.h"
 
 namespace calvora {

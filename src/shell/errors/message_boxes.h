@@ -4,7 +4,7 @@
 // suspended, so the timer visit, key translation, the abort poll and drags stand still.
 #pragma once
 #include "core/handle.h"
-#include "platform/message_box.h"
+#include "platform/dialog_host/message_box.h"
 #include "ui/modal_state.h"
 
 namespace calvora {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace calvora {
 namespace {

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include "core/errors.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "notebook/views/notebook_files.h"
-#include "platform/codepage.h"
-#include "platform/desktop.h"
+#include "platform/system/codepage.h"
+#include "platform/system/desktop.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/file_types.h"
 #include "shell/files/paths.h"

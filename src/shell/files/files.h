@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_dialog.h"
+#include "platform/dialog_host/file_dialog.h"
 
 namespace calvora {
 

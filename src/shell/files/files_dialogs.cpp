@@ -1,8 +1,8 @@
 // The Open and Save dialogs, the save-changes question and common-dialog errors.
 #include <cctype>
 
-#include "core/resstrings.h"
-#include "platform/codepage.h"
+#include "core/text/resstrings.h"
+#include "platform/system/codepage.h"
 #include "shell/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/file_types.h"

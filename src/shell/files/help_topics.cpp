@@ -1,7 +1,7 @@
 #include "shell/files/help_topics.h"
 
-#include "core/resstrings.h"
-#include "platform/desktop.h"
+#include "core/text/resstrings.h"
+#include "platform/system/desktop.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
 

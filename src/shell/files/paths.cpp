@@ -9,9 +9,9 @@
 #include <cstring>
 #include <fnmatch.h>
 
-#include "platform/codepage.h"
-#include "platform/desktop.h"
-#include "platform/private_profile.h"
+#include "platform/system/codepage.h"
+#include "platform/system/desktop.h"
+#include "platform/system/private_profile.h"
 #include "shell/files/file_types.h"
 
 namespace calvora {

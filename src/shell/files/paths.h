@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_compare.h"  // EqualNoCase
+#include "core/text/text_compare.h"  // EqualNoCase
 
 namespace calvora {
 

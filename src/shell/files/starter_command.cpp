@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/starter_chooser.h"
+#include "dialogs/dialogs/starter_chooser.h"
 #include "notebook/notebook_menu_state.h"
 #include "notebook/views/document_view.h"
 #include "notebook/views/notebook_files.h"

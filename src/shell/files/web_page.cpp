@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/io/stream.h"
-#include "core/resstrings.h"
-#include "platform/codepage.h"
+#include "core/text/resstrings.h"
+#include "platform/system/codepage.h"
 
 namespace calvora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/key_event.h"
+#include "platform/windows/key_event.h"
 #include "shell/menus/key_maps.h"
 
 namespace calvora {

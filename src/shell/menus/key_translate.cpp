@@ -1,7 +1,7 @@
 #include "shell/menus/key_translate.h"
 
-#include "core/numsupport.h"
-#include "platform/codepage.h"
+#include "core/nodes/numsupport.h"
+#include "platform/system/codepage.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/key_event.h"
+#include "platform/windows/key_event.h"
 #include "ui/key_target.h"
 
 namespace calvora {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ports/font_cache.h"
-#include "ports/port.h"
+#include "ports/ports/font_cache.h"
+#include "ports/ports/port.h"
 #include "shell/menus/menus.h"
 
 namespace calvora {

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "core/menu_button.h"
+#include "core/nodes/menu_button.h"
 #include "core/zone.h"
 
 namespace calvora {

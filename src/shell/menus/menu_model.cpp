@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace calvora {
 namespace {

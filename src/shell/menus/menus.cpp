@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/resstrings.h"
-#include "platform/menu_bar.h"
+#include "core/text/resstrings.h"
+#include "platform/windows/menu_bar.h"
 #include "resource_tables.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "platform/menu_bar.h"
+#include "platform/windows/menu_bar.h"
 #include "shell/menus/menu_model.h"
 
 namespace calvora {

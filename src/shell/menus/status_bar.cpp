@@ -1,7 +1,7 @@
 #include "shell/menus/status_bar.h"
 
-#include "core/resstrings.h"
-#include "platform/status_bar.h"
+#include "core/text/resstrings.h"
+#include "platform/windows/status_bar.h"
 #include "shell/app_flags.h"
 #include "shell/menus/dispatch.h"
 #include "shell/menus/menus.h"

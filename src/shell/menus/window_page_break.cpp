@@ -1,8 +1,8 @@
 #include "shell/menus/window_page_break.h"
 
 #include "core/core_services.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "editing/selection.h"
 #include "notebook/notebook_display.h"
 

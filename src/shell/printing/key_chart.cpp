@@ -4,13 +4,13 @@
 
 #include <ctime>
 
-#include "core/resstrings.h"
-#include "platform/clock.h"
+#include "core/text/resstrings.h"
+#include "platform/system/clock.h"
 #include "core/user_abort.h"
 #include "editing/palettes/palette_draw.h"
 #include "editing/palettes/palette_tables.h"
-#include "ports/fonts.h"
-#include "ports/printer_port.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/printer_port.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/key_names.h"
 #include "shell/printing/print_job.h"

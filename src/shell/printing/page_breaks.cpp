@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "display/display_context.h"
 #include "display/layout/obj_layout.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/views/document_view.h"
-#include "ports/color.h"
-#include "ports/graphics_init.h"
-#include "ports/port.h"
+#include "ports/ports/color.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/port.h"
 #include "shell/menus/key_translate.h"
 #include "shell/printing/notebook_print.h"
 #include "ui/window.h"

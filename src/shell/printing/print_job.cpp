@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/errors.h"
-#include "platform/print_dialog.h"
-#include "ports/dc_pool.h"
+#include "platform/dialog_host/print_dialog.h"
+#include "ports/ports/dc_pool.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/printing/printer_setup.h"
 #include "ui/window.h"

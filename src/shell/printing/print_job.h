@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "ports/printer_port.h"
+#include "ports/ports/printer_port.h"
 
 namespace calvora {
 

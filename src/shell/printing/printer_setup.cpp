@@ -1,8 +1,8 @@
 #include "shell/printing/printer_setup.h"
 
-#include "platform/print_dialog.h"
-#include "platform/printer_target.h"
-#include "ports/printer_device.h"
+#include "platform/dialog_host/print_dialog.h"
+#include "platform/surfaces/printer_target.h"
+#include "ports/ports/printer_device.h"
 #include "shell/errors/message_boxes.h"
 #include "ui/window.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ports/printer_port.h"
+#include "ports/ports/printer_port.h"
 
 namespace calvora {
 

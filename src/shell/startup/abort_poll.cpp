@@ -1,9 +1,9 @@
 #include "shell/startup/abort_poll.h"
 
 #include "core/errors.h"
-#include "platform/clock.h"
-#include "platform/input_pending.h"
-#include "platform/key_state.h"
+#include "platform/system/clock.h"
+#include "platform/windows/input_pending.h"
+#include "platform/windows/key_state.h"
 #include "shell/errors/message_boxes.h"
 #include "ui/cursors.h"
 #include "ui/window_set.h"

@@ -1,9 +1,9 @@
 #include "shell/startup/algebra_services_impl.h"
 
 #include "algebra/algebra_services.h"
-#include "dialogs/name_choice_dialogs.h"
-#include "dialogs/num_integ_dialog.h"
-#include "dialogs/taylor_dialog.h"
+#include "dialogs/dialogs/name_choice_dialogs.h"
+#include "dialogs/dialogs/num_integ_dialog.h"
+#include "dialogs/dialogs/taylor_dialog.h"
 #include "editing/selection_extract.h"
 #include "graphs/commands/graph_change_notices.h"
 #include "graphs/drawing/redraw_queue.h"

@@ -3,9 +3,9 @@
 #include <new>
 
 #include "core/errors.h"
-#include "core/memory.h"
-#include "core/numsupport.h"
-#include "platform/timer.h"
+#include "core/nodes/memory.h"
+#include "core/nodes/numsupport.h"
+#include "platform/windows/timer.h"
 #include "shell/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/quit.h"

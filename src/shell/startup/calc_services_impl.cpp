@@ -1,8 +1,8 @@
 #include "shell/startup/calc_services_impl.h"
 
 #include "algebra/commands/steps/recompute.h"
-#include "calc/calc_value.h"
-#include "calc/numeric_integration.h"
+#include "calc/values/calc_value.h"
+#include "calc/numeric/numeric_integration.h"
 #include "graphs/model/graph_bounds.h"
 #include "graphs/tables/table_function.h"
 #include "notebook/current_notebook.h"

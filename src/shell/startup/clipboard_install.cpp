@@ -1,6 +1,6 @@
 #include "shell/startup/clipboard_install.h"
 
-#include "ports/pict_port.h"
+#include "ports/metafiles/pict_port.h"
 #include "shell/clipboard/foreign_object.h"
 
 namespace calvora {

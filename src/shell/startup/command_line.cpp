@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/text_compare.h"
+#include "core/text/text_compare.h"
 
 namespace calvora {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/startup/commands_install.h"
 
 #include "notebook/current_notebook.h"
-#include "dialogs/small_dialogs.h"
+#include "dialogs/dialogs/small_dialogs.h"
 #include "help/about_box.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/window_page_break.h"

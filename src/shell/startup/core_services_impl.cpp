@@ -1,7 +1,7 @@
 #include "shell/startup/core_services_impl.h"
 
 #include "core/forwarding_core_services.h"
-#include "dialogs/name_choice_dialogs.h"
+#include "dialogs/dialogs/name_choice_dialogs.h"
 #include "display/views/expression_view.h"
 #include "notebook/current_notebook.h"
 #include "shell/errors/crash_reporter.h"

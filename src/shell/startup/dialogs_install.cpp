@@ -1,9 +1,9 @@
 #include "shell/startup/dialogs_install.h"
 
-#include "dialogs/calculation_dialogs.h"
-#include "dialogs/font_key_dialogs.h"
-#include "dialogs/graph_option_dialogs.h"
-#include "dialogs/print_and_small_dialogs.h"
+#include "dialogs/dialogs/calculation_dialogs.h"
+#include "dialogs/dialogs/font_key_dialogs.h"
+#include "dialogs/dialogs/graph_option_dialogs.h"
+#include "dialogs/dialogs/print_and_small_dialogs.h"
 #include "shell/menus/command_actions.h"
 
 namespace calvora {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
-#include "core/resstrings.h"
-#include "dialogs/insert_index_dialog.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
+#include "core/text/resstrings.h"
+#include "dialogs/dialogs/insert_index_dialog.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
@@ -37,8 +37,8 @@
 #include "notebook/notebook_settings.h"
 #include "notebook/notebook_settings_commands.h"
 #include "notebook/outline.h"
-#include "platform/key_event.h"
-#include "platform/window.h"
+#include "platform/windows/key_event.h"
+#include "platform/windows/window.h"
 #include "shell/clipboard/notebook_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"

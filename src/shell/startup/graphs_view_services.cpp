@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "display/display_services.h"
 #include "display/items/text_items.h"
 #include "display/layout/obj_layout.h"
@@ -15,9 +15,9 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
-#include "platform/window.h"
-#include "ports/graphics_init.h"
-#include "ports/pixmap.h"
+#include "platform/windows/window.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/pixmap.h"
 #include "shell/menus/menu_buttons.h"
 #include "ui/pane.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <new>
 
-#include "core/memory.h"
-#include "platform/application.h"
-#include "platform/single_instance.h"
+#include "core/nodes/memory.h"
+#include "platform/windows/application.h"
+#include "platform/system/single_instance.h"
 #include "shell/startup/app.h"
 
 namespace calvora {

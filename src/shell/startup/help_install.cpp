@@ -5,7 +5,7 @@
 #include "help/about_pages.h"
 #include "help/help_pages.h"
 #include "lessons/lesson_pause.h"
-#include "platform/desktop.h"
+#include "platform/system/desktop.h"
 #include "shell/menus/command_actions.h"
 #include "shell/printing/key_chart.h"
 

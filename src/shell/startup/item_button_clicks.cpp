@@ -1,9 +1,9 @@
 #include "shell/startup/item_button_clicks.h"
 
 #include "core/core_services.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "editing/clicks/item_buttons.h"
 #include "editing/undo_buffer.h"
 #include "graphs/animation/graph_anim_sentence.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/lessons_install.h"
 
-#include "dialogs/dialog_bitmap_loader.h"
+#include "dialogs/framework/dialog_bitmap_loader.h"
 #include "lessons/lesson_commands.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/menus.h"

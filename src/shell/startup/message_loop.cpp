@@ -3,11 +3,11 @@
 #include <new>
 
 #include "core/errors.h"
-#include "core/memory.h"
-#include "core/numsupport.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/cursor.h"
+#include "core/nodes/memory.h"
+#include "core/nodes/numsupport.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/windows/cursor.h"
 #include "shell/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/abort_poll.h"

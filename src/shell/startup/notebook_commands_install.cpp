@@ -1,8 +1,8 @@
 #include "shell/startup/notebook_commands_install.h"
 
-#include "core/core_commands.h"
-#include "dialogs/get_info_command.h"
-#include "dialogs/notebook_settings_dialogs.h"
+#include "core/knowledge/core_commands.h"
+#include "dialogs/dialogs/get_info_command.h"
+#include "dialogs/dialogs/notebook_settings_dialogs.h"
 #include "notebook/outline.h"
 #include "notebook/views/notebook_files.h"
 #include "shell/files/starter_command.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dialogs/notebook_lock_dialog.h"
+#include "dialogs/dialogs/notebook_lock_dialog.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/notebook_lock.h"
 #include "notebook/notebook.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/notebook_services_impl.h"
 
-#include "core/build_knowledge.h"
+#include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
 #include "editing/clicks/cursor_help.h"
 #include "editing/clicks/notebook_press.h"
@@ -18,8 +18,8 @@
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
-#include "platform/application.h"
-#include "platform/key_event.h"
+#include "platform/windows/application.h"
+#include "platform/windows/key_event.h"
 #include "shell/files/file_types.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"

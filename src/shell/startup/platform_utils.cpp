@@ -3,9 +3,9 @@
 #include <ctime>
 #include <optional>
 
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/color_picker.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/dialog_host/color_picker.h"
 #include "shell/errors/message_boxes.h"
 
 namespace calvora {

@@ -1,6 +1,6 @@
 #include "shell/startup/quit.h"
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "shell/app_flags.h"
 #include "shell/startup/app.h"
 #include "ui/window_set.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/splash.h"
-#include "platform/timer.h"
+#include "platform/windows/application.h"
+#include "platform/dialog_host/splash.h"
+#include "platform/windows/timer.h"
 #include "shell/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/app.h"

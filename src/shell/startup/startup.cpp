@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "shell/menus/menus.h"
 #include "shell/startup/app.h"
 #include "shell/startup/message_loop.h"

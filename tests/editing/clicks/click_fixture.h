@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/unique_tree.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "editing/clicks/click_context.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "editing/clicks/click_fixture.h"
 #include "editing/selection.h"
 

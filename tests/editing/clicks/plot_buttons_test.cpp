@@ -2,9 +2,9 @@
 // colour asks the colour chooser, and a cancelled chooser leaves the button as it was.
 #include <gtest/gtest.h>
 
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "display/display_services.h"
 #include "editing/clicks/click_fixture.h"
 #include "editing/clicks/item_buttons.h"

@@ -1,9 +1,9 @@
 // Right clicks: which objects pop up which context menu, and what the chosen item runs.
 #include <gtest/gtest.h>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "editing/clicks/click_fixture.h"
 #include "editing/clicks/rclick_command.h"
 #include "editing/clicks/rclick_obj.h"

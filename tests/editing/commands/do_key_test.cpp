@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra/commands/manipulations/apply_mode.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/highlight.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "display/layout/obj_layout.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "editing/keys/char_tables.h"
 #include "editing/keys/key_harness.h"
 #include "editing/keys/key_selection.h"

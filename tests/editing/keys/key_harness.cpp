@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_selection.h"
 #include "editing/keys/key_state.h"

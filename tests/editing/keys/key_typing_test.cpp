@@ -2,7 +2,7 @@
 // empty notebook) and checks the items and the selection afterwards.
 #include <gtest/gtest.h>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_selection.h"
 #include "editing/keys/key_state.h"

@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "display/display_context.h"
 #include "editing/editing_fixture.h"
 #include "editing/palettes/name_buttons.h"

@@ -9,8 +9,8 @@
 #include "editing/palettes/palette_draw.h"
 #include "editing/palettes/palette_layouts.h"
 #include "editing/palettes/palette_tables.h"
-#include "ports/fonts.h"
-#include "ports/pixmap.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/pixmap.h"
 #include "support/test_ports.h"
 
 namespace calvora {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_layouts.h"
 #include "editing/palettes/palette_tables.h"

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/animation/graph_animation_commands.h"

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "calc/calc_value_tree.h"
-#include "calc/calculator.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
+#include "calc/values/calc_value_tree.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/forwarding_core_services.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/knowledge/theory.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/graph_animation_fixture.h"
 #include "graphs/graphs_services.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/animation/graph_animation_commands.h"
 #include "graphs/graph_animation_fixture.h"
 #include "graphs/model/graph_node.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/obj.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/obj.h"
 #include "core/errors.h"
-#include "calc/range.h"
+#include "calc/evaluator/range.h"
 #include "graphs/axes/axis_ticks_draw.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_fixture.h"

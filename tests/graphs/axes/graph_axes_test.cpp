@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_axes_depth.h"
 #include "graphs/axes/graph_grid.h"

@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/axes/graph_grid_depth.h"
 #include "graphs/axes/graph_grid_draw.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/axes/graph_tag_draw.h"
 #include "graphs/graphs_services.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/placement.h"
 #include "graphs/commands/graph_command.h"
 #include "graphs/commands/graph_command_roles.h"
 #include "graphs/commands/new_graph_items.h"

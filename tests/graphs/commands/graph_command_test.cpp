@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/builtin_table.h"
-#include "core/declare.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/knowledge/declare.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 #include "graphs/commands/graph_command_roles.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"

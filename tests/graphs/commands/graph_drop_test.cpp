@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/items.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/items.h"
 #include "core/services.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/commands/graph_command.h"
 #include "graphs/commands/graph_drop.h"

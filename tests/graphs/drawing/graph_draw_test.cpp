@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
-#include "core/resstrings.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
+#include "core/text/resstrings.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/axes/graph_tag.h"

@@ -12,8 +12,8 @@
 #include "graphs/model/graph_node.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
-#include "ports/pixel_format.h"
-#include "ports/pixmap.h"
+#include "ports/ports/pixel_format.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora {
 namespace {

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/build_knowledge.h"
-#include "core/constructors.h"
+#include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/export/graph_picture.h"
 #include "graphs/graph_draw_fixture.h"
@@ -25,9 +25,9 @@
 #include "graphs/plots/scatter_item.h"
 #include "graphs/sampling/curve_sampling.h"
 #include "notebook/notebook.h"
-#include "ports/emf_records.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
+#include "ports/metafiles/emf_records.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
 #include "support/temp_path.h"
 #include "support/tree_builder.h"
 #include "support/core_doubles.h"

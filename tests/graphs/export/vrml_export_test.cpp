@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "graphs/export/vrml_export.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"

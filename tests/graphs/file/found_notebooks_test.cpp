@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/block_alloc.h"
-#include "core/decl_questions.h"
+#include "core/nodes/block_alloc.h"
+#include "core/knowledge/decl_questions.h"
 #include "core/forwarding_core_services.h"
 #include "editing/encode_rewrites.h"
 #include "graphs/file/graph_records.h"

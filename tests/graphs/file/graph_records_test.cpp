@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/decl_questions.h"
+#include "core/knowledge/decl_questions.h"
 #include "core/forwarding_core_services.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "editing/encode_rewrites.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/graph_animation_fixture.h"
 #include "graphs/graphs_services.h"

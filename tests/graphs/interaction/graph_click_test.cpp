@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_types.h"
-#include "core/placement.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/placement.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"

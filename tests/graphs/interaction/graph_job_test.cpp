@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/drawing/redraw_queue.h"

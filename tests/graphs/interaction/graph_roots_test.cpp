@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "graphs/interaction/graph_roots.h"
 #include "graphs/interaction/graph_roots_solve.h"
 #include "graphs/model/graph_node.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/graphs_services.h"

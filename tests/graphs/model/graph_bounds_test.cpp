@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/builtin_table.h"
+#include "core/knowledge/builtin_table.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/model/graph_transform.h"
 

@@ -2,10 +2,10 @@
 // items of a graph by kind with groups entered.
 #include <gtest/gtest.h>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "editing/selection.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/graph_test_fixture.h"

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "calc/calculator.h"
-#include "core/constructors.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/theory.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/knowledge/theory.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/model/face_shading.h"
 #include "graphs/model/graph_fixed.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/model/projection.h"
 #include "graphs/plot_test_fixture.h"
 #include "graphs/plots/curve_depth.h"

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/plot_menus.h"
 #include "graphs/plot_test_fixture.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "calc/range.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "calc/evaluator/range.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/plot_menus.h"
 #include "graphs/model/projection.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/menu_button.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/placement.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/menu_button.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/placement.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/model/colour_ramps.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "calc/range.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "calc/evaluator/range.h"
 #include "editing/selection.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_definitions.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "calc/evaluator/calc_definitions.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "graphs/sampling/curve_layout.h"
 #include "support/tree_builder.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "calc/calculator.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "graphs/plot_test_fixture.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/sampling/lattice.h"

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/placement.h"
-#include "calc/range.h"
-#include "core/theory.h"
+#include "calc/evaluator/calculator.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
+#include "calc/evaluator/range.h"
+#include "core/knowledge/theory.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"

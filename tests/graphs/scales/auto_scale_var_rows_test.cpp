@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/scales/auto_scale_var_rows.h"

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/fourier.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculator.h"
-#include "calc/ode_solver.h"
+#include "calc/evaluator/calculator.h"
+#include "calc/numeric/ode_solver.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 #include "core/services.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/graphs_services.h"

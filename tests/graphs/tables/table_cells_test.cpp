@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/obj.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
-#include "core/resstrings.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+#include "core/text/resstrings.h"
+#include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/selection.h"
 #include "core/services.h"
-#include "core/unique_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"
 #include "support/tree_builder.h"

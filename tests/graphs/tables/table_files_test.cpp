@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"

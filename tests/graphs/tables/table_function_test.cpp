@@ -6,13 +6,13 @@
 #include <limits>
 #include <vector>
 
-#include "calc/calc_bindings.h"
-#include "calc/calc_value.h"
-#include "calc/calculator.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/values/calc_value.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_function.h"

@@ -12,8 +12,8 @@
 #include "notebook/file/field_reader.h"
 #include "notebook/file/string_stream.h"
 #include "notebook/file/text_writer.h"
-#include "core/constructors.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/unique_tree.h"
 #include "file_fixture.h"
 
 namespace calvora {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "notebook/file/string_stream.h"
 #include "support/tree_builder.h"
 

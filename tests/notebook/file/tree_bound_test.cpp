@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
-#include "core/tree_height.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
+#include "core/nodes/tree_height.h"
 #include "editing/encode_rewrites.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/field_reader.h"

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "core/io/stream_file.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_file.h"

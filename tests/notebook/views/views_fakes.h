@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/constructors.h"
-#include "core/items.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "notebook/views/document_view.h"
 #include "notebook/views/notebook_files.h"
 #include "notebook/views/notebook_format_hooks.h"

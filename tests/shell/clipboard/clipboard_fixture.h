@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/errors.h"
-#include "platform/clipboard.h"
-#include "platform/clipboard_formats.h"
-#include "ports/fonts.h"
-#include "ports/graphics_init.h"
-#include "ports/port.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/clipboard_formats.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/port.h"
 #include "shell/clipboard/clipboard.h"
 
 namespace calvora {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "platform/codepage.h"
-#include "ports/emf_records.h"
+#include "platform/system/codepage.h"
+#include "ports/metafiles/emf_records.h"
 #include "shell/clipboard/clipboard_fixture.h"
 #include "shell/clipboard/foreign_object.h"
 

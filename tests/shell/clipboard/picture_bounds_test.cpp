@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/resstrings.h"
-#include "platform/message_box.h"
-#include "platform/surface_limits.h"
-#include "ports/emf_records.h"
+#include "core/text/resstrings.h"
+#include "platform/dialog_host/message_box.h"
+#include "platform/surfaces/surface_limits.h"
+#include "ports/metafiles/emf_records.h"
 #include "ports/picture_samples.h"
-#include "ports/pict_port.h"
-#include "ports/pixmap.h"
+#include "ports/metafiles/pict_port.h"
+#include "ports/ports/pixmap.h"
 #include "shell/clipboard/clipboard_fixture.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/clipboard/foreign_object_records.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/crash_handler.h"
-#include "platform/settings.h"
+#include "platform/system/crash_handler.h"
+#include "platform/system/settings.h"
 #include "shell/errors/crash_page.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/internal_check_log.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/resstrings.h"
-#include "core/unique_tree.h"
-#include "platform/codepage.h"
-#include "ports/fonts.h"
-#include "ports/port.h"
+#include "core/text/resstrings.h"
+#include "core/nodes/unique_tree.h"
+#include "platform/system/codepage.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/port.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/core_services_impl.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/codepage.h"
-#include "platform/desktop.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/system/codepage.h"
+#include "platform/system/desktop.h"
+#include "platform/dialog_host/file_dialog.h"
+#include "platform/dialog_host/message_box.h"
 #include "shell/files/file_types.h"
 #include "shell/files/help_topics.h"
 #include "shell/files/paths.h"

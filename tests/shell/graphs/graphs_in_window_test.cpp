@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
-#include "platform/key_event.h"
+#include "platform/windows/key_event.h"
 #include "../startup/real_window_fixture.h"
 
 namespace calvora {

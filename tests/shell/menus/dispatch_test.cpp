@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/desktop.h"
-#include "platform/message_box.h"
+#include "platform/system/desktop.h"
+#include "platform/dialog_host/message_box.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"
 #include "support/core_doubles.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "platform/system/desktop.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/dispatch.h"
 #include "shell/menus/key_maps.h"

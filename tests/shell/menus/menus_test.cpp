@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/codepage.h"
-#include "platform/desktop.h"
-#include "platform/menu_bar.h"
-#include "platform/message_box.h"
+#include "platform/system/codepage.h"
+#include "platform/system/desktop.h"
+#include "platform/windows/menu_bar.h"
+#include "platform/dialog_host/message_box.h"
 #include "resource_tables.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "core/resstrings.h"
-#include "platform/codepage.h"
-#include "platform/status_bar.h"
-#include "platform/window.h"
+#include "core/text/resstrings.h"
+#include "platform/system/codepage.h"
+#include "platform/windows/status_bar.h"
+#include "platform/windows/window.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "shell/startup/app.h"

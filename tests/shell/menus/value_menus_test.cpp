@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/codepage.h"
-#include "platform/menu_bar.h"
-#include "ports/font_cache.h"
+#include "platform/system/codepage.h"
+#include "platform/windows/menu_bar.h"
+#include "ports/ports/font_cache.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
 #include "support/test_ports.h"

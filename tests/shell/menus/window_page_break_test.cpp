@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/placement.h"
 #include "core/services.h"
 
 namespace calvora {

@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "notebook/notebook.h"
-#include "platform/message_box.h"
-#include "platform/print_dialog.h"
+#include "platform/dialog_host/message_box.h"
+#include "platform/dialog_host/print_dialog.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/error_env.h"
 #include "shell/menus/dispatch.h"

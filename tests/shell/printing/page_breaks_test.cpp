@@ -1,14 +1,14 @@
 // The page marks of a notebook window, through the File menu and the keys a user holds.
 #include <gtest/gtest.h>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
-#include "platform/bitmap.h"
-#include "platform/key_event.h"
-#include "platform/painter_pool.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/windows/key_event.h"
+#include "platform/surfaces/painter_pool.h"
 #include "shell/printing/page_breaks.h"
 #include "shell/startup/real_window_fixture.h"
 #include "support/tree_builder.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/message_box.h"
-#include "platform/print_dialog.h"
+#include "platform/dialog_host/message_box.h"
+#include "platform/dialog_host/print_dialog.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "platform/bitmap.h"
-#include "platform/print_dialog.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/dialog_host/print_dialog.h"
 #include "graphs/model/graph_node.h"
 #include "shell/printing/notebook_print.h"
 #include "shell/printing/printer_setup.h"

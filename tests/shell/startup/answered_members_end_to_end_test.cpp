@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/core_services.h"
-#include "core/knowledge.h"
-#include "core/placement.h"
+#include "core/knowledge/knowledge.h"
+#include "core/nodes/placement.h"
 #include "display/layout/obj_layout.h"
 #include "editing/commands/key_map.h"
 #include "notebook/notebook_menu_state.h"
@@ -19,8 +19,8 @@
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_layout.h"
 #include "notebook/notebook_layout.h"
-#include "platform/file_dialog.h"
-#include "platform/menu_bar.h"
+#include "platform/dialog_host/file_dialog.h"
+#include "platform/windows/menu_bar.h"
 #include "real_window_fixture.h"
 #include "help/about_box.h"
 #include "startup_test_support.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/menu_bar.h"
+#include "platform/windows/menu_bar.h"
 #include "real_window_fixture.h"
 #include "startup_test_support.h"
 #include "ui/window.h"

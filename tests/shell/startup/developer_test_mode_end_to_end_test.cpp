@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "real_window_fixture.h"
 #include "shell/startup/developer_test_mode.h"
 

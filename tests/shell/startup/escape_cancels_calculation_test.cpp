@@ -2,12 +2,12 @@
 // the key state, and cancels it cleanly.
 #include <gtest/gtest.h>
 
-#include "calc/calc_stack.h"
-#include "calc/calculator.h"
+#include "calc/values/calc_stack.h"
+#include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "core/core_services.h"
-#include "platform/key_state.h"
+#include "platform/windows/key_state.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/abort_poll.h"
 #include "support/tree_builder.h"

@@ -3,7 +3,7 @@
 // page ends.
 #include <gtest/gtest.h>
 
-#include "dialogs/dialog_state.h"
+#include "dialogs/framework/dialog_state.h"
 #include "editing/undo_buffer.h"
 #include "lesson_fixture.h"
 

@@ -1,7 +1,7 @@
 // The guided lessons C1 to G5 through the Examples menu: run to their end with every step
 // continued, each leaves its statements in the notebook (checked as text) and the working
 // switches as they were; cancelled on a middle step, each leaves the settings as before.
-#include "core/obj_traits.h"
+#include "core/nodes/obj_traits.h"
 #include "graphs/plots/curve_item.h"
 #include "shell/startup/lesson_fixture.h"
 

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 #include "editing/commands/do_key.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
-#include "platform/dialog_host.h"
+#include "platform/dialog_host/dialog_host.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "support/tree_builder.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "algebra/record/step.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 #include "editing/selection.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/dispatch.h"

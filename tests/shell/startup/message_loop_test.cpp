@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/cursor.h"
-#include "platform/message_box.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/windows/cursor.h"
+#include "platform/dialog_host/message_box.h"
 #include "shell/app_flags.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"

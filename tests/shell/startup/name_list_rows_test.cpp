@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/core_services.h"
-#include "core/name_list.h"
-#include "core/unique_tree.h"
+#include "core/knowledge/name_list.h"
+#include "core/nodes/unique_tree.h"
 #include "display/views/expression_view.h"
 #include "shell/startup/install_hooks.h"
 #include "support/tree_builder.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/resstrings.h"
+#include "core/text/resstrings.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/notebook_lock_dialog.h"
+#include "dialogs/dialogs/notebook_lock_dialog.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/lock_scramble.h"
 #include "notebook/file/notebook_lock.h"
 #include "notebook/notebook.h"
-#include "platform/dialog_host.h"
-#include "platform/message_box.h"
+#include "platform/dialog_host/dialog_host.h"
+#include "platform/dialog_host/message_box.h"
 #include "shell/menus/command_actions.h"
 
 namespace calvora {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "algebra/commands/manipulations/taylor.h"
-#include "core/binding.h"
-#include "core/name_list.h"
-#include "platform/bitmap.h"
-#include "platform/list_control.h"
-#include "platform/painter_pool.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/name_list.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/dialog_host/list_control.h"
+#include "platform/surfaces/painter_pool.h"
 #include "real_window_fixture.h"
 
 namespace calvora {

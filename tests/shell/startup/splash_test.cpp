@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/status_bar.h"
-#include "platform/timer.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/windows/status_bar.h"
+#include "platform/windows/timer.h"
 #include "shell/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/app.h"

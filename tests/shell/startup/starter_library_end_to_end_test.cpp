@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/starter_chooser.h"
-#include "platform/desktop.h"
-#include "platform/list_control.h"
+#include "dialogs/dialogs/starter_chooser.h"
+#include "platform/system/desktop.h"
+#include "platform/dialog_host/list_control.h"
 #include "real_window_fixture.h"
 #include "shell/files/paths.h"
 #include "startup_test_support.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/services.h"
-#include "platform/application.h"
-#include "platform/clipboard_formats.h"
-#include "platform/settings.h"
-#include "platform/single_instance.h"
+#include "platform/windows/application.h"
+#include "platform/windows/clipboard_formats.h"
+#include "platform/system/settings.h"
+#include "platform/system/single_instance.h"
 #include "shell/app_flags.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/message_boxes.h"

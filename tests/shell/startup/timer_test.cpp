@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/memory.h"
-#include "platform/application.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
-#include "platform/timer.h"
+#include "core/nodes/memory.h"
+#include "platform/windows/application.h"
+#include "platform/system/clock.h"
+#include "platform/dialog_host/message_box.h"
+#include "platform/windows/timer.h"
 #include "shell/app_flags.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/services.h"
-#include "platform/application.h"
-#include "platform/settings.h"
-#include "platform/single_instance.h"
+#include "platform/windows/application.h"
+#include "platform/system/settings.h"
+#include "platform/system/single_instance.h"
 #include "shell/app_flags.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"

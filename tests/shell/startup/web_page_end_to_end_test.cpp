@@ -11,8 +11,8 @@
 
 #include "notebook/notebook.h"
 #include "notebook/views/notebook_files.h"
-#include "platform/file_dialog.h"
-#include "platform/message_box.h"
+#include "platform/dialog_host/file_dialog.h"
+#include "platform/dialog_host/message_box.h"
 #include "real_window_fixture.h"
 #include "shell/files/web_page.h"
 #include "shell/menus/command_actions.h"

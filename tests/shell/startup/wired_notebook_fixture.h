@@ -10,7 +10,7 @@
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_fakes.h"
 #include "notebook/notebook_settings.h"
-#include "ports/graphics_init.h"
+#include "ports/ports/graphics_init.h"
 #include "shell/startup/algebra_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/palette_window.h"

@@ -11,7 +11,7 @@
 #include "algebra/commands/manipulations/numeric_commands.h"
 #include "algebra/commands/manipulations/taylor.h"
 #include "algebra/commands/steps/recompute.h"
-#include "calc/calc_commands.h"
+#include "calc/evaluator/calc_commands.h"
 #include "core/errors.h"
 
 namespace calvora {

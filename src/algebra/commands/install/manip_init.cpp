@@ -7,8 +7,8 @@
 #include "algebra/commands/manipulations/taylor.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/engine/calculus/integrate_table.h"
-#include "calc/calculator.h"
-#include "core/decl_init.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/decl_init.h"
 
 namespace calvora {
 

@@ -6,14 +6,14 @@
 #include "algebra/commands/macros/macro_install.h"
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "calc/calc_messages.h"
-#include "core/binding.h"
+#include "core/knowledge/binding.h"
 #include "core/core_services.h"
-#include "core/equality.h"
+#include "core/nodes/equality.h"
 #include "core/errors.h"
-#include "core/independence.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/knowledge/independence.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

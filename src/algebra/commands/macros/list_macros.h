@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "core/unique_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 

@@ -6,8 +6,8 @@
 #include "algebra/commands/manipulations/scripted_manipulations.h"
 #include "core/errors.h"
 #include "core/handle.h"
-#include "core/obj_lifetime.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 

@@ -4,10 +4,10 @@
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/engine/rewrites/matrix_edit.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 
 namespace calvora {
 namespace {

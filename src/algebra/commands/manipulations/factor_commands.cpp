@@ -8,8 +8,8 @@
 #include "algebra/record/switches.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

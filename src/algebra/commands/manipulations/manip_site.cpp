@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "algebra/algebra_services.h"
-#include "core/equality.h"
+#include "core/nodes/equality.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

@@ -3,8 +3,8 @@
 #include "algebra/commands/steps/conclusions.h"
 #include "algebra/commands/steps/recompute.h"
 #include "core/core_services.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

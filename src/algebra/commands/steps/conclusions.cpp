@@ -6,13 +6,13 @@
 #include "algebra/algebra_services.h"
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

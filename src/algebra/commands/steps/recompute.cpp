@@ -5,13 +5,13 @@
 
 #include "algebra/algebra_services.h"
 #include "algebra/commands/steps/conclusions.h"
-#include "calc/calc_definitions.h"
+#include "calc/evaluator/calc_definitions.h"
 #include "core/core_services.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

@@ -3,9 +3,9 @@
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora {
 namespace {

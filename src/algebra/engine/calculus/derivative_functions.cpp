@@ -2,13 +2,13 @@
 // and user functions of a variable as unevaluated derivatives of the function.
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/calculus/derivative_internal.h"
-#include "core/binding.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora {
 namespace {

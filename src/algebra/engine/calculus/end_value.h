@@ -3,7 +3,7 @@
 // 0 at 0 from above, atan(tan(x/2)) to pi/2 at pi from below).
 #pragma once
 #include "core/handle.h"
-#include "core/unique_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 

@@ -4,10 +4,10 @@
 #include "algebra/engine/calculus/integrate_internal.h"
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/simplifier/depend.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora::integ {
 

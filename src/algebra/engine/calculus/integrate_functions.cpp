@@ -1,9 +1,9 @@
 // Antiderivatives of the built-in functions of a linear argument u = a x + b, and of the
 // squares and reciprocals of the trigonometric and hyperbolic functions. Each is F(u) / a.
 #include "algebra/engine/calculus/integrate_internal.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
-#include "core/obj_lifetime.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj_lifetime.h"
 
 namespace calvora::integ {
 namespace {

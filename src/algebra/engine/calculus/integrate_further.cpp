@@ -6,12 +6,12 @@
 #include "algebra/engine/calculus/integrate_support.h"
 #include "algebra/engine/calculus/integrate_table.h"
 #include "algebra/engine/simplifier/expand.h"
-#include "core/constructors.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_types.h"
-#include "core/unique_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

@@ -8,15 +8,15 @@
 #include "algebra/engine/calculus/integrate_support.h"
 #include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/simplifier/depend.h"
-#include "core/binding.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_types.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "algebra/engine/calculus/integrate_internal.h"
 #include "algebra/engine/simplifier/depend.h"
-#include "core/constructors.h"
-#include "core/independence.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_types.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/independence.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora::integ {
 namespace {

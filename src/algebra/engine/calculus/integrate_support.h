@@ -5,7 +5,7 @@
 
 #include "algebra/engine/calculus/integrate.h"
 #include "core/handle.h"
-#include "core/unique_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 

@@ -3,12 +3,12 @@
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/record/switches.h"
-#include "core/constructors.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora {
 namespace {

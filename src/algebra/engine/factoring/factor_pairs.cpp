@@ -5,12 +5,12 @@
 #include "algebra/engine/polynomials/polynomial.h"
 #include "algebra/engine/polynomials/polynomial_factor.h"
 #include "algebra/engine/polynomials/polynomial_tree.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

@@ -5,14 +5,14 @@
 #include "algebra/engine/factoring/factor_terms.h"
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/numbers/term.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "algebra/engine/numbers/number_form.h"
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/equality.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/equality.h"
 #include "core/errors.h"
-#include "core/memory.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/unique_tree.h"
+#include "core/nodes/memory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
 
 namespace calvora {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/constructors.h"
-#include "core/number_text.h"
-#include "core/obj.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/text/number_text.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/numbers/term.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/handle.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora {
 

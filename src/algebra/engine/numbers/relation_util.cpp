@@ -1,10 +1,10 @@
 #include "algebra/engine/numbers/relation_util.h"
 
 #include "algebra/engine/numbers/number_form.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 

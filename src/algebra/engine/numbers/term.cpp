@@ -1,10 +1,10 @@
 #include "algebra/engine/numbers/term.h"
 
 #include "algebra/engine/numbers/number_form.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "core/obj.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 
 namespace calvora {
 namespace {

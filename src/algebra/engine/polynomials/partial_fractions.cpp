@@ -10,11 +10,11 @@
 #include "algebra/engine/simplifier/big_expansion.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/record/switches.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora {
 namespace {

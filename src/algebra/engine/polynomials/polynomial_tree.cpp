@@ -9,13 +9,13 @@
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/depend.h"
 #include "algebra/record/switches.h"
-#include "core/constructors.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/obj_types.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora {
 

@@ -1,12 +1,12 @@
 #include "algebra/engine/numbers/relation_util.h"
 #include "algebra/engine/rewrites/manip.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
-#include "core/unique_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "algebra/algebra_services.h"
 #include "algebra/record/step_context.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 
 namespace calvora {
 namespace {

@@ -9,12 +9,12 @@
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/memory.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/unique_tree.h"
+#include "core/nodes/memory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
 
 namespace calvora {

@@ -2,12 +2,12 @@
 
 #include "algebra/engine/numbers/number_form.h"
 #include "algebra/engine/simplifier/simp.h"
-#include "core/constructors.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

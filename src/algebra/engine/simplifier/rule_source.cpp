@@ -1,9 +1,9 @@
 #include "algebra/engine/simplifier/rule_source.h"
 
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_traits.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+#include "core/knowledge/theory.h"
 
 namespace calvora {
 namespace {

@@ -7,7 +7,7 @@
 // simplifier's mark (kFlagSimplified).
 #pragma once
 #include "core/handle.h"
-#include "core/obj_types.h"
+#include "core/nodes/obj_types.h"
 
 namespace calvora {
 

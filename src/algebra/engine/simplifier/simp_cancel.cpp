@@ -3,10 +3,10 @@
 #include "algebra/engine/multipoly/poly_tree.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_types.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/obj_lifetime.h"
 
 namespace calvora {
 namespace {

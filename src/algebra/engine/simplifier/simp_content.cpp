@@ -6,10 +6,10 @@
 #include "algebra/engine/numbers/term.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 

@@ -5,14 +5,14 @@
 #include "algebra/engine/numbers/term.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/binding.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/theory.h"
-#include "core/unique_tree.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {

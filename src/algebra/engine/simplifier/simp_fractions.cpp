@@ -11,11 +11,11 @@
 #include "algebra/engine/polynomials/polynomial_tree.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

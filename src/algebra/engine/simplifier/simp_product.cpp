@@ -15,13 +15,13 @@
 #include "algebra/engine/numbers/tree_hash.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/constructors.h"
-#include "core/decl.h"
-#include "core/equality.h"
-#include "core/obj.h"
-#include "core/obj_class.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_tree.h"
+#include "core/nodes/constructors.h"
+#include "core/knowledge/decl.h"
+#include "core/nodes/equality.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_class.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {

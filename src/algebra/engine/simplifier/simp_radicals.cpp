@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "algebra/engine/numbers/number_form.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 
 namespace calvora {
 

@@ -10,7 +10,7 @@
 #include "algebra/manip_engine_fixture.h"
 #include "calc/calc_messages.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 #include "core/services.h"
 #include "support/tree_builder.h"
 

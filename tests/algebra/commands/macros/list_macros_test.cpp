@@ -7,8 +7,8 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

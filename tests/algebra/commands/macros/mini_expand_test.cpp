@@ -7,9 +7,9 @@
 #include "algebra/eval_util.h"
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -8,10 +8,10 @@
 #include "algebra/commands/macros/macro_install.h"
 #include "algebra/manip_engine_fixture.h"
 #include "calc/calc_messages.h"
-#include "core/declare.h"
+#include "core/knowledge/declare.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/placement.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 
 namespace calvora {
 namespace {

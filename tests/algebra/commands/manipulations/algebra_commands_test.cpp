@@ -2,8 +2,8 @@
 
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/manip_engine_fixture.h"
-#include "core/constructors.h"
-#include "core/obj.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -6,7 +6,7 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "core/errors.h"
-#include "core/obj.h"
+#include "core/nodes/obj.h"
 
 namespace calvora {
 namespace {

@@ -13,12 +13,12 @@
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
 #include "core/errors.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/placement.h"
-#include "core/theory.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

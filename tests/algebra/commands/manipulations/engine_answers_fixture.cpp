@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "core/binding.h"
-#include "core/builtin_table.h"
-#include "core/constructors.h"
+#include "core/knowledge/binding.h"
+#include "core/knowledge/builtin_table.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -8,12 +8,12 @@
 #include "algebra/integrate_fixture.h"
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {
@@ -178,8 +178,8 @@ TEST_F(IntegrateTest, CommandsAndScriptedNamesAreRegistered) {
 
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/manip_engine_fixture.h"
-#include "core/items.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/placement.h"
 
 namespace calvora::engine_test {
 namespace {

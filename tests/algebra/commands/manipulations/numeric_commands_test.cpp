@@ -4,12 +4,12 @@
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
-#include "calc/calc_bindings.h"
+#include "calc/evaluator/calc_bindings.h"
 #include "calc/calc_messages.h"
-#include "core/declare.h"
+#include "core/knowledge/declare.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/knowledge/theory.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -4,11 +4,11 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/placement.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/placement.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

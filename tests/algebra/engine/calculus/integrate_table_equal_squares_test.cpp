@@ -13,10 +13,10 @@
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
-#include "core/obj_tree.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {

@@ -11,9 +11,9 @@
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_traits.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {

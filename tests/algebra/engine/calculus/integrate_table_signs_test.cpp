@@ -7,13 +7,13 @@
 
 #include "algebra/engine/calculus/integrate_table.h"
 #include "algebra/integrate_fixture.h"
-#include "calc/calc_bindings.h"
-#include "calc/calculator.h"
-#include "core/binding.h"
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calculator.h"
+#include "core/knowledge/binding.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/theory.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/knowledge/theory.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {

@@ -9,10 +9,10 @@
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
-#include "core/constructors.h"
+#include "core/nodes/constructors.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {

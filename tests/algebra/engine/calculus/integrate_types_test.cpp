@@ -3,9 +3,9 @@
 #include "algebra/engine/calculus/integrate.h"
 #include "algebra/engine/calculus/integrate_types.h"
 #include "algebra/integrate_fixture.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {

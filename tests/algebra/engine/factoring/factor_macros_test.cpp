@@ -6,8 +6,8 @@
 #include "algebra/engine/factoring/factor_macros.h"
 #include "algebra/eval_util.h"
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

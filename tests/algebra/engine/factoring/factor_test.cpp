@@ -13,10 +13,10 @@
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
-#include "core/equality.h"
+#include "core/nodes/equality.h"
 #include "core/errors.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

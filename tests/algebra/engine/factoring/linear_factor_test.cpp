@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

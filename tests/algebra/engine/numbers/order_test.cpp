@@ -5,7 +5,7 @@
 
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/simp.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

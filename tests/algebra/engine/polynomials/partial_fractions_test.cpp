@@ -4,9 +4,9 @@
 #include "algebra/engine/polynomials/partial_fractions.h"
 #include "algebra/engine/simplifier/big_expansion.h"
 #include "algebra/eval_util.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

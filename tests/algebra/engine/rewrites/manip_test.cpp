@@ -11,10 +11,10 @@
 #include "algebra/eval_util.h"
 #include "algebra/record/switches.h"
 #include "core/errors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_traits.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_traits.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "algebra/engine/rewrites/matrix_edit.h"
-#include "core/constructors.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

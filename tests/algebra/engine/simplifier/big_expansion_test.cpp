@@ -12,8 +12,8 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
 #include "support/tree_builder.h"
 

@@ -8,13 +8,13 @@
 
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
-#include "core/items.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
-#include "core/obj_storage.h"
-#include "core/obj_tree.h"
-#include "core/theory.h"
-#include "core/unique_tree.h"
+#include "core/nodes/items.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
+#include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -3,8 +3,8 @@
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/eval_util.h"
 #include "algebra/record/switches.h"
-#include "core/obj.h"
-#include "core/obj_lifetime.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_lifetime.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -1,0 +1,83 @@
+// Function application: built-in functions by their codes, functions defined in the
+// knowledge tables, and operators written as functions ("Derivative(x)(f)").
+#include <deque>
+#include <vector>
+
+#include "calc/evaluator/calc_bindings.h"
+#include "calc/builtins/calc_builtins.h"
+#include "calc/evaluator/calc_definitions.h"
+#include "calc/evaluator/calc_eval.h"
+#include "calc/calc_messages.h"
+#include "calc/evaluator/calc_nodes.h"
+#include "calc/values/calc_stack.h"
+#include "core/errors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
+
+namespace calvora {
+namespace {
+
+// The arguments of an application: the elements of a list, or the one argument.
+std::vector<ObjHandle> Arguments(ObjHandle argument) {
+  ObjHandle a = CalcSkipParens(argument);
+  std::vector<ObjHandle> args;
+  if (TypeOf(a) == kObjList) {
+    for (int i = 0; i < ChildCount(a); ++i) args.push_back(GetChild(a, i));
+  } else {
+    args.push_back(a);
+  }
+  return args;
+}
+
+std::vector<ObjHandle> Parameters(ObjHandle params) {
+  std::vector<ObjHandle> out;
+  if (TypeOf(params) == kObjList) {
+    for (int i = 0; i < ChildCount(params); ++i) out.push_back(GetChild(params, i));
+  } else {
+    out.push_back(params);
+  }
+  return out;
+}
+
+// A user function: the arguments are evaluated where the call stands, then the body with
+// the parameters bound to them.
+void CallDefinition(ObjHandle apply, const CalcDefinition& def) {
+  std::vector<ObjHandle> params = Parameters(def.parameters);
+  std::vector<ObjHandle> args = Arguments(GetChild(apply, 1));
+  if (params.size() != args.size()) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
+  std::vector<CalcValue> values;
+  for (ObjHandle a : args) values.push_back(CalcEvalValue(a));
+  std::deque<ScopedVarBinding> bindings;
+  for (std::size_t i = 0; i < params.size(); ++i) bindings.emplace_back(params[i], values[i]);
+  DefinitionScope scope;
+  CalcObj(def.body);
+}
+
+void ApplyReference(ObjHandle apply, ObjHandle function) {
+  if (int code = RefBuiltinCode(function)) {
+    const BuiltinCalcEntry* e = FindBuiltinCalc(code);
+    if (!e || e->kind == BuiltinCalcKind::kConstant) UnCalc(apply);
+    CalcObj(GetChild(apply, 1));
+    CalcBuiltin(code);
+    return;
+  }
+  CalcDefinition def;
+  if (!FindDefinition(function, &def)) RaiseCalcUnresolved(function);
+  if (def.table) return CalcTableValue(GetChild(apply, 1), def.table);
+  if (!def.parameters) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
+  CallDefinition(apply, def);
+}
+
+}  // namespace
+
+void CalcApplyNode(ObjHandle node) {
+  if (ChildCount(node) != 2) UnCalc(node);
+  ObjHandle function = CalcSkipParens(GetChild(node, 0));
+  ObjHandle argument = GetChild(node, 1);
+  if (TypeOf(function) == kObjVarRef) return ApplyReference(node, function);
+  if (IsOperatorFactor(function)) return CalcOperatorOn(function, CalcBody{argument});
+  if (TypeOf(function) == kObjName) RaiseCalcUnresolved(function);
+  UnCalc(node);
+}
+
+}  // namespace calvora

@@ -1,0 +1,109 @@
+#include "core/knowledge/decl_questions.h"
+
+#include <cstring>
+
+#include "core/knowledge/builtin_table.h"
+#include "core/core_services.h"
+#include "core/errors.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
+
+namespace calvora {
+namespace {
+
+NameProposal gProposal;
+DeclNameArgs gLastFound;  // the built-ins of the last question, for the label helpers
+
+ObjHandle StripParens(ObjHandle node) {
+  while (TypeOf(node) == kObjParens) node = GetChild(node, 0);
+  return node;
+}
+
+int ProposedClass(ObjHandle name) {
+  ObjHandle parent = ParentOf(name);
+  int index = IndexInParent(name);
+  if (TypeOf(parent) == kObjProduct && TypeOf(GetChild(parent, index + 1)) == kObjParens)
+    return 5;
+  if (TypeOf(parent) == kObjEqual && index == 0 &&
+      TypeOf(StripParens(GetChild(parent, 1))) == kObjMatrix)
+    return 3;
+  return 2;
+}
+
+int ClassOfResult(int result, int recordClass) {
+  switch (result) {
+    case 11: return 1;
+    case 12: return 2;
+    case 15: return 5;
+    default: return recordClass;
+  }
+}
+
+std::string FormatLabel(const std::string& format, const std::string& text) {
+  std::size_t at = format.find("%s");
+  if (at == std::string::npos) return format;
+  return format.substr(0, at) + text + format.substr(at + 2);
+}
+
+}  // namespace
+
+NameProposal& CurrentNameProposal() { return gProposal; }
+
+
+int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found) {
+  if (TypeOf(name) != kObjName) {
+    CALVORA_INTERNAL_CHECK("QueryDecl");
+    return kDeclNotCreated;
+  }
+  DeclNameArgs args;
+  FindBuiltinsNamed(LeafText(name), &args.builtins[0], &args.builtins[1], &args.builtins[2]);
+  int count = 0;
+  for (int& code : args.builtins) {
+    if (code < 0) code = 0;
+    else ++count;
+  }
+  args.declClass = ProposedClass(name);
+  gLastFound = args;
+  int result = GetCoreServices().AskDeclareName(kDlgDeclareName0 + count, name, args);
+  *declClass = ClassOfResult(result, args.declClass);
+  if (found) *found = gLastFound;
+  return result;
+}
+
+void FillBuiltinLabel(int code, int itemId) {
+  const BuiltinDef* row = FindBuiltinDef(code);
+  std::string text = row ? GetCoreServices().MenuItemText(row->commandId) : std::string();
+  if (text.size() > 128) text.resize(128);
+  GetCoreServices().SetDialogItemText(itemId, FormatLabel(GetCoreServices().DialogItemText(itemId), text));
+}
+
+void PrepChooseNameDialog() {
+  GetCoreServices().SetDialogItemText(3690, gProposal.typedName);
+  FillBuiltinLabel(gProposal.code, 3687);
+}
+
+void DrawProposedName() {
+  if (gProposal.view) GetCoreServices().DrawNameProposal(gProposal);
+}
+
+void PrepPredefinedNameDialog() { FillBuiltinLabel(gProposal.code, 3432); }
+
+void PrepDeclNameDialog1() {
+  GetCoreServices().EnableDialogItem(2663, true);
+  FillBuiltinLabel(gLastFound.builtins[0], 2666);
+}
+
+void PrepDeclNameDialog2() {
+  GetCoreServices().EnableDialogItem(2920, true);
+  FillBuiltinLabel(gLastFound.builtins[0], 2923);
+  FillBuiltinLabel(gLastFound.builtins[1], 2924);
+}
+
+void PrepDeclNameDialog3() {
+  GetCoreServices().EnableDialogItem(3177, true);
+  FillBuiltinLabel(gLastFound.builtins[0], 3180);
+  FillBuiltinLabel(gLastFound.builtins[1], 3181);
+  FillBuiltinLabel(gLastFound.builtins[2], 3182);
+}
+
+}  // namespace calvora
