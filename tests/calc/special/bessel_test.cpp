@@ -11,7 +11,7 @@
 
 #include "calc/calc_messages.h"
 #include "calc/evaluator/calculator.h"
-#include "calc_eval_fixture.h"
+#include "../calc_eval_fixture.h"
 #include "core/errors.h"
 
 namespace calvora {

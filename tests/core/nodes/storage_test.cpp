@@ -5,7 +5,7 @@
 #include "core/nodes/block_alloc.h"
 #include "core/errors.h"
 #include "core/nodes/obj_storage.h"
-#include "check_log.h"
+#include "../check_log.h"
 
 namespace calvora {
 namespace {

@@ -10,7 +10,7 @@
 #include "calc/builtins/calc_builtins.h"
 #include "calc/calc_messages.h"
 #include "calc/evaluator/calculator.h"
-#include "calc_eval_fixture.h"
+#include "../calc_eval_fixture.h"
 #include "core/errors.h"
 
 namespace calvora {

@@ -10,7 +10,7 @@
 #include "calc/evaluator/calc_bindings.h"
 #include "calc/evaluator/calculator.h"
 #include "core/errors.h"
-#include "calc_eval_fixture.h"
+#include "../calc_eval_fixture.h"
 
 namespace calvora {
 namespace {

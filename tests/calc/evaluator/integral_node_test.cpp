@@ -5,7 +5,7 @@
 #include "calc/evaluator/calc_eval.h"
 #include "calc/evaluator/calculator.h"
 #include "calc/numeric/numeric_integration.h"
-#include "calc_eval_fixture.h"
+#include "../calc_eval_fixture.h"
 #include "core/errors.h"
 
 namespace calvora {

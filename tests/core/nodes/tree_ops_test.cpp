@@ -14,7 +14,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_tree.h"
-#include "check_log.h"
+#include "../check_log.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

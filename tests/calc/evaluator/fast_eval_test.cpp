@@ -10,7 +10,7 @@
 #include "calc/evaluator/calc_bindings.h"
 #include "calc/calc_messages.h"
 #include "calc/evaluator/calculator.h"
-#include "calc_eval_fixture.h"
+#include "../calc_eval_fixture.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"

@@ -5,7 +5,7 @@
 #include "calc/calc_messages.h"
 #include "calc/values/calc_value_tree.h"
 #include "calc/values/uncalculate.h"
-#include "calc_eval_fixture.h"
+#include "../calc_eval_fixture.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/services.h"

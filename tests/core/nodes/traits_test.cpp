@@ -9,7 +9,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_types.h"
-#include "check_log.h"
+#include "../check_log.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
