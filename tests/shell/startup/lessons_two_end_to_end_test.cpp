@@ -63,9 +63,8 @@ const NewLesson kNewLessons[] = {
     {14851, 4, {"A =(@P:3, m(1, 2))", "G[QVVVVSXXRR]"}, 0},
     {15105, 4, {"A =(@z, +(^(@x, 2), -(^(@y, 2))))", "Z[QVVVVVVDXXXRR]"}, 0},
     {15106, 8, {"A =(@z, +(^(@x, 2), ^(@y, 2)))", "Z[QVVVVVVDXXXRRD]", "A =(_(@z, 2), +(@x, -(@y)))"}, 0},
-    // F3 (15107) is left out: its 3-D scatter graph spends minutes finding a new subscripted
-    // name (GenSubscriptedName searching the whole notebook a thousand times), the graph
-    // command's own fault.
+    // P is declared a matrix when the notebook asks; its graph is a 3-D scatter.
+    {15107, 4, {"A =(@P:3, m(1, 2, -(3)))", "Z[QVVVVVVSXXXRR]"}, 0},
     {15108, 4, {"A =(@F:3, m(@t, ^(@t, 2), ^(@t, 3)))", "Z[QVVVVVVLXXXRR]"}, 0},
     // x + 9 is calculated with the working statement x = 2. Once x = 3 is made the working
     // statement the conclusion should recompute to 12 with the ripple on; it stays 11.
