@@ -2,6 +2,7 @@
 
 #include "algebra/commands/manipulations/apply_mode.h"
 #include "algebra/commands/steps/recompute.h"
+#include "algebra/commands/steps/working_statement.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/core_commands.h"
 #include "core/core_services.h"
@@ -166,8 +167,8 @@ bool DoNotebookKey(std::int32_t code) {
   switch (code) {
     case kCodeUndo: DoUndo(); return true;
     case 0x7505: NewCaseTheoryCmd(); Keys().somethingChanged = true; return true;
-    case 0x7506: SetDefinitionCmd(0); Keys().somethingChanged = true; return true;
-    case 0x750D: SetDefinitionCmd(1); Keys().somethingChanged = true; return true;
+    case 0x7506: SetWorkingStatements(false); Keys().somethingChanged = true; return true;
+    case 0x750D: SetWorkingStatements(true); Keys().somethingChanged = true; return true;
     case 0x7522: ReComputeAll(); return true;
     case kCodeNewIndependence: NewIndependenceCmd(); Keys().somethingChanged = true; return true;
     case kCodeMakeRule: MakeRule(); Keys().somethingChanged = true; return true;

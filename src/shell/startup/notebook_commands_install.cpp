@@ -1,5 +1,6 @@
 #include "shell/startup/notebook_commands_install.h"
 
+#include "algebra/commands/steps/working_statement.h"
 #include "core/knowledge/core_commands.h"
 #include "dialogs/dialogs/get_info_command.h"
 #include "dialogs/dialogs/notebook_settings_dialogs.h"
@@ -27,7 +28,7 @@ void InstallNotebookCommands() {
   Register("ShowAllStatements", [] { SetAllCollapsed(false); });
   Register("HideAllStatements", [] { SetAllCollapsed(true); });
   RegisterCommandAction("SetDefinitionCmd",
-                        [](const CommandArgs& a) { SetDefinitionCmd(a.count ? a.v[0] : 0); });
+                        [](const CommandArgs& a) { SetWorkingStatements(a.count && a.v[0] != 0); });
   // The interpreter's notebook and file commands, by the names it runs them under.
   Register("NewNotebook", NewNotebook);
   Register("OpenNotebook", OpenNotebookDialog);

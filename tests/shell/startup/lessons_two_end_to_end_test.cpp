@@ -1,6 +1,8 @@
 // The guided lessons C1 to G5 through the Examples menu: run to their end with every step
 // continued, each leaves its statements in the notebook (checked as text) and the working
 // switches as they were; cancelled on a middle step, each leaves the settings as before.
+#include "algebra/commands/steps/recompute.h"
+#include "notebook/current_notebook.h"
 #include "core/nodes/obj_traits.h"
 #include "graphs/plots/curve_item.h"
 #include "shell/startup/lesson_fixture.h"
@@ -66,12 +68,13 @@ const NewLesson kNewLessons[] = {
     // P is declared a matrix when the notebook asks; its graph is a 3-D scatter.
     {15107, 4, {"A =(@P:3, m(1, 2, -(3)))", "Z[QVVVVVVSXXXRR]"}, 0},
     {15108, 4, {"A =(@F:3, m(@t, ^(@t, 2), ^(@t, 3)))", "Z[QVVVVVVLXXXRR]"}, 0},
-    // x + 9 is calculated with the working statement x = 2. Once x = 3 is made the working
-    // statement the conclusion should recompute to 12 with the ripple on; it stays 11.
-    {15361, 5, {"A =(@x, 2)", "A =(@x, 3)", "A +(@x, 9)", "C 11"}, 0},
+    // x + 9 is calculated with the working statement x = 2 (11). Once x = 3 is made the
+    // working statement, the ripple recomputes the conclusion with x = 3.
+    {15361, 5, {"A =(@x, 2)", "A =(@x, 3)", "A +(@x, 9)", "C 12"}, 0},
     // y + 13 with y = 4 (17), then with y = 7 once y = 4 is in a case theory (20); the
-    // lesson's last key types 9 over y = 4.
-    {15362, 5, {"T[A 9]", "A =(@y, 7)", "A +(@y, 13)", "C 20", "C 17"}, 0},
+    // lesson's last key types 9 over y = 4, and the ripple recomputes the first conclusion,
+    // which no longer sees y = 4 (20).
+    {15362, 5, {"T[A 9]", "A =(@y, 7)", "A +(@y, 13)", "C 20", "C 20"}, 0},
     // The rule (its left side shown, ` a wildcard) rewrites sin(2x) but not sin(2z) until
     // its sides are typed again with the wildcard ?x; then sin(2z) is rewritten too.
     {15363, 5, {"H ;(#256, *(2, `x))", "A ;(#256, *(2, @x))", "C *(2, ;(#257, @x), ;(#256, @x))",
@@ -96,6 +99,8 @@ TEST_F(LessonsFromTheMenu, EachNewLessonRunsToItsEndAndBuildsItsStatements) {
     const Switches before = switches();
     Answer();
     EXPECT_TRUE(DispatchMenuCommand(c.command));
+    // The recompute queue runs, as the timer runs it after the lesson.
+    while (RecomputeOne(*Cur().curNotebook)) {}
     EXPECT_EQ(StepsShown(shown_), c.steps);
     EXPECT_EQ(boxes_, c.boxes) << ::testing::PrintToString(boxTexts_);
     std::vector<std::string> got;
