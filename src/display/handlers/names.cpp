@@ -6,7 +6,6 @@
 #include "core/constructors.h"
 #include "core/decl.h"
 #include "core/declare.h"
-#include "display/display_services.h"
 #include "display/handlers/handler_support.h"
 #include "display/text/symbol_text.h"
 
@@ -211,7 +210,7 @@ void DrawOutlinedText(DisplayContext& ctx, std::string_view text, const Zone& zo
   const int x = zone.left;
   const int y = zone.top + zone.baseline + ctx.lm(l).quarter;
   oGraphPort& port = ctx.drawPort();
-  if (GetDisplayServices().DrawingForOutput()) {
+  if (ctx.forOutput) {
     port.drawDeluxeString(text, font, x, y, kOpaqueBlack, 1);
     return;
   }

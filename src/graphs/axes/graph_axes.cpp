@@ -86,6 +86,7 @@ void DrawAxisName(const GraphDrawContext& ctx, ObjHandle label, Point at, int ax
   UniqueTree copy(DupObj(label));
   DisplayContext display(ctx.port, GetDisplayServices().CurrentSettings());
   display.cachePictures = false;
+  display.forOutput = ctx.copyMode;
   const LayoutSize size = SizeObjAt(display, copy.get(), 0);
   const int left = at.x - size.width * (ax + 1) / 2;
   const int top = at.y - size.height * (ay + 1) / 2;

@@ -212,9 +212,10 @@ class BarProgress final : public DepthProgress {
   DepthBargraph bar_;
 };
 
-// The bar of a graph that is not quick to render, unless a copy or picture is drawn.
-std::unique_ptr<BarProgress> NewBar(ObjHandle graph, const Zone& frame) {
-  if ((GraphFlags(graph) & kGraphQuickToRender) || CurrentGraphDraw().copyMode) return nullptr;
+// The bar of a graph that is not quick to render, unless a drawing for output is made.
+std::unique_ptr<BarProgress> NewBar(const GraphDrawContext& ctx, ObjHandle graph,
+                                    const Zone& frame) {
+  if ((GraphFlags(graph) & kGraphQuickToRender) || ctx.copyMode) return nullptr;
   Notebook* nb = FindNotebook(graph);
   if (!nb) {
     CALVORA_INTERNAL_CHECK("initBargraph");
@@ -235,7 +236,7 @@ void Draw3DItems(const GraphDrawContext& ctx, ObjHandle graph) {
   std::vector<DepthElementSource*> sources;
   for (auto& s : owned) sources.push_back(s.get());
   const Zone frame = CurrentGraphTransform().frame;
-  std::unique_ptr<BarProgress> bar = NewBar(graph, frame);
+  std::unique_ptr<BarProgress> bar = NewBar(ctx, graph, frame);
   const Zone outer = ctx.port.clip;
   PlotClip clip(ctx.port, CurrentGraphTransform().inner);
   DrawDepthSorted(sources, bar.get(), [&] {

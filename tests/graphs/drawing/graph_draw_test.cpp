@@ -52,7 +52,7 @@ TEST_F(GraphDrawTest, RenderDrawsTheCurveThenTheBorderAndClearsTheRequest) {
   ASSERT_TRUE(GraphFlags(g) & kGraphRenderRequested);
   RenderGraph(MakeGraphDrawContext(port), g);
   EXPECT_FALSE(GraphFlags(g) & kGraphRenderRequested);
-  EXPECT_FALSE(CurrentGraphDraw().renderingGraph);
+  EXPECT_FALSE(RenderingGraph());
   // The curve runs from the bottom left to the top right of the plot.
   EXPECT_TRUE(Has(port, "lineTo 200 0")) << ::testing::PrintToString(port.calls);
   int lastLine = 0, border = -1;
@@ -81,9 +81,8 @@ TEST_F(GraphDrawTest, BorderShowsStripAndCornersByFlagsKindAndIconDisplay) {
   for (const Case& c : cases) {
     ObjHandle g = c.is3D ? Graph3D(-1, 1, -1, 1, -1, 1) : SquareGraph();
     SetGraphFlags(g, c.flags, 0);
-    CurrentGraphDraw().copyMode = c.copy;
     RecordingPort port(Zone{0, 0, 400, 400, 0, 0});
-    DrawGraphBorder(MakeGraphDrawContext(port), g, GraphFrameZone(g));
+    DrawGraphBorder(MakeGraphDrawContext(port, Zone{}, c.copy), g, GraphFrameZone(g));
     std::vector<int> ids;
     for (const std::string& call : port.calls)
       if (call.rfind("drawImage ", 0) == 0) ids.push_back(std::stoi(call.substr(10)));
@@ -91,7 +90,6 @@ TEST_F(GraphDrawTest, BorderShowsStripAndCornersByFlagsKindAndIconDisplay) {
     EXPECT_EQ(ids, c.images) << c.is3D << " " << int(c.flags) << " " << c.copy;
     EXPECT_TRUE(Has(port, "frameZone"));
   }
-  CurrentGraphDraw().copyMode = false;
 }
 
 TEST_F(GraphDrawTest, StripGeometryFollowsTheSizeStep) {
@@ -139,7 +137,7 @@ TEST_F(GraphDrawTest, RenderingErrorShowsTheBoxInTheGraphsPlace) {
     EXPECT_FALSE(IsSpinning()) << c.what;
     EXPECT_EQ(notebook_->knowledgeStale, 1) << c.what;
     EXPECT_EQ(PendingError(), 0) << c.what;
-    EXPECT_FALSE(CurrentGraphDraw().renderingGraph);
+    EXPECT_FALSE(RenderingGraph());
     // The border is drawn over the box, and the text colour is black again.
     EXPECT_TRUE(Has(port, "frameZone 0,0,200,200 1 0,0,0,255")) << c.what;
     EXPECT_EQ(port.foreColor, kOpaqueBlack);
