@@ -6,6 +6,8 @@
 // port and takes its pens, sizes and modes from it, so that one drawing never mixes two
 // ports and no drawing state is kept between drawings.
 #pragma once
+#include <vector>
+
 #include "core/zone.h"
 #include "graphs/graph_metrics.h"
 
@@ -26,6 +28,9 @@ struct GraphDrawContext {
   // A printout, a copied picture or an exported picture is drawn: graphs render straight
   // into the port (no image, no progress bar) and no icons are drawn.
   bool copyMode = false;
+  // The boxes of the tick labels and axis names drawn so far in one graph's drawing: a
+  // label that would touch one of them is left out (null: labels are not spaced).
+  std::vector<Zone>* labelBoxes = nullptr;
 
   int lineWidth() const;
   int hairlineWidth() const;

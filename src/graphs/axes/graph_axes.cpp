@@ -91,7 +91,7 @@ void DrawAxisName(const GraphDrawContext& ctx, ObjHandle label, Point at, int ax
   const int left = at.x - size.width * (ax + 1) / 2;
   const int top = at.y - size.height * (ay + 1) / 2;
   const Zone zone{left, top, left + size.width, top + size.height, 0, 0};
-  ReserveTickLabelBox(zone);
+  ReserveTickLabelBox(ctx, zone);
   ctx.port.eraseZone(zone);
   const Zone& box = ObjPtr(copy.get())->box;
   OffsetObjBox(copy.get(), left - box.left, top - box.top);

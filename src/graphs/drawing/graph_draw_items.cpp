@@ -262,12 +262,15 @@ void NoteRenderTime(ObjHandle graph, std::uint32_t elapsed) {
 void DrawGraphItems(const GraphDrawContext& ctx, ObjHandle graph) {
   SetTheory(graph);
   const std::uint32_t start = GetGraphsServices().Ticks();
+  // The labels of one graph's drawing are kept apart (an enclosing drawing's boxes are used).
+  std::vector<Zone> labels;
+  GraphDrawContext spaced = ctx;
+  if (!spaced.labelBoxes) spaced.labelBoxes = &labels;
   int raised = RunGuarded([&] {
-    TickLabelSpacing labels;
     if (Is3DGraph(graph))
-      Draw3DItems(ctx, graph);
+      Draw3DItems(spaced, graph);
     else
-      Draw2DItems(ctx, graph);
+      Draw2DItems(spaced, graph);
   });
   ClearTheory();
   ctx.port.setColors(nullptr, nullptr);
