@@ -76,6 +76,9 @@ Zone GraphFrameZone(ObjHandle graph) {
 }
 
 void RenderGraph(const GraphDrawContext& ctx, ObjHandle graph) {
+  // The clip of the drawing around the graph (a printed page's zone) holds again afterwards,
+  // so that what is drawn after the graph stays inside it.
+  const Zone outer = ctx.port.clip;
   const Zone frame = GraphFrameZone(graph);
   SetGraphFlags(graph, 0, kGraphRenderRequested);
   int raised = 0;
@@ -90,7 +93,7 @@ void RenderGraph(const GraphDrawContext& ctx, ObjHandle graph) {
       ShowRenderError(ctx, graph, frame, raised);
     }
   }
-  ctx.port.clipToZone(nullptr);
+  ctx.port.clipToZone(&outer);
   DrawGraphBorder(ctx, graph, frame);
 }
 

@@ -61,9 +61,22 @@ TEST_F(GraphDrawTest, RenderDrawsTheCurveThenTheBorderAndClearsTheRequest) {
     if (port.calls[i].rfind("frameZone 0,0,200,200", 0) == 0) border = i;
   }
   EXPECT_GT(border, lastLine);
-  // The plot is clipped to the frame less the pad; the clip is removed at the end.
+  // The plot is clipped to the frame less the pad; the port's clip is as it was at the end.
   EXPECT_TRUE(Has(port, "clipToZone 1,1,199,199"));
-  EXPECT_TRUE(Has(port, "clipToZone null"));
+  EXPECT_EQ(testing::ZoneText(port.clip), "0,0,400,400");
+}
+
+// A graph drawn inside a clipped drawing (a printed page's zone) clips its plot to that
+// zone too and leaves the zone's clip in force for what is drawn after it.
+TEST_F(GraphDrawTest, RenderKeepsTheClipOfTheDrawingAroundIt) {
+  ObjHandle g = SquareGraph();
+  AddDiagonal(g);
+  RecordingPort port(Zone{0, 0, 400, 400, 0, 0});
+  const Zone page{0, 0, 400, 120, 0, 0};
+  port.clipToZone(&page);
+  RenderGraph(MakeGraphDrawContext(port, page, true), g);
+  EXPECT_TRUE(Has(port, "clipToZone 1,1,199,120"));
+  EXPECT_EQ(testing::ZoneText(port.clip), "0,0,400,120");
 }
 
 TEST_F(GraphDrawTest, BorderShowsStripAndCornersByFlagsKindAndIconDisplay) {
