@@ -56,6 +56,10 @@ class DisplayContext {
   // Items keep pictures of themselves and draw from them when they can (false for contexts
   // whose drawing must not be cached or copied, such as one-off pictures).
   bool cachePictures = true;
+  // A printout or a copied picture is drawn: no cached pictures are used, outlined texts are
+  // drawn plain, rules take their printing pen, and graphs render straight into the port
+  // without icons.
+  bool forOutput = false;
   long nodesMeasured = 0;  // size handlers run (cached nodes not counted)
   long nodesDrawn = 0;     // draw handlers run
 

@@ -41,9 +41,6 @@ class DisplayServices {
   virtual ObjHandle PublishedExpr() { return kNoObj; }
   // True while a palette draws its buttons, with its font sets; false otherwise.
   virtual bool PaletteDrawing(PaletteFontSets* /*out*/) { return false; }
-  // True while drawing for printing, copied pictures and PostScript: outlined text is then
-  // drawn plainly.
-  virtual bool DrawingForOutput() { return false; }
 
   // The expression view of a dialog. Tracks the mouse while the button is down over the
   // port, calling move with each new point; returns the point of release. The default

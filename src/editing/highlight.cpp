@@ -98,18 +98,6 @@ void ShowHilite(bool on) {
 
 bool HiliteShown() { return State().shown; }
 
-namespace {
-
-class HiliteOffScope {
- public:
-  HiliteOffScope() { ShowHilite(false); }
-  ~HiliteOffScope() { ShowHilite(true); }
-  HiliteOffScope(const HiliteOffScope&) = delete;
-  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
-};
-
-}  // namespace
-
 void RunAsKeyCommand(const std::function<void()>& command) {
   {
     HiliteOffScope off;

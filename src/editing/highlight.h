@@ -22,6 +22,15 @@ struct SelRec;
 // the state. Nothing is drawn without an active view or a current notebook.
 void ShowHilite(bool on);
 bool HiliteShown();
+// The highlight is off for the scope (while trees change) and on again at its end, however
+// the scope is left.
+class HiliteOffScope {
+ public:
+  HiliteOffScope() { ShowHilite(false); }
+  ~HiliteOffScope() { ShowHilite(true); }
+  HiliteOffScope(const HiliteOffScope&) = delete;
+  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
+};
 // Runs a command that may change the selection the way a key does: the highlight is off while
 // it runs (and on again after it, also when it raises), then the views follow the new
 // selection. The menus' and the context menus' commands run through it.

@@ -95,15 +95,6 @@ void PlayGroup(UndoGroup& g) {
   g.isRedo = !g.isRedo;
 }
 
-// The highlight is off while the trees change and on again however the play ends.
-class HiliteOffScope {
- public:
-  HiliteOffScope() { ShowHilite(false); }
-  ~HiliteOffScope() { ShowHilite(true); }
-  HiliteOffScope(const HiliteOffScope&) = delete;
-  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
-};
-
 }  // namespace
 
 void DoUndo() {

@@ -30,13 +30,11 @@ class FakeItemServices : public DisplayServices {
   void MeasureMenuButton(MenuButton& b, oMeasurePort&, int) override;
   void DrawMenuButton(MenuButton& b, oGraphPort&, int, int dx, int dy) override;
   void RebuildNamePalettes() override { log.push_back("palettes"); }
-  bool DrawingForOutput() override { return output; }
 
   // Gives a plot item its button k with the value.
   MenuButton& SetButton(ObjHandle item, int k, int value);
 
   int pageWidth = 600;
-  bool output = false;       // drawing for printing or a copied picture
   bool buttonsRaise = false;  // drawing a button raises (a failure in the middle of a drawing)
   std::vector<std::string> log;
 

@@ -97,6 +97,17 @@ TEST_F(ItemLayoutTest, EveryKindOfItemLaysOutExactly) {
   EXPECT_FALSE(FlagsOf(n.after) & kFlagHidden);
 }
 
+// Items draw from the boxes their layout stored: the sentences, icons, frames and the
+// expressions inside them ask the screen's port to measure nothing.
+TEST_F(ItemLayoutTest, DrawingLaidOutItemsMeasuresNothing) {
+  const Notebook n = EveryKind();
+  MeasureItems(n.root);
+  screen.measures.clear();
+  const std::vector<std::string>& calls = DrawItems(n.root);
+  EXPECT_FALSE(calls.empty());
+  EXPECT_EQ(screen.measures, std::vector<std::string>{});
+}
+
 TEST_F(ItemLayoutTest, CaseTheoryFrameHasANotchForItsIcon) {
   const Notebook n = EveryKind();
   MeasureItems(n.root);

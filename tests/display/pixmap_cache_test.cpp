@@ -18,11 +18,12 @@ namespace {
 class PixmapCacheTest : public ItemTest {
  protected:
   // Draws the root on the screen port; returns the number of nodes whose draw handler ran.
-  long DrawCounting(ObjHandle root) {
+  long DrawCounting(ObjHandle root, bool forOutput = false) {
     screen.calls.clear();
     DisplayContext ctx(screen, settings);
     Use(ctx);
     ctx.update = screen.frame;
+    ctx.forOutput = forOutput;
     DrawNotebookAt(ctx, root, Point{0, 0});
     return ctx.nodesDrawn;
   }
@@ -77,9 +78,8 @@ TEST_F(PixmapCacheTest, NothingIsCachedWhileDrawingForOutput) {
   ObjHandle root = Root();
   Add(root, Given("+(x, 1)"));
   MeasureItems(root);
-  services.output = true;
-  EXPECT_EQ(DrawCounting(root), 5);
-  EXPECT_EQ(DrawCounting(root), 5);
+  EXPECT_EQ(DrawCounting(root, true), 5);
+  EXPECT_EQ(DrawCounting(root, true), 5);
   EXPECT_TRUE(CallsStarting(screen.calls, "restorePix").empty());
   EXPECT_EQ(CallsStarting(screen.calls, "drawDeluxeString").size(), 3u);  // x, +, 1 on the port
   EXPECT_EQ(state.pictures.Size(), 0);

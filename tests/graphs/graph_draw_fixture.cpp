@@ -26,7 +26,6 @@ void GraphDrawTest::TearDown() {
   for (FileView*& v : notebook_->views) v = nullptr;
   while (!notebook_->graphQueue.isEmpty()) notebook_->graphQueue.pop();
   ClearGraphImages();
-  CurrentGraphDraw().copyMode = false;
   GraphTest::TearDown();
 }
 

@@ -58,15 +58,19 @@ RecordingPort::RecordingPort(Zone f, FixedMetrics m) : oGraphPort(nullptr, 16, 0
   originY = -f.top;
 }
 
-int RecordingPort::stringWidth(std::string_view text, int) {
+int RecordingPort::stringWidth(std::string_view text, int font) {
+  measures.push_back(Join({"stringWidth", Q(text), N(font)}));
   return static_cast<int>(text.size()) * metrics.charWidth;
 }
-void RecordingPort::stringSize(std::string_view text, int, Zone* out) {
+void RecordingPort::stringSize(std::string_view text, int font, Zone* out) {
+  measures.push_back(Join({"stringSize", Q(text), N(font)}));
   FixedSize(metrics, text, out);
 }
-int RecordingPort::stringMetrics(std::string_view text, int, int* left, int* right, int* italic) {
+int RecordingPort::stringMetrics(std::string_view text, int font, int* left, int* right,
+                                 int* italic) {
+  measures.push_back(Join({"stringMetrics", Q(text), N(font)}));
   if (left) *left = 0;
-  if (right) *right = stringWidth(text, 0);
+  if (right) *right = static_cast<int>(text.size()) * metrics.charWidth;
   if (italic) *italic = 0;
   return 0;
 }

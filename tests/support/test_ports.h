@@ -30,7 +30,9 @@ class FixedMetricsPort : public oMeasurePort {
 };
 
 // Measures like FixedMetricsPort and records each drawing slot as "name a b c ..." with the
-// arguments in slot order (zones as l,t,r,b; colours as r,g,b,a; text quoted).
+// arguments in slot order (zones as l,t,r,b; colours as r,g,b,a; text quoted). Each measuring
+// call is logged apart, in `measures`, as "name text font", so that a test can tell a draw
+// pass that reuses its stored boxes from one that measures again.
 class RecordingPort : public oGraphPort {
  public:
   explicit RecordingPort(Zone frame = Zone{0, 0, 200, 100, 0, 0}, FixedMetrics metrics = {});
@@ -76,6 +78,7 @@ class RecordingPort : public oGraphPort {
 
   FixedMetrics metrics;
   std::vector<std::string> calls;
+  std::vector<std::string> measures;
   int penX = 0;
   int penY = 0;
 

@@ -26,6 +26,13 @@ LayoutSize PartialBox(DisplayContext& ctx) {
   return SymTextSize(ctx, ctx.level, kPlainFonts, std::string(1, kPartialChar));
 }
 
+// The width an operand takes in the node: its stored box and the room of its parentheses.
+int WidthWithParens(const DisplayContext& ctx, ObjHandle operand) {
+  if (!operand) return 0;
+  const Zone& b = ObjPtr(operand)->box;
+  return b.right - b.left + 2 * ParenWidthOf(ctx, operand);
+}
+
 void DrawGlyph(DisplayContext& ctx, const std::string& glyph, int x, int top, int baseline) {
   DrawSymText(ctx, ctx.level, kPlainFonts, glyph, Zone{x, top, x, top, baseline, 0});
 }
@@ -64,12 +71,14 @@ void DrawDerivative(DisplayContext& ctx, ObjHandle node) {
     bar->lineTo(z.right - 2 * r, z.top + z.baseline);
   }
   const std::string glyph = GlyphOf(kind);
-  const int g = PartialBox(ctx).width + r;
   ObjHandle var = GetChild(node, 0);
   const Zone v = BoxOr(var);
   if (IsFractionForm(kind)) {
     ObjHandle fn = GetChild(node, 1);
     const Zone f = BoxOr(fn);
+    // The room of the sign and its rule: what the box is wider than its wider operand.
+    const int widest = std::max(WidthWithParens(ctx, var), WidthWithParens(ctx, fn));
+    const int g = (z.right - z.left) - widest;
     DrawGlyph(ctx, glyph, z.left + v.left - g - ParenWidthOf(ctx, var), z.top + v.top, v.baseline);
     DrawGlyph(ctx, glyph, z.left + f.left - g - ParenWidthOf(ctx, fn), z.top + f.top, f.baseline);
     return;

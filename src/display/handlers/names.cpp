@@ -6,7 +6,6 @@
 #include "core/nodes/constructors.h"
 #include "core/knowledge/decl.h"
 #include "core/knowledge/declare.h"
-#include "display/display_services.h"
 #include "display/handlers/handler_support.h"
 #include "display/text/symbol_text.h"
 
@@ -23,6 +22,9 @@ struct NameLayout {
 };
 
 int Height(const Zone& z) { return z.bottom - z.top; }
+
+// A one-letter name is set in the variable fonts, a longer one in the plain fonts.
+FontSet NameFonts(bool oneLetter) { return oneLetter ? kVarFonts : kPlainFonts; }
 
 // Room above the text for the accent.
 int AccentRoom(const DisplayContext& ctx, int accent, const NameLayout& n) {
@@ -42,7 +44,7 @@ int AccentRoom(const DisplayContext& ctx, int accent, const NameLayout& n) {
 NameLayout LayOutName(DisplayContext& ctx, std::string_view base, int accent) {
   NameLayout n;
   n.oneLetter = IsOneLetterName(base);
-  n.set = n.oneLetter ? kVarFonts : kPlainFonts;
+  n.set = NameFonts(n.oneLetter);
   const TypesetMetrics& m = ctx.metrics();
   LayoutSize text = SymTextSize(ctx, ctx.level, n.set, base);
   n.size = LayoutSize{text.width + 2 * ctx.lm().eighth + 2 + (n.oneLetter ? m.unit : m.twoUnits),
@@ -187,11 +189,13 @@ LayoutSize SizeAccentedName(DisplayContext& ctx, std::string_view base, int acce
 }
 
 void DrawAccentedName(DisplayContext& ctx, std::string_view base, int xOffset, int accent) {
-  const NameLayout n = LayOutName(ctx, base, accent);
+  // The stored box holds the accent's room: only the font set is needed here.
+  const bool oneLetter = IsOneLetterName(base);
   const Zone& z = ctx.current;
   const TypesetMetrics& m = ctx.metrics();
-  const int left = z.left + xOffset + (n.oneLetter ? 0 : m.twoUnits);
-  DrawSymText(ctx, ctx.level, n.set, base, Zone{left, z.top, z.right, z.bottom, z.baseline, 0});
+  const int left = z.left + xOffset + (oneLetter ? 0 : m.twoUnits);
+  DrawSymText(ctx, ctx.level, NameFonts(oneLetter), base,
+              Zone{left, z.top, z.right, z.bottom, z.baseline, 0});
   if (accent <= 0) return;
   const int right = z.right - 2 * ctx.lm().eighth - 2;
   AccentBand band{left, right, z.top, right - left, (left + right) / 2, m.unit, m.scale};
@@ -206,7 +210,7 @@ void DrawOutlinedText(DisplayContext& ctx, std::string_view text, const Zone& zo
   const int x = zone.left;
   const int y = zone.top + zone.baseline + ctx.lm(l).quarter;
   oGraphPort& port = ctx.drawPort();
-  if (GetDisplayServices().DrawingForOutput()) {
+  if (ctx.forOutput) {
     port.drawDeluxeString(text, font, x, y, kOpaqueBlack, 1);
     return;
   }

@@ -62,8 +62,15 @@ LayoutSize SizeNumber(DisplayContext& ctx, ObjHandle node) {
 }
 
 void DrawNumber(DisplayContext& ctx, ObjHandle node) {
-  NumberLayout n = LayOutNumber(ctx, node);
   const Zone& z = ctx.current;
+  std::string text = NumberText(node);
+  // A number without an exponent is one text on the stored box's baseline; only an exponent
+  // needs the mantissa's width to be placed.
+  if (text.find(kExponentMark) == std::string::npos) {
+    DrawSymText(ctx, ctx.level, kPlainFonts, text, z);
+    return;
+  }
+  NumberLayout n = LayOutNumber(ctx, node);
   DrawSymText(ctx, ctx.level, kPlainFonts, n.mantissa, z);
   if (n.exponent.empty()) return;
   Zone e = n.exponentBox;

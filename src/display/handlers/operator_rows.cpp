@@ -64,9 +64,14 @@ struct Gaps {
   int total() const { return before + glyph + after; }
 };
 
+// The room left of an operator's glyph; drawing needs no more, since each operand's stored
+// box says where the pen goes on.
+int GapBefore(const DisplayContext& ctx, const RowSpec& spec) {
+  return (spec.before * ctx.lm().size + 8) / 16;
+}
+
 Gaps GapsOf(DisplayContext& ctx, const RowSpec& spec) {
-  const int s = ctx.lm().size;
-  return Gaps{(spec.before * s + 8) / 16, (spec.after * s + 8) / 16,
+  return Gaps{GapBefore(ctx, spec), (spec.after * ctx.lm().size + 8) / 16,
               SymTextWidth(ctx, ctx.level, kPlainFonts, spec.glyph)};
 }
 
@@ -133,7 +138,7 @@ void DrawRowWith(DisplayContext& ctx, ObjHandle node, const RowSpec& spec) {
   const char type = TypeOf(node);
   const Visible vis = VisibleOperands(node);
   const Zone zone = ctx.current;
-  const Gaps gaps = GapsOf(ctx, spec);
+  const int before = GapBefore(ctx, spec);
   const int unit = ctx.metrics().unit;
   int pen = zone.left;
   if (vis.hiddenBefore()) {
@@ -147,7 +152,7 @@ void DrawRowWith(DisplayContext& ctx, ObjHandle node, const RowSpec& spec) {
     ObjHandle c = GetChild(node, i);
     if (!c) continue;
     if (GlyphBefore(type, i, c)) {
-      pen += gaps.before;
+      pen += before;
       if (DotsBefore(type, c)) {
         PenStroke dot(ctx.drawPort(), unit);
         dot->dotAt(pen + unit, zone.top + zone.baseline - 2 * unit);
@@ -159,7 +164,7 @@ void DrawRowWith(DisplayContext& ctx, ObjHandle node, const RowSpec& spec) {
     pen = ctx.origin.x + ObjPtr(c)->box.right + ParenWidthOf(ctx, c);
   }
   if (vis.to < ChildCount(node)) {
-    glyphAt(pen + gaps.before);
+    glyphAt(pen + before);
     DrawDottedMarker(ctx, zone.right - ctx.lm().marker, zone);
   }
 }

@@ -4,7 +4,6 @@
 
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
-#include "display/display_services.h"
 #include "ports/ports/port.h"
 
 namespace calvora {
@@ -73,7 +72,7 @@ void DrawOutlineRule(DisplayContext& ctx, ObjHandle item, bool rule) {
       const RuleLine l = LineOf(ctx);
       const TypesetMetrics& m = ctx.metrics();
       oGraphPort& port = ctx.drawPort();
-      port.startLine(GetDisplayServices().DrawingForOutput() ? m.twoUnits : m.penWidth);
+      port.startLine(ctx.forOutput ? m.twoUnits : m.penWidth);
       port.moveTo(l.x0, l.y);
       port.lineTo(l.x0 + m.scale, l.y);
       port.endLine();

@@ -254,12 +254,21 @@ class LineDrawing {
   }
 
  private:
+  // A run is drawn at the pen; the pen moves past it only when something placed by the pen
+  // follows (an icon or another run): expressions and buttons are placed by their stored
+  // boxes, so a line of runs between them is drawn without measuring.
   void DrawRun(std::string_view run) {
-    const int font = SentenceFont(ctx_);
-    ctx_.drawPort().drawString(run, font, x_, y_ + ctx_.lm(1).size / 4);
+    PassRun();
+    ctx_.drawPort().drawString(run, SentenceFont(ctx_), x_, y_ + ctx_.lm(1).size / 4);
+    passed_ = run;
+  }
+
+  void PassRun() {
+    if (passed_.empty()) return;
     Zone box;
-    ctx_.measurePort().stringSize(run, font, &box);
+    ctx_.measurePort().stringSize(passed_, SentenceFont(ctx_), &box);
     x_ += box.right;
+    passed_ = {};
   }
 
   void DrawField(const Token& tok) {
@@ -269,6 +278,7 @@ class LineDrawing {
     const Zone& item = ctx_.current;
     switch (f->kind) {
       case SentenceField::kIcon: {
+        PassRun();
         const TypesetMetrics& m = ctx_.metrics();
         DrawItemIcon(ctx_, f->icon, IconBox(ctx_, x_, y_ - m.iconBaseline));
         x_ += m.iconSize;
@@ -280,6 +290,7 @@ class LineDrawing {
                                               item.top);
           x_ = item.left + b->zone.right;
           y_ = item.top + b->zone.top + b->zone.baseline;
+          passed_ = {};
         }
         break;
       case SentenceField::kExpr:
@@ -288,6 +299,7 @@ class LineDrawing {
           const Zone& box = ObjPtr(f->node)->box;
           x_ = item.left + box.right + ParenWidthOf(ctx_, f->node);
           y_ = item.top + box.top + box.baseline;
+          passed_ = {};
         }
         break;
     }
@@ -297,6 +309,7 @@ class LineDrawing {
   const Sentence& s_;
   int x_;
   int y_;
+  std::string_view passed_;  // the run last drawn, which the pen has not moved past yet
 };
 
 }  // namespace

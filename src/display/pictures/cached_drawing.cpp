@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "display/display_services.h"
 #include "display/pictures/item_state.h"
 #include "ports/ports/pixmap.h"
 
@@ -23,8 +22,7 @@ CachedDrawing::CachedDrawing(DisplayContext& ctx, ObjHandle node, const Zone& zo
       node_(node),
       zone_(zone),
       raisesAtStart_(std::uncaught_exceptions()) {
-  if (!ctx.cachePictures || !ctx.canDraw() || cache_.drawing ||
-      GetDisplayServices().DrawingForOutput())
+  if (!ctx.cachePictures || !ctx.canDraw() || cache_.drawing || ctx.forOutput)
     return;
   if (CopyCachedPicture()) {
     needed_ = false;

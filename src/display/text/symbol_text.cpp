@@ -37,22 +37,27 @@ class TextWalk {
       }
       Plain(text.substr(runStart, i - runStart));
       runStart = i + 1;
+      last_ = runStart == text.size();
       Composed(c, g, previousPrime);
       previousPrime = g.kind == GlyphKind::kPrime;
     }
+    last_ = true;
     Plain(text.substr(runStart));
     return x_ - start;
   }
 
  private:
   int Width(std::string_view t, int font) { return ctx_.measurePort().stringWidth(t, font); }
+  // The advance past a piece. Drawing needs it only to place the piece after it, so the last
+  // piece of a drawn text is not measured (a one-font text is drawn without measuring).
+  int Step(std::string_view t, int font) { return draw_ && last_ ? 0 : Width(t, font); }
   void Put(std::string_view t, int font, int x) {
     if (draw_) draw_->drawString(t, font, x, y_);
   }
   void Plain(std::string_view run) {
     if (run.empty()) return;
     Put(run, font_, x_);
-    x_ += Width(run, font_);
+    x_ += Step(run, font_);
   }
   void Composed(unsigned char c, const GlyphClass& g, bool previousPrime) {
     const int unit = ctx_.metrics().unit;
@@ -61,7 +66,7 @@ class TextWalk {
       case GlyphKind::kSymbol: {
         int font = c == '-' ? symbol_ : paletteSymbol_;
         Put(one, font, x_);
-        x_ += Width(one, font) + unit;
+        x_ += Step(one, font) + unit;
         break;
       }
       case GlyphKind::kPrime: {
@@ -73,20 +78,20 @@ class TextWalk {
       case GlyphKind::kTimesTen: {
         const std::string mark = std::string(1, static_cast<char>(kSymbolTimes)) + "10";
         Put(mark, paletteSymbol_, x_);
-        x_ += Width(mark, paletteSymbol_);
+        x_ += Step(mark, paletteSymbol_);
         break;
       }
       case GlyphKind::kBoldQuery: {
         int font = ctx_.font(kBoldFonts, level_);
         Put(one, font, x_);
-        x_ += Width(one, font);
+        x_ += Step(one, font);
         break;
       }
       case GlyphKind::kHBar: HBar(one); break;
       case GlyphKind::kSubstitute:
         // Measured as drawn: the substitute's width plus one unit.
         Put(one, font_, x_);
-        x_ += Width(one, font_) + unit;
+        x_ += Step(one, font_) + unit;
         break;
       case GlyphKind::kNothing:
       case GlyphKind::kPlain: break;
@@ -113,6 +118,7 @@ class TextWalk {
   int font_ = 0;
   int symbol_ = 0;
   int paletteSymbol_ = 0;
+  bool last_ = false;  // the piece being placed is the text's last
 };
 
 }  // namespace

@@ -66,13 +66,7 @@ void DrawFrameLabels(oGraphPort& port, int i) {
 // invalidations dropped while the frame's statements are evaluated; then the labels.
 void DrawFrameContent(oGraphPort& port, int i) {
   ObjHandle graph = Animation().running;
-  GraphDrawState& state = CurrentGraphDraw();
-  struct Restore {
-    GraphDrawState& s;
-    bool was;
-    ~Restore() { s.renderingGraph = was; }
-  } restore{state, state.renderingGraph};
-  state.renderingGraph = true;
+  RenderingGraphScope rendering;
   ResetGraphSamples(graph);
   DrawGraphItems(MakeGraphDrawContext(port), graph);
   DrawFrameLabels(port, i);

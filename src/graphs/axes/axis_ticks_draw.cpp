@@ -55,7 +55,7 @@ bool DrawAxisTicks(const GraphDrawContext& ctx, const AxisStyle& style, ObjHandl
     ticks.index = i;
     if (RangeDone(ticks)) break;
     PutTickValue(&ticks, i);
-    DrawTick(&ctx.port, style, CalcReal(labelExpression), scale, precision);
+    DrawTick(ctx, style, CalcReal(labelExpression), scale, precision);
   }
   double half = PutTickValue(&ticks, kTickHalfStep);
   return FindAxisNamePlace(half, style.otherSide, namePlace, nameAx, nameAy);

@@ -86,11 +86,12 @@ void DrawAxisName(const GraphDrawContext& ctx, ObjHandle label, Point at, int ax
   UniqueTree copy(DupObj(label));
   DisplayContext display(ctx.port, GetDisplayServices().CurrentSettings());
   display.cachePictures = false;
+  display.forOutput = ctx.copyMode;
   const LayoutSize size = SizeObjAt(display, copy.get(), 0);
   const int left = at.x - size.width * (ax + 1) / 2;
   const int top = at.y - size.height * (ay + 1) / 2;
   const Zone zone{left, top, left + size.width, top + size.height, 0, 0};
-  ReserveTickLabelBox(zone);
+  ReserveTickLabelBox(ctx, zone);
   ctx.port.eraseZone(zone);
   const Zone& box = ObjPtr(copy.get())->box;
   OffsetObjBox(copy.get(), left - box.left, top - box.top);

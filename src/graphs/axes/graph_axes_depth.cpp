@@ -121,7 +121,7 @@ void AxesDepthSource::DrawElement(std::uint32_t part) {
     return;
   }
   std::size_t t = static_cast<std::size_t>(PartLow(part));
-  if (t < labels_.size()) DrawTick(&ctx_.port, style_, labels_[t], scale_, precision_);
+  if (t < labels_.size()) DrawTick(ctx_, style_, labels_[t], scale_, precision_);
 }
 
 void AxesDepthSource::DrawSegment(int i) {

@@ -12,7 +12,6 @@
 namespace calvora {
 
 struct GraphDrawContext;
-struct NotebookSettings;
 
 inline constexpr int kMsgGraphWaiting = 268;     // shown while a graph waits in the queue
 inline constexpr int kMsgGraphAlert = 269;       // prefix of a rendering error
@@ -20,25 +19,23 @@ inline constexpr int kMsgClickToRedraw = 270;
 inline constexpr int kMsgClickToAnimate = 271;
 inline constexpr Rgba kGraphErrorColour{32, 0, 207, 255};
 
-// The drawing state of the one graph being drawn.
-struct GraphDrawState {
-  bool is3D = false;
-  // Set while a graph's items are rendered: invalidations are dropped meanwhile, since
-  // rendering evaluates statements that may report changes.
-  bool renderingGraph = false;
-  // The zone the paint in progress is clipped to (empty zone: none is set).
-  Zone update{};
-  // A selection is being drawn for the clipboard or a printout: graphs render straight into
-  // the target and no icons are drawn.
-  bool copyMode = false;
-  // The display settings in force while a graph is imaged.
-  const NotebookSettings* settings = nullptr;
+// True while a graph's items are rendered: invalidations are dropped meanwhile, since
+// rendering evaluates statements that may report changes.
+bool RenderingGraph();
+// Marks a graph's items as being rendered for the scope (also when the rendering raises).
+class RenderingGraphScope {
+ public:
+  RenderingGraphScope();
+  ~RenderingGraphScope();
+  RenderingGraphScope(const RenderingGraphScope&) = delete;
+  RenderingGraphScope& operator=(const RenderingGraphScope&) = delete;
+
+ private:
+  bool saved_;
 };
-GraphDrawState& CurrentGraphDraw();
-// Icons are drawn: an icon display option is on and no copy is being drawn.
+// An icon display option is on: the strip and corner bitmaps are shown on screen and
+// answer clicks. A drawing for output leaves them out whatever this says.
 bool GraphIconsShown();
-// Puts the display settings in force (null: none) and hands them to the display.
-void UseGraphDisplaySettings(const NotebookSettings* settings);
 
 // The absolute frame zone of the graph (also set in the graph transform).
 Zone GraphFrameZone(ObjHandle graph);
@@ -57,18 +54,21 @@ int AnimationSentenceBottom(ObjHandle graph);
 // The draw pass: paints the whole item with the layout its measure pass kept (the item is
 // laid out here only when it has never been measured).
 void DrawGraphFrame(const GraphDrawContext& ctx, ObjHandle graph);
-// The plot area: the image when there is one, else the placeholder or the queueing of the
-// graph; copies and printouts render straight into the port.
+// The plot area, unless the context's update zone misses it: the image when there is one,
+// else the placeholder or the queueing of the graph; drawings for output render straight
+// into the port.
 void DrawPlotArea(const GraphDrawContext& ctx, ObjHandle graph);
-// Renders the graph into the port: its items under an error frame, an error box in their
-// place when that raises, then the border.
+// Renders the graph into the port: its items under an error frame, clipped to the plot
+// inside the context's update zone, an error box in their place when that raises, then
+// the border. The port's clip is as it was afterwards.
 void RenderGraph(const GraphDrawContext& ctx, ObjHandle graph);
 // Draws the plot items of the graph (3-D graphs depth-sorted); re-raises what they raise.
 void DrawGraphItems(const GraphDrawContext& ctx, ObjHandle graph);
 // Drops the samples of every plot item, groups entered.
 void ResetGraphSamples(ObjHandle graph);
 
-// The border: the frame line, then when icons are shown the strip and corner bitmaps.
+// The border: the frame line, then when icons are shown and the drawing is not for output
+// the strip and corner bitmaps.
 void DrawGraphBorder(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame);
 // The placeholder: the frame hatched, "click to redraw" (or to animate) and the border.
 void DrawGraphPlaceholder(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame);

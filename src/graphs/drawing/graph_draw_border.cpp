@@ -54,7 +54,7 @@ Zone Inset(Zone z, int by) {
 void DrawGraphBorder(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame) {
   const GraphMetrics& m = ctx.metrics;
   ctx.port.frameZone(frame, m.thinPen, kOpaqueBlack, 0, 1);
-  if (!GraphIconsShown()) return;
+  if (ctx.copyMode || !GraphIconsShown()) return;
   DrawControlStrip(ctx, graph, frame);
   DrawCorners(ctx.port, graph, frame, m);
 }

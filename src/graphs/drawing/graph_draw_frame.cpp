@@ -112,9 +112,8 @@ void DrawGraphFrame(const GraphDrawContext& ctx, ObjHandle graph) {
 void DrawPlotArea(const GraphDrawContext& ctx, ObjHandle graph) {
   oGraphPort& port = ctx.port;
   const Zone frame = GraphFrameZone(graph);
-  const Zone update = CurrentGraphDraw().update;
-  if (!Empty(update) && !Meets(frame, update)) return;
-  if (CurrentGraphDraw().copyMode) {
+  if (!Empty(ctx.update) && !Meets(frame, ctx.update)) return;
+  if (ctx.copyMode) {
     RenderGraph(ctx, graph);
     return;
   }

@@ -212,9 +212,10 @@ class BarProgress final : public DepthProgress {
   DepthBargraph bar_;
 };
 
-// The bar of a graph that is not quick to render, unless a copy or picture is drawn.
-std::unique_ptr<BarProgress> NewBar(ObjHandle graph, const Zone& frame) {
-  if ((GraphFlags(graph) & kGraphQuickToRender) || CurrentGraphDraw().copyMode) return nullptr;
+// The bar of a graph that is not quick to render, unless a drawing for output is made.
+std::unique_ptr<BarProgress> NewBar(const GraphDrawContext& ctx, ObjHandle graph,
+                                    const Zone& frame) {
+  if ((GraphFlags(graph) & kGraphQuickToRender) || ctx.copyMode) return nullptr;
   Notebook* nb = FindNotebook(graph);
   if (!nb) {
     CALVORA_INTERNAL_CHECK("initBargraph");
@@ -235,7 +236,7 @@ void Draw3DItems(const GraphDrawContext& ctx, ObjHandle graph) {
   std::vector<DepthElementSource*> sources;
   for (auto& s : owned) sources.push_back(s.get());
   const Zone frame = CurrentGraphTransform().frame;
-  std::unique_ptr<BarProgress> bar = NewBar(graph, frame);
+  std::unique_ptr<BarProgress> bar = NewBar(ctx, graph, frame);
   const Zone outer = ctx.port.clip;
   PlotClip clip(ctx.port, CurrentGraphTransform().inner);
   DrawDepthSorted(sources, bar.get(), [&] {
@@ -261,12 +262,15 @@ void NoteRenderTime(ObjHandle graph, std::uint32_t elapsed) {
 void DrawGraphItems(const GraphDrawContext& ctx, ObjHandle graph) {
   SetTheory(graph);
   const std::uint32_t start = GetGraphsServices().Ticks();
+  // The labels of one graph's drawing are kept apart (an enclosing drawing's boxes are used).
+  std::vector<Zone> labels;
+  GraphDrawContext spaced = ctx;
+  if (!spaced.labelBoxes) spaced.labelBoxes = &labels;
   int raised = RunGuarded([&] {
-    TickLabelSpacing labels;
     if (Is3DGraph(graph))
-      Draw3DItems(ctx, graph);
+      Draw3DItems(spaced, graph);
     else
-      Draw2DItems(ctx, graph);
+      Draw2DItems(spaced, graph);
   });
   ClearTheory();
   ctx.port.setColors(nullptr, nullptr);

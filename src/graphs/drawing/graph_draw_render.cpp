@@ -20,14 +20,14 @@
 namespace calvora {
 namespace {
 
-GraphDrawState gDrawState;
+bool gRenderingGraph = false;
 
 bool Empty(const Zone& z) { return z.right <= z.left || z.bottom <= z.top; }
 
-void ClipToPlot(const GraphDrawContext& ctx, const Zone& frame, const Zone& update) {
+void ClipToPlot(const GraphDrawContext& ctx, const Zone& frame) {
   Zone clip = frame;
   InsetZone(clip, ctx.metrics.pad, ctx.metrics.pad);
-  if (!Empty(update)) IntersectZones(clip, update, clip);
+  if (!Empty(ctx.update)) IntersectZones(clip, ctx.update, clip);
   ctx.port.clipToZone(&clip);
 }
 
@@ -36,7 +36,7 @@ void RenderItems(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame
   SetCurConc(graph);
   if (!TheoryKnowledge(graph)) BuildKnowledgeQuiet(graph);
   PrepareGraph(graph);
-  ClipToPlot(ctx, frame, CurrentGraphDraw().update);
+  ClipToPlot(ctx, frame);
   const bool animated = GraphFlags(graph) & kGraphShowSentence;
   if (animated) {
     BeginAnimationContext(graph);
@@ -51,10 +51,8 @@ void RenderItems(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame
 
 void ShowRenderError(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame,
                      int message) {
-  const Zone update = CurrentGraphDraw().update;
   ctx.port.clipToZone(&frame);
   DrawGraphErrorBox(ctx, frame, message);
-  CurrentGraphDraw().update = update;
   SetCurConc(kNoObj);
   ClearErrorFlag();
   ClearTheory();
@@ -64,37 +62,38 @@ void ShowRenderError(const GraphDrawContext& ctx, ObjHandle graph, const Zone& f
 
 }  // namespace
 
-GraphDrawState& CurrentGraphDraw() { return gDrawState; }
+bool RenderingGraph() { return gRenderingGraph; }
 
-bool GraphIconsShown() { return GetGraphsServices().IconOptionsOn() && !gDrawState.copyMode; }
+RenderingGraphScope::RenderingGraphScope() : saved_(gRenderingGraph) { gRenderingGraph = true; }
 
-void UseGraphDisplaySettings(const NotebookSettings* settings) {
-  // The display takes a notebook's settings with the context it lays out with.
-  gDrawState.settings = settings;
-}
+RenderingGraphScope::~RenderingGraphScope() { gRenderingGraph = saved_; }
+
+bool GraphIconsShown() { return GetGraphsServices().IconOptionsOn(); }
 
 Zone GraphFrameZone(ObjHandle graph) {
   SetGraphFrameZone(graph);
-  gDrawState.is3D = Is3DGraph(graph);
   return CurrentGraphTransform().frame;
 }
 
 void RenderGraph(const GraphDrawContext& ctx, ObjHandle graph) {
+  // The clip of the drawing around the graph (a printed page's zone) holds again afterwards,
+  // so that what is drawn after the graph stays inside it.
+  const Zone outer = ctx.port.clip;
   const Zone frame = GraphFrameZone(graph);
   SetGraphFlags(graph, 0, kGraphRenderRequested);
-  gDrawState.renderingGraph = true;
-  const Zone update = CurrentGraphDraw().update;
-  bool inContext = false;
-  int raised = RunGuarded([&] { RenderItems(ctx, graph, frame, &inContext); });
-  CurrentGraphDraw().update = update;
-  if (inContext) RunGuarded([&] { EndAnimationContext(); });
-  if (raised == 0) {
-    SetCurConc(kNoObj);
-  } else {
-    ShowRenderError(ctx, graph, frame, raised);
+  int raised = 0;
+  {
+    RenderingGraphScope rendering;
+    bool inContext = false;
+    raised = RunGuarded([&] { RenderItems(ctx, graph, frame, &inContext); });
+    if (inContext) RunGuarded([&] { EndAnimationContext(); });
+    if (raised == 0) {
+      SetCurConc(kNoObj);
+    } else {
+      ShowRenderError(ctx, graph, frame, raised);
+    }
   }
-  gDrawState.renderingGraph = false;
-  ctx.port.clipToZone(nullptr);
+  ctx.port.clipToZone(&outer);
   DrawGraphBorder(ctx, graph, frame);
 }
 

@@ -18,23 +18,19 @@
 namespace calvora {
 namespace {
 
-// No image could be made: the graph is drawn straight onto the view, clipped to the zone
-// the paint in progress allows, and nothing is cached.
-void DrawWithoutImage(oGraphPort& port, ObjHandle graph, const Zone& frame, const Zone& saved,
-                      Notebook* nb) {
+// No image could be made: the graph is drawn straight onto the view, clipped to its frame,
+// and nothing is cached.
+void DrawWithoutImage(oGraphPort& port, ObjHandle graph, const Zone& frame, Notebook* nb) {
   const bool current = nb == Cur().curNotebook;
   if (current) ShowHilite(false);
-  Zone update = frame;
-  if (saved.right > saved.left && saved.bottom > saved.top) IntersectZones(update, saved, update);
-  CurrentGraphDraw().update = update;
-  const GraphDrawContext ctx = MakeGraphDrawContext(port);
+  const GraphDrawContext ctx = MakeGraphDrawContext(port, frame, false);
   DrawGraphBorder(ctx, graph, frame);
   RenderGraph(ctx, graph);
   if (current) ShowHilite(true);
 }
 
-void ImageForView(oGraphPort& port, ObjHandle graph, const Zone& frame, const Zone& saved,
-                  Notebook* nb, bool active) {
+void ImageForView(oGraphPort& port, ObjHandle graph, const Zone& frame, Notebook* nb,
+                  bool active) {
   std::unique_ptr<oPixMap> image;
   int raised = RunGuarded([&] {
     image.reset(NewPixMap(frame, port.scale, kFormatScreen));
@@ -42,7 +38,7 @@ void ImageForView(oGraphPort& port, ObjHandle graph, const Zone& frame, const Zo
   });
   if (raised == 0) return;
   ClearErrorFlag();
-  DrawWithoutImage(port, graph, frame, saved, nb);
+  DrawWithoutImage(port, graph, frame, nb);
 }
 
 }  // namespace
@@ -55,13 +51,13 @@ void ImageGraphForView(oGraphPort& view, ObjHandle graph, oPixMap* image, bool a
   const bool quick = GraphFlags(graph) & kGraphQuickToRender;
   if (!quick && view.isAreaVisible(frame.left, frame.top, w, h)) {
     if (active) ShowHilite(false);
-    const GraphDrawContext onView = MakeGraphDrawContext(view);
+    const GraphDrawContext onView = MakeGraphDrawContext(view, frame, false);
     DrawGraphBorder(onView, graph, frame);
     RenderGraph(onView, graph);
     view.savePix(frame.left, frame.top, owned.get());
   } else {
     owned->eraseZone(frame);
-    RenderGraph(MakeGraphDrawContext(*owned), graph);
+    RenderGraph(MakeGraphDrawContext(*owned, frame, false), graph);
     if (active) ShowHilite(false);
     view.restorePix(frame.left, frame.top, owned.get());
   }
@@ -76,18 +72,11 @@ void ImageOneGraph(ObjHandle graph) {
     CALVORA_INTERNAL_CHECK("ImageOneGraph");
     return;
   }
-  GraphDrawState& state = CurrentGraphDraw();
-  const NotebookSettings* settings = state.settings;
-  UseGraphDisplaySettings(&nb->settings);
   const Zone frame = GraphFrameZone(graph);
-  const Zone saved = state.update;
-  state.update = frame;
   for (int i = 0; i < nb->viewCount; ++i) {
     oGraphPort* port = nb->views[i] ? GetGraphsServices().ViewPort(nb->views[i]) : nullptr;
-    if (port) ImageForView(*port, graph, frame, saved, nb, nb->views[i] == Cur().activeView);
+    if (port) ImageForView(*port, graph, frame, nb, nb->views[i] == Cur().activeView);
   }
-  state.update = saved;
-  UseGraphDisplaySettings(settings);
 }
 
 }  // namespace calvora

@@ -75,7 +75,7 @@ void DeDrawGraph(ObjHandle graph, bool requested) {
 }
 
 void InvalidateGraph(ObjHandle graph, bool requested) {
-  if (CurrentGraphDraw().renderingGraph) return;
+  if (RenderingGraph()) return;
   DeDrawGraph(graph, requested);
   ZeroContings(graph);
   ResetGraphSamples(graph);

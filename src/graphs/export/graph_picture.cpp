@@ -17,18 +17,6 @@
 namespace calvora {
 namespace {
 
-// Copy mode doubles as picture mode: no progress bar, no icons, straight into the port.
-class PictureModeScope {
- public:
-  PictureModeScope() : saved_(CurrentGraphDraw().copyMode) { CurrentGraphDraw().copyMode = true; }
-  ~PictureModeScope() { CurrentGraphDraw().copyMode = saved_; }
-  PictureModeScope(const PictureModeScope&) = delete;
-  PictureModeScope& operator=(const PictureModeScope&) = delete;
-
- private:
-  bool saved_;
-};
-
 // Draws the items into the recording: as an image, which the recording then holds as one
 // bitmap, or straight as vector operations.
 void RecordItems(oPictPort& port, ObjHandle graph, const Zone& frame, bool bitmap) {
@@ -55,15 +43,13 @@ ObjHandle PictureGraph(ObjHandle graph) {
 }  // namespace
 
 int RenderGraphForPicture(oGraphPort& port, ObjHandle graph) {
-  GraphDrawState& state = CurrentGraphDraw();
-  state.renderingGraph = true;
   int raised = 0;
   {
-    PictureModeScope picture;
-    const GraphDrawContext ctx = MakeGraphDrawContext(port);
+    RenderingGraphScope rendering;
+    // A picture is drawn as for output: no progress bar, no icons, straight into the port.
+    const GraphDrawContext ctx = MakeGraphDrawContext(port, Zone{}, true);
     raised = RunGuarded([&] { DrawGraphItems(ctx, graph); });
   }
-  state.renderingGraph = false;
   if (raised) ClearErrorFlag();
   return raised;
 }

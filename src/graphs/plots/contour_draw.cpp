@@ -61,7 +61,7 @@ void DrawContourLabel(const GraphDrawContext& ctx, const ContourLabels& labels, 
   const Rgba back = port->backColor;
   port->setColors(&colour, &back);
   const Point at = labels.place[level];
-  DrawTickLabel(port, font, value, at.x, at.y, 0, 0, labels.precision);
+  DrawTickLabel(ctx, font, value, at.x, at.y, 0, 0, labels.precision);
 }
 
 int ContourDepthSource::EstimateElements() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphs/graph_draw_context.h"
 #include "graphs/scales/axis_samples.h"
 #include "ports/ports/port.h"
 
@@ -20,8 +21,9 @@ Rgba AxisColour(const Rgba& itemColour, bool colourOutput) {
   return colourOutput ? itemColour : kOpaqueBlack;
 }
 
-bool DrawTick(oGraphPort* port, const AxisStyle& style, double value, double scale,
+bool DrawTick(const GraphDrawContext& ctx, const AxisStyle& style, double value, double scale,
               int precision) {
+  oGraphPort* port = &ctx.port;
   Rgba back = port->backColor;
   port->setColors(&style.colour, &back);
   TickPlace place;
@@ -34,7 +36,7 @@ bool DrawTick(oGraphPort* port, const AxisStyle& style, double value, double sca
   port->line(-2 * u * d.x, -2 * u * d.y);
   port->endLine();
   if (scale != 0 && std::fabs(value) / scale < 1e-5) value = 0;
-  DrawTickLabel(port, style.font, value, p.x + 2 * u * d.x, p.y + 2 * u * d.y, -d.x / 3,
+  DrawTickLabel(ctx, style.font, value, p.x + 2 * u * d.x, p.y + 2 * u * d.y, -d.x / 3,
                 -d.y / 3, precision);
   return true;
 }

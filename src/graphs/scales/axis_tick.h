@@ -6,8 +6,6 @@
 
 namespace calvora {
 
-class oGraphPort;
-
 struct AxisStyle {
   Rgba colour = kOpaqueBlack;  // already resolved with AxisColour
   bool otherSide = false;      // the sides button set to the other side
@@ -22,7 +20,7 @@ Rgba AxisColour(const Rgba& itemColour, bool colourOutput);
 // Draws the tick mark of value and its number beyond it on the outward side (the other
 // side when chosen). A value below 1e-5 of a non-zero scale is labelled 0. False when the
 // tick falls outside the samples and is skipped.
-bool DrawTick(oGraphPort* port, const AxisStyle& style, double value, double scale,
+bool DrawTick(const GraphDrawContext& ctx, const AxisStyle& style, double value, double scale,
               int precision);
 
 // Where the name of the axis goes for the value (the half-step value after the first tick):

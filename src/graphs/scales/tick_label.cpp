@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/text/number_text.h"
 #include "core/zone.h"
+#include "graphs/graph_draw_context.h"
 #include "ports/ports/port.h"
 
 namespace calvora {
@@ -94,18 +95,11 @@ TickLabelText TickLabelFor(double value, int precision) {
 
 namespace {
 
-// The boxes drawn while a TickLabelSpacing lives.
-struct PlacedLabels {
-  bool active = false;
-  std::vector<Zone> boxes;
-};
-PlacedLabels gPlaced;
-
 // The gap kept between two labels.
 constexpr int kLabelGap = 2;
 
-bool TouchesPlaced(const Zone& box) {
-  for (const Zone& z : gPlaced.boxes)
+bool TouchesPlaced(const std::vector<Zone>& placed, const Zone& box) {
+  for (const Zone& z : placed)
     if (box.left < z.right + kLabelGap && z.left < box.right + kLabelGap &&
         box.top < z.bottom + kLabelGap && z.top < box.bottom + kLabelGap)
       return true;
@@ -114,24 +108,17 @@ bool TouchesPlaced(const Zone& box) {
 
 }  // namespace
 
-void ReserveTickLabelBox(const Zone& box) {
-  if (gPlaced.active) gPlaced.boxes.push_back(box);
+void ReserveTickLabelBox(const GraphDrawContext& ctx, const Zone& box) {
+  if (ctx.labelBoxes) ctx.labelBoxes->push_back(box);
 }
 
-TickLabelSpacing::TickLabelSpacing() : outer_(!gPlaced.active) {
-  if (outer_) gPlaced = PlacedLabels{true, {}};
-}
-
-TickLabelSpacing::~TickLabelSpacing() {
-  if (outer_) gPlaced = PlacedLabels{};
-}
-
-bool DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
-                   int ax, int ay, int precision) {
+bool DrawTickLabel(const GraphDrawContext& ctx, const TickLabelFont& font, double value, int x,
+                   int y, int ax, int ay, int precision) {
+  oGraphPort& port = ctx.port;
   TickLabelText label = TickLabelFor(value, precision);
-  int mantissaWidth = port->stringWidth(label.mantissa, font.font);
+  int mantissaWidth = port.stringWidth(label.mantissa, font.font);
   int textWidth = mantissaWidth;
-  if (label.hasExponent()) textWidth += port->stringWidth(label.exponent, font.font);
+  if (label.hasExponent()) textWidth += port.stringWidth(label.exponent, font.font);
   int width = textWidth + 2;
   int height = font.size * 3 / 4 + 2 + (label.hasExponent() ? 3 : 0);
   Zone box;
@@ -139,14 +126,14 @@ bool DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, in
   box.top = y - height * (ay + 1) / 2;
   box.right = box.left + width;
   box.bottom = box.top + height;
-  if (gPlaced.active) {
-    if (TouchesPlaced(box)) return false;
-    gPlaced.boxes.push_back(box);
+  if (ctx.labelBoxes) {
+    if (TouchesPlaced(*ctx.labelBoxes, box)) return false;
+    ctx.labelBoxes->push_back(box);
   }
-  port->eraseZone(box);
-  port->drawString(label.mantissa, font.font, box.left + 1, box.bottom - 1);
+  port.eraseZone(box);
+  port.drawString(label.mantissa, font.font, box.left + 1, box.bottom - 1);
   if (label.hasExponent())
-    port->drawString(label.exponent, font.font, box.left + 1 + mantissaWidth, box.bottom - 4);
+    port.drawString(label.exponent, font.font, box.left + 1 + mantissaWidth, box.bottom - 4);
   return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace calvora {
 
-class oGraphPort;
+struct GraphDrawContext;
 
 // Groups the digits on both sides of the decimal point in threes counted from the point,
 // separated by a space; the sign and an exponent part stay. A text without any digit is
@@ -34,27 +34,13 @@ struct TickLabelFont {
 
 // Draws the label of value at (x, y): ax and ay (-1, 0, 1) put the left or top edge of the
 // label's box at the point, centre it, or put the right or bottom edge there. The box is
-// erased first. While a TickLabelSpacing lives, a label whose box would touch one drawn
-// before it is left out (false), so that the labels of axes meeting at a corner (3-D axes
-// seen at an angle) never run into each other.
-bool DrawTickLabel(oGraphPort* port, const TickLabelFont& font, double value, int x, int y,
-                   int ax, int ay, int precision);
+// erased first, on the context's port. When the context spaces labels, a label whose box
+// would touch one drawn before it is left out (false), so that the labels of axes meeting
+// at a corner (3-D axes seen at an angle) never run into each other.
+bool DrawTickLabel(const GraphDrawContext& ctx, const TickLabelFont& font, double value, int x,
+                   int y, int ax, int ay, int precision);
 
-// Keeps the box (an axis name's) free of the labels drawn after it, while a
-// TickLabelSpacing lives.
-void ReserveTickLabelBox(const Zone& box);
-
-// The boxes of the labels drawn while it lives (one graph's drawing); nested ones share
-// the outer one's boxes.
-class TickLabelSpacing {
- public:
-  TickLabelSpacing();
-  ~TickLabelSpacing();
-  TickLabelSpacing(const TickLabelSpacing&) = delete;
-  TickLabelSpacing& operator=(const TickLabelSpacing&) = delete;
-
- private:
-  bool outer_;
-};
+// Keeps the box (an axis name's) free of the labels drawn after it in the context's drawing.
+void ReserveTickLabelBox(const GraphDrawContext& ctx, const Zone& box);
 
 }  // namespace calvora

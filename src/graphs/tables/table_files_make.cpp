@@ -112,15 +112,6 @@ ObjHandle SameNameIn(ObjHandle tree, const char* name) {
   return kNoObj;
 }
 
-// The highlight is off while the command works and on again after it, whatever it raises.
-class HiliteOffScope {
- public:
-  HiliteOffScope() { ShowHilite(false); }
-  ~HiliteOffScope() { ShowHilite(true); }
-  HiliteOffScope(const HiliteOffScope&) = delete;
-  HiliteOffScope& operator=(const HiliteOffScope&) = delete;
-};
-
 // Twice the curve's samples over its range; the last component of its point expression.
 void MakeFromCurve(ObjHandle curve) {
   ObjHandle array = ItemPointArray(curve);

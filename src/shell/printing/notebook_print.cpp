@@ -284,15 +284,12 @@ void PrintNotebookPage(wPrinterPort& port, int page) {
   const Zone zone{m.marginX, top, m.marginX + m.width, top + next.pageTop - rec.pageTop, 0, 0};
   const Point at{m.marginX - place.column * m.width, top - rec.pageTop};
   {
-    GraphDrawState& graphs = CurrentGraphDraw();
-    const bool savedCopy = graphs.copyMode;
-    graphs.copyMode = true;  // graphs render straight into the printer
+    ctx.forOutput = true;  // graphs render straight into the printer
     port.clipToZone(&zone);
     ctx.update = zone;
     MeasurePortScope measure(port);
     const int error = RunGuarded([&] { DrawNotebookAt(ctx, nb->root, at); });
     port.clipToZone(nullptr);
-    graphs.copyMode = savedCopy;
     if (error) RaiseError(error);
   }
   port.eraseZone(Zone{zone.right, zone.top, std::max(zone.right, port.width), zone.bottom, 0, 0});

@@ -101,14 +101,13 @@ class ShellDisplayServices final : public DisplayServices {
     ObjHandle expr = DialogExpr();
     return expr && IsNode(expr) ? expr : kNoObj;
   }
-  bool DrawingForOutput() override { return CurrentGraphDraw().copyMode; }
 
   LayoutSize SizeGraph(DisplayContext& /*ctx*/, ObjHandle graph) override {
     const GraphSize size = calvora::SizeGraph(graph);
     return LayoutSize{size.width, size.height, size.baseline};
   }
   void DrawGraphFrame(DisplayContext& ctx, ObjHandle graph) override {
-    if (ctx.canDraw()) calvora::DrawGraphFrame(MakeGraphDrawContext(ctx.drawPort()), graph);
+    if (ctx.canDraw()) calvora::DrawGraphFrame(MakeGraphDrawContext(ctx), graph);
   }
   // The frame of a graph is kept in points.
   int GraphFrameWidth(ObjHandle graph) override {

@@ -304,7 +304,7 @@ TEST_F(AxisDrawingTest, OneTickAndItsLabel) {
   testing::RecordingPort port;
   AxisStyle style;
   style.colour = Rgba{10, 20, 30, 255};
-  ASSERT_TRUE(DrawTick(&port, style, 5, 20, 3));
+  ASSERT_TRUE(DrawTick(MakeGraphDrawContext(port), style, 5, 20, 3));
   std::vector<std::string> want = {
       "setColors 10,20,30,255 255,255,255,255",
       "startDeluxeLine 1 10,20,30,255 0 1",
@@ -324,7 +324,7 @@ TEST_F(AxisDrawingTest, TheOtherSideFlipsTheTickAndTheLabelAlignment) {
   testing::RecordingPort port;
   AxisStyle style;
   style.otherSide = true;
-  ASSERT_TRUE(DrawTick(&port, style, 5, 20, 3));
+  ASSERT_TRUE(DrawTick(MakeGraphDrawContext(port), style, 5, 20, 3));
   ASSERT_GE(port.calls.size(), 7u);
   EXPECT_EQ(port.calls[2], "moveTo 150 96");
   EXPECT_EQ(port.calls[3], "line 0 8");
@@ -336,13 +336,13 @@ TEST_F(AxisDrawingTest, ATinyValueOnAWideRangeIsLabelledZero) {
   AxisRange r;
   SetAxisContext(&axis, &r, -10, 10);
   testing::RecordingPort port;
-  ASSERT_TRUE(DrawTick(&port, AxisStyle{}, 3e-17, 10, 3));
+  ASSERT_TRUE(DrawTick(MakeGraphDrawContext(port), AxisStyle{}, 3e-17, 10, 3));
   EXPECT_EQ(port.calls.back().substr(0, 20), "drawDeluxeString \"0\"");
 }
 
 TEST_F(AxisDrawingTest, AnExponentIsDrawnRaisedAfterTheMantissa) {
   testing::RecordingPort port;
-  DrawTickLabel(&port, TickLabelFont{}, 1.5e7, 100, 100, 0, -1, 2);
+  DrawTickLabel(MakeGraphDrawContext(port), TickLabelFont{}, 1.5e7, 100, 100, 0, -1, 2);
   // "1.5x10" is 6 x 8 wide, "+07" 3 x 8: the box is 72 + 2 wide and 7 + 2 + 3 high.
   std::vector<std::string> want = {
       "eraseZone 63,100,137,112",
@@ -350,6 +350,26 @@ TEST_F(AxisDrawingTest, AnExponentIsDrawnRaisedAfterTheMantissa) {
       "drawDeluxeString \"+07\" 0 112 108 0,0,0,255 1",
   };
   EXPECT_EQ(port.calls, want);
+}
+
+// Within one drawing that spaces its labels, a label touching one drawn before it, or a
+// reserved axis name's box, is left out; a drawing that does not space them draws them all.
+TEST_F(AxisDrawingTest, SpacedLabelsKeepClearOfEachOtherAndOfReservedBoxes) {
+  testing::RecordingPort port;
+  std::vector<Zone> boxes;
+  GraphDrawContext spaced = MakeGraphDrawContext(port);
+  spaced.labelBoxes = &boxes;
+  const TickLabelFont font;
+  // "5" is 8 + 2 wide and 9 high: centred at x = 100 it spans 95 to 105.
+  EXPECT_TRUE(DrawTickLabel(spaced, font, 5, 100, 100, 0, 0, 3));
+  EXPECT_FALSE(DrawTickLabel(spaced, font, 6, 104, 100, 0, 0, 3));
+  EXPECT_TRUE(DrawTickLabel(spaced, font, 7, 140, 100, 0, 0, 3));
+  ReserveTickLabelBox(spaced, Zone{200, 90, 240, 110, 0, 0});
+  EXPECT_FALSE(DrawTickLabel(spaced, font, 8, 220, 100, 0, 0, 3));
+  EXPECT_EQ(boxes.size(), 3u);
+  const GraphDrawContext plain = MakeGraphDrawContext(port);
+  EXPECT_TRUE(DrawTickLabel(plain, font, 5, 100, 100, 0, 0, 3));
+  EXPECT_TRUE(DrawTickLabel(plain, font, 6, 104, 100, 0, 0, 3));
 }
 
 TEST_F(AxisDrawingTest, AllTicksOfOneAxis) {

@@ -52,7 +52,7 @@ TEST_F(GraphDrawTest, RenderDrawsTheCurveThenTheBorderAndClearsTheRequest) {
   ASSERT_TRUE(GraphFlags(g) & kGraphRenderRequested);
   RenderGraph(MakeGraphDrawContext(port), g);
   EXPECT_FALSE(GraphFlags(g) & kGraphRenderRequested);
-  EXPECT_FALSE(CurrentGraphDraw().renderingGraph);
+  EXPECT_FALSE(RenderingGraph());
   // The curve runs from the bottom left to the top right of the plot.
   EXPECT_TRUE(Has(port, "lineTo 200 0")) << ::testing::PrintToString(port.calls);
   int lastLine = 0, border = -1;
@@ -61,9 +61,22 @@ TEST_F(GraphDrawTest, RenderDrawsTheCurveThenTheBorderAndClearsTheRequest) {
     if (port.calls[i].rfind("frameZone 0,0,200,200", 0) == 0) border = i;
   }
   EXPECT_GT(border, lastLine);
-  // The plot is clipped to the frame less the pad; the clip is removed at the end.
+  // The plot is clipped to the frame less the pad; the port's clip is as it was at the end.
   EXPECT_TRUE(Has(port, "clipToZone 1,1,199,199"));
-  EXPECT_TRUE(Has(port, "clipToZone null"));
+  EXPECT_EQ(testing::ZoneText(port.clip), "0,0,400,400");
+}
+
+// A graph drawn inside a clipped drawing (a printed page's zone) clips its plot to that
+// zone too and leaves the zone's clip in force for what is drawn after it.
+TEST_F(GraphDrawTest, RenderKeepsTheClipOfTheDrawingAroundIt) {
+  ObjHandle g = SquareGraph();
+  AddDiagonal(g);
+  RecordingPort port(Zone{0, 0, 400, 400, 0, 0});
+  const Zone page{0, 0, 400, 120, 0, 0};
+  port.clipToZone(&page);
+  RenderGraph(MakeGraphDrawContext(port, page, true), g);
+  EXPECT_TRUE(Has(port, "clipToZone 1,1,199,120"));
+  EXPECT_EQ(testing::ZoneText(port.clip), "0,0,400,120");
 }
 
 TEST_F(GraphDrawTest, BorderShowsStripAndCornersByFlagsKindAndIconDisplay) {
@@ -81,9 +94,8 @@ TEST_F(GraphDrawTest, BorderShowsStripAndCornersByFlagsKindAndIconDisplay) {
   for (const Case& c : cases) {
     ObjHandle g = c.is3D ? Graph3D(-1, 1, -1, 1, -1, 1) : SquareGraph();
     SetGraphFlags(g, c.flags, 0);
-    CurrentGraphDraw().copyMode = c.copy;
     RecordingPort port(Zone{0, 0, 400, 400, 0, 0});
-    DrawGraphBorder(MakeGraphDrawContext(port), g, GraphFrameZone(g));
+    DrawGraphBorder(MakeGraphDrawContext(port, Zone{}, c.copy), g, GraphFrameZone(g));
     std::vector<int> ids;
     for (const std::string& call : port.calls)
       if (call.rfind("drawImage ", 0) == 0) ids.push_back(std::stoi(call.substr(10)));
@@ -91,7 +103,6 @@ TEST_F(GraphDrawTest, BorderShowsStripAndCornersByFlagsKindAndIconDisplay) {
     EXPECT_EQ(ids, c.images) << c.is3D << " " << int(c.flags) << " " << c.copy;
     EXPECT_TRUE(Has(port, "frameZone"));
   }
-  CurrentGraphDraw().copyMode = false;
 }
 
 TEST_F(GraphDrawTest, StripGeometryFollowsTheSizeStep) {
@@ -139,7 +150,7 @@ TEST_F(GraphDrawTest, RenderingErrorShowsTheBoxInTheGraphsPlace) {
     EXPECT_FALSE(IsSpinning()) << c.what;
     EXPECT_EQ(notebook_->knowledgeStale, 1) << c.what;
     EXPECT_EQ(PendingError(), 0) << c.what;
-    EXPECT_FALSE(CurrentGraphDraw().renderingGraph);
+    EXPECT_FALSE(RenderingGraph());
     // The border is drawn over the box, and the text colour is black again.
     EXPECT_TRUE(Has(port, "frameZone 0,0,200,200 1 0,0,0,255")) << c.what;
     EXPECT_EQ(port.foreColor, kOpaqueBlack);

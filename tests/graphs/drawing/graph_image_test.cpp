@@ -88,10 +88,8 @@ TEST_F(GraphDrawTest, WithoutRoomForAnImageTheGraphIsDrawnOnTheView) {
 TEST_F(GraphDrawTest, CopyModeRendersStraightIntoTheTarget) {
   ObjHandle g = SquareGraph();
   AddDiagonal(g);
-  CurrentGraphDraw().copyMode = true;
   testing::RecordingPort target(Zone{0, 0, 400, 400, 0, 0});
-  DrawPlotArea(MakeGraphDrawContext(target), g);
-  CurrentGraphDraw().copyMode = false;
+  DrawPlotArea(MakeGraphDrawContext(target, Zone{}, true), g);
   EXPECT_EQ(CachedImageCount(), 0);
   EXPECT_TRUE(notebook_->graphQueue.isEmpty());
   bool curve = false;

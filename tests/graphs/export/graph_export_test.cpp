@@ -76,8 +76,7 @@ TEST_F(GraphExportTest, EpsHoldsTheItemsOverTheFrameAndNoBorder) {
   ASSERT_EQ(eps.rfind("%!PS-Adobe", 0), 0u) << eps.substr(0, 200);
   EXPECT_NE(eps.find("%%BoundingBox: 0 0 200 200"), std::string::npos) << eps.substr(0, 400);
   EXPECT_NE(eps.find("%%Trailer"), std::string::npos);
-  EXPECT_FALSE(CurrentGraphDraw().renderingGraph);
-  EXPECT_FALSE(CurrentGraphDraw().copyMode);
+  EXPECT_FALSE(RenderingGraph());
 
   if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "gs is not installed";
   const std::string command =
@@ -97,7 +96,6 @@ TEST_F(GraphExportTest, PictureDrawsTheItemsAloneIntoItsPort) {
   EXPECT_TRUE(diagonal) << ::testing::PrintToString(port.calls);
   for (const std::string& call : port.calls) EXPECT_NE(call.rfind("frameZone", 0), 0u) << call;
   EXPECT_TRUE(views_[0].port.calls.empty());
-  EXPECT_FALSE(CurrentGraphDraw().copyMode);
 }
 
 TEST_F(GraphExportTest, ThreeDGraphExportsWithoutAProgressBarInTheViews) {
@@ -123,8 +121,7 @@ TEST_F(GraphExportTest, RenderingErrorKeepsTheOldFileAndIsRaised) {
   ClearErrorFlag();
   EXPECT_EQ(raised, kMsgUserCancelled);
   EXPECT_EQ(ReadFile(path_), "old");
-  EXPECT_FALSE(CurrentGraphDraw().renderingGraph);
-  EXPECT_FALSE(CurrentGraphDraw().copyMode);
+  EXPECT_FALSE(RenderingGraph());
 }
 
 TEST_F(GraphExportTest, MetafileIsARecordingOfTheFrame) {

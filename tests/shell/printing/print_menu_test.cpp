@@ -101,5 +101,18 @@ TEST_F(PrintMenuTest, TheGraphIsLaidOutAtThePrintersScaleTheTableStaysWholeAndTh
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Page(n)) << "page " << n;
 }
 
+// A printout draws for output: the graph is rendered straight into the printer's page, so
+// printing neither queues it for an image nor leaves its render request standing.
+TEST_F(PrintMenuTest, PrintingRendersTheGraphStraightIntoThePage) {
+  ObjHandle graph = FirstOfType('G');
+  ASSERT_TRUE(graph);
+  while (!Nb().graphQueue.isEmpty()) Nb().graphQueue.pop();
+  SetGraphFlags(graph, kGraphRenderRequested, 0);
+  ASSERT_TRUE(ChooseMenu("노트북 인쇄"));
+  ASSERT_EQ(Pages(), 3);
+  EXPECT_TRUE(Nb().graphQueue.isEmpty());
+  EXPECT_FALSE(GraphFlags(graph) & kGraphRenderRequested);
+}
+
 }  // namespace
 }  // namespace calvora
