@@ -95,11 +95,9 @@ void ReplayStep(ObjHandle scratch, const Step& step, const std::vector<ObjHandle
 int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>& steps,
                 const std::vector<ObjHandle>& equations) {
   ObjHandle savedConc = CurConc();
-  ObjHandle savedTheory = CurrentTheory();
-  bool savedReplaying = gReplaying;
-  gReplaying = true;
+  ScopedValue replaying(gReplaying, true);
   SetCurConc(conclusion);
-  SetTheory(FindTheory(conclusion));
+  TheoryScope theory(FindTheory(conclusion));
   // Nothing is asked while steps are replayed: no name question, no choice of rules.
   bool savedAsk = AskUndeclared();
   SetAskUndeclared(false);
@@ -111,7 +109,6 @@ int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>
   } catch (const CalvoraError& e) {
     message = e.message();
   } catch (...) {
-    gReplaying = savedReplaying;
     SetCurConc(savedConc);
     SetAskUndeclared(savedAsk);
     SetRuleChoicesAsked(savedAsked);
@@ -119,10 +116,7 @@ int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>
   }
   SetAskUndeclared(savedAsk);
   SetRuleChoicesAsked(savedAsked);
-  gReplaying = savedReplaying;
   SetCurConc(savedConc);
-  if (savedTheory) SetTheory(savedTheory);
-  else ClearTheory();
   return message;
 }
 
