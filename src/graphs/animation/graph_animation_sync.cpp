@@ -14,6 +14,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/theory.h"
+#include "core/unique_tree.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_settings.h"
@@ -74,7 +75,7 @@ bool RepairSentence(ObjHandle graph) {
 // The expression expanded and simplified; '?' when that fails.
 ObjHandle Settled(ObjHandle expression) {
   ObjHandle result;
-  int error = RunGuarded([&] { result = SimpExpr(ExpandExpr(expression, true), true); });
+  int error = RunGuarded([&] { result = SimpExpr(ExpandExpr(UniqueTree(expression))).release(); });
   if (error == 0) return result;
   ClearErrorFlag();
   return MakeUndefined();

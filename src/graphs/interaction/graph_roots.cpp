@@ -14,6 +14,7 @@
 #include "core/obj_traits.h"
 #include "core/placement.h"
 #include "calc/range.h"
+#include "core/theory.h"
 #include "core/unique_tree.h"
 #include "graphs/interaction/graph_roots_solve.h"
 #include "graphs/model/graph_lookup.h"

@@ -9,6 +9,7 @@
 #include "core/constructors.h"
 #include "core/obj.h"
 #include "core/obj_types.h"
+#include "core/theory.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
@@ -134,7 +135,7 @@ void ZoomToSelection(const Selection& s) {
     if (!range || ChildCount(range) != 2) return;
   }
   const GraphTransform& t = CurrentGraphTransform();
-  GraphTheoryScope theory(graph);
+  TheoryScope theory(graph);
   ObjHandle bounds[6];
   for (int k = 0; k < 3; ++k) {
     double low = 0, high = 0;

@@ -17,6 +17,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/placement.h"
+#include "core/theory.h"
 #include "core/unique_tree.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/ode_settings.h"

@@ -18,6 +18,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
+#include "core/unique_tree.h"
 
 namespace calvora {
 
@@ -150,7 +151,7 @@ LimitPoint PointOfLimit(ObjHandle limit) {
   return p;
 }
 
-ObjHandle LimitSimplified(ObjHandle e) { return SimpExpr(FoldIntegerValues(SimpExpr(e, true)), true); }
+ObjHandle LimitSimplified(ObjHandle e) { return SimpExpr(UniqueTree(FoldIntegerValues(SimpExpr(UniqueTree(e)).release()))).release(); }
 
 ObjHandle LimitValueAt(ObjHandle e, const LimitPoint& p) {
   if (p.direction) {

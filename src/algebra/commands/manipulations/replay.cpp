@@ -20,6 +20,7 @@
 #include "core/obj_tree.h"
 #include "core/placement.h"
 #include "core/theory.h"
+#include "core/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -47,7 +48,7 @@ void ReplayApply(ObjHandle scratch, const Step& step) {
   ObjHandle result = ApplyKeys(DupObj(node), codes);
   if (step.autoSimplify) {
     SwitchScope on(AutoSimplifyFlag(), 1);
-    result = SimpExpr(result, true);
+    result = SimpExpr(UniqueTree(result)).release();
   }
   PlaceResult(node, -1, result);
 }

@@ -25,7 +25,7 @@ namespace {
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 bool IsExactValue(ObjHandle e, int value) {

@@ -64,7 +64,7 @@ ObjHandle SimplifiedDerivative(ObjHandle e, ObjHandle var, bool partial) {
   ObjHandle raw = Deriv(e, ctx);
   PendingScope pending(e, var, partial);
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(raw, true);
+  return SimpExpr(UniqueTree(raw)).release();
 }
 
 bool NameConstantIn(ObjHandle name, ObjHandle var, bool partial) {
@@ -174,28 +174,26 @@ ObjHandle PartialDerivativeOf(ObjHandle expression, ObjHandle variable) {
   return SimplifiedDerivative(expression, variable, true);
 }
 
-ObjHandle SimpDerivative(ObjHandle node) {
-  std::int32_t kind = TailWord(node);
-  node = UnSimp(node);
-  if ((kind != 'u' && kind != 'v') || ChildCount(node) != 2) return node;
-  ObjHandle var = GetChild(node, 0);
-  ObjHandle f = GetChild(node, 1);
+UniqueTree SimpDerivative(UniqueTree node) {
+  std::int32_t kind = TailWord(node.get());
+  node = UnSimp(std::move(node));
+  if ((kind != 'u' && kind != 'v') || ChildCount(node.get()) != 2) return node;
+  ObjHandle var = GetChild(node.get(), 0);
+  ObjHandle f = GetChild(node.get(), 1);
   bool partial = kind == 'v';
   if (!f || !IsDerivativeVariable(var) || IsPending(f, var, partial)) return node;
   DerivCtx ctx{var, partial};
-  UniqueTree owned(node);
-  ObjHandle raw = Deriv(f, ctx);
-  if (IsEqual(raw, node)) {
-    DisposeObj(raw);
-    return owned.release();
-  }
+  UniqueTree raw(Deriv(f, ctx));
+  if (IsEqual(raw.get(), node.get())) return node;
   PendingScope pending(f, var, partial);
-  return Mark(SimpExpr(raw, true));
+  UniqueTree result = SimpExpr(std::move(raw));
+  Mark(result.get());
+  return result;
 }
 
-ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts) {
+UniqueTree ApplyDerivativeOperator(ObjHandle product, bool* acts) {
   *acts = false;
-  if (TypeOf(product) != kObjProduct) return kNoObj;
+  if (TypeOf(product) != kObjProduct) return UniqueTree();
   const int first = FirstChildIndex(product);
   const int n = ChildCount(product);
   for (int i = n - 2; i >= first; --i) {
@@ -207,12 +205,11 @@ ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts) {
     ObjHandle var = GetChild(op, 0);
     if (!IsDerivativeVariable(var)) continue;
     UniqueTree operand(CopyChildRange(product, i + 1, n));
-    ObjHandle applied = MakeDerivativeNode(operand.get(), var, kind != 'd');
-    if (i > first) applied = MakeProduct(CopyChildRange(product, first, i), applied);
-    DisposeObj(product);
+    UniqueTree applied(MakeDerivativeNode(operand.get(), var, kind != 'd'));
+    if (i > first) applied.reset(MakeProduct(CopyChildRange(product, first, i), applied.release()));
     return applied;
   }
-  return kNoObj;
+  return UniqueTree();
 }
 
 }  // namespace calvora

@@ -9,6 +9,7 @@
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
 #include "core/obj_types.h"
+#include "core/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -86,7 +87,7 @@ void FactorList::Push(ObjHandle factor, int m) {
   if (TypeOf(factor) == kObjSum && ChildCount(factor) > 0 && TypeOf(GetChild(factor, 0)) == kObjNegate) {
     // A sum stands with its first term positive, its sign outside: -x + 1 = -(x - 1).
     SwitchScope on(AutoSimplifyFlag(), 1);
-    factor = SimpExpr(MakeNegate(factor), true);
+    factor = SimpExpr(UniqueTree(MakeNegate(factor))).release();
     if (m % 2 != 0) unit_ = -unit_;
   }
   for (Item& i : items_) {

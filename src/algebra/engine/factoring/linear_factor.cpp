@@ -12,6 +12,7 @@
 #include "core/obj_traits.h"
 #include "core/obj_tree.h"
 #include "core/user_abort.h"
+#include "core/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -108,10 +109,10 @@ ObjHandle Expanded(ObjHandle e) {
   Terms terms;
   if (!Distribute(e, &terms)) {
     Free(&terms);
-    return SimpExpr(e, true);
+    return SimpExpr(UniqueTree(e)).release();
   }
   DisposeObj(e);
-  return SimpExpr(NaryOf(kObjSum, std::move(terms)), true);
+  return SimpExpr(UniqueTree(NaryOf(kObjSum, std::move(terms)))).release();
 }
 
 // coef * the factors (copies), a new tree.
@@ -170,7 +171,7 @@ bool CoefPoly::FromExpression(ObjHandle expression, ObjHandle x) {
   bool ok = Distribute(expression, &terms);
   std::vector<ObjHandle> sums;
   for (ObjHandle& t : terms) {
-    t = SimpExpr(t, true);
+    t = SimpExpr(UniqueTree(t)).release();
     int degree = 0;
     ObjHandle c;
     if (!ok || !SplitMonomial(t, x, &degree, &c)) {

@@ -55,9 +55,9 @@ void SplitPower(ObjHandle base, const BigInt& e, unsigned n, int side, FactorLis
 // The root reduced; the node itself when nothing comes out.
 ObjHandle Reduce(ObjHandle root, unsigned n) {
   ObjHandle radicand = GetChild(root, 0);
-  ObjHandle common = kNoObj, rest = kNoObj;
+  UniqueTree common, rest;
   ObjHandle r = radicand;
-  if (TypeOf(r) == kObjSum && CommonFactor(r, &common, &rest)) r = MakeProduct(common, rest);
+  if (TypeOf(r) == kObjSum && CommonFactor(r, &common, &rest)) r = MakeProduct(common.release(), rest.release());
   else r = DupObj(r);
   TermParts parts = SplitTerm(r);
   if (!parts.coef.IsExact()) {

@@ -100,7 +100,7 @@ class Solutions {
   }
 
   void Keep(ObjHandle s) {
-    if (AutoSimplifyFlag()) s = SimpExpr(s, true);
+    if (AutoSimplifyFlag()) s = SimpExpr(UniqueTree(s)).release();
     for (ObjHandle known : list_) {
       if (IsEqual(known, s)) {
         DisposeObj(s);
@@ -129,11 +129,11 @@ std::vector<ObjHandle> SolveByFactoring(ObjHandle equation, ObjHandle variable) 
   UniqueTree difference;
   {
     SwitchScope on(AutoSimplifyFlag(), 1);
-    difference.reset(SimpExpr(MakeDifference(DupObj(GetChild(equation, 0)), DupObj(GetChild(equation, 1))), true));
+    difference = SimpExpr(UniqueTree(MakeDifference(DupObj(GetChild(equation, 0)), DupObj(GetChild(equation, 1)))));
   }
   if (IsZero(difference.get()) || IndepOf(difference.get(), var)) RaiseError(kMsgCannotSolveByFactoring);
   Solutions solutions(var);
-  solutions.FromFactors(FactorExpr(difference.release(), FactorMode{}), false);
+  solutions.FromFactors(FactorExpr(std::move(difference), FactorMode{}).release(), false);
   RaiseIfError(solutions.Refusal());
   std::vector<ObjHandle> out = solutions.Take();
   if (out.empty()) RaiseError(kMsgCannotSolveByFactoring);

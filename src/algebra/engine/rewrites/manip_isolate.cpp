@@ -89,7 +89,7 @@ class Solver {
     for (int k = 0; k < 3; ++k) {
       ObjHandle a = k < static_cast<int>(l.size()) ? DupObj(l[k]) : MakeZero();
       ObjHandle b = k < static_cast<int>(r.size()) ? DupObj(r[k]) : MakeZero();
-      owned[k].reset(SimpExpr(MakeDifference(a, b), true));
+      owned[k] = SimpExpr(UniqueTree(MakeDifference(a, b)));
     }
     DisposeCoeffs(&l);
     DisposeCoeffs(&r);
@@ -137,9 +137,8 @@ class Solver {
   bool SolveQuadratic(ObjHandle p[3], int side) {
     if (TypeOf(relation_) != kObjEqual) Refuse();
     // var = (-p1 -+ sqrt(p1^2 - 4 p2 p0)) / (2 p2)
-    ObjHandle disc = SimpExpr(MakeDifference(MakePower(DupObj(p[1]), MakeTwo()),
-                                             MakeProduct3(MakeInteger(4), DupObj(p[2]), DupObj(p[0]))),
-                              true);
+    ObjHandle disc = SimpExpr(UniqueTree(MakeDifference(MakePower(DupObj(p[1]), MakeTwo()),
+                                             MakeProduct3(MakeInteger(4), DupObj(p[2]), DupObj(p[0]))))).release();
     bool doubleRoot = IsZero(disc);
     for (int s = doubleRoot ? 1 : 0; s < 2; ++s) {
       ObjHandle top = NegatedTerm(DupObj(p[1]));

@@ -10,6 +10,7 @@
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
+#include "core/unique_tree.h"
 
 namespace calvora {
 
@@ -28,14 +29,14 @@ ObjHandle DivideByContent(ObjHandle sum, ExactNum* content) {
   ExactNum c = ExactNum::Rational(g, l);
   if (SplitTerm(GetChild(sum, 0)).coef.IsNegative()) c = -c;
   if (c.IsOne()) return kNoObj;
-  ObjHandle scaled = Mark(MakeNary(kObjSum, ChildCount(sum)));
+  UniqueTree scaled(Mark(MakeNary(kObjSum, ChildCount(sum))));
   ExactNum inverse = ExactNum::Integer(1) / c;
   for (int i = 0; i < ChildCount(sum); ++i) {
     ObjHandle term = Mark(MakeProduct(MakeNumNode(inverse), DupObj(GetChild(sum, i))));
-    SetChild(scaled, i, CollectProduct(term));
+    SetChild(scaled.get(), i, CollectProduct(term));
   }
   *content = c;
-  return SimpSum(scaled);
+  return SimpSum(std::move(scaled)).release();
 }
 
 }  // namespace

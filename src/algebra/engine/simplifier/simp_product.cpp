@@ -22,6 +22,7 @@
 #include "core/obj_class.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_tree.h"
+#include "core/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -85,7 +86,7 @@ struct Collector {
     }
     ObjHandle a = f.symExp ? f.symExp : MakeNumNode(f.numExp);
     ObjHandle b = symExp ? symExp : MakeNumNode(numExp);
-    ObjHandle sum = SimpNode(Mark(MakeSum(a, b)));
+    ObjHandle sum = SimpNode(UniqueTree(Mark(MakeSum(a, b)))).release();
     ExactNum value;
     if (NumFromNode(sum, &value)) {
       f.numExp = value;
@@ -216,7 +217,7 @@ struct Collector {
       if (!likeBases.empty()) ReindexBases();
       ObjHandle node = f.numExp.IsOne()
                            ? f.base
-                           : SimpNode(Mark(MakePower(f.base, MakeNumNode(f.numExp))));
+                           : SimpNode(UniqueTree(Mark(MakePower(f.base, MakeNumNode(f.numExp))))).release();
       Add(node, 1);
       DisposeObj(node);
     }
@@ -313,7 +314,7 @@ struct Collector {
     ObjHandle symExp;
     if (parts.symExp) {
       symExp = DupObj(parts.symExp);
-      if (sign < 0) symExp = SimpNode(Mark(MakeNegate(symExp)));
+      if (sign < 0) symExp = SimpNode(UniqueTree(Mark(MakeNegate(symExp)))).release();
     }
     AddBase(parts.base, sign > 0 ? parts.numExp : -parts.numExp, symExp);
   }
@@ -432,7 +433,7 @@ ObjHandle AssembleProduct(const ExactNum& coef, std::vector<Factor>& kept) {
   if (!coef.IsNegative()) return result;
   result = Mark(MakeNegate(result));
   // -(a + b) is -a - b, as a negation of a sum simplifies.
-  return TypeOf(GetChild(result, 0)) == kObjSum ? SimpNegate(result) : result;
+  return TypeOf(GetChild(result, 0)) == kObjSum ? SimpNegate(UniqueTree(result)).release() : result;
 }
 
 }  // namespace
@@ -484,18 +485,19 @@ ObjHandle CollectProduct(ObjHandle node) {
   return result;
 }
 
-ObjHandle SimpProduct(ObjHandle node) {
+UniqueTree SimpProduct(UniqueTree node) {
   bool operatorActs = false;
-  if (ObjHandle applied = ApplyDerivativeOperator(node, &operatorActs)) return SimpNode(applied);
-  SimpChildren(node);
+  if (UniqueTree applied = ApplyDerivativeOperator(node.get(), &operatorActs))
+    return SimpNode(std::move(applied));
+  SimpChildren(node.get());
   // A derivative operator acts on the factors after it: their order stays.
   if (operatorActs) return node;
-  return CancelCommonFactors(CollectProduct(node));
+  return UniqueTree(CancelCommonFactors(CollectProduct(node.release())));
 }
 
-ObjHandle SimpQuotient(ObjHandle node) {
-  SimpChildren(node);
-  return CancelCommonFactors(CollectProduct(node));
+UniqueTree SimpQuotient(UniqueTree node) {
+  SimpChildren(node.get());
+  return UniqueTree(CancelCommonFactors(CollectProduct(node.release())));
 }
 
 }  // namespace calvora
