@@ -136,13 +136,12 @@ void SyncAnimationRange(ObjHandle graph, ObjHandle edited) {
   bool periodic = !IsOneWayAnimation(graph);
   if (part == kAnimSentence && RepairSentence(graph)) return;
   if (!WellFormed(GraphAnimation(graph, kAnimSentence))) return;
+  int error = 0;
   {
-    ObjHandle saved = CurrentTheory();
-    SetTheory(graph);
-    int error = RunGuarded([&] { Recompute(graph, part, periodic); });
-    SetTheory(saved);
-    RaiseIfError(error);
+    TheoryScope theory(graph);
+    error = RunGuarded([&] { Recompute(graph, part, periodic); });
   }
+  RaiseIfError(error);
   ForgetAnimation(graph);
   ObjHandle sentence = GraphAnimation(graph, kAnimSentence);
   if (edited && edited == GetChild(sentence, 0)) BuildKnowledgeQuiet(graph);
