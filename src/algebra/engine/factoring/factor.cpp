@@ -109,7 +109,7 @@ class Factorer {
     if (ObjHandle primes = mode_.splitFurther ? PrimePowers(e.get()) : kNoObj) return UniqueTree(primes);
     FactorList list;
     Collect(std::move(e), 1, &list);
-    return UniqueTree(list.Build());
+    return list.Build();
   }
 
  private:
@@ -123,7 +123,7 @@ class Factorer {
   void Collect(UniqueTree e, int m, FactorList* list) {
     switch (TypeOf(e.get())) {
       case kObjSum:
-        list->Add(Sum(std::move(e)).release(), m);
+        list->Add(Sum(std::move(e)), m);
         return;
       case kObjProduct:
       case kObjQuotient:
@@ -136,7 +136,7 @@ class Factorer {
         return;
       }
       default:
-        list->Add(Operands(std::move(e)).release(), m);
+        list->Add(Operands(std::move(e)), m);
     }
   }
 
@@ -163,17 +163,17 @@ class Factorer {
           Gather(Unwrap(std::move(e), 0), m * n, list);
           return;
         }
-        list->Add(Operands(std::move(e)).release(), m);
+        list->Add(Operands(std::move(e)), m);
         return;
       }
       case kObjParens:
         Gather(Unwrap(std::move(e), 0), m, list);
         return;
       case kObjSum:
-        list->Add(Sum(std::move(e)).release(), m);
+        list->Add(Sum(std::move(e)), m);
         return;
       default:
-        list->Add(Operands(std::move(e)).release(), m);
+        list->Add(Operands(std::move(e)), m);
     }
   }
 
@@ -195,14 +195,14 @@ class Factorer {
     UniqueTree common, owned;
     if (CommonFactor(sum.get(), &common, &owned)) {
       sum.reset();
-      list.Add(common.release(), 1);
+      list.Add(std::move(common), 1);
     } else {
       owned = std::move(sum);
     }
-    if (!mode_.splitFurther) list.Add(owned.release(), 1);
+    if (!mode_.splitFurther) list.Add(std::move(owned), 1);
     else if (TypeOf(owned.get()) != kObjSum) Collect(std::move(owned), 1, &list);
     else SplitPolynomial(std::move(owned), &list);
-    return UniqueTree(list.Build());
+    return list.Build();
   }
 
   // A sum without common factor, split as far as it goes (rest consumed).
@@ -211,7 +211,7 @@ class Factorer {
     KernelSum ks;
     ks.Read(rest);
     if (!ks.Polynomial() || ks.HasCompoundKernel()) {
-      if (!TryExpanded(rest, list)) list->Add(owned.release(), 1);
+      if (!TryExpanded(rest, list)) list->Add(std::move(owned), 1);
       return;
     }
     std::vector<int> used = ks.UsedKernels();
@@ -221,7 +221,7 @@ class Factorer {
     if (!done && ks.Terms().size() == 2) done = TwoTerms(ks, list);
     if (!done && used.size() >= 2) done = Grouping(ks, used, list);
     if (!done && used.size() >= 2) done = Multivariate(ks, list);
-    if (!done) list->Add(owned.release(), 1);
+    if (!done) list->Add(std::move(owned), 1);
   }
 
   // A sum that becomes a polynomial in plain kernels once expanded is factored in that form
@@ -237,7 +237,7 @@ class Factorer {
     UniqueTree factored = Sum(std::move(expanded));
     // Expanding only multiplied it out: the sum stays as it was written.
     if (TypeOf(factored.get()) == kObjSum) return false;
-    list->Add(factored.release(), 1);
+    list->Add(std::move(factored), 1);
     return true;
   }
 
@@ -266,11 +266,11 @@ class Factorer {
       for (int sign : {-1, 1}) {
         ObjHandle root = MakeProduct(MakeNumNode(ExactNum::Integer(sign * s)), MakeSqrt(MakeNumNode(ExactNum::Integer(d))));
         ObjHandle shift = MakeQuotient(MakeSum(MakeNumNode(b), root), MakeNumNode(ExactNum::Integer(2) * a));
-        list->Add(Simplified(MakeSum(DupObj(var), shift)).release(), p.multiplicity);
+        list->Add(Simplified(MakeSum(DupObj(var), shift)), p.multiplicity);
       }
       return;
     }
-    list->Add(QPolyToTree(p.factor, var), p.multiplicity);
+    list->Add(UniqueTree(QPolyToTree(p.factor, var)), p.multiplicity);
   }
 
   // A quadratic with two real roots that are not rational.
@@ -331,9 +331,9 @@ class Factorer {
         e[y] = ExactNum::Integer(d - k);
         terms.push_back(ks.MonomialTree(p.factor.Coeff(k), e));
       }
-      list->Add(Simplified(NaryOf(kObjSum, ReleaseAll(terms))).release(), p.multiplicity);
+      list->Add(Simplified(NaryOf(kObjSum, ReleaseAll(terms))), p.multiplicity);
     }
-    if (left > 0) list->Add(DupObj(ks.Kernels()[y]), left);
+    if (left > 0) list->Add(UniqueTree(DupObj(ks.Kernels()[y])), left);
     return true;
   }
 
@@ -360,7 +360,7 @@ class Factorer {
                                 MakeNegate(MakeProduct(DupObj(at.get()), DupObj(bt.get())))));
       square.reset(MakeSum(square.release(), MakePower(DupObj(bt.get()), MakeTwo())));
       Collect(Simplified(MakeSum(at.release(), bt.release())), 1, list);
-      list->Add(Simplified(std::move(square)).release(), 1);
+      list->Add(Simplified(std::move(square)), 1);
       return true;
     }
     return false;
@@ -397,7 +397,7 @@ class Factorer {
         for (std::uint64_t k : exps) e.push_back(ExactNum::Integer(BigInt(k)));
         terms.emplace_back(ks.MonomialTree(f.factors[i].TermCoeff(t), e));
       }
-      list->Add(Simplified(NaryOf(kObjSum, ReleaseAll(terms))).release(), static_cast<int>(f.powers[i]));
+      list->Add(Simplified(NaryOf(kObjSum, ReleaseAll(terms))), static_cast<int>(f.powers[i]));
     }
     return true;
   }
@@ -484,14 +484,14 @@ class Factorer {
       std::vector<UniqueTree> terms;
       for (std::size_t i = 0; i < coefficients.size(); ++i) {
         FactorList q;
-        q.Add(DupObj(coefficients[i]), 1);
-        q.Add(DupObj(g), -1);
+        q.Add(UniqueTree(DupObj(coefficients[i])), 1);
+        q.Add(UniqueTree(DupObj(g)), -1);
         std::vector<ExactNum> e(ks.Kernels().size(), ExactNum::Integer(0));
         e[k] = ExactNum::Integer(powers[i]);
-        q.Add(ks.MonomialTree(ExactNum::Integer(1), e).release(), 1);
+        q.Add(ks.MonomialTree(ExactNum::Integer(1), e), 1);
         terms.emplace_back(q.Build());
       }
-      list->Add(DupObj(g), 1);
+      list->Add(UniqueTree(DupObj(g)), 1);
       Collect(Simplified(NaryOf(kObjSum, ReleaseAll(terms))), 1, list);
       return true;
     }
