@@ -43,22 +43,19 @@ ObjHandle DivideByContent(ObjHandle sum, ExactNum* content) {
 
 // Scaling may flatten a term that was a multiple of a sum into the sum, (x + y)/2 - x times
 // 2 giving -x + y, which has a content of its own: divided again until none is left.
-ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content) {
+UniqueTree PrimitiveSum(ObjHandle sum, ExactNum* content) {
   constexpr int kMaxRounds = 4;
-  ObjHandle current = kNoObj;
+  UniqueTree current;
   ExactNum total = ExactNum::Integer(1);
   for (int round = 0; round < kMaxRounds; ++round) {
     ExactNum c;
-    ObjHandle next = DivideByContent(current ? current : sum, &c);
+    ObjHandle next = DivideByContent(current ? current.get() : sum, &c);
     if (!next) break;
-    DisposeObj(current);
-    current = next;
+    current.reset(next);
     total = total * c;
   }
-  if (current && TypeOf(current) != kObjSum) {  // the terms merged into one: no sum is left
-    DisposeObj(current);
-    return kNoObj;
-  }
+  // The terms merged into one: no sum is left.
+  if (current && TypeOf(current.get()) != kObjSum) return UniqueTree();
   if (current) *content = total;
   return current;
 }

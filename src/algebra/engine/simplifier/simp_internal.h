@@ -41,7 +41,7 @@ ObjHandle CollectProduct(ObjHandle node);
 
 // The sum divided by its content (new, the caller's), or none when the sum is primitive
 // already or has a coefficient that is not an exact number.
-ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content);
+UniqueTree PrimitiveSum(ObjHandle sum, ExactNum* content);
 
 // A quotient of polynomials divided through by the greatest common divisor of its two sides
 // (node consumed; anything else comes back as it is).
