@@ -32,15 +32,12 @@ struct Branch {
 
 class Solver {
  public:
-  Solver(ObjHandle relation, ObjHandle variable) : relation_(relation), var_(DupObj(variable)) {}
+  Solver(ObjHandle relation, ObjHandle variable) : owned_(relation), ownedVar_(DupObj(variable)) {}
   ~Solver() {
-    DisposeObj(relation_);
-    DisposeObj(var_);
     for (Branch& b : branches_) {
       DisposeObj(b.varSide);
       DisposeObj(b.other);
     }
-    for (ObjHandle s : solutions_) DisposeObj(s);
   }
 
   std::vector<ObjHandle> Solve(ObjHandle selected) {
@@ -51,9 +48,7 @@ class Solver {
     // where it occurs more often is factored.
     if (!SolveAsPolynomial(side) && (Occurrences(relation_) == 1 || !SolveByRationalFactors(side)))
       SolveByUndoing(side);
-    std::vector<ObjHandle> out;
-    out.swap(solutions_);
-    return out;
+    return ReleaseAll(solutions_);
   }
 
  private:
@@ -72,7 +67,7 @@ class Solver {
     ObjHandle v = DupObj(var_);
     ObjHandle s = side == 0 ? MakeBinary(type, v, value)
                             : MakeBinary(MirroredRelation(type), value, v);
-    solutions_.push_back(s);
+    solutions_.emplace_back(s);
   }
 
   // Through the coefficients of both sides as polynomials of degree at most 2.
@@ -320,10 +315,11 @@ class Solver {
     return child;
   }
 
-  ObjHandle relation_;
-  ObjHandle var_;
+  UniqueTree owned_, ownedVar_;  // the relation and the variable
+  const ObjHandle relation_ = owned_.get();
+  const ObjHandle var_ = ownedVar_.get();
   std::vector<Branch> branches_;
-  std::vector<ObjHandle> solutions_;
+  std::vector<UniqueTree> solutions_;
 };
 
 }  // namespace
