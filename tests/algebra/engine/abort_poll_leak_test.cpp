@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "algebra/engine/calculus/derivative.h"
 #include "algebra/engine/factoring/factor.h"
 #include "algebra/engine/rewrites/rule_choice.h"
 #include "algebra/engine/simplifier/expand.h"
@@ -68,6 +69,11 @@ TEST_F(AbortPollLeak, EveryPollIndexOfEveryOperationFreesWhatItBuilt) {
        [] { return FactorExpr(UniqueTree(BuildTree("+(*(a, x), *(a, y))")), FactorMode{}); }},
       {"factor in several kernels",
        [] { return FactorExpr(UniqueTree(BuildTree("+(^(x, 4), -(*(5, ^(x, 2))), 4, *(x, y))")), FactorMode{}); }},
+      {"differentiate",
+       [] {
+         UniqueTree e(BuildTree("*(^(x, 3), +(x, 1), ^(+(x, 2), 2))")), x(BuildTree("x"));
+         return UniqueTree(DerivativeOf(e.get(), x.get()));
+       }},
       {"integrate", [] { return UniqueTree(Integrated(IntegralOf("+(*(3, ^(@x, 2)), *(2, @x), 1)"))); }},
       {"transform", [] { return UniqueTree(TransformManip(BuildTree("^(+(x, 1), 2)"))); }},
   };
