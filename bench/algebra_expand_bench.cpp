@@ -18,6 +18,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ int main() {
   *PowerExpansionRemembered() = kBigExpansionYes;  // the user said: expand, do not ask again
   for (int n : bench_terms::kPowers) {
     std::string name = "expand(x+y+z+1)^" + std::to_string(n);
-    Time(name.c_str(), bench_terms::PowerTerms(n), [n] { return ExpandExpr(PowerOfBase(n), true); });
+    Time(name.c_str(), bench_terms::PowerTerms(n), [n] { return ExpandExpr(UniqueTree(PowerOfBase(n))).release(); });
   }
   Time("expand-12341-terms", bench_terms::kProductTerms, [] {
     ObjHandle p = MakeProduct(PowerOfBase(20), MakeSum(PowerOfBase(20), MakeOne()));
-    return ExpandExpr(p, true);
+    return ExpandExpr(UniqueTree(p)).release();
   }, 1);
   auto like = bench_terms::RandomLikeTerms();
   Time("simplify-1000-like-terms", bench_terms::LikeTermsResultTerms(like), [&like] {
@@ -72,7 +73,7 @@ int main() {
     for (const auto& t : like)
       terms.push_back(NaryOf(kObjProduct, {MakeInteger(t.coeff), MakePower(MakeName("x"), MakeInteger(t.xPower)),
                                            MakePower(MakeName("y"), MakeInteger(t.yPower))}));
-    return SimpExpr(NaryOf(kObjSum, terms), true);
+    return SimpExpr(UniqueTree(NaryOf(kObjSum, terms))).release();
   });
   ClearTheory();
   DisposeObj(root);

@@ -33,16 +33,16 @@ void StartPendingGraphs(Notebook& nb) {
 
 void Notebook::draw(const Zone& zone, FileView* view) {
   if (!view || !GetChild(root, 0)) return;  // no knowledge table until reading has ended
-  ObjHandle savedTheory = CurrentTheory();
-  ClearTheory();
-  bool active = view == Cur().activeView;
-  view->clipToZone(&zone);
-  // The highlight is exclusive-ored on the view: off before the drawing, on again after it.
-  if (active) HiliteAll();
-  LayoutAndDrawNotebook(*this, view, zone);
-  if (active) HiliteAll();
-  view->clipToZone(nullptr);
-  SetTheory(savedTheory);
+  {
+    TheoryScope noTheory(kNoObj);
+    bool active = view == Cur().activeView;
+    view->clipToZone(&zone);
+    // The highlight is exclusive-ored on the view: off before the drawing, on again after it.
+    if (active) HiliteAll();
+    LayoutAndDrawNotebook(*this, view, zone);
+    if (active) HiliteAll();
+    view->clipToZone(nullptr);
+  }
   StartPendingGraphs(*this);
 }
 

@@ -17,6 +17,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {
@@ -121,7 +122,7 @@ std::string DerivativeMismatch(ObjHandle F, ObjHandle f, double lo, double hi) {
 ObjHandle Integrated(ObjHandle integral) {
   SwitchScope casing(AutoCasingFlag(), 0);
   SwitchScope simplify(AutoSimplifyFlag(), 1);
-  return SimpExpr(integral, true);
+  return SimpExpr(UniqueTree(integral)).release();
 }
 
 void IntegrateTest::SetUp() {

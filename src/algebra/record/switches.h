@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/scoped_value.h"
+
 namespace calvora {
 
 struct EngineSwitches {
@@ -16,16 +18,6 @@ inline std::uint8_t& AutoSimplifyFlag() { return Switches().autoSimplify; }
 inline std::uint8_t& AutoCasingFlag() { return Switches().autoCasing; }
 
 // Sets a switch for as long as the object lives (lessons and tests set and restore them).
-class SwitchScope {
- public:
-  SwitchScope(std::uint8_t& flag, std::uint8_t value) : flag_(flag), saved_(flag) { flag = value; }
-  ~SwitchScope() { flag_ = saved_; }
-  SwitchScope(const SwitchScope&) = delete;
-  SwitchScope& operator=(const SwitchScope&) = delete;
-
- private:
-  std::uint8_t& flag_;
-  std::uint8_t saved_;
-};
+using SwitchScope = ScopedValue<std::uint8_t>;
 
 }  // namespace calvora

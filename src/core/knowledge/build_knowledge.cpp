@@ -273,11 +273,7 @@ void Rebuild(ObjHandle container, bool quiet) {
   Notebook* notebook = FindNotebook(container);
   // Questions during the walk may mark the knowledge stale again; those marks stay.
   if (TypeOf(container) == kObjMainTheory) GetCoreServices().ClearKnowledgeStale(notebook);
-  ObjHandle saved = CurrentTheory();
-  struct Restore {
-    ObjHandle theory;
-    ~Restore() { theory ? (void)SetTheory(theory) : ClearTheory(); }
-  } restore{saved};
+  TheoryScope theory(CurrentTheory());  // the walk sets each theory in turn
   DeclIndexScope index;
   EncodeTree(container, !quiet);
   FillAncestorTables(container);

@@ -18,6 +18,9 @@ Knowledge* SetTheory(ObjHandle container) {
   return gCurrentTheory ? TheoryKnowledge(gCurrentTheory) : nullptr;
 }
 
+TheoryScope::TheoryScope(ObjHandle container)
+    : value_(gCurrentTheory, IsTheory(container) ? container : kNoObj) {}
+
 void ClearTheory() { gCurrentTheory = kNoObj; }
 
 ObjHandle CurrentTheory() {

@@ -31,17 +31,6 @@ void CopyText(char* out, std::size_t size, const std::string& text) {
   std::snprintf(out, size, "%s", text.c_str());
 }
 
-// The theory of the item that holds the node is current until the end of the scope.
-class TheoryScope {
- public:
-  explicit TheoryScope(ObjHandle node) {
-    if (ObjHandle theory = FindTheory(node)) SetTheory(theory);
-  }
-  ~TheoryScope() { ClearTheory(); }
-  TheoryScope(const TheoryScope&) = delete;
-  TheoryScope& operator=(const TheoryScope&) = delete;
-};
-
 // The statement chosen in a details dialog is revealed, selected and scrolled to.
 void GoToStatement(ObjHandle statement) {
   if (!statement) return;
@@ -117,7 +106,7 @@ VariableDetails VariableDetailsOf(ObjHandle variable) {
   while (TypeOf(variable) == '_') variable = GetChild(variable, 0);
   VariableDetails d{};
   d.entries[0] = getvardef(variable);
-  TheoryScope theory(variable);
+  TheoryScope theory(FindTheory(variable));  // the theory of the item that holds it
   KnowledgeEntry* entry = nullptr;
   // A variable with no entry in its theory shows its declaration alone.
   if (RunGuarded([&] { entry = GetVarKnowledge(variable); }) != 0) ClearErrorFlag();

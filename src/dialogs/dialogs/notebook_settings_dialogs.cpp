@@ -51,13 +51,13 @@ namespace {
 // The root is the current theory until the end of the scope; the name lists go with it.
 class RootTheoryScope {
  public:
-  explicit RootTheoryScope(ObjHandle root) { SetTheory(root); }
-  ~RootTheoryScope() {
-    FreeVarListBoxes();
-    ClearTheory();
-  }
+  explicit RootTheoryScope(ObjHandle root) : theory_(root) {}
+  ~RootTheoryScope() { FreeVarListBoxes(); }
   RootTheoryScope(const RootTheoryScope&) = delete;
   RootTheoryScope& operator=(const RootTheoryScope&) = delete;
+
+ private:
+  TheoryScope theory_;
 };
 
 // The entry of the gathered names that the base name is bound to (-1 when it is none); an

@@ -26,18 +26,6 @@
 namespace calvora {
 namespace {
 
-// The current theory is put back however the block is left.
-class TheoryScope {
- public:
-  explicit TheoryScope(ObjHandle theory) : saved_(CurrentTheory()) { SetTheory(theory); }
-  ~TheoryScope() { SetTheory(saved_); }
-  TheoryScope(const TheoryScope&) = delete;
-  TheoryScope& operator=(const TheoryScope&) = delete;
-
- private:
-  ObjHandle saved_;
-};
-
 std::uint32_t Now() { return GetGraphsServices().Ticks(); }
 bool InputPending() { return GetGraphsServices().InputPending(); }
 bool Alive(ObjHandle graph) { return IsNode(graph) && IsGraph(graph); }

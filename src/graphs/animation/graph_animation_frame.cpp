@@ -193,14 +193,13 @@ void ShowAnimationFrame(int i, oGraphPort* view) {
   if (!IsNode(g) || !IsGraph(g)) return;  // stopped while a frame was drawn
   a.builtLastFrame = false;
   a.value = i * a.range.step + a.range.start;
+  int error = 0;
   {
-    ObjHandle saved = CurrentTheory();
-    SetTheory(g);
+    TheoryScope theory(g);
     a.variable = a.range.variable;
-    int error = RunGuarded([&] { SetAnimationValue(g, a.variable, a.value); });
-    SetTheory(saved);
-    RaiseIfError(error);
+    error = RunGuarded([&] { SetAnimationValue(g, a.variable, a.value); });
   }
+  RaiseIfError(error);
   PrepareGraph(g);
   if (i >= a.count) {
     if (view) {

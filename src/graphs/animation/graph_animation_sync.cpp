@@ -14,6 +14,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_settings.h"
@@ -74,7 +75,7 @@ bool RepairSentence(ObjHandle graph) {
 // The expression expanded and simplified; '?' when that fails.
 ObjHandle Settled(ObjHandle expression) {
   ObjHandle result;
-  int error = RunGuarded([&] { result = SimpExpr(ExpandExpr(expression, true), true); });
+  int error = RunGuarded([&] { result = SimpExpr(ExpandExpr(UniqueTree(expression))).release(); });
   if (error == 0) return result;
   ClearErrorFlag();
   return MakeUndefined();
@@ -135,13 +136,12 @@ void SyncAnimationRange(ObjHandle graph, ObjHandle edited) {
   bool periodic = !IsOneWayAnimation(graph);
   if (part == kAnimSentence && RepairSentence(graph)) return;
   if (!WellFormed(GraphAnimation(graph, kAnimSentence))) return;
+  int error = 0;
   {
-    ObjHandle saved = CurrentTheory();
-    SetTheory(graph);
-    int error = RunGuarded([&] { Recompute(graph, part, periodic); });
-    SetTheory(saved);
-    RaiseIfError(error);
+    TheoryScope theory(graph);
+    error = RunGuarded([&] { Recompute(graph, part, periodic); });
   }
+  RaiseIfError(error);
   ForgetAnimation(graph);
   ObjHandle sentence = GraphAnimation(graph, kAnimSentence);
   if (edited && edited == GetChild(sentence, 0)) BuildKnowledgeQuiet(graph);

@@ -110,18 +110,6 @@ void DropComment(ObjHandle graph, ObjHandle comment, Point p) {
   PlaceAfter(graph, tag, CopyComment(comment), ObjPtr(tag)->level + 1);
 }
 
-// The graph is the current theory while the drop builds in it, whatever the drop raises.
-class GraphTheoryScope {
- public:
-  explicit GraphTheoryScope(ObjHandle graph) {
-    SetTheory(graph);
-    UpdateKnowledge();
-  }
-  ~GraphTheoryScope() { ClearTheory(); }
-  GraphTheoryScope(const GraphTheoryScope&) = delete;
-  GraphTheoryScope& operator=(const GraphTheoryScope&) = delete;
-};
-
 void Redraw(ObjHandle graph) {
   CoreServices& core = GetCoreServices();
   core.InvalChange(graph);
@@ -154,7 +142,9 @@ void DropOnGraph(ObjHandle graph, Point p) {
   ObjHandle s = DraggedStatement();
   if (!s || s == graph) return;
   {
-    GraphTheoryScope scope(graph);
+    // The graph is the current theory while the drop builds in it, whatever the drop raises.
+    TheoryScope scope(graph);
+    UpdateKnowledge();
     if (TypeOf(s) == kObjTextItem) {
       DropComment(graph, s, p);
     } else if (IsGraph(s)) {

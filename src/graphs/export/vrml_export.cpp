@@ -40,15 +40,12 @@ class SamplingScope {
   explicit SamplingScope(ObjHandle graph) : theory_(CurrentTheory()), conc_(CurConc()) {
     SetCurConc(graph);
   }
-  ~SamplingScope() {
-    SetTheory(theory_);
-    SetCurConc(conc_);
-  }
+  ~SamplingScope() { SetCurConc(conc_); }
   SamplingScope(const SamplingScope&) = delete;
   SamplingScope& operator=(const SamplingScope&) = delete;
 
  private:
-  ObjHandle theory_;
+  TheoryScope theory_;  // each surface sets its own
   ObjHandle conc_;
 };
 

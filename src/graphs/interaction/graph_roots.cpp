@@ -14,6 +14,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
 #include "calc/evaluator/range.h"
+#include "core/knowledge/theory.h"
 #include "core/nodes/unique_tree.h"
 #include "graphs/interaction/graph_roots_solve.h"
 #include "graphs/model/graph_lookup.h"

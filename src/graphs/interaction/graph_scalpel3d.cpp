@@ -9,6 +9,7 @@
 #include "core/nodes/constructors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
+#include "core/knowledge/theory.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
@@ -134,7 +135,7 @@ void ZoomToSelection(const Selection& s) {
     if (!range || ChildCount(range) != 2) return;
   }
   const GraphTransform& t = CurrentGraphTransform();
-  GraphTheoryScope theory(graph);
+  TheoryScope theory(graph);
   ObjHandle bounds[6];
   for (int k = 0; k < 3; ++k) {
     double low = 0, high = 0;

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/knowledge/theory.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
@@ -20,7 +21,7 @@ inline constexpr int kZoomPauseMs = 30;
 // The bounds the transform holds, per axis, for a graph whose ranges touch.
 void SetRangesFromTransform(ObjHandle graph) {
   const GraphTransform& t = CurrentGraphTransform();
-  GraphTheoryScope theory(graph);
+  TheoryScope theory(graph);
   if (t.is3D) {
     ObjHandle b[6];
     for (int i = 0; i < 3; ++i) {

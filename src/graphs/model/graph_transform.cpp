@@ -26,14 +26,6 @@ constexpr GraphMargins kMargins[] = {{0, 0, 0, 0},     {3, 13, 9, 7},    {7, 27,
 constexpr int kDefaultCropping = 4;
 constexpr double kNarrowGap = 1e-13;
 
-// The current theory is cleared however the preparation ends.
-struct TheoryScope {
-  explicit TheoryScope(ObjHandle graph) { SetTheory(graph); }
-  ~TheoryScope() { ClearTheory(); }
-  TheoryScope(const TheoryScope&) = delete;
-  TheoryScope& operator=(const TheoryScope&) = delete;
-};
-
 // A real quotient truncated to an int; 0 when it is not finite, bounded to the int range.
 int TruncToInt(double v) {
   if (!std::isfinite(v)) return 0;

@@ -285,9 +285,11 @@ void AddLatticeSamples(ObjHandle item, bool is3D, int exponent, AutoScaleSamples
 void AutoScaleGraph(ObjHandle graph) {
   ObjHandle item = FirstScalableItem(graph);
   if (!item) return;
-  ObjHandle previous = CurrentTheory();
-  const int raised = RunGuarded([&] { ScaleGraphFromItem(graph, item); });
-  SetTheory(previous);
+  int raised = 0;
+  {
+    TheoryScope theory(CurrentTheory());  // scaling sets the item's theory
+    raised = RunGuarded([&] { ScaleGraphFromItem(graph, item); });
+  }
   if (raised) {
     GetGraphsServices().ShowError(raised);
     ClearErrorFlag();

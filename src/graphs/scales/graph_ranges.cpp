@@ -14,6 +14,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
 
@@ -59,7 +60,7 @@ double RoundToStep(double v, double step, int direction) {
 }
 
 ObjHandle Normalised(ObjHandle bound) {
-  return ExpandExpr(SimpExpr(bound, true), true);
+  return ExpandExpr(SimpExpr(UniqueTree(bound))).release();
 }
 
 // Evaluates both bounds; false (error cleared) when either does not give a finite number.
@@ -139,7 +140,7 @@ ObjHandle RoundBoundToStep(ObjHandle bound, double step, int direction) {
 
 void SetGraphRangeBounds(ObjHandle graph, ObjHandle* bounds, int axisCount,
                          BoundRounding rounding) {
-  GraphTheoryScope theory(graph);
+  TheoryScope theory(graph);
   for (int i = 0; i < axisCount; ++i) {
     ObjHandle low = Normalised(bounds[2 * i]);
     ObjHandle high = Normalised(bounds[2 * i + 1]);
@@ -162,11 +163,5 @@ void SetGraphRanges3D(ObjHandle graph, ObjHandle bounds[6]) {
 ObjHandle BoundPlus(ObjHandle bound, double delta) {
   return MakeSum(DupObj(bound), MakeReal(delta));
 }
-
-GraphTheoryScope::GraphTheoryScope(ObjHandle graph) : previous_(CurrentTheory()) {
-  SetTheory(graph);
-}
-
-GraphTheoryScope::~GraphTheoryScope() { SetTheory(previous_); }
 
 }  // namespace calvora

@@ -31,18 +31,6 @@ void PutAxisRange(ObjHandle graph, int axis, ObjHandle low, ObjHandle high);
 // a value within a billionth of a step of a multiple staying on it.
 ObjHandle RoundBoundToStep(ObjHandle bound, double step, int direction = 0);
 
-// Makes the graph the current theory for the scope's life and restores the previous one.
-class GraphTheoryScope {
- public:
-  explicit GraphTheoryScope(ObjHandle graph);
-  ~GraphTheoryScope();
-  GraphTheoryScope(const GraphTheoryScope&) = delete;
-  GraphTheoryScope& operator=(const GraphTheoryScope&) = delete;
-
- private:
-  ObjHandle previous_;
-};
-
 // The bound expression plus a real: the sum keeps the old expression visible.
 ObjHandle BoundPlus(ObjHandle bound, double delta);
 

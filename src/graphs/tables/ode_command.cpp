@@ -17,6 +17,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "core/knowledge/theory.h"
 #include "core/nodes/unique_tree.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/ode_settings.h"

@@ -27,11 +27,4 @@ void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after) {
   GetCoreServices().SelectNode(TableHead(tables.front()));
 }
 
-TheoryScope::TheoryScope(ObjHandle container) : saved_(CurrentTheory()) { SetTheory(container); }
-
-TheoryScope::~TheoryScope() {
-  if (saved_) SetTheory(saved_);
-  else ClearTheory();
-}
-
 }  // namespace calvora

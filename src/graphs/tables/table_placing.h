@@ -15,17 +15,4 @@ namespace calvora {
 // placed are freed and the error passes on.
 void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after);
 
-// Makes a container the current theory for as long as it lives, then restores the one
-// that was current.
-class TheoryScope {
- public:
-  explicit TheoryScope(ObjHandle container);
-  ~TheoryScope();
-  TheoryScope(const TheoryScope&) = delete;
-  TheoryScope& operator=(const TheoryScope&) = delete;
-
- private:
-  ObjHandle saved_;
-};
-
 }  // namespace calvora

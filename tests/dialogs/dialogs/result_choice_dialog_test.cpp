@@ -59,7 +59,7 @@ TEST_F(ResultChoiceDialogTest, LookupTransChoosesTheSecondCandidateThroughTheDia
     testing::NameChoiceFixture::Paint(d);  // uncovered again: the top view still shows the part
     platform::SimulateViewClick(d, 4202, false);
   });
-  ObjHandle result = LookupTrans(test::BuildTree("^(x, 2)"));
+  ObjHandle result = LookupTrans(UniqueTree(test::BuildTree("^(x, 2)"))).release();
   EXPECT_EQ(test::TreeText(result), "+(x, 2)");
   EXPECT_EQ(RememberedRule(), second);
   EXPECT_FALSE(more);

@@ -18,6 +18,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -150,7 +151,7 @@ LimitPoint PointOfLimit(ObjHandle limit) {
   return p;
 }
 
-ObjHandle LimitSimplified(ObjHandle e) { return SimpExpr(FoldIntegerValues(SimpExpr(e, true)), true); }
+ObjHandle LimitSimplified(ObjHandle e) { return SimpExpr(UniqueTree(FoldIntegerValues(SimpExpr(UniqueTree(e)).release()))).release(); }
 
 ObjHandle LimitValueAt(ObjHandle e, const LimitPoint& p) {
   if (p.direction) {

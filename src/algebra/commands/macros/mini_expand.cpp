@@ -36,7 +36,7 @@ ObjHandle Product(ObjHandle node) {
   return OverTerms(GetChild(node, at), [&](ObjHandle t) {
     ObjHandle p = DupObj(node);
     SetChild(p, at, DupObj(t));
-    return SimpNode(p);
+    return SimpNode(UniqueTree(p)).release();
   });
 }
 
@@ -49,21 +49,21 @@ ObjHandle Power(ObjHandle node) {
   ExactNum rest = n - ExactNum::Integer(1);
   return OverTerms(base, [&](ObjHandle t) {
     ObjHandle remaining = rest.IsOne() ? DupObj(base) : MakePower(DupObj(base), MakeNumNode(rest));
-    return SimpNode(MakeProduct(DupObj(t), remaining));
+    return SimpNode(UniqueTree(MakeProduct(DupObj(t), remaining))).release();
   });
 }
 
 ObjHandle Negation(ObjHandle node) {
   ObjHandle sum = GetChild(node, 0);
   if (TypeOf(sum) != kObjSum) return kNoObj;
-  return OverTerms(sum, [](ObjHandle t) { return SimpNode(MakeNegate(DupObj(t))); });
+  return OverTerms(sum, [](ObjHandle t) { return SimpNode(UniqueTree(MakeNegate(DupObj(t)))).release(); });
 }
 
 ObjHandle Quotient(ObjHandle node) {
   ObjHandle num = GetChild(node, 0);
   if (TypeOf(num) != kObjSum) return kNoObj;
   return OverTerms(num, [&](ObjHandle t) {
-    return SimpNode(MakeQuotient(DupObj(t), DupObj(GetChild(node, 1))));
+    return SimpNode(UniqueTree(MakeQuotient(DupObj(t), DupObj(GetChild(node, 1))))).release();
   });
 }
 

@@ -181,7 +181,7 @@ void EndApplying() {
   ObjHandle result;
   try {
     result = ApplyKeys(DupObj(node), pending.codes);
-    if (AutoSimplifyFlag()) result = SimpExpr(result, true);
+    if (AutoSimplifyFlag()) result = SimpExpr(UniqueTree(result)).release();
   } catch (...) {
     RemoveCopy(conclusion);
     throw;

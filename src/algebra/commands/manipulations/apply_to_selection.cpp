@@ -92,15 +92,12 @@ class ManipRun {
     int n = Gather();
     if (n == 0) return true;
     GetCoreServices().UndoReset();
-    ObjHandle theory = CurrentTheory();
     try {
-      for (int i = 0; i < n; ++i) RunEntry(i);
+      RunEntries(n);
     } catch (...) {
-      Finish(theory);
       Abandon();
       throw;
     }
-    Finish(theory);
     return Commit(n);
   }
 
@@ -157,6 +154,18 @@ class ManipRun {
     return jobs_.back();
   }
 
+  // Each entry runs under its statement's theory; the theory current before comes back.
+  void RunEntries(int n) {
+    TheoryScope theory(CurrentTheory());
+    try {
+      for (int i = 0; i < n; ++i) RunEntry(i);
+    } catch (...) {
+      SetCurConc(kNoObj);
+      throw;
+    }
+    SetCurConc(kNoObj);
+  }
+
   void RunEntry(int i) {
     ObjHandle source = work_.sources[i];
     ObjHandle node = work_.entries[i].obj;
@@ -210,12 +219,6 @@ class ManipRun {
     for (ObjHandle s : equationSources_) AddConting(job.target, s);
     work_.changed[i] = 1;
     job.changed = true;
-  }
-
-  void Finish(ObjHandle theory) {
-    SetCurConc(kNoObj);
-    if (theory) SetTheory(theory);
-    else ClearTheory();
   }
 
   // After a raise: the new conclusions are dropped; a statement already changed in place

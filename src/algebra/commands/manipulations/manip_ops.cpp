@@ -108,7 +108,7 @@ ObjHandle EnclosingRelation(ObjHandle node) {
 ObjHandle FinishResult(const ManipOp& op, ObjHandle result, bool autoSimplify) {
   if (!op.autoSimplify || !autoSimplify || !result) return result;
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(result, true);
+  return SimpExpr(UniqueTree(result)).release();
 }
 
 std::vector<ObjHandle> SolveFor(ObjHandle relation, ObjHandle variable) {
@@ -172,7 +172,7 @@ ObjHandle ReplayTransform(ObjHandle part, ObjHandle rule) {
     DisposeObj(part);
     part = candidate;
   }
-  return SimpOne(part);
+  return SimpOne(UniqueTree(part)).release();
 }
 
 }  // namespace calvora

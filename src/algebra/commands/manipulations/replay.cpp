@@ -20,6 +20,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -47,7 +48,7 @@ void ReplayApply(ObjHandle scratch, const Step& step) {
   ObjHandle result = ApplyKeys(DupObj(node), codes);
   if (step.autoSimplify) {
     SwitchScope on(AutoSimplifyFlag(), 1);
-    result = SimpExpr(result, true);
+    result = SimpExpr(UniqueTree(result)).release();
   }
   PlaceResult(node, -1, result);
 }
@@ -95,11 +96,9 @@ void ReplayStep(ObjHandle scratch, const Step& step, const std::vector<ObjHandle
 int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>& steps,
                 const std::vector<ObjHandle>& equations) {
   ObjHandle savedConc = CurConc();
-  ObjHandle savedTheory = CurrentTheory();
-  bool savedReplaying = gReplaying;
-  gReplaying = true;
+  ScopedValue replaying(gReplaying, true);
   SetCurConc(conclusion);
-  SetTheory(FindTheory(conclusion));
+  TheoryScope theory(FindTheory(conclusion));
   // Nothing is asked while steps are replayed: no name question, no choice of rules.
   bool savedAsk = AskUndeclared();
   SetAskUndeclared(false);
@@ -111,7 +110,6 @@ int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>
   } catch (const CalvoraError& e) {
     message = e.message();
   } catch (...) {
-    gReplaying = savedReplaying;
     SetCurConc(savedConc);
     SetAskUndeclared(savedAsk);
     SetRuleChoicesAsked(savedAsked);
@@ -119,10 +117,7 @@ int ReplaySteps(ObjHandle conclusion, ObjHandle scratch, const std::vector<Step>
   }
   SetAskUndeclared(savedAsk);
   SetRuleChoicesAsked(savedAsked);
-  gReplaying = savedReplaying;
   SetCurConc(savedConc);
-  if (savedTheory) SetTheory(savedTheory);
-  else ClearTheory();
   return message;
 }
 

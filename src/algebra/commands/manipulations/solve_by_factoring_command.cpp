@@ -35,14 +35,8 @@ ObjHandle SelectedEquation(ObjHandle node, ObjHandle statement) {
 
 // The solutions for the variable of the given index, computed under the statement's theory.
 std::vector<ObjHandle> Solve(ObjHandle statement, ObjHandle equation, ObjHandle variable) {
-  ObjHandle saved = CurrentTheory();
-  SetTheory(FindTheory(statement));
-  std::vector<ObjHandle> solutions;
-  int message = RunGuarded([&] { solutions = SolveByFactoring(equation, variable); });
-  if (saved) SetTheory(saved);
-  else ClearTheory();
-  RaiseIfError(message);
-  return solutions;
+  TheoryScope theory(FindTheory(statement));
+  return SolveByFactoring(equation, variable);
 }
 
 // A conclusion of the statement with the equation replaced by solution k; *placed is the

@@ -25,7 +25,7 @@ namespace {
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 bool IsExactValue(ObjHandle e, int value) {
@@ -176,7 +176,7 @@ ObjHandle RemovableQuotientSeries(ObjHandle f, ObjHandle variable, ObjHandle poi
   for (int k = 0; k < m; ++k)
     if (!IsZero(n[k].get())) return kNoObj;  // a pole: no series
   std::vector<UniqueTree> q;
-  ObjHandle sum = MakeZero();
+  UniqueTree sum(MakeZero());
   for (int k = 0; k < terms; ++k) {
     ObjHandle top = DupObj(n[k + m].get());
     for (int j = 1; j <= k; ++j)
@@ -184,57 +184,46 @@ ObjHandle RemovableQuotientSeries(ObjHandle f, ObjHandle variable, ObjHandle poi
     q.emplace_back(Simplified(MakeQuotient(top, DupObj(d[m].get()))));
     if (IsZero(q.back().get())) continue;
     ObjHandle coef = DupObj(q.back().get());
-    sum = DSum(sum, k == 0 ? coef : MakeProduct(coef, Power(variable, point, k)));
+    sum = DSum(std::move(sum), UniqueTree(k == 0 ? coef : MakeProduct(coef, Power(variable, point, k))));
   }
-  return Simplified(sum);
+  return Simplified(sum.release());
 }
 
 class Expansion {
  public:
   Expansion(ObjHandle variable, ObjHandle point) : var_(variable), point_(point) {}
-  ~Expansion() {
-    DisposeObj(sum_);
-    DisposeObj(f_);
-  }
 
   ObjHandle Run(ObjHandle expression, int terms) {
-    f_ = Simplified(DupObj(expression));
-    if (UniqueTree at(ValueAt(f_, var_, point_)); !at)
-      if (ObjHandle series = RemovableQuotientSeries(f_, var_, point_, terms)) return series;
+    f_.reset(Simplified(DupObj(expression)));
+    if (UniqueTree at(ValueAt(f_.get(), var_, point_)); !at)
+      if (ObjHandle series = RemovableQuotientSeries(f_.get(), var_, point_, terms)) return series;
     BigInt factorial = 1;
     for (int k = 0; k < terms; ++k) {
       CheckUserAbort();
       if (k > 0) {
         factorial *= k;
-        ObjHandle next = PartialDerivativeOf(f_, var_);
-        DisposeObj(f_);
-        f_ = next;
+        f_.reset(PartialDerivativeOf(f_.get(), var_));
       }
-      if (IsZero(f_)) break;  // a polynomial ends here
-      if (HoldsDerivativeIn(f_, var_)) RaiseError(kMsgTaylorNoSeries);
+      if (IsZero(f_.get())) break;  // a polynomial ends here
+      if (HoldsDerivativeIn(f_.get(), var_)) RaiseError(kMsgTaylorNoSeries);
       AddTerm(k, factorial);
     }
-    ObjHandle sum = sum_;
-    sum_ = kNoObj;
-    return Simplified(sum);
+    return Simplified(sum_.release());
   }
 
  private:
   void AddTerm(int k, const BigInt& factorial) {
-    ObjHandle c = ValueAt(f_, var_, point_);
+    UniqueTree c(ValueAt(f_.get(), var_, point_));
     if (!c) RaiseError(kMsgTaylorNoSeries);
-    if (IsZero(c)) {
-      DisposeObj(c);
-      return;
-    }
-    ObjHandle coef = Simplified(MakeQuotient(c, MakeNumNode(ExactNum::Integer(factorial))));
+    if (IsZero(c.get())) return;
+    ObjHandle coef = Simplified(MakeQuotient(c.release(), MakeNumNode(ExactNum::Integer(factorial))));
     ObjHandle term = k == 0 ? coef : MakeProduct(coef, Power(var_, point_, k));
-    sum_ = DSum(sum_, term);
+    sum_ = DSum(std::move(sum_), UniqueTree(term));
   }
 
   ObjHandle var_, point_;
-  ObjHandle sum_ = MakeZero();
-  ObjHandle f_;
+  UniqueTree sum_{MakeZero()};
+  UniqueTree f_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ bool IsExactNumber(ObjHandle node, ExactNum* value) { return NumFromNode(node, v
 bool ComparableSides(ObjHandle relation, ExactNum* a, ExactNum* b) {
   ObjHandle left = GetChild(relation, 0), right = GetChild(relation, 1);
   if (IsExactNumber(left, a) && IsExactNumber(right, b)) return true;
-  UniqueTree difference(SimpExpr(MakeSum(DupObj(left), MakeNegate(DupObj(right))), true));
+  UniqueTree difference(SimpExpr(UniqueTree(MakeSum(DupObj(left), MakeNegate(DupObj(right))))));
   if (!IsExactNumber(difference.get(), a)) return false;
   *b = ExactNum::Integer(0);
   return true;
@@ -33,7 +33,7 @@ bool ComparableSides(ObjHandle relation, ExactNum* a, ExactNum* b) {
 
 // Whether a relation between two exact numbers (or two sides that differ by one) holds.
 Truth Decide(ObjHandle condition) {
-  UniqueTree simplified(SimpExpr(condition, false));
+  UniqueTree simplified(SimpCopy(condition));
   ObjHandle c = simplified.get();
   if (!IsRelation(c) || ChildCount(c) != 2) return Truth::kUnknown;
   ExactNum a, b;
@@ -85,7 +85,7 @@ ObjHandle SettleOne(ObjHandle conditional) {
       case Truth::kTrue: {
         // The row's value may itself be a conditional (or hold some): it is settled too,
         // before it is checked for a division by zero.
-        UniqueTree value(SettleConditionalAnswer(SimpExpr(GetChild(cases, 2 * r), false)));
+        UniqueTree value(SettleConditionalAnswer(SimpCopy(GetChild(cases, 2 * r)).release()));
         if (!value.get() || DividesByZero(value.get())) return kNoObj;
         return value.release();
       }
@@ -121,7 +121,7 @@ bool SettleBelow(ObjHandle node) {
 }  // namespace
 
 bool SimplifiesToZeroDivision(ObjHandle answer) {
-  UniqueTree simplified(SimpExpr(answer, false));
+  UniqueTree simplified(SimpCopy(answer));
   return DividesByZero(simplified.get());
 }
 

@@ -137,7 +137,7 @@ std::vector<ArcTanTerm> ArcTanTerms(ObjHandle F, ObjHandle x) {
     ObjHandle arcTan = FirstArcTan(term, x);
     if (!arcTan || !FactorOf(term, arcTan, x)) continue;
     UniqueTree one(MakeOne());
-    UniqueTree factor(SimpExpr(ReplaceAll(DupObj(term), arcTan, one.get()), true));
+    UniqueTree factor(SimpExpr(UniqueTree(ReplaceAll(DupObj(term), arcTan, one.get()))));
     double k = RealValueOrNaN(factor.get());
     if (!IndepOf(factor.get(), x) || !std::isfinite(k)) continue;
     ArcTanTerm t;
@@ -272,7 +272,7 @@ ObjHandle DefiniteIntegralValue(ObjHandle definite) {
   {
     // The constant term of the antiderivative cancels: no arbitrary constant is declared.
     SwitchScope noCasing(AutoCasingFlag(), 0);
-    F.reset(SimpExpr(indefinite.release(), true));
+    F = SimpExpr(UniqueTree(indefinite.release()));
   }
   if (HoldsIntegral(F.get()) || TypeOf(F.get()) == kObjConditional) return kNoObj;
   EndLimit lowerEnd, upperEnd;
@@ -296,7 +296,7 @@ ObjHandle DefiniteIntegralValue(ObjHandle definite) {
   if (!atUpper || !atLower) return kNoObj;
   ObjHandle value = MakeDifference(atUpper.release(), atLower.release());
   if (jumps) value = MakeSum(value, jumps.release());
-  return SimpExpr(value, true);
+  return SimpExpr(UniqueTree(value)).release();
 }
 
 }  // namespace calvora

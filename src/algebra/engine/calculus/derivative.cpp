@@ -61,10 +61,10 @@ bool IsPending(ObjHandle e, ObjHandle var, bool partial) {
 // The raw derivative, simplified as automatic simplification would (all passes).
 ObjHandle SimplifiedDerivative(ObjHandle e, ObjHandle var, bool partial) {
   DerivCtx ctx{var, partial};
-  ObjHandle raw = Deriv(e, ctx);
+  UniqueTree raw = Deriv(e, ctx);
   PendingScope pending(e, var, partial);
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(raw, true);
+  return SimpExpr(std::move(raw)).release();
 }
 
 bool NameConstantIn(ObjHandle name, ObjHandle var, bool partial) {
@@ -104,9 +104,9 @@ bool ConstantIn(ObjHandle e, ObjHandle var, bool partial) {
   return true;
 }
 
-ObjHandle Deriv(ObjHandle e, const DerivCtx& ctx) {
-  if (IsEqual(e, ctx.var)) return MakeOne();
-  if (ConstantIn(e, ctx.var, ctx.partial)) return MakeZero();
+UniqueTree Deriv(ObjHandle e, const DerivCtx& ctx) {
+  if (IsEqual(e, ctx.var)) return UniqueTree(MakeOne());
+  if (ConstantIn(e, ctx.var, ctx.partial)) return UniqueTree(MakeZero());
   CheckUserAbort();
   if (IsStackDeep()) RaiseError(kMsgTooDeep);
   return gDerivTable[TypeOf(e)](e, ctx);
@@ -118,37 +118,24 @@ ObjHandle MakeDerivativeNode(ObjHandle expression, ObjHandle variable, bool part
   return node;
 }
 
-ObjHandle UnDeriv(ObjHandle e, const DerivCtx& ctx) { return MakeDerivativeNode(e, ctx.var, ctx.partial); }
-
-ObjHandle DSum(ObjHandle a, ObjHandle b) {
-  if (IsZero(a)) {
-    DisposeObj(a);
-    return b;
-  }
-  if (IsZero(b)) {
-    DisposeObj(b);
-    return a;
-  }
-  return MakeSum(a, b);
+UniqueTree UnDeriv(ObjHandle e, const DerivCtx& ctx) {
+  return UniqueTree(MakeDerivativeNode(e, ctx.var, ctx.partial));
 }
 
-ObjHandle DProduct(ObjHandle a, ObjHandle b) {
-  if (IsZero(a) || IsZero(b)) {
-    DisposeObj(a);
-    DisposeObj(b);
-    return MakeZero();
-  }
-  if (TypeOf(a) == kObjInteger && IntValue(a) == 1) {
-    DisposeObj(a);
-    return b;
-  }
-  if (TypeOf(b) == kObjInteger && IntValue(b) == 1) {
-    DisposeObj(b);
-    return a;
-  }
+UniqueTree DSum(UniqueTree a, UniqueTree b) {
+  if (IsZero(a.get())) return b;
+  if (IsZero(b.get())) return a;
+  return UniqueTree(MakeSum(a.release(), b.release()));
+}
+
+UniqueTree DProduct(UniqueTree a, UniqueTree b) {
+  if (IsZero(a.get()) || IsZero(b.get())) return UniqueTree(MakeZero());
+  auto isOne = [](ObjHandle t) { return TypeOf(t) == kObjInteger && IntValue(t) == 1; };
+  if (isOne(a.get())) return b;
+  if (isOne(b.get())) return a;
   // One flat product: a chain rule through n nested functions gives n factors side by side,
   // which the simplifier collects once instead of once per level.
-  return FlatNaryOf(kObjProduct, {a, b});
+  return UniqueTree(FlatNaryOf(kObjProduct, {a.release(), b.release()}));
 }
 
 ObjHandle BuiltinRefIfDeclared(int code) {
@@ -174,28 +161,26 @@ ObjHandle PartialDerivativeOf(ObjHandle expression, ObjHandle variable) {
   return SimplifiedDerivative(expression, variable, true);
 }
 
-ObjHandle SimpDerivative(ObjHandle node) {
-  std::int32_t kind = TailWord(node);
-  node = UnSimp(node);
-  if ((kind != 'u' && kind != 'v') || ChildCount(node) != 2) return node;
-  ObjHandle var = GetChild(node, 0);
-  ObjHandle f = GetChild(node, 1);
+UniqueTree SimpDerivative(UniqueTree node) {
+  std::int32_t kind = TailWord(node.get());
+  node = UnSimp(std::move(node));
+  if ((kind != 'u' && kind != 'v') || ChildCount(node.get()) != 2) return node;
+  ObjHandle var = GetChild(node.get(), 0);
+  ObjHandle f = GetChild(node.get(), 1);
   bool partial = kind == 'v';
   if (!f || !IsDerivativeVariable(var) || IsPending(f, var, partial)) return node;
   DerivCtx ctx{var, partial};
-  UniqueTree owned(node);
-  ObjHandle raw = Deriv(f, ctx);
-  if (IsEqual(raw, node)) {
-    DisposeObj(raw);
-    return owned.release();
-  }
+  UniqueTree raw = Deriv(f, ctx);
+  if (IsEqual(raw.get(), node.get())) return node;
   PendingScope pending(f, var, partial);
-  return Mark(SimpExpr(raw, true));
+  UniqueTree result = SimpExpr(std::move(raw));
+  Mark(result.get());
+  return result;
 }
 
-ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts) {
+UniqueTree ApplyDerivativeOperator(ObjHandle product, bool* acts) {
   *acts = false;
-  if (TypeOf(product) != kObjProduct) return kNoObj;
+  if (TypeOf(product) != kObjProduct) return UniqueTree();
   const int first = FirstChildIndex(product);
   const int n = ChildCount(product);
   for (int i = n - 2; i >= first; --i) {
@@ -207,12 +192,11 @@ ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts) {
     ObjHandle var = GetChild(op, 0);
     if (!IsDerivativeVariable(var)) continue;
     UniqueTree operand(CopyChildRange(product, i + 1, n));
-    ObjHandle applied = MakeDerivativeNode(operand.get(), var, kind != 'd');
-    if (i > first) applied = MakeProduct(CopyChildRange(product, first, i), applied);
-    DisposeObj(product);
+    UniqueTree applied(MakeDerivativeNode(operand.get(), var, kind != 'd'));
+    if (i > first) applied.reset(MakeProduct(CopyChildRange(product, first, i), applied.release()));
     return applied;
   }
-  return kNoObj;
+  return UniqueTree();
 }
 
 }  // namespace calvora

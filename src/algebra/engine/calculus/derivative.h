@@ -9,6 +9,7 @@
 // sometimes unfinished.
 #pragma once
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -32,14 +33,14 @@ bool ConstantIn(ObjHandle expression, ObjHandle variable, bool partial);
 // The simplifier's entry for 'p': a derivative in the fraction form (notation 'u' or 'v',
 // the variable and the function) is carried out where the rules can; the operator form and
 // what stays unevaluated keep their shape. Consumes the node.
-ObjHandle SimpDerivative(ObjHandle node);
+UniqueTree SimpDerivative(UniqueTree node);
 
 // A product in which a derivative operator factor 'p'(v) (the operator form) has factors after
 // it: the operator acts on their product. The last such operator with a variable to
 // differentiate by becomes the fraction form of 'p' over that product, after the factors
-// before it; the product is consumed and the new tree returned (for the simplifier to carry
-// out). Otherwise kNoObj, the product untouched, and `acts` says whether an operator still has
+// before it, as a new tree (for the simplifier to carry out; the product stays the caller's).
+// Otherwise none, and `acts` says whether an operator still has
 // factors after it (their order is then the operator's operand and must stay).
-ObjHandle ApplyDerivativeOperator(ObjHandle product, bool* acts);
+UniqueTree ApplyDerivativeOperator(ObjHandle product, bool* acts);
 
 }  // namespace calvora

@@ -117,33 +117,30 @@ const FunctionRule* FindRule(int code) {
   return nullptr;
 }
 
-ObjHandle BuiltinChainRule(ObjHandle e, int code, const DerivCtx& ctx) {
+UniqueTree BuiltinChainRule(ObjHandle e, int code, const DerivCtx& ctx) {
   ObjHandle f = GetChild(e, 0), u = GetChild(e, 1);
   if (TypeOf(u) == kObjList) return UnDeriv(e, ctx);
-  if (IsLinearPart(code)) return MakeApply(DupObj(f), Deriv(u, ctx));
+  if (IsLinearPart(code)) return UniqueTree(MakeApply(DupObj(f), Deriv(u, ctx).release()));
   const FunctionRule* rule = FindRule(code);
   if (!rule) return UnDeriv(e, ctx);
   Outer o(f, u);
-  ObjHandle outer = rule->outer(o);
-  if (o.missing()) {
-    DisposeObj(outer);
-    return UnDeriv(e, ctx);
-  }
-  return DProduct(outer, Deriv(u, ctx));
+  UniqueTree outer(rule->outer(o));
+  if (o.missing()) return UnDeriv(e, ctx);
+  return DProduct(std::move(outer), Deriv(u, ctx));
 }
 
 }  // namespace
 
 // f(v) for a user function f and a variable v: df(v)/dv times dv/dx; a user function of
 // any other expression stays unevaluated as a whole.
-ObjHandle DerivApply(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivApply(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 2) return UnDeriv(e, ctx);
   ObjHandle f = GetChild(e, 0), u = GetChild(e, 1);
   if (int code = BuiltinCodeOf(f)) return BuiltinChainRule(e, code, ctx);
   if (!IsFunctionHead(f) || !(IsVariable(u) || TypeOf(u) == kObjName)) return UnDeriv(e, ctx);
-  ObjHandle outer = MakeDerivativeNode(e, u, ctx.partial);
+  UniqueTree outer(MakeDerivativeNode(e, u, ctx.partial));
   if (IsEqual(u, ctx.var)) return outer;
-  return DProduct(outer, Deriv(u, ctx));
+  return DProduct(std::move(outer), Deriv(u, ctx));
 }
 
 }  // namespace calvora

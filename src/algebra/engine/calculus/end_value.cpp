@@ -18,6 +18,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -88,7 +89,7 @@ class Limiter {
  private:
   // e at the end, simplified, when that is a finite number; none otherwise.
   ObjHandle Substituted(ObjHandle e) {
-    UniqueTree value(SimpExpr(ReplaceAll(DupObj(e), x_, c_), true));
+    UniqueTree value(SimpExpr(UniqueTree(ReplaceAll(DupObj(e), x_, c_))));
     if (HoldsUndefined(value.get()) || !std::isfinite(RealValueOrNaN(value.get()))) return kNoObj;
     return value.release();
   }
@@ -100,7 +101,7 @@ class Limiter {
   }
 
   static EndValue Negated(EndValue v) {
-    if (v.kind == EndValue::kFinite) return Finite(SimpExpr(MakeNegate(v.value.release()), true));
+    if (v.kind == EndValue::kFinite) return Finite(SimpExpr(UniqueTree(MakeNegate(v.value.release()))).release());
     if (IsInfinite(v)) return Infinite(-SignOf(v));
     return v;
   }
@@ -122,7 +123,7 @@ class Limiter {
       ReleaseAndUnknown(finite);
       return Infinite(infinity);
     }
-    return Finite(SimpExpr(NaryOf(kObjSum, std::move(finite)), true));
+    return Finite(SimpExpr(UniqueTree(NaryOf(kObjSum, std::move(finite)))).release());
   }
 
   static EndValue ReleaseAndUnknown(std::vector<ObjHandle>& trees) {
@@ -144,7 +145,7 @@ class Limiter {
       zero = zero || IsZero(v.value.get());
       finite.push_back(v.value.release());
     }
-    if (!infinite) return Finite(SimpExpr(NaryOf(kObjProduct, std::move(finite)), true));
+    if (!infinite) return Finite(SimpExpr(UniqueTree(NaryOf(kObjProduct, std::move(finite)))).release());
     ReleaseAndUnknown(finite);
     if (!zero) return Infinite(Near(e));
     // 0 times infinity: a vanishing power times powers of logarithms tends to 0.
@@ -237,7 +238,7 @@ class Limiter {
       return Infinite(Near(e));
     }
     if (IsInfinite(n)) return Infinite(Near(e));
-    return Finite(SimpExpr(MakeQuotient(n.value.release(), d.value.release()), true));
+    return Finite(SimpExpr(UniqueTree(MakeQuotient(n.value.release(), d.value.release()))).release());
   }
 
   EndValue OfPower(ObjHandle e) {
@@ -275,7 +276,7 @@ class Limiter {
         ObjHandle pi = FindBuiltinDecl(TheoryOrRoot(), kBuiltinPi);
         if (!pi) return EndValue{};
         ObjHandle half = MakeQuotient(MakeVarRef(pi), MakeTwo());
-        return Finite(SimpExpr(SignOf(u) > 0 ? half : MakeNegate(half), true));
+        return Finite(SimpExpr(UniqueTree(SignOf(u) > 0 ? half : MakeNegate(half))).release());
       }
       case kBuiltinTan:
         // At a pole of the tangent: the side decides the sign of the infinity.

@@ -124,49 +124,38 @@ ObjHandle ArbitraryConstantTerm() {
   return constant ? Mark(MakeSum(zero, constant)) : zero;
 }
 
-// The integral with its integrand simplified (node consumed); a zero integrand gives the
+// The integral of the form with its integrand simplified; a zero integrand gives the
 // constant term's value.
-ObjHandle SimplifyIntegrand(ObjHandle node, const IntegralForm& form) {
-  ObjHandle integrand = SimpNode(IntegrandCopy(form));
-  if (IsZero(integrand)) {
-    DisposeObj(integrand);
-    DisposeObj(node);
-    return ArbitraryConstantTerm();
-  }
-  ObjHandle rebuilt = FlatIntegralOf(integrand, form.d, form.variable);
-  DisposeObj(node);
-  return Mark(rebuilt);
+UniqueTree SimplifyIntegrand(const IntegralForm& form) {
+  UniqueTree integrand = SimpNode(UniqueTree(IntegrandCopy(form)));
+  if (IsZero(integrand.get())) return UniqueTree(ArbitraryConstantTerm());
+  return UniqueTree(Mark(FlatIntegralOf(integrand.release(), form.d, form.variable)));
 }
 
 // A definite integral 'j'(integrand product, lower bound, upper bound): the integrand and
 // the bounds are simplified, the differential and the variable stay (node consumed); the
 // integral of zero is 0.
-ObjHandle SimplifyDefinite(ObjHandle node) {
-  ObjHandle indefinite = MakeUnary(kObjIntegral, TakeChild(node, 0));
+UniqueTree SimplifyDefinite(UniqueTree node) {
+  UniqueTree indefinite(MakeUnary(kObjIntegral, TakeChild(node.get(), 0)));
   IntegralForm form;
-  if (!GetIntegralForm(indefinite, &form)) {
-    SetChild(node, 0, TakeChild(indefinite, 0));
-    DisposeObj(indefinite);
-    return UnSimp(node);
+  if (!GetIntegralForm(indefinite.get(), &form)) {
+    SetChild(node.get(), 0, TakeChild(indefinite.get(), 0));
+    return UnSimp(std::move(node));
   }
-  ObjHandle integrand = SimpNode(IntegrandCopy(form));
-  if (IsZero(integrand)) {
-    DisposeObj(indefinite);
-    DisposeObj(node);
-    return integrand;
+  UniqueTree integrand = SimpNode(UniqueTree(IntegrandCopy(form)));
+  if (IsZero(integrand.get())) return integrand;
+  UniqueTree rebuilt(FlatIntegralOf(integrand.release(), form.d, form.variable));
+  indefinite.reset();
+  SetChild(node.get(), 0, TakeChild(rebuilt.get(), 0));
+  rebuilt.reset();
+  for (int i = 1; i < 3; ++i) {
+    if (!GetChild(node.get(), i)) continue;
+    UniqueTree bound(TakeChild(node.get(), i));
+    SetChild(node.get(), i, SimpNode(std::move(bound)).release());
   }
-  ObjHandle rebuilt = FlatIntegralOf(integrand, form.d, form.variable);
-  DisposeObj(indefinite);
-  SetChild(node, 0, TakeChild(rebuilt, 0));
-  DisposeObj(rebuilt);
-  for (int i = 1; i < 3; ++i)
-    if (GetChild(node, i)) SetChild(node, i, SimpNode(TakeChild(node, i)));
   if (gNesting >= kMaxNestedIntegrations) return node;
   NestingScope nesting;
-  if (ObjHandle value = DefiniteIntegralValue(node)) {
-    DisposeObj(node);
-    return value;
-  }
+  if (ObjHandle value = DefiniteIntegralValue(node.get())) return UniqueTree(value);
   return node;
 }
 
@@ -230,29 +219,30 @@ ObjHandle IntegrateWritten(ObjHandle integral, ObjHandle written) {
 
 ObjHandle Integrate(ObjHandle integral) { return IntegrateWritten(integral, kNoObj); }
 
-ObjHandle SimplifyIntegral(ObjHandle node) {
-  if (IsIntegralOfZero(node)) {
-    DisposeObj(node);
-    return ArbitraryConstantTerm();
-  }
-  if (TypeOf(node) == kObjIntegral && ChildCount(node) == 3 && GetChild(node, 0))
-    return SimplifyDefinite(node);
-  FlattenChain(node);
+UniqueTree SimplifyIntegral(UniqueTree node) {
+  if (IsIntegralOfZero(node.get())) return UniqueTree(ArbitraryConstantTerm());
+  if (TypeOf(node.get()) == kObjIntegral && ChildCount(node.get()) == 3 && GetChild(node.get(), 0))
+    return SimplifyDefinite(std::move(node));
+  FlattenChain(node.get());
   IntegralForm form;
-  if (!GetIntegralForm(node, &form)) return UnSimp(node);
-  UniqueTree written(DupObj(node));
-  ObjHandle simplified = SimplifyIntegrand(node, form);
-  if (IsEqual(simplified, written.get())) written.reset();
-  if (gNesting >= kMaxNestedIntegrations || !GetIntegralForm(simplified, &form)) return simplified;
+  if (!GetIntegralForm(node.get(), &form)) return UnSimp(std::move(node));
+  UniqueTree simplified = SimplifyIntegrand(form);
+  // The integral as written, when simplifying its integrand changed it.
+  UniqueTree written;
+  if (!IsEqual(simplified.get(), node.get())) written = std::move(node);
+  node.reset();
+  if (gNesting >= kMaxNestedIntegrations || !GetIntegralForm(simplified.get(), &form))
+    return simplified;
   NestingScope nesting;
-  ObjHandle result = IntegrateWritten(simplified, written.get());
+  UniqueTree result(IntegrateWritten(simplified.release(), written.get()));
   written.reset();
-  if (TypeOf(result) == kObjIntegral) return result;
+  if (TypeOf(result.get()) == kObjIntegral) return result;
   // The outermost integration's answer carries the constant of the whole answer, also when
   // its rule leaves the constant to an integral of its own (which gives none, see
   // ArbitraryConstantTerm).
-  if (gNesting == 1 && AutoCasingFlag()) result = WithConstantTerm(result);
-  return SimpNode(Mark(result));
+  if (gNesting == 1 && AutoCasingFlag()) result.reset(WithConstantTerm(result.release()));
+  Mark(result.get());
+  return SimpNode(std::move(result));
 }
 
 }  // namespace calvora

@@ -7,6 +7,7 @@
 // a new arbitrary constant when automatic casing is on.
 #pragma once
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -41,6 +42,6 @@ ObjHandle Integrate(ObjHandle integral);
 // resolves stays, with its integrand simplified. A definite integral (the integrand's
 // product, then the lower and upper bound) has its integrand and bounds simplified and
 // keeps its differential and variable.
-ObjHandle SimplifyIntegral(ObjHandle node);
+UniqueTree SimplifyIntegral(UniqueTree node);
 
 }  // namespace calvora

@@ -35,7 +35,7 @@ ObjHandle ByLinearity(const IntegralForm& form) {
     return FreeOfIntegrals(MakeProduct(c, FlatIntegralOf(g, form.d, form.variable)));
   }
   if (TypeOf(integrand.get()) == kObjSum) return kNoObj;  // the terms were tried already
-  UniqueTree expanded(ExpandExpr(integrand.get(), false));
+  UniqueTree expanded(ExpandCopy(integrand.get()));
   if (TypeOf(expanded.get()) != kObjSum || IsEqual(expanded.get(), integrand.get())) return kNoObj;
   return FreeOfIntegrals(FlatIntegralOf(expanded.release(), form.d, form.variable));
 }

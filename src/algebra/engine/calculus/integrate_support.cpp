@@ -68,7 +68,7 @@ ObjHandle ProductOfCopies(const std::vector<UniqueTree>& factors, int skip) {
 
 ObjHandle SimplifyFully(ObjHandle expression) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(expression, true);
+  return SimpExpr(UniqueTree(expression)).release();
 }
 
 bool HoldsIntegral(ObjHandle tree) {

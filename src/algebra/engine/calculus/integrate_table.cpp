@@ -57,9 +57,9 @@ void FreeAll(std::vector<ObjHandle>* trees) {
 
 // A factor of a flattened integrand: a sum, or the sum under a square root, simplified once.
 ObjHandle PrepareFactor(ObjHandle f) {
-  if (TypeOf(f) == kObjSum) return SimpOne(f);
+  if (TypeOf(f) == kObjSum) return SimpOne(UniqueTree(f)).release();
   if (TypeOf(f) == kObjSqrt && ChildCount(f) == 1 && TypeOf(GetChild(f, 0)) == kObjSum)
-    SetChild(f, 0, SimpOne(TakeChild(f, 0)));
+    SetChild(f, 0, SimpOne(UniqueTree(TakeChild(f, 0))).release());
   return f;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 // a (x + h)^2 + k, or null when the expression is no quadratic.

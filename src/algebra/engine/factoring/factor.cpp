@@ -23,6 +23,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
+#include "core/scoped_value.h"
 #include "core/nodes/unique_tree.h"
 
 namespace calvora {
@@ -31,10 +32,11 @@ namespace {
 // Factors of factors are split again at most this deep.
 constexpr int kMaxDepth = 12;
 
-ObjHandle Simplified(ObjHandle e) {
+UniqueTree Simplified(UniqueTree e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(std::move(e));
 }
+UniqueTree Simplified(ObjHandle e) { return Simplified(UniqueTree(e)); }
 
 // Whether expanding the tree would multiply out a power big enough to ask about it: factoring
 // then leaves the sum as it is rather than asking.
@@ -99,26 +101,29 @@ class Factorer {
  public:
   explicit Factorer(const FactorMode& mode) : mode_(mode) {}
 
-  ObjHandle Factor(ObjHandle e) {
-    if (IsRelation(e)) {
-      for (int i = 0; i < 2; ++i) SetChild(e, i, Factor(TakeChild(e, i)));
+  UniqueTree Factor(UniqueTree e) {
+    if (IsRelation(e.get())) {
+      for (int i = 0; i < 2; ++i) FactorOperand(e.get(), i);
       return e;
     }
-    if (ObjHandle primes = mode_.splitFurther ? PrimePowers(e) : kNoObj) {
-      DisposeObj(e);
-      return primes;
-    }
+    if (ObjHandle primes = mode_.splitFurther ? PrimePowers(e.get()) : kNoObj) return UniqueTree(primes);
     FactorList list;
-    Collect(e, 1, &list);
+    Collect(std::move(e), 1, &list);
     return list.Build();
   }
 
  private:
+  // Operand i of the node factored in place.
+  void FactorOperand(ObjHandle node, int i) {
+    UniqueTree operand(TakeChild(node, i));
+    SetChild(node, i, Factor(std::move(operand)).release());
+  }
+
   // The factors of e to the power m into the list (e consumed).
-  void Collect(ObjHandle e, int m, FactorList* list) {
-    switch (TypeOf(e)) {
+  void Collect(UniqueTree e, int m, FactorList* list) {
+    switch (TypeOf(e.get())) {
       case kObjSum:
-        list->Add(Sum(e), m);
+        list->Add(Sum(std::move(e)), m);
         return;
       case kObjProduct:
       case kObjQuotient:
@@ -126,97 +131,87 @@ class Factorer {
       case kObjPower:
       case kObjParens: {
         FactorList inner;
-        Gather(e, 1, &inner);
+        Gather(std::move(e), 1, &inner);
         list->Add(inner.Build(), m);
         return;
       }
       default:
-        list->Add(Operands(e), m);
+        list->Add(Operands(std::move(e)), m);
     }
   }
 
-  void Gather(ObjHandle e, int m, FactorList* list) {
-    switch (TypeOf(e)) {
+  void Gather(UniqueTree e, int m, FactorList* list) {
+    switch (TypeOf(e.get())) {
       case kObjNegate:
         list->Scale(ExactNum::Integer(m % 2 != 0 ? -1 : 1));
-        Gather(Unwrap(e, 0), m, list);
+        Gather(Unwrap(std::move(e), 0), m, list);
         return;
       case kObjQuotient: {
-        ObjHandle top = TakeChild(e, 0), bottom = TakeChild(e, 1);
-        DisposeObj(e);
-        Gather(top, m, list);
-        Gather(bottom, -m, list);
+        UniqueTree top(TakeChild(e.get(), 0)), bottom(TakeChild(e.get(), 1));
+        e.reset();
+        Gather(std::move(top), m, list);
+        Gather(std::move(bottom), -m, list);
         return;
       }
       case kObjProduct:
-        for (int i = 0; i < ChildCount(e); ++i) Gather(TakeChild(e, i), m, list);
-        DisposeObj(e);
+        for (int i = 0; i < ChildCount(e.get()); ++i) Gather(UniqueTree(TakeChild(e.get(), i)), m, list);
         return;
       case kObjPower: {
         ExactNum k;
         std::int32_t n = 0;
-        if (NumFromNode(GetChild(e, 1), &k) && k.FitsInt32(&n) && n > 0 && n <= 100000) {
-          Gather(Unwrap(e, 0), m * n, list);
+        if (NumFromNode(GetChild(e.get(), 1), &k) && k.FitsInt32(&n) && n > 0 && n <= 100000) {
+          Gather(Unwrap(std::move(e), 0), m * n, list);
           return;
         }
-        list->Add(Operands(e), m);
+        list->Add(Operands(std::move(e)), m);
         return;
       }
       case kObjParens:
-        Gather(Unwrap(e, 0), m, list);
+        Gather(Unwrap(std::move(e), 0), m, list);
         return;
       case kObjSum:
-        list->Add(Sum(e), m);
+        list->Add(Sum(std::move(e)), m);
         return;
       default:
-        list->Add(Operands(e), m);
+        list->Add(Operands(std::move(e)), m);
     }
   }
 
   // Any other node: its operands factored in place.
-  ObjHandle Operands(ObjHandle e) {
-    if (IsLeaf(e) || depth_ >= kMaxDepth) return e;
-    ++depth_;
-    for (int i = FirstChildIndex(e); i < ChildCount(e); ++i) {
-      if (!IsOperandSlot(e, i)) continue;
-      ObjHandle child = GetChild(e, i);
-      if (IsLeaf(child)) continue;
-      SetChild(e, i, Factor(TakeChild(e, i)));
-    }
-    --depth_;
+  UniqueTree Operands(UniqueTree e) {
+    if (IsLeaf(e.get()) || depth_ >= kMaxDepth) return e;
+    ScopedValue<int> deeper(depth_, depth_ + 1);
+    for (int i = FirstChildIndex(e.get()); i < ChildCount(e.get()); ++i)
+      if (IsOperandSlot(e.get(), i) && !IsLeaf(GetChild(e.get(), i))) FactorOperand(e.get(), i);
     return e;
   }
 
-  static ObjHandle Unwrap(ObjHandle node, int i) {
-    ObjHandle child = TakeChild(node, i);
-    DisposeObj(node);
-    return child;
-  }
+  static UniqueTree Unwrap(UniqueTree node, int i) { return UniqueTree(TakeChild(node.get(), i)); }
 
-  ObjHandle Sum(ObjHandle sum) {
+  UniqueTree Sum(UniqueTree sum) {
     if (depth_ >= kMaxDepth) return sum;
-    ++depth_;
+    ScopedValue<int> deeper(depth_, depth_ + 1);
     FactorList list;
-    ObjHandle common, rest;
-    if (CommonFactor(sum, &common, &rest)) {
-      DisposeObj(sum);
-      list.Add(common, 1);
+    UniqueTree common, owned;
+    if (CommonFactor(sum.get(), &common, &owned)) {
+      sum.reset();
+      list.Add(std::move(common), 1);
     } else {
-      rest = sum;
+      owned = std::move(sum);
     }
-    if (!mode_.splitFurther) list.Add(rest, 1);
-    else if (TypeOf(rest) != kObjSum) Collect(rest, 1, &list);
-    else SplitPolynomial(rest, &list);
-    --depth_;
+    if (!mode_.splitFurther) list.Add(std::move(owned), 1);
+    else if (TypeOf(owned.get()) != kObjSum) Collect(std::move(owned), 1, &list);
+    else SplitPolynomial(std::move(owned), &list);
     return list.Build();
   }
 
   // A sum without common factor, split as far as it goes (rest consumed).
-  void SplitPolynomial(ObjHandle rest, FactorList* list) {
+  void SplitPolynomial(UniqueTree owned, FactorList* list) {
+    ObjHandle rest = owned.get();
     KernelSum ks;
     ks.Read(rest);
     if (!ks.Polynomial() || ks.HasCompoundKernel()) {
-      if (!TryExpanded(rest, list)) list->Add(rest, 1);
+      if (!TryExpanded(rest, list)) list->Add(std::move(owned), 1);
       return;
     }
     std::vector<int> used = ks.UsedKernels();
@@ -226,28 +221,23 @@ class Factorer {
     if (!done && ks.Terms().size() == 2) done = TwoTerms(ks, list);
     if (!done && used.size() >= 2) done = Grouping(ks, used, list);
     if (!done && used.size() >= 2) done = Multivariate(ks, list);
-    if (done) DisposeObj(rest);
-    else list->Add(rest, 1);
+    if (!done) list->Add(std::move(owned), 1);
   }
 
-  // A sum that becomes a polynomial in plain kernels once expanded is factored in that form.
+  // A sum that becomes a polynomial in plain kernels once expanded is factored in that form
+  // (rest stays the caller's).
   bool TryExpanded(ObjHandle rest, FactorList* list) {
     if (HoldsBigPower(rest)) return false;
-    ObjHandle expanded = ExpandExpr(rest, false);
+    UniqueTree expanded = ExpandCopy(rest);
     KernelSum ke;
-    ke.Read(expanded);
-    if (TypeOf(expanded) != kObjSum || IsEqual(expanded, rest) || !ke.Polynomial() || ke.HasCompoundKernel()) {
-      DisposeObj(expanded);
+    ke.Read(expanded.get());
+    if (TypeOf(expanded.get()) != kObjSum || IsEqual(expanded.get(), rest) || !ke.Polynomial() ||
+        ke.HasCompoundKernel())
       return false;
-    }
-    ObjHandle factored = Sum(expanded);
-    if (TypeOf(factored) == kObjSum) {
-      // Expanding only multiplied it out: the sum stays as it was written.
-      DisposeObj(factored);
-      return false;
-    }
-    DisposeObj(rest);
-    list->Add(factored, 1);
+    UniqueTree factored = Sum(std::move(expanded));
+    // Expanding only multiplied it out: the sum stays as it was written.
+    if (TypeOf(factored.get()) == kObjSum) return false;
+    list->Add(std::move(factored), 1);
     return true;
   }
 
@@ -280,7 +270,7 @@ class Factorer {
       }
       return;
     }
-    list->Add(QPolyToTree(p.factor, var), p.multiplicity);
+    list->Add(UniqueTree(QPolyToTree(p.factor, var)), p.multiplicity);
   }
 
   // A quadratic with two real roots that are not rational.
@@ -333,7 +323,7 @@ class Factorer {
     for (const PowerFactor& p : f.factors) {
       int d = p.factor.Degree();
       left -= d * p.multiplicity;
-      std::vector<ObjHandle> terms;
+      std::vector<UniqueTree> terms;
       for (int k = d; k >= 0; --k) {
         if (p.factor.Coeff(k).IsZero()) continue;
         std::vector<ExactNum> e(ks.Kernels().size(), ExactNum::Integer(0));
@@ -341,9 +331,9 @@ class Factorer {
         e[y] = ExactNum::Integer(d - k);
         terms.push_back(ks.MonomialTree(p.factor.Coeff(k), e));
       }
-      list->Add(Simplified(NaryOf(kObjSum, std::move(terms))), p.multiplicity);
+      list->Add(Simplified(NaryOf(kObjSum, ReleaseAll(terms))), p.multiplicity);
     }
-    if (left > 0) list->Add(DupObj(ks.Kernels()[y]), left);
+    if (left > 0) list->Add(UniqueTree(DupObj(ks.Kernels()[y])), left);
     return true;
   }
 
@@ -358,18 +348,19 @@ class Factorer {
       KernelTerm neg = t0.coef.Sign() > 0 ? t1 : t0;
       neg.coef = -neg.coef;
       if (MonomialRoot(pos, 2, &a) && MonomialRoot(neg, 2, &b)) {
-        ObjHandle at = ks.MonomialTree(a.coef, a.exps), bt = ks.MonomialTree(b.coef, b.exps);
-        Collect(Simplified(MakeDifference(DupObj(at), DupObj(bt))), 1, list);
-        Collect(Simplified(MakeSum(at, bt)), 1, list);
+        UniqueTree at(ks.MonomialTree(a.coef, a.exps)), bt(ks.MonomialTree(b.coef, b.exps));
+        Collect(Simplified(MakeDifference(DupObj(at.get()), DupObj(bt.get()))), 1, list);
+        Collect(Simplified(MakeSum(at.release(), bt.release())), 1, list);
         return true;
       }
     }
     if (MonomialRoot(t0, 3, &a) && MonomialRoot(t1, 3, &b)) {
-      ObjHandle at = ks.MonomialTree(a.coef, a.exps), bt = ks.MonomialTree(b.coef, b.exps);
-      ObjHandle square = MakeSum(MakePower(DupObj(at), MakeTwo()), MakeNegate(MakeProduct(DupObj(at), DupObj(bt))));
-      square = MakeSum(square, MakePower(DupObj(bt), MakeTwo()));
-      Collect(Simplified(MakeSum(at, bt)), 1, list);
-      list->Add(Simplified(square), 1);
+      UniqueTree at(ks.MonomialTree(a.coef, a.exps)), bt(ks.MonomialTree(b.coef, b.exps));
+      UniqueTree square(MakeSum(MakePower(DupObj(at.get()), MakeTwo()),
+                                MakeNegate(MakeProduct(DupObj(at.get()), DupObj(bt.get())))));
+      square.reset(MakeSum(square.release(), MakePower(DupObj(bt.get()), MakeTwo())));
+      Collect(Simplified(MakeSum(at.release(), bt.release())), 1, list);
+      list->Add(Simplified(std::move(square)), 1);
       return true;
     }
     return false;
@@ -417,31 +408,33 @@ class Factorer {
   bool Grouping(const KernelSum& ks, const std::vector<int>& used, FactorList* list) {
     for (int k : used) {
       std::vector<int> powers;
-      std::vector<ObjHandle> coefficients = GroupCoefficients(ks, static_cast<std::size_t>(k), &powers);
-      bool found = coefficients.size() >= 2 && TakeOutShared(ks, static_cast<std::size_t>(k), powers, coefficients, list);
-      for (ObjHandle c : coefficients) DisposeObj(c);
-      if (found) return true;
+      std::vector<UniqueTree> owned = GroupCoefficients(ks, static_cast<std::size_t>(k), &powers);
+      std::vector<ObjHandle> coefficients;
+      for (const UniqueTree& c : owned) coefficients.push_back(c.get());
+      if (coefficients.size() >= 2 &&
+          TakeOutShared(ks, static_cast<std::size_t>(k), powers, coefficients, list))
+        return true;
     }
     return false;
   }
 
   // The coefficient of each power of kernel k that occurs, factored (new trees, one for each
   // of the powers).
-  std::vector<ObjHandle> GroupCoefficients(const KernelSum& ks, std::size_t k, std::vector<int>* powers) {
+  std::vector<UniqueTree> GroupCoefficients(const KernelSum& ks, std::size_t k, std::vector<int>* powers) {
     for (const KernelTerm& t : ks.Terms()) {
       int e = t.exps[k].Num().convert_to<int>();
       if (std::find(powers->begin(), powers->end(), e) == powers->end()) powers->push_back(e);
     }
-    std::vector<ObjHandle> out;
+    std::vector<UniqueTree> out;
     for (int e : *powers) {
-      std::vector<ObjHandle> terms;
+      std::vector<UniqueTree> terms;
       for (const KernelTerm& t : ks.Terms()) {
         if (t.exps[k].Num() != e) continue;
         std::vector<ExactNum> rest = t.exps;
         rest[k] = ExactNum::Integer(0);
         terms.push_back(ks.MonomialTree(t.coef, rest));
       }
-      out.push_back(Factor(Simplified(NaryOf(kObjSum, std::move(terms)))));
+      out.push_back(Factor(Simplified(NaryOf(kObjSum, ReleaseAll(terms)))));
     }
     return out;
   }
@@ -491,14 +484,14 @@ class Factorer {
       std::vector<UniqueTree> terms;
       for (std::size_t i = 0; i < coefficients.size(); ++i) {
         FactorList q;
-        q.Add(DupObj(coefficients[i]), 1);
-        q.Add(DupObj(g), -1);
+        q.Add(UniqueTree(DupObj(coefficients[i])), 1);
+        q.Add(UniqueTree(DupObj(g)), -1);
         std::vector<ExactNum> e(ks.Kernels().size(), ExactNum::Integer(0));
         e[k] = ExactNum::Integer(powers[i]);
         q.Add(ks.MonomialTree(ExactNum::Integer(1), e), 1);
         terms.emplace_back(q.Build());
       }
-      list->Add(DupObj(g), 1);
+      list->Add(UniqueTree(DupObj(g)), 1);
       Collect(Simplified(NaryOf(kObjSum, ReleaseAll(terms))), 1, list);
       return true;
     }
@@ -513,28 +506,28 @@ class Factorer {
 
 }  // namespace
 
-ObjHandle FactorExpr(ObjHandle expression, const FactorMode& mode) {
+UniqueTree FactorExpr(UniqueTree expression, const FactorMode& mode) {
   if (!expression) return expression;
   Factorer f(mode);
-  return f.Factor(expression);
+  return f.Factor(std::move(expression));
 }
 
 ObjHandle FactorManip(ObjHandle part) {
   FactorMode mode;
   mode.askOverReals = true;
-  return FactorExpr(part, mode);
+  return FactorExpr(UniqueTree(part), mode).release();
 }
 
 ObjHandle FactorNiceManip(ObjHandle part) {
   FactorMode mode;
   mode.splitFurther = false;
-  return FactorExpr(part, mode);
+  return FactorExpr(UniqueTree(part), mode).release();
 }
 
 ObjHandle FactorOverRealsManip(ObjHandle part) {
   FactorMode mode;
   mode.overReals = true;
-  return FactorExpr(part, mode);
+  return FactorExpr(UniqueTree(part), mode).release();
 }
 
 }  // namespace calvora

@@ -9,6 +9,7 @@
 // side. Nothing that cannot be split is changed.
 #pragma once
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -18,8 +19,8 @@ struct FactorMode {
   bool askOverReals = false;  // ask (AskSplitOverReals) before splitting such a quadratic
 };
 
-// The expression factored (consumed).
-ObjHandle FactorExpr(ObjHandle expression, const FactorMode& mode);
+// The expression factored (consumed; freed also when an error or Escape cuts it short).
+UniqueTree FactorExpr(UniqueTree expression, const FactorMode& mode);
 
 // The manipulation callbacks (each consumes the part).
 ObjHandle FactorManip(ObjHandle part);            // over the rationals; asks about the reals

@@ -9,15 +9,10 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
-
-ObjHandle Unwrap(ObjHandle node, int i) {
-  ObjHandle child = TakeChild(node, i);
-  DisposeObj(node);
-  return child;
-}
 
 // A whole exponent of a power node that fits an int.
 bool WholeExponent(ObjHandle power, int* e) {
@@ -31,85 +26,71 @@ bool WholeExponent(ObjHandle power, int* e) {
 
 }  // namespace
 
-FactorList::~FactorList() {
-  for (Item& i : items_) DisposeObj(i.tree);
-}
-
 void FactorList::Scale(const ExactNum& number) { unit_ = unit_ * number; }
 
-void FactorList::Add(ObjHandle factor, int m) {
-  if (m == 0) {
-    DisposeObj(factor);
-    return;
-  }
+void FactorList::Add(UniqueTree factor, int m) {
+  if (m == 0) return;
   ExactNum v;
-  if (NumFromNode(factor, &v) && !v.IsZero()) {
+  if (NumFromNode(factor.get(), &v) && !v.IsZero()) {
     ExactNum p;
     if (PowerInteger(v, BigInt(m), &p, 255)) {
       unit_ = unit_ * p;
-      DisposeObj(factor);
       return;
     }
   }
   int e = 0;
-  switch (TypeOf(factor)) {
+  switch (TypeOf(factor.get())) {
     case kObjNegate:
       if (m % 2 != 0) unit_ = -unit_;
-      return Add(Unwrap(factor, 0), m);
+      return Add(UniqueTree(TakeChild(factor.get(), 0)), m);
     case kObjParens:
-      return Add(Unwrap(factor, 0), m);
+      return Add(UniqueTree(TakeChild(factor.get(), 0)), m);
     case kObjProduct:
-      while (ChildCount(factor) > 0) {
-        ObjHandle op = TakeChild(factor, 0);
-        DeleteChildRange(factor, 0, 1);
-        Add(op, m);
+      while (ChildCount(factor.get()) > 0) {
+        UniqueTree op(TakeChild(factor.get(), 0));
+        DeleteChildRange(factor.get(), 0, 1);
+        Add(std::move(op), m);
       }
-      DisposeObj(factor);
       return;
     case kObjQuotient: {
-      ObjHandle top = TakeChild(factor, 0), bottom = TakeChild(factor, 1);
-      DisposeObj(factor);
-      Add(top, m);
-      Add(bottom, -m);
+      UniqueTree top(TakeChild(factor.get(), 0)), bottom(TakeChild(factor.get(), 1));
+      factor.reset();
+      Add(std::move(top), m);
+      Add(std::move(bottom), -m);
       return;
     }
     case kObjPower:
-      if (WholeExponent(factor, &e)) return Add(Unwrap(factor, 0), m * e);
+      if (WholeExponent(factor.get(), &e)) return Add(UniqueTree(TakeChild(factor.get(), 0)), m * e);
       break;
     default:
       break;
   }
-  Push(factor, m);
+  Push(std::move(factor), m);
 }
 
-void FactorList::Push(ObjHandle factor, int m) {
-  if (TypeOf(factor) == kObjSum && ChildCount(factor) > 0 && TypeOf(GetChild(factor, 0)) == kObjNegate) {
+void FactorList::Push(UniqueTree factor, int m) {
+  ObjHandle f = factor.get();
+  if (TypeOf(f) == kObjSum && ChildCount(f) > 0 && TypeOf(GetChild(f, 0)) == kObjNegate) {
     // A sum stands with its first term positive, its sign outside: -x + 1 = -(x - 1).
     SwitchScope on(AutoSimplifyFlag(), 1);
-    factor = SimpExpr(MakeNegate(factor), true);
+    factor = SimpExpr(UniqueTree(MakeNegate(factor.release())));
     if (m % 2 != 0) unit_ = -unit_;
   }
   for (Item& i : items_) {
-    if (IsEqual(i.tree, factor)) {
+    if (IsEqual(i.tree.get(), factor.get())) {
       i.power += m;
-      DisposeObj(factor);
       return;
     }
   }
-  items_.push_back({factor, m});
+  items_.push_back({std::move(factor), m});
 }
 
 void FactorList::Cancel() {
   // Equal factors were merged when they came in, so a factor stands once with its net power.
-  std::vector<Item> kept;
-  for (Item& i : items_) {
-    if (i.power == 0) DisposeObj(i.tree);
-    else kept.push_back(i);
-  }
-  items_ = std::move(kept);
+  std::erase_if(items_, [](const Item& i) { return i.power == 0; });
 }
 
-ObjHandle FactorList::Build() {
+UniqueTree FactorList::Build() {
   Cancel();
   std::vector<ObjHandle> top, bottom;
   ExactNum m = unit_.Abs();
@@ -119,7 +100,7 @@ ObjHandle FactorList::Build() {
   if (exact && m.Den() != 1) bottom.push_back(MakeNumNode(ExactNum::Integer(m.Den())));
   for (Item& i : items_) {
     int p = i.power < 0 ? -i.power : i.power;
-    ObjHandle f = p == 1 ? i.tree : MakePower(i.tree, MakeInteger(p));
+    ObjHandle f = p == 1 ? i.tree.release() : MakePower(i.tree.release(), MakeInteger(p));
     (i.power > 0 ? top : bottom).push_back(f);
   }
   items_.clear();
@@ -127,7 +108,7 @@ ObjHandle FactorList::Build() {
   if (!bottom.empty()) result = MakeQuotient(result, NaryOf(kObjProduct, std::move(bottom)));
   if (unit_.IsNegative()) result = MakeNegate(result);
   unit_ = ExactNum::Integer(1);
-  return result;
+  return UniqueTree(result);
 }
 
 }  // namespace calvora

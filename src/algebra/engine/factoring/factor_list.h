@@ -7,30 +7,30 @@
 
 #include "algebra/engine/numbers/exact_number.h"
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
 class FactorList {
  public:
   FactorList() = default;
-  ~FactorList();
   FactorList(const FactorList&) = delete;
   FactorList& operator=(const FactorList&) = delete;
 
   // Takes the tree, to the power m.
-  void Add(ObjHandle factor, int m);
+  void Add(UniqueTree factor, int m);
   void Scale(const ExactNum& number);
   // Cancels the factors that stand both above and below.
   void Cancel();
   // The product (the list is emptied).
-  ObjHandle Build();
+  UniqueTree Build();
 
  private:
   struct Item {
-    ObjHandle tree;
+    UniqueTree tree;
     int power;
   };
-  void Push(ObjHandle factor, int m);
+  void Push(UniqueTree factor, int m);
   ExactNum unit_ = ExactNum::Integer(1);
   std::vector<Item> items_;
 };

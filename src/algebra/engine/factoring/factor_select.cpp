@@ -67,7 +67,7 @@ ObjHandle FactorAt(ObjHandle sum, const Place& p) {
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ ExactNum Zero() { return ExactNum::Integer(0); }
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 bool HoldsSum(ObjHandle e) {
@@ -113,7 +113,7 @@ ObjHandle KernelPower(ObjHandle kernel, const ExactNum& exp) {
   return exp.IsNegative() ? MakeQuotient(MakeOne(), p) : p;
 }
 
-ObjHandle KernelSum::MonomialTree(const ExactNum& coef, const std::vector<ExactNum>& exps) const {
+UniqueTree KernelSum::MonomialTree(const ExactNum& coef, const std::vector<ExactNum>& exps) const {
   std::vector<ObjHandle> top, bottom;
   if (!coef.IsOne()) top.push_back(MakeNumNode(coef));
   for (std::size_t k = 0; k < kernels_.size() && k < exps.size(); ++k) {
@@ -122,7 +122,7 @@ ObjHandle KernelSum::MonomialTree(const ExactNum& coef, const std::vector<ExactN
   }
   ObjHandle t = NaryOf(kObjProduct, std::move(top));
   if (!bottom.empty()) t = MakeQuotient(t, NaryOf(kObjProduct, std::move(bottom)));
-  return Simplified(t);
+  return UniqueTree(Simplified(t));
 }
 
 ObjHandle KernelSum::SumTree() const {
@@ -132,7 +132,7 @@ ObjHandle KernelSum::SumTree() const {
   return Simplified(NaryOf(kObjSum, ReleaseAll(terms)));
 }
 
-bool CommonFactor(ObjHandle sum, ObjHandle* common, ObjHandle* rest) {
+bool CommonFactor(ObjHandle sum, UniqueTree* common, UniqueTree* rest) {
   if (TypeOf(sum) != kObjSum || ChildCount(sum) < 2) return false;
   KernelSum ks;
   ks.Read(sum);
@@ -167,7 +167,7 @@ bool CommonFactor(ObjHandle sum, ObjHandle* common, ObjHandle* rest) {
     quotient.emplace_back(ks.MonomialTree(t.coef / c, e));
   }
   *common = ks.MonomialTree(c, mins);
-  *rest = Simplified(NaryOf(kObjSum, ReleaseAll(quotient)));
+  rest->reset(Simplified(NaryOf(kObjSum, ReleaseAll(quotient))));
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "algebra/engine/numbers/exact_number.h"
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -39,7 +40,7 @@ class KernelSum {
 
   // The tree of coef * product of kernel^exp (a quotient for negative exponents), as the
   // simplifier writes it.
-  ObjHandle MonomialTree(const ExactNum& coef, const std::vector<ExactNum>& exps) const;
+  UniqueTree MonomialTree(const ExactNum& coef, const std::vector<ExactNum>& exps) const;
   ObjHandle SumTree() const;
 
  private:
@@ -53,7 +54,7 @@ class KernelSum {
 // coefficients (with the sign of the first term) and each kernel to its smallest power.
 // False when the terms share no factor but 1; otherwise the factor and the sum divided by
 // it (both new trees, simplified).
-bool CommonFactor(ObjHandle sum, ObjHandle* common, ObjHandle* rest);
+bool CommonFactor(ObjHandle sum, UniqueTree* common, UniqueTree* rest);
 
 // x^e as the simplifier writes it: x, x^2, sqrt(x), the n-th root, 1/x^2 ...
 ObjHandle KernelPower(ObjHandle kernel, const ExactNum& exp);

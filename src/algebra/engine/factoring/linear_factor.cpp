@@ -12,6 +12,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/user_abort.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -20,21 +21,30 @@ namespace {
 constexpr int kMaxDegree = 200;
 constexpr std::size_t kMaxTerms = 20000;
 
-using Terms = std::vector<ObjHandle>;
+using Terms = std::vector<UniqueTree>;
 
-void Free(Terms* terms) {
-  for (ObjHandle t : *terms) DisposeObj(t);
-  terms->clear();
+bool Distribute(ObjHandle e, Terms* out);
+
+// Every product of a term of a with a term of b; false when there would be too many.
+bool MultiplyTerms(const Terms& a, const Terms& b, Terms* out) {
+  if (a.size() * b.size() > kMaxTerms) return false;
+  for (const UniqueTree& x : a)
+    for (const UniqueTree& y : b) out->emplace_back(MakeProduct(DupObj(x.get()), DupObj(y.get())));
+  return true;
 }
 
-// Every product of a term of a with a term of b (a and b are consumed).
-bool MultiplyTerms(Terms* a, Terms* b, Terms* out) {
-  bool ok = a->size() * b->size() <= kMaxTerms;
-  for (std::size_t i = 0; ok && i < a->size(); ++i)
-    for (ObjHandle y : *b) out->push_back(MakeProduct(DupObj((*a)[i]), DupObj(y)));
-  Free(a);
-  Free(b);
-  return ok;
+// The product of the factors (each distributed first) multiplied out into terms.
+bool DistributeProduct(const std::vector<ObjHandle>& factors, Terms* out) {
+  Terms acc;
+  acc.emplace_back(MakeOne());
+  for (ObjHandle f : factors) {
+    Terms factor, next;
+    bool ok = Distribute(f, &factor);
+    if (!MultiplyTerms(acc, factor, &next) || !ok) return false;
+    acc = std::move(next);
+  }
+  for (UniqueTree& t : acc) out->push_back(std::move(t));
+  return true;
 }
 
 // The expression multiplied out into terms (new trees) by distributing products, natural
@@ -52,66 +62,41 @@ bool Distribute(ObjHandle e, Terms* out) {
       if (ChildCount(e) != 1) break;
       Terms inner;
       bool ok = Distribute(GetChild(e, 0), &inner);
-      for (ObjHandle t : inner) out->push_back(MakeNegate(t));
+      for (UniqueTree& t : inner) out->emplace_back(MakeNegate(t.release()));
       return ok;
     }
     case kObjProduct: {
-      Terms acc{MakeOne()};
-      for (int i = 0; i < ChildCount(e); ++i) {
-        Terms factor, next;
-        bool ok = Distribute(GetChild(e, i), &factor);
-        ok = MultiplyTerms(&acc, &factor, &next) && ok;
-        acc = std::move(next);
-        if (!ok) {
-          Free(&acc);
-          return false;
-        }
-      }
-      out->insert(out->end(), acc.begin(), acc.end());
-      return true;
+      std::vector<ObjHandle> factors;
+      for (int i = 0; i < ChildCount(e); ++i) factors.push_back(GetChild(e, i));
+      return DistributeProduct(factors, out);
     }
     case kObjPower: {
       if (ChildCount(e) != 2 || !NumFromNode(GetChild(e, 1), &n) || !n.FitsInt32(&k) || k < 1 ||
           k > kMaxDegree)
         break;
-      Terms acc{MakeOne()};
-      for (int i = 0; i < k; ++i) {
-        Terms factor, next;
-        bool ok = Distribute(GetChild(e, 0), &factor);
-        ok = MultiplyTerms(&acc, &factor, &next) && ok;
-        acc = std::move(next);
-        if (!ok) {
-          Free(&acc);
-          return false;
-        }
-      }
-      out->insert(out->end(), acc.begin(), acc.end());
-      return true;
+      return DistributeProduct(std::vector<ObjHandle>(static_cast<std::size_t>(k), GetChild(e, 0)), out);
     }
     case kObjQuotient: {
       if (ChildCount(e) != 2) break;
       Terms inner;
       bool ok = Distribute(GetChild(e, 0), &inner);
-      for (ObjHandle t : inner) out->push_back(MakeQuotient(t, DupObj(GetChild(e, 1))));
+      for (UniqueTree& t : inner) out->emplace_back(MakeQuotient(t.release(), DupObj(GetChild(e, 1))));
       return ok;
     }
     default:
       break;
   }
-  out->push_back(DupObj(e));
+  out->emplace_back(DupObj(e));
   return true;
 }
 
-// The expression multiplied out and simplified (consumed); like terms cancel, so a zero
-// comes out as 0. Too large an expression comes back simplified only.
-ObjHandle Expanded(ObjHandle e) {
+// The expression multiplied out and simplified; like terms cancel, so a zero comes out as
+// 0. Too large an expression comes back simplified only.
+UniqueTree Expanded(UniqueTree e) {
   Terms terms;
-  if (!Distribute(e, &terms)) {
-    Free(&terms);
-    return SimpExpr(e, true);
-  }
-  DisposeObj(e);
-  return SimpExpr(NaryOf(kObjSum, std::move(terms)), true);
+  if (!Distribute(e.get(), &terms)) return SimpExpr(std::move(e));
+  e.reset();
+  return SimpExpr(UniqueTree(NaryOf(kObjSum, ReleaseAll(terms))));
 }
 
 // coef * the factors (copies), a new tree.
@@ -168,26 +153,24 @@ bool CoefPoly::FromExpression(ObjHandle expression, ObjHandle x) {
   Clear();
   Terms terms;
   bool ok = Distribute(expression, &terms);
-  std::vector<ObjHandle> sums;
-  for (ObjHandle& t : terms) {
-    t = SimpExpr(t, true);
+  std::vector<UniqueTree> sums;
+  for (UniqueTree& t : terms) {
+    t = SimpExpr(std::move(t));
     int degree = 0;
     ObjHandle c;
-    if (!ok || !SplitMonomial(t, x, &degree, &c)) {
+    if (!ok || !SplitMonomial(t.get(), x, &degree, &c)) {
       ok = false;
       break;
     }
     if (static_cast<int>(sums.size()) <= degree) sums.resize(static_cast<std::size_t>(degree) + 1);
-    ObjHandle& slot = sums[static_cast<std::size_t>(degree)];
-    slot = slot ? MakeSum(slot, c) : c;
+    UniqueTree& slot = sums[static_cast<std::size_t>(degree)];
+    slot.reset(slot ? MakeSum(slot.release(), c) : c);
   }
-  Free(&terms);
-  for (ObjHandle& s : sums) {
-    if (!ok) DisposeObj(s);
-    else coefs_.push_back(s ? Expanded(s) : MakeZero());
-  }
-  if (ok && coefs_.empty()) coefs_.push_back(MakeZero());
-  return ok;
+  terms.clear();
+  if (!ok) return false;
+  for (UniqueTree& sum : sums) coefs_.push_back(sum ? Expanded(std::move(sum)).release() : MakeZero());
+  if (coefs_.empty()) coefs_.push_back(MakeZero());
+  return true;
 }
 
 bool CoefPoly::IsZeroPoly() const {
@@ -200,7 +183,7 @@ ObjHandle CoefPoly::ValueAt(ObjHandle a) const {
   // Horner: (((cn) a + cn-1) a + ...) + c0
   ObjHandle acc = DupObj(coefs_.back());
   for (int k = Degree() - 1; k >= 0; --k) acc = MakeSum(MakeProduct(acc, DupObj(a)), DupObj(Coef(k)));
-  return Expanded(acc);
+  return Expanded(UniqueTree(acc)).release();
 }
 
 void CoefPoly::DivideByLinear(ObjHandle a) {
@@ -210,20 +193,17 @@ void CoefPoly::DivideByLinear(ObjHandle a) {
     return;
   }
   // b(n-1) = c(n); b(k-1) = c(k) + a b(k)
-  std::vector<ObjHandle> b(static_cast<std::size_t>(Degree()));
-  b.back() = DupObj(coefs_.back());
+  std::vector<UniqueTree> b(static_cast<std::size_t>(Degree()));
+  b.back().reset(DupObj(coefs_.back()));
   for (int k = Degree() - 1; k >= 1; --k)
-    b[static_cast<std::size_t>(k - 1)] =
-        Expanded(MakeSum(DupObj(Coef(k)), MakeProduct(DupObj(a), DupObj(b[static_cast<std::size_t>(k)]))));
+    b[static_cast<std::size_t>(k - 1)] = Expanded(UniqueTree(
+        MakeSum(DupObj(Coef(k)), MakeProduct(DupObj(a), DupObj(b[static_cast<std::size_t>(k)].get())))));
   Clear();
-  coefs_ = std::move(b);
+  coefs_ = ReleaseAll(b);
 }
 
 bool IsZeroExpression(ObjHandle expression) {
-  ObjHandle e = Expanded(DupObj(expression));
-  bool zero = IsZero(e);
-  DisposeObj(e);
-  return zero;
+  return IsZero(Expanded(UniqueTree(DupObj(expression))).get());
 }
 
 bool ContainsNode(ObjHandle tree, ObjHandle x) {

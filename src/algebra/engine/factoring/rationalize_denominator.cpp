@@ -21,7 +21,7 @@ namespace {
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 bool HalfPower(const FactorParts& f) { return !f.symExp && f.numExp.IsExact() && f.numExp.Den() == 2; }

@@ -47,23 +47,22 @@ void SplitPower(ObjHandle base, const BigInt& e, unsigned n, int side, FactorLis
   if (k != 0) {
     ObjHandle f = KernelPower(base, ExactNum::Integer(k));
     if (n % 2 == 0 && k % 2 != 0) f = MakeAbs(f);
-    out->Add(f, side);
+    out->Add(UniqueTree(f), side);
   }
-  if (r != 0) in->Add(KernelPower(base, ExactNum::Integer(r)), side);
+  if (r != 0) in->Add(UniqueTree(KernelPower(base, ExactNum::Integer(r))), side);
 }
 
 // The root reduced; the node itself when nothing comes out.
 ObjHandle Reduce(ObjHandle root, unsigned n) {
   ObjHandle radicand = GetChild(root, 0);
-  ObjHandle common = kNoObj, rest = kNoObj;
-  ObjHandle r = radicand;
-  if (TypeOf(r) == kObjSum && CommonFactor(r, &common, &rest)) r = MakeProduct(common, rest);
-  else r = DupObj(r);
-  TermParts parts = SplitTerm(r);
-  if (!parts.coef.IsExact()) {
-    DisposeObj(r);
-    return root;
-  }
+  UniqueTree common, rest;
+  UniqueTree r;
+  if (TypeOf(radicand) == kObjSum && CommonFactor(radicand, &common, &rest))
+    r.reset(MakeProduct(common.release(), rest.release()));
+  else
+    r.reset(DupObj(radicand));
+  TermParts parts = SplitTerm(r.get());
+  if (!parts.coef.IsExact()) return root;
   FactorList out, in;
   BigInt outTop, inTop, outBottom, inBottom;
   ExtractRootFactor(boost::multiprecision::abs(parts.coef.Num()), n, &outTop, &inTop);
@@ -79,18 +78,17 @@ ObjHandle Reduce(ObjHandle root, unsigned n) {
         SplitPower(fp.base, fp.numExp.Num(), n, side, &out, &in);
         moved = moved || fp.numExp.Num() >= n;
       } else {
-        in.Add(DupObj(f), side);
+        in.Add(UniqueTree(DupObj(f)), side);
       }
     }
   }
-  DisposeObj(r);
+  r.reset();
   if (!moved) return root;
   DisposeObj(root);
-  ObjHandle inside = in.Build();
+  UniqueTree inside = in.Build();
   ExactNum one;
-  if (!(NumFromNode(inside, &one) && one.IsOne())) out.Add(RootOf(inside, n), 1);
-  else DisposeObj(inside);
-  return out.Build();
+  if (!(NumFromNode(inside.get(), &one) && one.IsOne())) out.Add(UniqueTree(RootOf(inside.release(), n)), 1);
+  return out.Build().release();
 }
 
 ObjHandle ReduceAll(ObjHandle e, int* roots) {

@@ -24,9 +24,6 @@ namespace {
 class Solutions {
  public:
   explicit Solutions(ObjHandle var) : var_(var) {}
-  ~Solutions() {
-    for (ObjHandle s : list_) DisposeObj(s);
-  }
   Solutions(const Solutions&) = delete;
   Solutions& operator=(const Solutions&) = delete;
 
@@ -34,80 +31,63 @@ class Solutions {
   int Refusal() const { return refusal_; }
 
   // The factors of the factored difference (consumed), a power counting once.
-  void FromFactors(ObjHandle e, bool below) {
+  void FromFactors(UniqueTree e, bool below) {
     ExactNum v;
-    switch (TypeOf(e)) {
+    switch (TypeOf(e.get())) {
       case kObjNegate:
       case kObjParens:
-        return FromFactors(Unwrap(e, 0), below);
+        return FromFactors(Operand(e, 0), below);
       case kObjProduct:
-        for (int i = 0; i < ChildCount(e); ++i) FromFactors(TakeChild(e, i), below);
-        DisposeObj(e);
+        for (int i = 0; i < ChildCount(e.get()); ++i) FromFactors(Operand(e, i), below);
         return;
       case kObjQuotient: {
-        ObjHandle bottom = TakeChild(e, 1);
-        FromFactors(Unwrap(e, 0), below);
-        return FromFactors(bottom, true);
+        UniqueTree bottom = Operand(e, 1);
+        FromFactors(Operand(e, 0), below);
+        return FromFactors(std::move(bottom), true);
       }
       case kObjPower:
-        if (NumFromNode(GetChild(e, 1), &v) && v.IsInteger() && v.Sign() > 0) return FromFactors(Unwrap(e, 0), below);
+        if (NumFromNode(GetChild(e.get(), 1), &v) && v.IsInteger() && v.Sign() > 0)
+          return FromFactors(Operand(e, 0), below);
         break;
       default:
         break;
     }
-    Add(e, below);
+    Add(std::move(e), below);
   }
 
-  std::vector<ObjHandle> Take() {
-    std::vector<ObjHandle> out;
-    out.swap(list_);
-    return out;
-  }
+  std::vector<ObjHandle> Take() { return ReleaseAll(list_); }
 
  private:
-  static ObjHandle Unwrap(ObjHandle node, int i) {
-    ObjHandle child = TakeChild(node, i);
-    DisposeObj(node);
-    return child;
-  }
+  static UniqueTree Operand(const UniqueTree& node, int i) { return UniqueTree(TakeChild(node.get(), i)); }
 
-  void Add(ObjHandle factor, bool below) {
+  void Add(UniqueTree factor, bool below) {
     ExactNum v;
-    bool number = NumFromNode(factor, &v);
-    bool free = IndepOf(factor, var_);
+    bool number = NumFromNode(factor.get(), &v);
+    bool free = IndepOf(factor.get(), var_);
     if (below && !free) {
       // A root of the numerator could be a pole: not solved here.
-      DisposeObj(factor);
       Refuse(kMsgCannotSolveByFactoring);
       return;
     }
-    if (below || (number && !v.IsZero())) {
-      DisposeObj(factor);
-      return;
-    }
+    if (below || (number && !v.IsZero())) return;
     if (free) {
-      Keep(MakeEquation(factor, MakeZero()));
+      Keep(UniqueTree(MakeEquation(factor.release(), MakeZero())));
       return;
     }
-    std::vector<ObjHandle> roots;
-    if (refusal_) {
-      DisposeObj(factor);
-      return;
-    }
-    int message = RunGuarded([&] { roots = Isolate(MakeEquation(factor, MakeZero()), var_); });
+    if (refusal_) return;
+    std::vector<UniqueTree> roots;
+    int message = RunGuarded([&] {
+      for (ObjHandle r : Isolate(MakeEquation(factor.release(), MakeZero()), var_)) roots.emplace_back(r);
+    });
     if (message) Refuse(message == kMsgUserCancelled ? message : kMsgCannotSolveByFactoring);
-    for (ObjHandle r : roots) Keep(r);
+    for (UniqueTree& r : roots) Keep(std::move(r));
   }
 
-  void Keep(ObjHandle s) {
-    if (AutoSimplifyFlag()) s = SimpExpr(s, true);
-    for (ObjHandle known : list_) {
-      if (IsEqual(known, s)) {
-        DisposeObj(s);
-        return;
-      }
-    }
-    list_.push_back(s);
+  void Keep(UniqueTree s) {
+    if (AutoSimplifyFlag()) s = SimpExpr(std::move(s));
+    for (const UniqueTree& known : list_)
+      if (IsEqual(known.get(), s.get())) return;
+    list_.push_back(std::move(s));
   }
 
   void Refuse(int message) {
@@ -116,7 +96,7 @@ class Solutions {
 
   ObjHandle var_;
   int refusal_ = 0;
-  std::vector<ObjHandle> list_;
+  std::vector<UniqueTree> list_;
 };
 
 }  // namespace
@@ -129,11 +109,11 @@ std::vector<ObjHandle> SolveByFactoring(ObjHandle equation, ObjHandle variable) 
   UniqueTree difference;
   {
     SwitchScope on(AutoSimplifyFlag(), 1);
-    difference.reset(SimpExpr(MakeDifference(DupObj(GetChild(equation, 0)), DupObj(GetChild(equation, 1))), true));
+    difference = SimpExpr(UniqueTree(MakeDifference(DupObj(GetChild(equation, 0)), DupObj(GetChild(equation, 1)))));
   }
   if (IsZero(difference.get()) || IndepOf(difference.get(), var)) RaiseError(kMsgCannotSolveByFactoring);
   Solutions solutions(var);
-  solutions.FromFactors(FactorExpr(difference.release(), FactorMode{}), false);
+  solutions.FromFactors(FactorExpr(std::move(difference), FactorMode{}), false);
   RaiseIfError(solutions.Refusal());
   std::vector<ObjHandle> out = solutions.Take();
   if (out.empty()) RaiseError(kMsgCannotSolveByFactoring);

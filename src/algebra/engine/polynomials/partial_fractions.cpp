@@ -15,6 +15,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -106,7 +107,7 @@ bool Numerators(const QPoly& r, const QFactorization& f, std::vector<Piece>* pie
 
 ObjHandle Simplified(ObjHandle e) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  return SimpExpr(e, true);
+  return SimpExpr(UniqueTree(e)).release();
 }
 
 ObjHandle PieceTree(const Piece& p, ObjHandle x) {

@@ -76,133 +76,121 @@ ObjHandle BodyAt(ObjHandle body, ObjHandle t, ObjHandle bound) {
 
 }  // namespace
 
-ObjHandle DerivSum(ObjHandle e, const DerivCtx& ctx) {
-  ObjHandle sum = MakeZero();
-  for (int i = 0; i < ChildCount(e); ++i) sum = DSum(sum, Deriv(GetChild(e, i), ctx));
+UniqueTree DerivSum(ObjHandle e, const DerivCtx& ctx) {
+  UniqueTree sum(MakeZero());
+  for (int i = 0; i < ChildCount(e); ++i) sum = DSum(std::move(sum), Deriv(GetChild(e, i), ctx));
   return sum;
 }
 
-ObjHandle DerivNegate(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivNegate(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 1) return UnDeriv(e, ctx);
-  return MakeNegate(Deriv(GetChild(e, 0), ctx));
+  return UniqueTree(MakeNegate(Deriv(GetChild(e, 0), ctx).release()));
 }
 
-ObjHandle DerivParens(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivParens(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 1) return UnDeriv(e, ctx);
   return Deriv(GetChild(e, 0), ctx);
 }
 
 // The product rule; each term keeps the factors in their order, so that matrices stay right.
-ObjHandle DerivProduct(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivProduct(ObjHandle e, const DerivCtx& ctx) {
   int n = ChildCount(e);
   for (int i = 0; i < n; ++i)
     if (IsOperatorFactor(GetChild(e, i))) return UnDeriv(e, ctx);
-  ObjHandle sum = MakeZero();
+  UniqueTree sum(MakeZero());
   for (int i = 0; i < n; ++i) {
-    ObjHandle d = Deriv(GetChild(e, i), ctx);
-    if (IsZero(d)) {
-      DisposeObj(d);
-      continue;
-    }
-    ObjHandle term = DupObj(e);
-    SetChild(term, i, d);
-    sum = DSum(sum, term);
+    UniqueTree d = Deriv(GetChild(e, i), ctx);
+    if (IsZero(d.get())) continue;
+    UniqueTree term(DupObj(e));
+    SetChild(term.get(), i, d.release());
+    sum = DSum(std::move(sum), std::move(term));
   }
   return sum;
 }
 
-ObjHandle DerivQuotient(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivQuotient(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 2) return UnDeriv(e, ctx);
   ObjHandle u = GetChild(e, 0), v = GetChild(e, 1);
-  ObjHandle du = Deriv(u, ctx);
-  ObjHandle dv = Deriv(v, ctx);
-  if (IsZero(dv)) {
-    DisposeObj(dv);
-    return MakeQuotient(du, DupObj(v));
-  }
-  ObjHandle top = DSum(DProduct(du, DupObj(v)), MakeNegate(DProduct(DupObj(u), dv)));
-  return MakeQuotient(top, MakePower(DupObj(v), MakeTwo()));
+  UniqueTree du = Deriv(u, ctx);
+  UniqueTree dv = Deriv(v, ctx);
+  if (IsZero(dv.get())) return UniqueTree(MakeQuotient(du.release(), DupObj(v)));
+  UniqueTree top = DSum(DProduct(std::move(du), UniqueTree(DupObj(v))),
+                        UniqueTree(MakeNegate(DProduct(UniqueTree(DupObj(u)), std::move(dv)).release())));
+  return UniqueTree(MakeQuotient(top.release(), MakePower(DupObj(v), MakeTwo())));
 }
 
 // u^w: the power rule for a constant exponent, the exponential rule for a constant base,
 // and u^w (w' ln u + w u'/u) otherwise. Matrix powers do not commute with their
 // derivative and stay unevaluated.
-ObjHandle DerivPower(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivPower(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 2 || GetClass(GetChild(e, 0)) == kClassMatrix) return UnDeriv(e, ctx);
   ObjHandle u = GetChild(e, 0), w = GetChild(e, 1);
   if (IsConstant(w, ctx)) {
-    ObjHandle lowered = MakePower(DupObj(u), MakeSum(DupObj(w), MakeMinusOne()));
-    return DProduct(MakeProduct(DupObj(w), lowered), Deriv(u, ctx));
+    UniqueTree factor(MakeProduct(DupObj(w), MakePower(DupObj(u), MakeSum(DupObj(w), MakeMinusOne()))));
+    return DProduct(std::move(factor), Deriv(u, ctx));
   }
   bool baseE = RefBuiltinCode(u) == kBuiltinE;
-  ObjHandle ln = baseE ? MakeOne() : LnOf(u);
+  UniqueTree ln(baseE ? MakeOne() : LnOf(u));
   if (!ln) return UnDeriv(e, ctx);
-  ObjHandle inner = DProduct(Deriv(w, ctx), ln);
+  UniqueTree inner = DProduct(Deriv(w, ctx), std::move(ln));
   if (!IsConstant(u, ctx))
-    inner = DSum(inner, DProduct(MakeQuotient(DupObj(w), DupObj(u)), Deriv(u, ctx)));
-  return DProduct(DupObj(e), inner);
+    inner = DSum(std::move(inner), DProduct(UniqueTree(MakeQuotient(DupObj(w), DupObj(u))), Deriv(u, ctx)));
+  return DProduct(UniqueTree(DupObj(e)), std::move(inner));
 }
 
-ObjHandle DerivSqrt(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivSqrt(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 1) return UnDeriv(e, ctx);
-  ObjHandle du = Deriv(GetChild(e, 0), ctx);
-  return MakeQuotient(du, MakeProduct(MakeTwo(), DupObj(e)));
+  UniqueTree du = Deriv(GetChild(e, 0), ctx);
+  return UniqueTree(MakeQuotient(du.release(), MakeProduct(MakeTwo(), DupObj(e))));
 }
 
 // root(u, k) = u^(1/k): u' / (k root(u, k)^(k - 1)), which holds for odd k below zero too.
-ObjHandle DerivRoot(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivRoot(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 2 || !IsConstant(GetChild(e, 1), ctx)) return UnDeriv(e, ctx);
   ObjHandle k = GetChild(e, 1);
-  ObjHandle du = Deriv(GetChild(e, 0), ctx);
+  UniqueTree du = Deriv(GetChild(e, 0), ctx);
   ObjHandle power = MakePower(DupObj(e), MakeSum(DupObj(k), MakeMinusOne()));
-  return MakeQuotient(du, MakeProduct(DupObj(k), power));
+  return UniqueTree(MakeQuotient(du.release(), MakeProduct(DupObj(k), power)));
 }
 
 // |u|' = u u' / |u|: undefined where u = 0, as it should be.
-ObjHandle DerivAbs(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivAbs(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 1) return UnDeriv(e, ctx);
   ObjHandle u = GetChild(e, 0);
-  return MakeQuotient(DProduct(DupObj(u), Deriv(u, ctx)), DupObj(e));
+  UniqueTree top = DProduct(UniqueTree(DupObj(u)), Deriv(u, ctx));
+  return UniqueTree(MakeQuotient(top.release(), DupObj(e)));
 }
 
-ObjHandle DerivElementwise(ObjHandle e, const DerivCtx& ctx) {
-  ObjHandle result = DupObj(e);
+UniqueTree DerivElementwise(ObjHandle e, const DerivCtx& ctx) {
+  UniqueTree result(DupObj(e));
   for (int i = FirstChildIndex(e); i < ChildCount(e); ++i)
-    if (IsOperandSlot(e, i)) SetChild(result, i, Deriv(GetChild(e, i), ctx));
+    if (IsOperandSlot(e, i)) SetChild(result.get(), i, Deriv(GetChild(e, i), ctx).release());
   return result;
 }
 
 // An identity in the variable stays one when both sides are differentiated; an inequality
 // does not, so only equations go side by side.
-ObjHandle DerivEquation(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivEquation(ObjHandle e, const DerivCtx& ctx) {
   if (ChildCount(e) != 2) return UnDeriv(e, ctx);
-  return MakeEquation(Deriv(GetChild(e, 0), ctx), Deriv(GetChild(e, 1), ctx));
+  UniqueTree left = Deriv(GetChild(e, 0), ctx);
+  UniqueTree right = Deriv(GetChild(e, 1), ctx);
+  return UniqueTree(MakeEquation(left.release(), right.release()));
 }
 
 // d/dx of the indefinite integral in x is its integrand; a definite integral whose integrand
 // depends on x only through the variable of integration t gives f(b) b' - f(a) a'.
-ObjHandle DerivIntegral(ObjHandle e, const DerivCtx& ctx) {
+UniqueTree DerivIntegral(ObjHandle e, const DerivCtx& ctx) {
   int n = ChildCount(e);
-  ObjHandle body, t;
-  if ((n != 1 && n != 3) || !SplitIntegrand(GetChild(e, 0), &body, &t)) return UnDeriv(e, ctx);
-  if (n == 1) {
-    if (IsEqual(t, ctx.var)) return body;
-    DisposeObj(body);
-    return UnDeriv(e, ctx);
-  }
-  if (!ConstantButFor(body, t, ctx)) {
-    DisposeObj(body);
-    return UnDeriv(e, ctx);
-  }
+  ObjHandle split, t;
+  if ((n != 1 && n != 3) || !SplitIntegrand(GetChild(e, 0), &split, &t)) return UnDeriv(e, ctx);
+  UniqueTree body(split);
+  if (n == 1) return IsEqual(t, ctx.var) ? std::move(body) : UnDeriv(e, ctx);
+  if (!ConstantButFor(body.get(), t, ctx)) return UnDeriv(e, ctx);
   ObjHandle lower = GetChild(e, 1), upper = GetChild(e, 2);
-  ObjHandle up = DProduct(BodyAt(body, t, upper), Deriv(upper, ctx));
-  ObjHandle down = DProduct(BodyAt(body, t, lower), Deriv(lower, ctx));
-  DisposeObj(body);
-  if (IsZero(down)) {
-    DisposeObj(down);
-    return up;
-  }
-  return DSum(up, MakeNegate(down));
+  UniqueTree up = DProduct(UniqueTree(BodyAt(body.get(), t, upper)), Deriv(upper, ctx));
+  UniqueTree down = DProduct(UniqueTree(BodyAt(body.get(), t, lower)), Deriv(lower, ctx));
+  if (IsZero(down.get())) return up;
+  return DSum(std::move(up), UniqueTree(MakeNegate(down.release())));
 }
 
 }  // namespace calvora

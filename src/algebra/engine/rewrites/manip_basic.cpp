@@ -46,7 +46,7 @@ ObjHandle CollectSum(ObjHandle e) {
   for (int k = static_cast<int>(c.size()) - 1; k >= 0; --k) {
     if (IsZero(c[k])) continue;
     ObjHandle power = k == 0 ? MakeOne() : k == 1 ? DupObj(var) : MakePower(DupObj(var), MakeInteger(k));
-    terms.emplace_back(SimpNode(MakeProduct(DupObj(c[k]), power)));
+    terms.emplace_back(SimpNode(UniqueTree(MakeProduct(DupObj(c[k]), power))));
   }
   DisposeCoeffs(&c);
   DisposeObj(e);
@@ -55,9 +55,9 @@ ObjHandle CollectSum(ObjHandle e) {
 
 }  // namespace
 
-ObjHandle SimplifyManip(ObjHandle part) { return SimpExpr(part, true); }
+ObjHandle SimplifyManip(ObjHandle part) { return SimpExpr(UniqueTree(part)).release(); }
 
-ObjHandle ExpandManip(ObjHandle part) { return ExpandExpr(part, true); }
+ObjHandle ExpandManip(ObjHandle part) { return ExpandExpr(UniqueTree(part)).release(); }
 
 ObjHandle CollectManip(ObjHandle part) {
   if (IsRelation(part)) {

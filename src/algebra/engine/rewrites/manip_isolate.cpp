@@ -32,15 +32,12 @@ struct Branch {
 
 class Solver {
  public:
-  Solver(ObjHandle relation, ObjHandle variable) : relation_(relation), var_(DupObj(variable)) {}
+  Solver(ObjHandle relation, ObjHandle variable) : owned_(relation), ownedVar_(DupObj(variable)) {}
   ~Solver() {
-    DisposeObj(relation_);
-    DisposeObj(var_);
     for (Branch& b : branches_) {
       DisposeObj(b.varSide);
       DisposeObj(b.other);
     }
-    for (ObjHandle s : solutions_) DisposeObj(s);
   }
 
   std::vector<ObjHandle> Solve(ObjHandle selected) {
@@ -51,9 +48,7 @@ class Solver {
     // where it occurs more often is factored.
     if (!SolveAsPolynomial(side) && (Occurrences(relation_) == 1 || !SolveByRationalFactors(side)))
       SolveByUndoing(side);
-    std::vector<ObjHandle> out;
-    out.swap(solutions_);
-    return out;
+    return ReleaseAll(solutions_);
   }
 
  private:
@@ -72,7 +67,7 @@ class Solver {
     ObjHandle v = DupObj(var_);
     ObjHandle s = side == 0 ? MakeBinary(type, v, value)
                             : MakeBinary(MirroredRelation(type), value, v);
-    solutions_.push_back(s);
+    solutions_.emplace_back(s);
   }
 
   // Through the coefficients of both sides as polynomials of degree at most 2.
@@ -89,7 +84,7 @@ class Solver {
     for (int k = 0; k < 3; ++k) {
       ObjHandle a = k < static_cast<int>(l.size()) ? DupObj(l[k]) : MakeZero();
       ObjHandle b = k < static_cast<int>(r.size()) ? DupObj(r[k]) : MakeZero();
-      owned[k].reset(SimpExpr(MakeDifference(a, b), true));
+      owned[k] = SimpExpr(UniqueTree(MakeDifference(a, b)));
     }
     DisposeCoeffs(&l);
     DisposeCoeffs(&r);
@@ -137,9 +132,8 @@ class Solver {
   bool SolveQuadratic(ObjHandle p[3], int side) {
     if (TypeOf(relation_) != kObjEqual) Refuse();
     // var = (-p1 -+ sqrt(p1^2 - 4 p2 p0)) / (2 p2)
-    ObjHandle disc = SimpExpr(MakeDifference(MakePower(DupObj(p[1]), MakeTwo()),
-                                             MakeProduct3(MakeInteger(4), DupObj(p[2]), DupObj(p[0]))),
-                              true);
+    ObjHandle disc = SimpExpr(UniqueTree(MakeDifference(MakePower(DupObj(p[1]), MakeTwo()),
+                                             MakeProduct3(MakeInteger(4), DupObj(p[2]), DupObj(p[0]))))).release();
     bool doubleRoot = IsZero(disc);
     for (int s = doubleRoot ? 1 : 0; s < 2; ++s) {
       ObjHandle top = NegatedTerm(DupObj(p[1]));
@@ -321,10 +315,11 @@ class Solver {
     return child;
   }
 
-  ObjHandle relation_;
-  ObjHandle var_;
+  UniqueTree owned_, ownedVar_;  // the relation and the variable
+  const ObjHandle relation_ = owned_.get();
+  const ObjHandle var_ = ownedVar_.get();
   std::vector<Branch> branches_;
-  std::vector<ObjHandle> solutions_;
+  std::vector<UniqueTree> solutions_;
 };
 
 }  // namespace

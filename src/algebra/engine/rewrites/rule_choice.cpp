@@ -71,7 +71,7 @@ int ChooseRuleResult(ObjHandle part) {
   return -1;
 }
 
-ObjHandle LookupTrans(ObjHandle part) {
+UniqueTree LookupTrans(UniqueTree part) {
   CheckUserAbort();
   ClearChoices();
   RuleChoiceList& list = RuleChoices();
@@ -79,7 +79,7 @@ ObjHandle LookupTrans(ObjHandle part) {
   std::vector<UniqueTree> candidates;
   bool theory = ForEachRule(kRuleTransform, [&](ObjHandle rule) {
     if (list.count >= kMaxRuleChoices) return false;
-    if (MatchPattern(part, GetChild(rule, 0))) {
+    if (MatchPattern(part.get(), GetChild(rule, 0))) {
       candidates.emplace_back(InstantiateMatch(GetChild(rule, 1)));
       list.candidates[list.count] = candidates.back().get();
       list.rules[list.count] = rule;
@@ -95,17 +95,16 @@ ObjHandle LookupTrans(ObjHandle part) {
   int chosen = 0;
   if (list.count > 1) {
     try {
-      chosen = ChooseRuleResult(part);
+      chosen = ChooseRuleResult(part.get());
     } catch (...) {
       ClearChoices();  // the candidates it lent are freed with their owners
       throw;
     }
   }
-  ObjHandle result = part;
+  UniqueTree result = std::move(part);
   if (chosen >= 0) {
     RememberConting(list.rules[chosen]);
-    result = candidates[static_cast<std::size_t>(chosen)].release();
-    DisposeObj(part);
+    result = std::move(candidates[static_cast<std::size_t>(chosen)]);
   } else {
     RememberConting(kNoObj);
   }
@@ -113,7 +112,7 @@ ObjHandle LookupTrans(ObjHandle part) {
   return result;
 }
 
-ObjHandle TransformManip(ObjHandle part) { return SimpOne(LookupTrans(part)); }
+ObjHandle TransformManip(ObjHandle part) { return SimpOne(LookupTrans(UniqueTree(part))).release(); }
 
 int ChooseOneOfTwo(ObjHandle first, ObjHandle second, const char* nameText) {
   ClearChoices();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -32,7 +33,7 @@ bool SetRuleChoicesAsked(bool asked);
 // match its candidate; several the candidate chosen in the dialog, or the part when the
 // choice is cancelled. The chosen rule is remembered for the step (RememberConting). The
 // part is consumed (returned when nothing replaces it). At most 20 candidates are collected.
-ObjHandle LookupTrans(ObjHandle part);
+UniqueTree LookupTrans(UniqueTree part);
 // LookupTrans and then one pass of the simplifier: the callback of the Transform command.
 ObjHandle TransformManip(ObjHandle part);
 

@@ -8,6 +8,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -136,13 +137,12 @@ bool PolyCoeffs(ObjHandle expression, ObjHandle variable, int maxDegree,
   coeffs->clear();
   Poly p;
   if (!Coeffs(expression, variable, maxDegree, &p)) return false;
-  for (ObjHandle& c : p) c = c ? SimpExpr(c, true) : MakeZero();
-  while (p.size() > 1 && IsZero(p.back())) {
-    DisposeObj(p.back());
-    p.pop_back();
-  }
-  if (p.empty()) p.push_back(MakeZero());
-  *coeffs = p;
+  std::vector<UniqueTree> owned;
+  for (ObjHandle c : p) owned.emplace_back(c);  // owned before any is simplified
+  for (UniqueTree& c : owned) c = c ? SimpExpr(std::move(c)) : UniqueTree(MakeZero());
+  while (owned.size() > 1 && IsZero(owned.back().get())) owned.pop_back();
+  if (owned.empty()) owned.emplace_back(MakeZero());
+  *coeffs = ReleaseAll(owned);
   return true;
 }
 

@@ -21,7 +21,7 @@
 namespace calvora {
 namespace {
 
-ObjHandle ExpandNode(ObjHandle node);
+UniqueTree ExpandNode(UniqueTree node);
 
 // The terms of an expression seen as a sum (borrowed).
 std::vector<ObjHandle> TermsOf(ObjHandle e) {
@@ -35,26 +35,32 @@ std::vector<ObjHandle> TermsOf(ObjHandle e) {
 }
 
 // a * b with both distributed over their terms (a and b stay the caller's).
-ObjHandle MultiplyOut(ObjHandle a, ObjHandle b) {
+UniqueTree MultiplyOut(ObjHandle a, ObjHandle b) {
   std::vector<UniqueTree> products;
   for (ObjHandle x : TermsOf(a)) {
     for (ObjHandle y : TermsOf(b)) {
       CheckUserAbort();
-      products.emplace_back(SimpNode(Mark(MakeProduct(DupObj(x), DupObj(y)))));
+      products.push_back(SimpNode(UniqueTree(Mark(MakeProduct(DupObj(x), DupObj(y))))));
     }
   }
-  return NaryOf(kObjSum, ReleaseAll(products));
+  return UniqueTree(NaryOf(kObjSum, ReleaseAll(products)));
 }
 
-ObjHandle ExpandProduct(ObjHandle node) {
-  ObjHandle acc = Mark(MakeOne());
-  for (int i = 0; i < ChildCount(node); ++i) {
-    ObjHandle next = MultiplyOut(acc, GetChild(node, i));
-    DisposeObj(acc);
-    acc = next;
+// The product of the factors (the caller's) multiplied out one after the other, each
+// partial product simplified when `simplifyEach` is set.
+UniqueTree DistributeAll(const std::vector<ObjHandle>& factors, bool simplifyEach) {
+  UniqueTree acc(Mark(MakeOne()));
+  for (ObjHandle factor : factors) {
+    UniqueTree next = MultiplyOut(acc.get(), factor);
+    acc = simplifyEach ? SimpNode(std::move(next)) : std::move(next);
   }
-  DisposeObj(node);
   return acc;
+}
+
+UniqueTree ExpandProduct(UniqueTree node) {
+  std::vector<ObjHandle> factors;
+  for (int i = 0; i < ChildCount(node.get()); ++i) factors.push_back(GetChild(node.get(), i));
+  return DistributeAll(factors, false);
 }
 
 // The number of distinct products in (t1 + ... + tk)^n: C(n + k - 1, k - 1).
@@ -64,26 +70,19 @@ double ExpandedTermCount(int k, int n) {
   return count;
 }
 
-ObjHandle ExpandPower(ObjHandle node) {
-  ObjHandle base = GetChild(node, 0);
+UniqueTree ExpandPower(UniqueTree node) {
+  ObjHandle base = GetChild(node.get(), 0);
   ExactNum k;
-  if (TypeOf(base) != kObjSum || !NumFromNode(GetChild(node, 1), &k) || !k.IsInteger() ||
+  if (TypeOf(base) != kObjSum || !NumFromNode(GetChild(node.get(), 1), &k) || !k.IsInteger() ||
       k.Sign() <= 0 || k.Num() > 64)
     return node;
   int n = k.Num().convert_to<int>();
   if (ExpandedTermCount(ChildCount(base), n) > kMaxExpansionTerms) return node;
   // A large expansion goes ahead only when the user says so.
   if (IsBigPowerExpansion(base, n) &&
-      ConfirmBigExpansion(node, PowerExpansionRemembered(), false) != kBigExpansionYes)
+      ConfirmBigExpansion(node.get(), PowerExpansionRemembered(), false) != kBigExpansionYes)
     return node;
-  ObjHandle acc = Mark(MakeOne());
-  for (int i = 0; i < n; ++i) {
-    ObjHandle next = SimpNode(MultiplyOut(acc, base));
-    DisposeObj(acc);
-    acc = next;
-  }
-  DisposeObj(node);
-  return acc;
+  return DistributeAll(std::vector<ObjHandle>(static_cast<std::size_t>(n), base), true);
 }
 
 bool IsPolynomialShape(ObjHandle node) {
@@ -103,14 +102,15 @@ bool IsPolynomialShape(ObjHandle node) {
 
 // Expands what lies below the polynomial structure of the node: the operands of its
 // generators (function arguments, radicands, symbolic powers) and its denominators.
-ObjHandle ExpandBelowPolynomial(ObjHandle node) {
-  if (!IsPolynomialShape(node)) return ExpandNode(node);
-  int first = 0, last = ChildCount(node);
-  if (TypeOf(node) == kObjPower) last = 1;  // the exponent is a number
+UniqueTree ExpandBelowPolynomial(UniqueTree node) {
+  if (!IsPolynomialShape(node.get())) return ExpandNode(std::move(node));
+  int first = 0, last = ChildCount(node.get());
+  if (TypeOf(node.get()) == kObjPower) last = 1;  // the exponent is a number
   for (int i = first; i < last; ++i) {
-    ObjHandle child = TakeChild(node, i);
-    bool denominator = TypeOf(node) == kObjQuotient && i == 1;
-    SetChild(node, i, denominator ? ExpandNode(child) : ExpandBelowPolynomial(child));
+    UniqueTree child(TakeChild(node.get(), i));
+    bool denominator = TypeOf(node.get()) == kObjQuotient && i == 1;
+    UniqueTree expanded = denominator ? ExpandNode(std::move(child)) : ExpandBelowPolynomial(std::move(child));
+    SetChild(node.get(), i, expanded.release());
   }
   return node;
 }
@@ -125,40 +125,40 @@ bool MayExpandPower(ObjHandle power, std::uint64_t exponent) {
 // back once; none when it has a factor that does not commute (a matrix).
 // A polynomial in plain variables comes back in canonical form (*canonical set): no pass of
 // the simplifier is needed over it.
-ObjHandle ExpandAsPolynomial(ObjHandle node, bool* canonical = nullptr) {
+UniqueTree ExpandAsPolynomial(ObjHandle node, bool* canonical = nullptr) {
   PolyReader reader(MayExpandPower);
-  if (!reader.Collect(node)) return kNoObj;
+  if (!reader.Collect(node)) return UniqueTree();
   RationalPoly p = reader.ToPoly(node);
   if (ObjHandle tree = CanonicalPolynomialTree(reader, p)) {
     if (canonical) *canonical = true;
-    return tree;
+    return UniqueTree(tree);
   }
-  return reader.ToTree(p);
+  return UniqueTree(reader.ToTree(p));
 }
 
-ObjHandle ExpandNode(ObjHandle node) {
-  if (IsLeaf(node)) return node;
-  if (IsPolynomialShape(node)) {
-    node = ExpandBelowPolynomial(node);
-    UniqueTree owned(node);
-    if (ObjHandle result = ExpandAsPolynomial(node)) return result;
-    node = owned.release();
+UniqueTree ExpandNode(UniqueTree node) {
+  if (IsLeaf(node.get())) return node;
+  if (IsPolynomialShape(node.get())) {
+    node = ExpandBelowPolynomial(std::move(node));
+    if (UniqueTree result = ExpandAsPolynomial(node.get())) return result;
   }
-  for (int i = FirstChildIndex(node); i < ChildCount(node); ++i)
-    if (IsOperandSlot(node, i)) SetChild(node, i, ExpandNode(TakeChild(node, i)));
-  node = SimpNode(node);
-  switch (TypeOf(node)) {
-    case kObjProduct: return ExpandProduct(node);
-    case kObjPower: return ExpandPower(node);
+  for (int i = FirstChildIndex(node.get()); i < ChildCount(node.get()); ++i) {
+    if (!IsOperandSlot(node.get(), i)) continue;
+    UniqueTree child(TakeChild(node.get(), i));
+    SetChild(node.get(), i, ExpandNode(std::move(child)).release());
+  }
+  node = SimpNode(std::move(node));
+  switch (TypeOf(node.get())) {
+    case kObjProduct: return ExpandProduct(std::move(node));
+    case kObjPower: return ExpandPower(std::move(node));
     case kObjQuotient: {
       // (a + b) / c = a/c + b/c
-      if (TypeOf(GetChild(node, 0)) != kObjSum) return node;
-      ObjHandle num = GetChild(node, 0);
+      ObjHandle num = GetChild(node.get(), 0);
+      if (TypeOf(num) != kObjSum) return node;
       std::vector<UniqueTree> parts;
       for (ObjHandle t : TermsOf(num))
-        parts.emplace_back(Mark(MakeQuotient(DupObj(t), DupObj(GetChild(node, 1)))));
-      DisposeObj(node);
-      return NaryOf(kObjSum, ReleaseAll(parts));
+        parts.emplace_back(Mark(MakeQuotient(DupObj(t), DupObj(GetChild(node.get(), 1)))));
+      return UniqueTree(NaryOf(kObjSum, ReleaseAll(parts)));
     }
     default: return node;
   }
@@ -166,18 +166,19 @@ ObjHandle ExpandNode(ObjHandle node) {
 
 }  // namespace
 
-ObjHandle ExpandExpr(ObjHandle expression, bool consumed) {
-  if (!expression) return expression;
-  ObjHandle e = consumed ? expression : DupObj(expression);
-  if (IsPolynomialShape(e)) {
-    e = ExpandBelowPolynomial(e);
-    UniqueTree owned(e);
+UniqueTree ExpandExpr(UniqueTree e) {
+  if (!e) return e;
+  if (IsPolynomialShape(e.get())) {
+    e = ExpandBelowPolynomial(std::move(e));
     bool canonical = false;
-    if (ObjHandle result = ExpandAsPolynomial(e, &canonical))
-      return canonical ? result : SimpExpr(result, true);
-    e = owned.release();
+    if (UniqueTree result = ExpandAsPolynomial(e.get(), &canonical))
+      return canonical ? std::move(result) : SimpExpr(std::move(result));
   }
-  return SimpExpr(ExpandNode(e), true);
+  return SimpExpr(ExpandNode(std::move(e)));
+}
+
+UniqueTree ExpandCopy(ObjHandle expression) {
+  return expression ? ExpandExpr(UniqueTree(DupObj(expression))) : UniqueTree();
 }
 
 }  // namespace calvora

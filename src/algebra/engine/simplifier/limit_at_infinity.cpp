@@ -95,7 +95,7 @@ Tends OfSum(ObjHandle e, ObjHandle x, int direction, int depth) {
   ObjHandle numerator = MakeDifference(MakePower(DupObj(a), MakeTwo()), MakePower(DupObj(b), MakeTwo()));
   ObjHandle denominator = MakeDifference(DupObj(a), DupObj(b));
   // Not simplified as a whole: the simplifier would take the root out of the denominator.
-  UniqueTree rewritten(MakeQuotient(ExpandExpr(numerator, true), denominator));
+  UniqueTree rewritten(MakeQuotient(ExpandExpr(UniqueTree(numerator)).release(), denominator));
   return Of(rewritten.get(), x, direction, depth + 1);
 }
 
@@ -115,7 +115,7 @@ Tends OfProduct(ObjHandle e, ObjHandle x, int direction, int depth) {
   }
   ObjHandle product = NaryOf(kObjProduct, ReleaseAll(values));
   if (!infinite) return Finite(product);
-  int s = ValueSign(UniqueTree(SimpExpr(product, true)).get());
+  int s = ValueSign(SimpExpr(UniqueTree(product)).get());
   if (s == 0 || s == 2) return {};  // 0 times infinity, or no sign to give it
   return Infinite(sign * s);
 }
@@ -244,7 +244,7 @@ int InfinityDirection(ObjHandle node) {
 ObjHandle LimitAtInfinity(ObjHandle expression, ObjHandle variable, int direction) {
   Tends t = Of(expression, variable, direction, 0);
   if (t.kind != Tends::kFinite) return kNoObj;
-  return SimpExpr(t.value.release(), true);
+  return SimpExpr(UniqueTree(t.value.release())).release();
 }
 
 }  // namespace calvora

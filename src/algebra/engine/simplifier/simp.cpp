@@ -25,7 +25,7 @@ namespace calvora {
 namespace {
 
 // Rules and declarations are patterns and names, not expressions to simplify.
-ObjHandle KeepAsItIs(ObjHandle node) { return node; }
+UniqueTree KeepAsItIs(UniqueTree node) { return node; }
 
 constinit ObjTypeTable<SimpFn> gSimpTable{
     UnSimp,
@@ -68,10 +68,10 @@ class SimplifyRulesScope {
   SimplifyRules own_;
 };
 
-ObjHandle ApplySimplifyRules(ObjHandle node) {
+UniqueTree ApplySimplifyRules(UniqueTree node) {
   ObjHandle replacement;
   auto tryRule = [&](ObjHandle rule) {
-    if (!MatchPattern(node, GetChild(rule, 0))) return true;
+    if (!MatchPattern(node.get(), GetChild(rule, 0))) return true;
     replacement = InstantiateMatch(GetChild(rule, 1));
     return false;
   };
@@ -82,8 +82,7 @@ ObjHandle ApplySimplifyRules(ObjHandle node) {
     ForEachRule(kRuleSimplify, tryRule);
   }
   if (!replacement) return node;
-  DisposeObj(node);
-  return Mark(replacement);
+  return UniqueTree(Mark(replacement));
 }
 
 }  // namespace
@@ -96,37 +95,37 @@ ObjHandle Mark(ObjHandle node) {
 void SimpChildren(ObjHandle node) {
   for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) {
     if (!IsOperandSlot(node, i)) continue;
-    ObjHandle child = TakeChild(node, i);
-    SetChild(node, i, SimpNode(child));
+    UniqueTree child(TakeChild(node, i));
+    SetChild(node, i, SimpNode(std::move(child)).release());
   }
 }
 
-ObjHandle UnSimp(ObjHandle node) {
-  SimpChildren(node);
+UniqueTree UnSimp(UniqueTree node) {
+  SimpChildren(node.get());
   return node;
 }
 
 bool InstallSimpHandler(char type, SimpFn fn) { return gSimpTable.Install(type, fn); }
 
-ObjHandle SimpNode(ObjHandle node) {
-  if (!IsNode(node)) return node;
-  if (IsStackDeep()) {
-    DisposeObj(node);
-    RaiseError(kMsgTooDeep);
-  }
-  ObjHandle result = gSimpTable[TypeOf(node)](node);
-  return ApplySimplifyRules(result);
+UniqueTree SimpNode(UniqueTree node) {
+  if (!IsNode(node.get())) return node;
+  if (IsStackDeep()) RaiseError(kMsgTooDeep);
+  char type = TypeOf(node.get());
+  return ApplySimplifyRules(gSimpTable[type](std::move(node)));
 }
 
-ObjHandle SimpOne(ObjHandle expression) {
+UniqueTree SimpOne(UniqueTree expression) {
   CheckUserAbort();
-  return SimpNode(expression);
+  return SimpNode(std::move(expression));
 }
 
-ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
-  if (!expression) return expression;
+UniqueTree SimpCopy(ObjHandle expression) {
+  return expression ? SimpExpr(UniqueTree(DupObj(expression))) : UniqueTree();
+}
+
+UniqueTree SimpExpr(UniqueTree e) {
+  if (!e) return e;
   SimplifyRulesScope rules;
-  ObjHandle e = consumed ? expression : DupObj(expression);
   int passes = AutoSimplifyFlag() ? kMaxSimplifyPasses : 1;
   std::uint64_t hash = 0;
   bool hashed = false;  // whether `hash` is the hash of e as it stands
@@ -135,8 +134,8 @@ ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
     // shorten it: it then surely changes, so it is not compared.
     bool shortened = false;
     if (pass == 0) {
-      if (ObjHandle merged = MergeLikeMonomials(e)) {
-        e = merged;
+      if (UniqueTree merged = MergeLikeMonomials(e.get())) {
+        e = std::move(merged);
         shortened = true;
       }
     }
@@ -145,11 +144,11 @@ ObjHandle SimpExpr(ObjHandle expression, bool consumed) {
     // no change, which saves a copy of the whole tree and a comparison with it per pass
     // (a collision would only end the passes one early).
     bool compare = pass + 1 < passes && !shortened;
-    std::uint64_t before = compare ? (hashed ? hash : HashTree(e)) : 0;
-    e = SimpOne(e);
+    std::uint64_t before = compare ? (hashed ? hash : HashTree(e.get())) : 0;
+    e = SimpOne(std::move(e));
     hashed = compare;
     if (!compare) continue;
-    hash = HashTree(e);
+    hash = HashTree(e.get());
     if (hash == before) break;
   }
   return e;

@@ -8,6 +8,7 @@
 #pragma once
 #include "core/handle.h"
 #include "core/nodes/obj_types.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -15,24 +16,26 @@ inline constexpr int kMaxSimplifyPasses = 10;
 inline constexpr int kMsgIntegralUnresolved = 722;
 
 // The expression simplified: passes until nothing changes, at most 10 when automatic
-// simplification is on, else one. With consumed the expression is the simplifier's (and
-// must be detached); otherwise it stays the caller's and a copy is simplified.
-ObjHandle SimpExpr(ObjHandle expression, bool consumed);
+// simplification is on, else one. SimpExpr consumes the expression (detached) and frees
+// whatever it holds when an error or Escape cuts it short; SimpCopy simplifies a copy and
+// leaves the expression as it was.
+UniqueTree SimpExpr(UniqueTree expression);
+UniqueTree SimpCopy(ObjHandle expression);
 // One pass of the simplifier over a detached expression, which it consumes.
-ObjHandle SimpOne(ObjHandle expression);
+UniqueTree SimpOne(UniqueTree expression);
 
-// The per-type simplify table: an entry takes a detached node (consumed), simplifies its
-// operands as its type needs and returns the simplified node.
-using SimpFn = ObjHandle (*)(ObjHandle node);
+// The per-type simplify table: an entry takes a detached node (consumed: freed by the entry
+// also when it raises), simplifies its operands as its type needs and returns the result.
+using SimpFn = UniqueTree (*)(UniqueTree node);
 // The default: every operand simplified, the node itself kept.
-ObjHandle UnSimp(ObjHandle node);
+UniqueTree UnSimp(UniqueTree node);
 bool InstallSimpHandler(char type, SimpFn fn);
 
 // One node through the table and then the Simplify rules in force (what entries call on
 // their operands).
-ObjHandle SimpNode(ObjHandle node);
-// Simplifies each operand of the node in place.
+UniqueTree SimpNode(UniqueTree node);
+// Simplifies each operand of the node in place. When it raises, the operand being
+// simplified is gone (freed) and the node, still the caller's, holds the others.
 void SimpChildren(ObjHandle node);
-
 
 }  // namespace calvora

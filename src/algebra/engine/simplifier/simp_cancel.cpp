@@ -7,6 +7,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -45,7 +46,7 @@ ObjHandle CancelCommonFactors(ObjHandle node) {
   if (!p.DivideExactly(g) || !q.DivideExactly(g)) return node;
   ObjHandle result = MakeQuotient(reader.ToTree(p), reader.ToTree(q));
   DisposeObj(node);
-  return SimpNode(result);
+  return SimpNode(UniqueTree(result)).release();
 }
 
 }  // namespace calvora

@@ -10,6 +10,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -28,36 +29,33 @@ ObjHandle DivideByContent(ObjHandle sum, ExactNum* content) {
   ExactNum c = ExactNum::Rational(g, l);
   if (SplitTerm(GetChild(sum, 0)).coef.IsNegative()) c = -c;
   if (c.IsOne()) return kNoObj;
-  ObjHandle scaled = Mark(MakeNary(kObjSum, ChildCount(sum)));
+  UniqueTree scaled(Mark(MakeNary(kObjSum, ChildCount(sum))));
   ExactNum inverse = ExactNum::Integer(1) / c;
   for (int i = 0; i < ChildCount(sum); ++i) {
     ObjHandle term = Mark(MakeProduct(MakeNumNode(inverse), DupObj(GetChild(sum, i))));
-    SetChild(scaled, i, CollectProduct(term));
+    SetChild(scaled.get(), i, CollectProduct(term));
   }
   *content = c;
-  return SimpSum(scaled);
+  return SimpSum(std::move(scaled)).release();
 }
 
 }  // namespace
 
 // Scaling may flatten a term that was a multiple of a sum into the sum, (x + y)/2 - x times
 // 2 giving -x + y, which has a content of its own: divided again until none is left.
-ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content) {
+UniqueTree PrimitiveSum(ObjHandle sum, ExactNum* content) {
   constexpr int kMaxRounds = 4;
-  ObjHandle current = kNoObj;
+  UniqueTree current;
   ExactNum total = ExactNum::Integer(1);
   for (int round = 0; round < kMaxRounds; ++round) {
     ExactNum c;
-    ObjHandle next = DivideByContent(current ? current : sum, &c);
+    ObjHandle next = DivideByContent(current ? current.get() : sum, &c);
     if (!next) break;
-    DisposeObj(current);
-    current = next;
+    current.reset(next);
     total = total * c;
   }
-  if (current && TypeOf(current) != kObjSum) {  // the terms merged into one: no sum is left
-    DisposeObj(current);
-    return kNoObj;
-  }
+  // The terms merged into one: no sum is left.
+  if (current && TypeOf(current.get()) != kObjSum) return UniqueTree();
   if (current) *content = total;
   return current;
 }

@@ -20,10 +20,8 @@ namespace {
 constexpr int kArcSin = 272, kArcCos = 273, kArcTan = 274;
 constexpr int kSinh = 288, kCosh = 289, kTanh = 290;
 
-ObjHandle Replace(ObjHandle node, ObjHandle value) {
-  DisposeObj(node);
-  return SimpNode(Mark(value));
-}
+// The value that replaces a node, simplified.
+UniqueTree Simplified(ObjHandle value) { return SimpNode(UniqueTree(Mark(value))); }
 
 bool IsExactValue(ObjHandle e, int value) {
   ExactNum v;
@@ -136,18 +134,18 @@ bool FoldImaginaryPower(Factor& f, ExactNum* coef) {
   return false;
 }
 
-ObjHandle SimpApply(ObjHandle node) {
-  SimpChildren(node);
-  if (ChildCount(node) != 2) return node;
-  int code = BuiltinCodeOf(GetChild(node, 0));
+UniqueTree SimpApply(UniqueTree node) {
+  SimpChildren(node.get());
+  if (ChildCount(node.get()) != 2) return node;
+  int code = BuiltinCodeOf(GetChild(node.get(), 0));
   if (code == 0) return node;
-  ObjHandle u = GetChild(node, 1);
+  ObjHandle u = GetChild(node.get(), 1);
   if (code == kBuiltinExp) {
     ObjHandle decl = FindBuiltinDecl(TheoryOrRoot(), kBuiltinE);
-    if (decl) return Replace(node, MakePower(MakeVarRef(decl), DupObj(u)));
-    return IsExactValue(u, 0) ? Replace(node, MakeOne()) : node;
+    if (decl) return Simplified(MakePower(MakeVarRef(decl), DupObj(u)));
+    return IsExactValue(u, 0) ? Simplified(MakeOne()) : std::move(node);
   }
-  if (ObjHandle value = ElementaryValue(code, u)) return Replace(node, value);
+  if (ObjHandle value = ElementaryValue(code, u)) return Simplified(value);
   return node;
 }
 

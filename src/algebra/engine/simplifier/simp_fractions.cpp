@@ -16,6 +16,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -85,9 +86,9 @@ ObjHandle CombineFractions(ObjHandle sum) {
   // A constant denominator left after cancelling divides the coefficients.
   if (common.Degree() < 1) {
     QPoly scaled = num.Scaled(ExactNum::Integer(1) / common.Coeff(0));
-    return SimpNode(QPolyToTree(scaled, variable));
+    return SimpNode(UniqueTree(QPolyToTree(scaled, variable))).release();
   }
-  return SimpNode(MakeQuotient(QPolyToTree(num, variable), QPolyToTree(common, variable)));
+  return SimpNode(UniqueTree(MakeQuotient(QPolyToTree(num, variable), QPolyToTree(common, variable)))).release();
 }
 
 }  // namespace calvora

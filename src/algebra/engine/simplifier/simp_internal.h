@@ -4,6 +4,7 @@
 
 #include "algebra/engine/numbers/exact_number.h"
 #include "core/handle.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
@@ -40,7 +41,7 @@ ObjHandle CollectProduct(ObjHandle node);
 
 // The sum divided by its content (new, the caller's), or none when the sum is primitive
 // already or has a coefficient that is not an exact number.
-ObjHandle PrimitiveSum(ObjHandle sum, ExactNum* content);
+UniqueTree PrimitiveSum(ObjHandle sum, ExactNum* content);
 
 // A quotient of polynomials divided through by the greatest common divisor of its two sides
 // (node consumed; anything else comes back as it is).
@@ -54,9 +55,9 @@ ObjHandle SquareRootValue(ObjHandle base);
 bool FoldImaginaryPower(Factor& f, ExactNum* coef);
 
 // A sum whose terms are all monomials c x^i y^j of plain names (or declared constants and
-// variables), with the terms of each monomial added first (new; the sum consumed), or none
+// variables), with the terms of each monomial added first (new; the sum stays the caller's), or none
 // when that does not apply or would not shorten it. Simplifying the new sum gives what simplifying the old one gives.
-ObjHandle MergeLikeMonomials(ObjHandle sum);
+UniqueTree MergeLikeMonomials(ObjHandle sum);
 // Turns that merging off or on while it lives (tests compare the two ways).
 class ScopedLikeMonomialMerge {
  public:
@@ -69,21 +70,21 @@ class ScopedLikeMonomialMerge {
   bool was_;
 };
 
-ObjHandle SimpSum(ObjHandle node);
+UniqueTree SimpSum(UniqueTree node);
 // A sum of fractions in one variable over one denominator (a new simplified tree; the sum
 // stays the caller's), or none where it does not apply.
 ObjHandle CombineFractions(ObjHandle sum);
-ObjHandle SimpProduct(ObjHandle node);
-ObjHandle SimpQuotient(ObjHandle node);
-ObjHandle SimpNegate(ObjHandle node);
-ObjHandle SimpPower(ObjHandle node);
-ObjHandle SimpSqrt(ObjHandle node);
-ObjHandle SimpRoot(ObjHandle node);
-ObjHandle SimpParens(ObjHandle node);
-ObjHandle SimpIntegral(ObjHandle node);
-ObjHandle SimpAbs(ObjHandle node);
-ObjHandle SimpFactorial(ObjHandle node);
-ObjHandle SimpApply(ObjHandle node);
-ObjHandle SimpLimit(ObjHandle node);
+UniqueTree SimpProduct(UniqueTree node);
+UniqueTree SimpQuotient(UniqueTree node);
+UniqueTree SimpNegate(UniqueTree node);
+UniqueTree SimpPower(UniqueTree node);
+UniqueTree SimpSqrt(UniqueTree node);
+UniqueTree SimpRoot(UniqueTree node);
+UniqueTree SimpParens(UniqueTree node);
+UniqueTree SimpIntegral(UniqueTree node);
+UniqueTree SimpAbs(UniqueTree node);
+UniqueTree SimpFactorial(UniqueTree node);
+UniqueTree SimpApply(UniqueTree node);
+UniqueTree SimpLimit(UniqueTree node);
 
 }  // namespace calvora

@@ -98,23 +98,22 @@ bool IsInfinitePoint(ObjHandle point) {
 
 }  // namespace
 
-ObjHandle SimpLimit(ObjHandle node) {
-  SimpChildren(node);
-  if (ChildCount(node) != 3) return node;
+UniqueTree SimpLimit(UniqueTree owned) {
+  SimpChildren(owned.get());
+  ObjHandle node = owned.get();
+  if (ChildCount(node) != 3) return owned;
   ObjHandle var = GetChild(node, 0), point = GetChild(node, 1), body = GetChild(node, 2);
   if (var && body && InfinityDirection(point)) {
     UniqueTree value(LimitAtInfinity(body, var, InfinityDirection(point)));
-    if (!value || Undefined(value.get()) || Contradicts(node, value.get())) return node;
-    DisposeObj(node);
-    return value.release();
+    if (!value || Undefined(value.get()) || Contradicts(node, value.get())) return owned;
+    return value;
   }
   if (!var || !point || !body || IsInfinitePoint(point) || !IndepOf(point, var) ||
       TypeOf(point) == kObjPower || !ContinuousWhereDefined(body))
-    return node;
-  UniqueTree value(SimpExpr(ReplaceAll(DupObj(body), var, point), true));
-  if (Undefined(value.get()) || !Agrees(node, value.get())) return node;
-  DisposeObj(node);
-  return value.release();
+    return owned;
+  UniqueTree value = SimpExpr(UniqueTree(ReplaceAll(DupObj(body), var, point)));
+  if (Undefined(value.get()) || !Agrees(node, value.get())) return owned;
+  return value;
 }
 
 }  // namespace calvora

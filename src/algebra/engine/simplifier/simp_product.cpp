@@ -22,6 +22,7 @@
 #include "core/nodes/obj_class.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 namespace {
@@ -85,7 +86,7 @@ struct Collector {
     }
     ObjHandle a = f.symExp ? f.symExp : MakeNumNode(f.numExp);
     ObjHandle b = symExp ? symExp : MakeNumNode(numExp);
-    ObjHandle sum = SimpNode(Mark(MakeSum(a, b)));
+    ObjHandle sum = SimpNode(UniqueTree(Mark(MakeSum(a, b)))).release();
     ExactNum value;
     if (NumFromNode(sum, &value)) {
       f.numExp = value;
@@ -154,17 +155,13 @@ struct Collector {
   bool AddPrimitive(const FactorParts& parts, int sign) {
     if (TypeOf(parts.base) != kObjSum || parts.symExp || !parts.numExp.IsInteger()) return false;
     ExactNum content, power;
-    ObjHandle primitive = PrimitiveSum(parts.base, &content);
+    UniqueTree primitive = PrimitiveSum(parts.base, &content);
     if (!primitive) return false;
     ExactNum exp = sign > 0 ? parts.numExp : -parts.numExp;
-    if (!PowerInteger(content, exp.Num(), &power, kMaxExactDigits) ||
-        !FitsNumberNode(coef * power)) {
-      DisposeObj(primitive);
+    if (!PowerInteger(content, exp.Num(), &power, kMaxExactDigits) || !FitsNumberNode(coef * power))
       return false;
-    }
     coef = coef * power;
-    AddBase(primitive, exp, kNoObj);
-    DisposeObj(primitive);
+    AddBase(primitive.get(), exp, kNoObj);
     return true;
   }
 
@@ -214,11 +211,9 @@ struct Collector {
       Factor f = *compound;
       factors.erase(compound);
       if (!likeBases.empty()) ReindexBases();
-      ObjHandle node = f.numExp.IsOne()
-                           ? f.base
-                           : SimpNode(Mark(MakePower(f.base, MakeNumNode(f.numExp))));
-      Add(node, 1);
-      DisposeObj(node);
+      UniqueTree node = f.numExp.IsOne() ? UniqueTree(f.base)
+                                         : SimpNode(UniqueTree(Mark(MakePower(f.base, MakeNumNode(f.numExp)))));
+      Add(node.get(), 1);
     }
   }
 
@@ -265,19 +260,17 @@ struct Collector {
 
   // The positive rational content of a product, quotient or sum and the rest (new), or
   // none.
-  static ObjHandle SplitPositiveContent(ObjHandle base, ExactNum* content) {
-    if (IsMatrixLike(base)) return kNoObj;
+  static UniqueTree SplitPositiveContent(ObjHandle base, ExactNum* content) {
+    if (IsMatrixLike(base)) return UniqueTree();
     if (TypeOf(base) == kObjSum) {
-      ObjHandle primitive = PrimitiveSum(base, content);
-      if (primitive && content->Sign() > 0) return primitive;
-      DisposeObj(primitive);
-      return kNoObj;
+      UniqueTree primitive = PrimitiveSum(base, content);
+      return primitive && content->Sign() > 0 ? std::move(primitive) : UniqueTree();
     }
-    if (TypeOf(base) != kObjProduct && TypeOf(base) != kObjQuotient) return kNoObj;
+    if (TypeOf(base) != kObjProduct && TypeOf(base) != kObjQuotient) return UniqueTree();
     *content = SplitTerm(base).coef;
-    if (!content->IsExact() || content->Sign() <= 0 || content->IsOne()) return kNoObj;
+    if (!content->IsExact() || content->Sign() <= 0 || content->IsOne()) return UniqueTree();
     ExactNum inverse = ExactNum::Integer(1) / *content;
-    return CollectProduct(Mark(MakeProduct(MakeNumNode(inverse), DupObj(base))));
+    return UniqueTree(CollectProduct(Mark(MakeProduct(MakeNumNode(inverse), DupObj(base)))));
   }
 
   // (c u)^(1/q) = c^(1/q) u^(1/q) for a positive number c (c u has the argument of u): what
@@ -288,20 +281,16 @@ struct Collector {
         boost::multiprecision::abs(parts.numExp.Num()) != 1 || parts.numExp.Den() > 64)
       return false;
     ExactNum content;
-    ObjHandle rest = SplitPositiveContent(parts.base, &content);
+    UniqueTree rest = SplitPositiveContent(parts.base, &content);
     if (!rest) return false;
     ExactNum out, restBase, restExp;
     bool hasRest = false;
     NumericPower(content, parts.numExp.Abs(), &out, &restBase, &restExp, &hasRest);
-    if (out.IsOne() || !restExp.IsExact()) {
-      DisposeObj(rest);
-      return false;
-    }
+    if (out.IsOne() || !restExp.IsExact()) return false;
     bool up = (sign > 0) == (parts.numExp.Sign() > 0);
     coef = up ? coef * out : coef / out;
-    if (hasRest) rest = CollectProduct(Mark(MakeProduct(MakeNumNode(restBase), rest)));
-    AddPower(FactorParts{rest, parts.numExp, kNoObj}, sign);
-    DisposeObj(rest);
+    if (hasRest) rest.reset(CollectProduct(Mark(MakeProduct(MakeNumNode(restBase), rest.release()))));
+    AddPower(FactorParts{rest.get(), parts.numExp, kNoObj}, sign);
     return true;
   }
 
@@ -313,7 +302,7 @@ struct Collector {
     ObjHandle symExp;
     if (parts.symExp) {
       symExp = DupObj(parts.symExp);
-      if (sign < 0) symExp = SimpNode(Mark(MakeNegate(symExp)));
+      if (sign < 0) symExp = SimpNode(UniqueTree(Mark(MakeNegate(symExp)))).release();
     }
     AddBase(parts.base, sign > 0 ? parts.numExp : -parts.numExp, symExp);
   }
@@ -432,7 +421,7 @@ ObjHandle AssembleProduct(const ExactNum& coef, std::vector<Factor>& kept) {
   if (!coef.IsNegative()) return result;
   result = Mark(MakeNegate(result));
   // -(a + b) is -a - b, as a negation of a sum simplifies.
-  return TypeOf(GetChild(result, 0)) == kObjSum ? SimpNegate(result) : result;
+  return TypeOf(GetChild(result, 0)) == kObjSum ? SimpNegate(UniqueTree(result)).release() : result;
 }
 
 }  // namespace
@@ -484,18 +473,19 @@ ObjHandle CollectProduct(ObjHandle node) {
   return result;
 }
 
-ObjHandle SimpProduct(ObjHandle node) {
+UniqueTree SimpProduct(UniqueTree node) {
   bool operatorActs = false;
-  if (ObjHandle applied = ApplyDerivativeOperator(node, &operatorActs)) return SimpNode(applied);
-  SimpChildren(node);
+  if (UniqueTree applied = ApplyDerivativeOperator(node.get(), &operatorActs))
+    return SimpNode(std::move(applied));
+  SimpChildren(node.get());
   // A derivative operator acts on the factors after it: their order stays.
   if (operatorActs) return node;
-  return CancelCommonFactors(CollectProduct(node));
+  return UniqueTree(CancelCommonFactors(CollectProduct(node.release())));
 }
 
-ObjHandle SimpQuotient(ObjHandle node) {
-  SimpChildren(node);
-  return CancelCommonFactors(CollectProduct(node));
+UniqueTree SimpQuotient(UniqueTree node) {
+  SimpChildren(node.get());
+  return UniqueTree(CancelCommonFactors(CollectProduct(node.release())));
 }
 
 }  // namespace calvora

@@ -198,19 +198,16 @@ bool MergeOneMinusSine(TermGroups* groups) {
 
 }  // namespace
 
-ObjHandle SimpSum(ObjHandle node) {
-  if (ObjHandle merged = MergeLikeMonomials(node)) node = merged;
-  SimpChildren(node);
-  if (ObjHandle combined = CombineFractions(node)) {
-    DisposeObj(node);
-    return combined;
-  }
+UniqueTree SimpSum(UniqueTree node) {
+  if (UniqueTree merged = MergeLikeMonomials(node.get())) node = std::move(merged);
+  SimpChildren(node.get());
+  if (ObjHandle combined = CombineFractions(node.get())) return UniqueTree(combined);
   TermGroups groups;
-  AddTerm(node, false, &groups);
+  AddTerm(node.get(), false, &groups);
   // The terms a pair leaves may be like others: the sum is gathered once more.
   bool again = MergePythagoreanPairs(&groups);
   again = MergeOneMinusSine(&groups) || again;
-  std::vector<ObjHandle> terms;
+  std::vector<UniqueTree> built;
   ExactNum constant = ExactNum::Integer(0);
   bool hasConstant = false;
   for (const LikeTerms& g : groups.list) {
@@ -221,24 +218,24 @@ ObjHandle SimpSum(ObjHandle node) {
       continue;
     }
     if (g.coef.IsZero()) continue;
-    ObjHandle term = BuildTerm(g);
+    UniqueTree term(BuildTerm(g));
     ExactNum value;
-    if (NumFromNode(term, &value)) {  // a root of a number that came out: a constant
+    if (NumFromNode(term.get(), &value)) {  // a root of a number that came out: a constant
       constant = constant + value;
       hasConstant = true;
-      DisposeObj(term);
       continue;
     }
-    terms.push_back(term);
+    built.push_back(std::move(term));
   }
-  if (hasConstant && (!constant.IsZero() || terms.empty()))
-    terms.push_back(MakeNumNode(constant));
-  DisposeObj(node);
-  if (terms.empty()) return Mark(MakeZero());
+  if (hasConstant && (!constant.IsZero() || built.empty()))
+    built.emplace_back(MakeNumNode(constant));
+  node.reset();
+  if (built.empty()) return UniqueTree(Mark(MakeZero()));
+  std::vector<ObjHandle> terms = ReleaseAll(built);
   SortInOrder(terms, [](ObjHandle a, ObjHandle b) { return CompareTerms(a, b) == kOrderLess; });
-  if (terms.size() == 1) return again ? SimpNode(terms[0]) : terms[0];
-  ObjHandle sum = Mark(NaryOf(kObjSum, std::move(terms)));
-  return again ? SimpSum(sum) : sum;
+  if (terms.size() == 1) return again ? SimpNode(UniqueTree(terms[0])) : UniqueTree(terms[0]);
+  UniqueTree sum(Mark(NaryOf(kObjSum, std::move(terms))));
+  return again ? SimpSum(std::move(sum)) : std::move(sum);
 }
 
 }  // namespace calvora

@@ -249,14 +249,14 @@ bool SimplifyRulesInForce() {
 
 }  // namespace
 
-ObjHandle MergeLikeMonomials(ObjHandle sum) {
+UniqueTree MergeLikeMonomials(ObjHandle sum) {
   if (!gMergeLikeMonomials || TypeOf(sum) != kObjSum || ChildCount(sum) < kMinMergedTerms)
-    return kNoObj;
+    return UniqueTree();
   MergedTerms merged;
   // A Simplify rule may match any single term, so then every term is simplified by itself.
-  if (!GroupTerms(sum, &merged) || SimplifyRulesInForce()) return kNoObj;
+  if (!GroupTerms(sum, &merged) || SimplifyRulesInForce()) return UniqueTree();
   if (merged.groups.size() + (merged.hasConstant ? 1 : 0) == static_cast<std::size_t>(ChildCount(sum)))
-    return kNoObj;  // no two terms are alike
+    return UniqueTree();  // no two terms are alike
   auto kept = std::count_if(merged.groups.begin(), merged.groups.end(),
                            [](const MergedTerms::Group& g) { return g.coef != 0; });
   // Built in place, so that the new sum owns every node as soon as it is made. It stays a
@@ -273,8 +273,7 @@ ObjHandle MergeLikeMonomials(ObjHandle sum) {
       SetChild(product, static_cast<int>(i - first.factorsFrom) + 1, DupObj(merged.factors[i]));
   }
   if (merged.hasConstant) SetChild(result.get(), at, MakeNumNode(ExactNum::Integer(merged.constant)));
-  DisposeObj(sum);
-  return result.release();
+  return result;
 }
 
 ScopedLikeMonomialMerge::ScopedLikeMonomialMerge(bool on) : was_(gMergeLikeMonomials) {

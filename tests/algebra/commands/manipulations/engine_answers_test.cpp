@@ -19,6 +19,7 @@
 #include "core/nodes/memory.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -71,13 +72,13 @@ TEST_F(EngineAnswers, BigExpansionsHaveNoSilentLimit) {
       {"^(+(x, y, z, 1), 30)", 5456},
   };
   for (const Case& c : cases) {
-    ObjHandle e = ExpandExpr(test::BuildTree(c.statement), true);
+    ObjHandle e = ExpandExpr(UniqueTree(test::BuildTree(c.statement))).release();
     EXPECT_EQ(TypeOf(e), kObjSum) << c.statement;
     EXPECT_EQ(ChildCount(e), c.terms) << c.statement;
     DisposeObj(e);
   }
   // (x + 1)^70: the middle coefficient C(70, 35) exactly.
-  ObjHandle e = ExpandExpr(test::BuildTree("^(+(x, 1), 70)"), true);
+  ObjHandle e = ExpandExpr(UniqueTree(test::BuildTree("^(+(x, 1), 70)"))).release();
   EXPECT_EQ(test::TreeText(GetChild(e, 35)), "*(n\"112186277816662845432\", ^(x, 35))");
   DisposeObj(e);
   // Past what a statement can hold, or memory: a message, not a power left as it was.
@@ -90,8 +91,8 @@ TEST_F(EngineAnswers, ExpandedPolynomialsAreInTheSimplifiersForm) {
   SwitchScope agreed(*PowerExpansionRemembered(), kBigExpansionYes);
   for (const char* text : {"^(+(x, -(*(2, y)), /(z, 3), 1), 5)", "*(+(^(x, 3), -(y)), +(x, y, -(7)), +(z, /(1, 2)))",
                            "*(-(+(x, y)), +(b, a, -(x)))", "^(+(*(2, @x), -(@y)), 4)"}) {
-    ObjHandle e = ExpandExpr(test::BuildTree(text), true);
-    ObjHandle again = SimpExpr(e, false);
+    ObjHandle e = ExpandExpr(UniqueTree(test::BuildTree(text))).release();
+    ObjHandle again = SimpCopy(e).release();
     EXPECT_TRUE(IsEqual(e, again)) << text << "\n" << test::TreeText(e) << "\n" << test::TreeText(again);
     DisposeObj(again);
     DisposeObj(e);
@@ -200,7 +201,7 @@ TEST_F(EngineAnswers, NestedFunctionsDifferentiateToOneFlatProduct) {
   ObjHandle d = DerivativeOf(e, x_);
   EXPECT_EQ(TypeOf(d), kObjProduct);
   EXPECT_EQ(ChildCount(d), 40);
-  ObjHandle again = SimpExpr(d, false);
+  ObjHandle again = SimpCopy(d).release();
   EXPECT_TRUE(IsEqual(d, again));
   DisposeObj(again);
   DisposeObj(d);

@@ -232,7 +232,7 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
       {"*(p[p](x), x, y)", "y"},
   };
   for (const auto& [text, expected] : cases) {
-    ObjHandle r = SimpExpr(Expr(text), false);
+    ObjHandle r = SimpCopy(Expr(text)).release();
     EXPECT_EQ(TreeText(r), TreeText(Expr(expected))) << text;
     DisposeObj(r);
   }
@@ -240,7 +240,7 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
   // An operator without a variable keeps its operand after it.
   for (const char* text : {"p[u](x, y)", "p[u](3, x)", "p[u](x, ;(f, ^(x, 2)))", "*(p[d](?), ^(x, 3))"}) {
     ObjHandle e = Expr(text);
-    ObjHandle r = SimpExpr(e, false);
+    ObjHandle r = SimpCopy(e).release();
     EXPECT_EQ(TreeText(r), TreeText(e)) << text;
     DisposeObj(r);
   }
@@ -249,7 +249,7 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
 TEST_F(DerivativeTest, DerivativeNodesAgreeWithTheCalculatorsNumericDerivative) {
   for (const char* text : {"p[u](x, *(;(sin, x), ^(x, 3)))", "p[u](x, /(;(ln, +(x, 2)), x))"}) {
     ObjHandle e = Expr(text);
-    ObjHandle r = SimpExpr(e, false);
+    ObjHandle r = SimpCopy(e).release();
     EXPECT_NE(TypeOf(r), kObjDerivative) << text;
     for (double t : {0.4, 0.9}) EXPECT_NEAR(ValueAt(*this, e, t), ValueAt(*this, r, t), 1e-6) << text;
     DisposeObj(r);

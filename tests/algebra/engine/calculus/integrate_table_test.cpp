@@ -11,6 +11,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "integrals/integral_table.h"
 #include "support/tree_builder.h"
 
@@ -100,7 +101,7 @@ TEST_F(IntegralTableTest, SumFactorsAreSimplifiedOnce) {
     ObjHandle sum = GetChild(chain, c.factor);
     if (c.underRoot) sum = GetChild(sum, 0);
     ASSERT_EQ(TypeOf(sum), kObjSum) << c.number;
-    ObjHandle once = SimpOne(DupObj(sum));
+    ObjHandle once = SimpOne(UniqueTree(DupObj(sum))).release();
     ObjHandle factor = GetChild(GetChild(GetChild(IntegralTableEntry(c.number), 0), 0), c.factor);
     if (c.underRoot) {
       ASSERT_EQ(TypeOf(factor), kObjSqrt) << c.number;

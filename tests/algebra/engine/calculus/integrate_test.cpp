@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora::integrate_test {
@@ -51,19 +52,19 @@ TEST_F(ConstantTermTest, IntegralOfZeroWithAndWithoutAutomaticCasing) {
   for (const Case& c : kCases) {
     constants_.made = 0;
     SwitchScope casing(AutoCasingFlag(), static_cast<std::uint8_t>(c.casing));
-    ObjHandle r = SimpOne(Expr(c.integral));
+    ObjHandle r = SimpOne(UniqueTree(Expr(c.integral))).release();
     EXPECT_EQ(TreeText(r), c.onePass) << c.integral << " casing " << c.casing;
     DisposeObj(r);
   }
 }
 
 TEST_F(ConstantTermTest, AnIntegralGetsOneNewConstantWithAutomaticCasing) {
-  ObjHandle r = SimpExpr(IntegralOf("*(2, @x)"), true);
+  ObjHandle r = SimpExpr(UniqueTree(IntegralOf("*(2, @x)"))).release();
   EXPECT_EQ(TreeText(r), "+(^(@x, 2), _(C, 1))");
   EXPECT_EQ(constants_.made, 1);
   DisposeObj(r);
   SwitchScope off(AutoCasingFlag(), 0);
-  r = SimpExpr(IntegralOf("*(2, @x)"), true);
+  r = SimpExpr(UniqueTree(IntegralOf("*(2, @x)"))).release();
   EXPECT_EQ(TreeText(r), "^(@x, 2)");
   DisposeObj(r);
 }

@@ -28,7 +28,7 @@ using test::TreeText;
 // Whether the two expand to the same tree.
 bool SameExpansion(ObjHandle a, ObjHandle b) {
   SwitchScope on(AutoSimplifyFlag(), 1);
-  ObjHandle ea = ExpandExpr(a, false), eb = ExpandExpr(b, false);
+  ObjHandle ea = ExpandCopy(a).release(), eb = ExpandCopy(b).release();
   bool same = IsEqual(ea, eb);
   DisposeObj(ea);
   DisposeObj(eb);
@@ -45,7 +45,7 @@ struct Case {
 void Check(const Case& c, const FactorMode& mode) {
   ObjHandle input = BuildTree(c.input);
   std::size_t cells = LiveCellCount();
-  ObjHandle result = FactorExpr(DupObj(input), mode);
+  ObjHandle result = FactorExpr(UniqueTree(DupObj(input)), mode).release();
   EXPECT_EQ(TreeText(result), c.factored) << c.input;
   if (c.expandsBack) {
     EXPECT_TRUE(SameExpansion(input, result)) << c.input;
@@ -174,9 +174,9 @@ TEST(Factor, RandomProductsFactorBackToTheirValue) {
     ObjHandle expanded;
     {
       SwitchScope on(AutoSimplifyFlag(), 1);
-      expanded = ExpandExpr(product, false);
+      expanded = ExpandCopy(product).release();
     }
-    ObjHandle factored = FactorExpr(DupObj(expanded), FactorMode{});
+    ObjHandle factored = FactorExpr(UniqueTree(DupObj(expanded)), FactorMode{}).release();
     EXPECT_TRUE(SameExpansion(expanded, factored)) << text << " -> " << TreeText(factored);
     EXPECT_EQ(test::SameValueAtRandomPoints(product, factored), "") << text;
     DisposeObj(product);

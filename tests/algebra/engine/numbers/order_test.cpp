@@ -6,6 +6,7 @@
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -58,7 +59,7 @@ TEST(CanonicalOrder, SumsDoNotDependOnTheOrderTheyWereWrittenIn) {
   do {
     std::string text = "+(";
     for (std::size_t i = 0; i < terms.size(); ++i) text += (i ? ", " : "") + terms[i];
-    ObjHandle s = SimpExpr(BuildTree(text + ")"), true);
+    ObjHandle s = SimpExpr(UniqueTree(BuildTree(text + ")"))).release();
     if (first.empty()) first = TreeText(s);
     EXPECT_EQ(TreeText(s), first);
     DisposeObj(s);

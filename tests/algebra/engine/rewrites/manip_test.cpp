@@ -15,6 +15,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_traits.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -31,7 +32,7 @@ ObjHandle At(ObjHandle root, std::initializer_list<int> path) {
 }
 
 std::string Simplified(ObjHandle e) {
-  ObjHandle s = SimpExpr(e, true);
+  ObjHandle s = SimpExpr(UniqueTree(e)).release();
   std::string text = TreeText(s);
   DisposeObj(s);
   return text;
@@ -175,7 +176,7 @@ TEST(Manipulations, CollectCommuteSubstituteExpand) {
   {
     // A big power is multiplied out only when the user agreed (here: remembered yes).
     SwitchScope agreed(*PowerExpansionRemembered(), 1);
-    ObjHandle big = ExpandExpr(BuildTree("^(+(x, 1), 20)"), true);
+    ObjHandle big = ExpandExpr(UniqueTree(BuildTree("^(+(x, 1), 20)"))).release();
     EXPECT_EQ(ChildCount(big), 21);
     DisposeObj(big);
   }

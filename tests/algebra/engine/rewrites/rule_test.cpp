@@ -14,6 +14,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -79,7 +80,7 @@ TEST(Transform, TwoMatchingRulesAskTheScriptedChoice) {
     ObjHandle second = theory.Add("^(`p, `n)", "*(`p, ^(`p, +(`n, -(1))))");
     theory.Add("+(`p, `q)", "+(`q, `p)");  // does not match
     ScriptedDialogs dialogs({5, 2});
-    ObjHandle result = LookupTrans(BuildTree("^(x, 2)"));
+    ObjHandle result = LookupTrans(UniqueTree(BuildTree("^(x, 2)"))).release();
     EXPECT_EQ(TreeText(result), "*(x, ^(x, +(2, -(1))))");
     EXPECT_EQ(RememberedRule(), second);
     EXPECT_EQ(dialogs.runs, 2);
@@ -101,14 +102,14 @@ TEST(Transform, CancelOrNoDialogKeepsThePart) {
   for (int answer : {0, -1}) {
     ScriptedDialogs dialogs({answer});
     RememberConting(theory.Add("a", "b"));
-    ObjHandle result = LookupTrans(BuildTree("^(x, 2)"));
+    ObjHandle result = LookupTrans(UniqueTree(BuildTree("^(x, 2)"))).release();
     EXPECT_EQ(TreeText(result), "^(x, 2)");
     EXPECT_FALSE(RememberedRule());
     EXPECT_EQ(dialogs.runs, 1);
     DisposeObj(result);
   }
   // No dialog installed at all: a Cancel, not a loop.
-  ObjHandle result = LookupTrans(BuildTree("^(x, 2)"));
+  ObjHandle result = LookupTrans(UniqueTree(BuildTree("^(x, 2)"))).release();
   EXPECT_EQ(TreeText(result), "^(x, 2)");
   DisposeObj(result);
 }
@@ -123,13 +124,13 @@ TEST(Transform, OneRuleNoneAndNoTheory) {
     EXPECT_EQ(RememberedRule(), rule);
     EXPECT_EQ(dialogs.runs, 0);
     DisposeObj(result);
-    result = LookupTrans(BuildTree("z"));
+    result = LookupTrans(UniqueTree(BuildTree("z"))).release();
     EXPECT_EQ(TreeText(result), "z");
     EXPECT_FALSE(RememberedRule());
     DisposeObj(result);
   }
   test::CheckLog log;
-  ObjHandle result = LookupTrans(BuildTree("z"));
+  ObjHandle result = LookupTrans(UniqueTree(BuildTree("z"))).release();
   EXPECT_TRUE(log.Saw("LookupTrans"));
   DisposeObj(result);
 }
@@ -142,7 +143,7 @@ TEST(Transform, CollectingStopsAtTwentyAndPages) {
     for (int i = 0; i < 25; ++i)
       rules.push_back(theory.Add("`p", ("+(`p, " + std::to_string(i) + ")").c_str()));
     ScriptedDialogs dialogs({5, 5, 5, 5, 5, 6, 5, 4});
-    ObjHandle result = LookupTrans(BuildTree("x"));
+    ObjHandle result = LookupTrans(UniqueTree(BuildTree("x"))).release();
     EXPECT_EQ(dialogs.shownCounts.front(), kMaxRuleChoices);
     EXPECT_EQ(dialogs.firstShown, (std::vector<int>{0, 4, 8, 12, 16, 16, 12, 16}));
     EXPECT_EQ(TreeText(result), "+(x, 19)");
@@ -179,7 +180,7 @@ TEST(Simplifier, AppliesSimplifyRulesInForce) {
   theory.Add(";(f, `p)", "+(`p, 1)", kRuleSimplify);
   theory.Add(";(g, `p)", "0", kRuleTransform);  // not the simplifier's
   ObjHandle e = BuildTree("+(;(f, 2), ;(g, 3))");
-  ObjHandle s = SimpExpr(e, true);
+  ObjHandle s = SimpExpr(UniqueTree(e)).release();
   EXPECT_EQ(TreeText(s), "+(;(g, 3), 3)");
   DisposeObj(s);
 }

@@ -15,6 +15,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -92,7 +93,7 @@ TEST(BigExpansionRule, OperandSizeTimesExponent) {
 
 TEST_F(BigExpansionTest, SmallPowerExpandsWithoutAsking) {
   ObjHandle e = BuildTree("^(+(a, b), 3)");
-  ObjHandle x = ExpandExpr(e, false);
+  ObjHandle x = ExpandCopy(e).release();
   EXPECT_EQ(dialog_.runs, 0);
   EXPECT_EQ(dialog_.beeps, 0);
   EXPECT_NE(TypeOf(x), kObjPower);
@@ -113,7 +114,7 @@ TEST_F(BigExpansionTest, AnswerDecidesWhetherTheBigPowerExpands) {
     dialog_.runs = 0;
     dialog_.beeps = 0;
     ObjHandle e = BuildTree("^(+(a, b), 20)");
-    ObjHandle x = ExpandExpr(e, false);
+    ObjHandle x = ExpandCopy(e).release();
     EXPECT_EQ(dialog_.runs, 1);
     EXPECT_EQ(dialog_.beeps, 1);
     EXPECT_EQ(dialog_.shownArgument, "^(+(a, b), 20)");
@@ -181,7 +182,7 @@ TEST_F(BigExpansionTest, PowerExpansionKeepsItsRememberedAnswer) {
   dialog_.answer = 1;
   dialog_.box = 1;
   for (int i = 0; i < 2; ++i) {
-    ObjHandle x = ExpandExpr(BuildTree("^(+(a, b), 20)"), true);
+    ObjHandle x = ExpandExpr(UniqueTree(BuildTree("^(+(a, b), 20)"))).release();
     EXPECT_NE(TypeOf(x), kObjPower);
     DisposeObj(x);
   }

@@ -10,6 +10,7 @@
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_tree.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -19,7 +20,7 @@ using test::BuildTree;
 using test::TreeText;
 
 TEST(Simplifier, MarksTheNodesItBuilds) {
-  ObjHandle s = SimpExpr(BuildTree("=(+(x, x), y)"), true);
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree("=(+(x, x), y)"))).release();
   ASSERT_EQ(TreeText(s), "=(*(2, x), y)");
   ObjHandle product = GetChild(s, 0);
   EXPECT_TRUE(FlagsOf(product) & kFlagSimplified);
@@ -32,7 +33,7 @@ TEST(Simplifier, MarksTheNodesItBuilds) {
 TEST(Simplifier, CopyUnlessConsumedAndNoLeaks) {
   std::size_t cells = LiveCellCount();
   ObjHandle e = BuildTree("*(+(x, 1), +(x, 1), /(1, 3), 3)");
-  ObjHandle s = SimpExpr(e, false);
+  ObjHandle s = SimpCopy(e).release();
   EXPECT_EQ(TreeText(e), "*(+(x, 1), +(x, 1), /(1, 3), 3)");
   EXPECT_EQ(TreeText(s), "^(+(x, 1), 2)");
   DisposeObj(e);
@@ -47,11 +48,11 @@ TEST(Simplifier, OnePassWithoutAutomaticSimplification) {
   SetTheory(theory);
   {
     SwitchScope off(AutoSimplifyFlag(), 0);
-    ObjHandle s = SimpExpr(BuildTree(";(f, x)"), true);
+    ObjHandle s = SimpExpr(UniqueTree(BuildTree(";(f, x)"))).release();
     EXPECT_EQ(TreeText(s), "+(x, x)");
     DisposeObj(s);
   }
-  ObjHandle s = SimpExpr(BuildTree(";(f, x)"), true);
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree(";(f, x)"))).release();
   EXPECT_EQ(TreeText(s), "*(2, x)");
   DisposeObj(s);
   ClearTheory();
@@ -68,48 +69,48 @@ TEST(Simplifier, IntegralOfZero) {
   TestConstant constant;
   {
     SwitchScope casing(AutoCasingFlag(), 1);
-    ObjHandle s = SimpExpr(BuildTree("j(*(0, #16, x))"), true);
+    ObjHandle s = SimpExpr(UniqueTree(BuildTree("j(*(0, #16, x))"))).release();
     EXPECT_EQ(TreeText(s), "_(c, 7)");  // 0 + c7, then the 0 goes
     DisposeObj(s);
     SwitchScope onePass(AutoSimplifyFlag(), 0);
-    s = SimpExpr(BuildTree("j(*(*(x, 0), #16, x))"), true);
+    s = SimpExpr(UniqueTree(BuildTree("j(*(*(x, 0), #16, x))"))).release();
     EXPECT_EQ(TreeText(s), "+(0, _(c, 7))");
     DisposeObj(s);
   }
   {
     SwitchScope casing(AutoCasingFlag(), 0);
-    ObjHandle s = SimpExpr(BuildTree("j(*(0, #16, x))"), true);
+    ObjHandle s = SimpExpr(UniqueTree(BuildTree("j(*(0, #16, x))"))).release();
     EXPECT_EQ(TreeText(s), "0");
     DisposeObj(s);
   }
   // An integral nothing resolves keeps its differential and variable; only the integrand is
   // simplified.
-  ObjHandle s = SimpExpr(BuildTree("j(*(x, x, ;(#256, ^(x, 3)), #16, x))"), true);
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree("j(*(x, x, ;(#256, ^(x, 3)), #16, x))"))).release();
   EXPECT_EQ(TreeText(s), "j(*(^(x, 2), ;(#256, ^(x, 3)), #16, x))");
   DisposeObj(s);
 }
 
 TEST(Simplifier, LeavesRulePatternsAlone) {
   ObjHandle rule = NewTransformRule(BuildTree("+(`p, `p)"), BuildTree("*(2, `p)"));
-  ObjHandle s = SimpExpr(rule, false);
+  ObjHandle s = SimpCopy(rule).release();
   EXPECT_EQ(TreeText(GetChild(s, 0)), "+(`p, `p)");
   DisposeObj(s);
   DisposeObj(rule);
 }
 
 TEST(Simplifier, LargeNumbersStayExactOrBecomeReal) {
-  ObjHandle s = SimpExpr(BuildTree("*(^(2, 100), ^(2, 100), /(1, ^(2, 199)))"), true);
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree("*(^(2, 100), ^(2, 100), /(1, ^(2, 199)))"))).release();
   EXPECT_EQ(TreeText(s), "2");
   DisposeObj(s);
   // Past 255 digits a product becomes a real, never a wrapped integer.
-  s = SimpExpr(BuildTree("*(^(10, 200), ^(10, 100))"), true);
+  s = SimpExpr(UniqueTree(BuildTree("*(^(10, 200), ^(10, 100))"))).release();
   EXPECT_EQ(TypeOf(s), kObjReal);
   EXPECT_DOUBLE_EQ(RealValue(s), 1e300);
   DisposeObj(s);
-  s = SimpExpr(BuildTree("+(n\"99999999999999999999\", 1)"), true);
+  s = SimpExpr(UniqueTree(BuildTree("+(n\"99999999999999999999\", 1)"))).release();
   EXPECT_EQ(TreeText(s), "n\"100000000000000000000\"");
   DisposeObj(s);
-  s = SimpExpr(BuildTree("^(0, 0)"), true);
+  s = SimpExpr(UniqueTree(BuildTree("^(0, 0)"))).release();
   EXPECT_EQ(TreeText(s), "^(0, 0)");
   DisposeObj(s);
 }

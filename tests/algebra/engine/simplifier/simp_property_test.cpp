@@ -27,6 +27,7 @@
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -233,7 +234,7 @@ std::string ValueFault(ObjHandle a, ObjHandle b, unsigned seed) {
 }
 
 std::string Simplified(const std::string& text) {
-  ObjHandle s = SimpExpr(BuildTree(text), true);
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree(text))).release();
   std::string t = TreeText(s);
   DisposeObj(s);
   return t;
@@ -265,16 +266,16 @@ std::string CheckProperties(const Expr& e, std::mt19937* rng) {
   std::string faults;
   std::string text = e.Text();
   ObjHandle input = BuildTree(text);
-  ObjHandle result = SimpExpr(input, false);
+  ObjHandle result = SimpCopy(input).release();
   std::string value = ValueFault(input, result, static_cast<unsigned>((*rng)()));
   if (!value.empty()) faults += "value changed: " + TreeText(result) + ": " + value + "\n";
-  ObjHandle again = SimpOne(DupObj(result));
+  ObjHandle again = SimpOne(UniqueTree(DupObj(result))).release();
   if (!EqualUpToRounding(again, result))
     faults += "not settled: " + TreeText(result) + " -> " + TreeText(again) + "\n";
   ObjHandle onePass;
   {
     SwitchScope off(AutoSimplifyFlag(), 0);
-    onePass = SimpExpr(input, false);
+    onePass = SimpCopy(input).release();
   }
   if (!EqualUpToRounding(onePass, result))
     faults += "one pass gives " + TreeText(onePass) + ", not " + TreeText(result) + "\n";
@@ -282,7 +283,7 @@ std::string CheckProperties(const Expr& e, std::mt19937* rng) {
   ObjHandle sortedTwice = SortedCopy(sorted);
   if (!IsEqual(sorted, result)) faults += "not in canonical order: " + TreeText(result) + "\n";
   if (!IsEqual(sorted, sortedTwice)) faults += "order unstable: " + TreeText(sorted) + "\n";
-  ObjHandle other = SimpExpr(BuildTree(Shuffled(e, rng).Text()), true);
+  ObjHandle other = SimpExpr(UniqueTree(BuildTree(Shuffled(e, rng).Text()))).release();
   if (!EqualUpToRounding(other, result))
     faults += "order of operands matters: " + TreeText(result) + " vs " + TreeText(other) + "\n";
   faults += IdentityFaults(text);
@@ -327,7 +328,7 @@ TEST(SimpProperty, CanonicalOrderOfResultsIsTotal) {
   for (int round = 0; round < 3; ++round) {
     std::vector<ObjHandle> pool;
     for (int i = 0; i < 20; ++i) {
-      ObjHandle s = SimpExpr(BuildTree(gen.MakeWithShared(2 + i % 2).Text()), true);
+      ObjHandle s = SimpExpr(UniqueTree(BuildTree(gen.MakeWithShared(2 + i % 2).Text()))).release();
       AddToPool(s, &pool);
       DisposeObj(s);
     }
@@ -450,9 +451,9 @@ const FoundCase kFoundCases[] = {
 TEST(SimpFoundFaults, SmallCases) {
   for (const FoundCase& c : kFoundCases) {
     ObjHandle input = BuildTree(c.input);
-    ObjHandle result = SimpExpr(input, false);
+    ObjHandle result = SimpCopy(input).release();
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
-    ObjHandle again = SimpExpr(result, false);
+    ObjHandle again = SimpCopy(result).release();
     EXPECT_EQ(TreeText(again), c.expected) << c.input;
     EXPECT_EQ(ValueFault(input, result, 3), "") << c.input;
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << c.input;
@@ -495,7 +496,7 @@ TEST(SimpFoundFaults, Classics) {
   };
   for (const FoundCase& c : cases) {
     ObjHandle input = BuildTree(c.input);
-    ObjHandle result = SimpExpr(input, false);
+    ObjHandle result = SimpCopy(input).release();
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
     EXPECT_EQ(ValueFault(input, result, 6), "") << c.input;
     DisposeObj(input);
@@ -505,7 +506,7 @@ TEST(SimpFoundFaults, Classics) {
 
 // An odd root of a real number folds as it does inside a product.
 TEST(SimpFoundFaults, OddRootOfARealFolds) {
-  ObjHandle s = SimpExpr(BuildTree("$(8.0, 3)"), true);  // *(x, $(8.0, 3)) gives *(2.0, x)
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree("$(8.0, 3)"))).release();  // *(x, $(8.0, 3)) gives *(2.0, x)
   EXPECT_EQ(TreeText(s), "2.0");
   DisposeObj(s);
 }
@@ -514,13 +515,13 @@ TEST(SimpFoundFaults, OddRootOfARealFolds) {
 // infinite or zero real.
 TEST(SimpFoundFaults, NumbersPastTheRealRangeStayExact) {
   std::string e200 = "n\"1" + std::string(200, '0') + "\"";
-  ObjHandle s = SimpExpr(BuildTree("*(^(10, 200), ^(10, 200))"), true);
+  ObjHandle s = SimpExpr(UniqueTree(BuildTree("*(^(10, 200), ^(10, 200))"))).release();
   EXPECT_EQ(TreeText(s), "*(" + e200 + ", " + e200 + ")");
   DisposeObj(s);
-  s = SimpExpr(BuildTree("/(x, *(^(10, 200), ^(10, 200)))"), true);
+  s = SimpExpr(UniqueTree(BuildTree("/(x, *(^(10, 200), ^(10, 200)))"))).release();
   EXPECT_EQ(TreeText(s), "/(x, *(" + e200 + ", " + e200 + "))");
   DisposeObj(s);
-  s = SimpExpr(BuildTree("*(^(10, 200), /(x, ^(10, 200)), ^(10, 200))"), true);
+  s = SimpExpr(UniqueTree(BuildTree("*(^(10, 200), /(x, ^(10, 200)), ^(10, 200))"))).release();
   EXPECT_EQ(TreeText(s), "*(" + e200 + ", x)");
   DisposeObj(s);
 }
@@ -539,7 +540,7 @@ TEST(SimpFoundFaults, OnePassSettles) {
   SwitchScope onePass(AutoSimplifyFlag(), 0);
   for (const FoundCase& c : cases) {
     ObjHandle input = BuildTree(c.input);
-    ObjHandle result = SimpExpr(input, false);
+    ObjHandle result = SimpCopy(input).release();
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
     EXPECT_EQ(ValueFault(input, result, 4), "") << c.input;
     DisposeObj(input);
@@ -554,7 +555,7 @@ TEST(SimpFoundFaults, BigPowerOfAFractionEnds) {
                              {"^(/(2, 3), n\"4294967296\")", "^(/(2, 3), n\"4294967296\")"}};
   for (const FoundCase& c : cases) {
     ObjHandle result = kNoObj;
-    EXPECT_EQ(RunGuarded([&] { result = SimpExpr(BuildTree(c.input), true); }), 0) << c.input;
+    EXPECT_EQ(RunGuarded([&] { result = SimpExpr(UniqueTree(BuildTree(c.input))).release(); }), 0) << c.input;
     ClearErrorFlag();
     if (result) {
       EXPECT_EQ(TreeText(result), c.expected) << c.input;

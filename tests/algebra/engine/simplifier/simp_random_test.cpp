@@ -8,6 +8,7 @@
 #include "algebra/eval_util.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -48,9 +49,9 @@ TEST(Simplifier, RandomExpressionsKeepTheirValueAndSettle) {
   for (int i = 0; i < 400; ++i) {
     std::string text = gen.Make(4);
     ObjHandle input = BuildTree(text);
-    ObjHandle result = SimpExpr(input, false);
+    ObjHandle result = SimpCopy(input).release();
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << text;
-    ObjHandle again = SimpOne(DupObj(result));
+    ObjHandle again = SimpOne(UniqueTree(DupObj(result))).release();
     EXPECT_EQ(TreeText(again), TreeText(result)) << text;
     DisposeObj(again);
     DisposeObj(input);
@@ -64,7 +65,7 @@ TEST(Expansion, RandomExpressionsKeepTheirValue) {
   for (int i = 0; i < 200; ++i) {
     std::string text = gen.Make(4);
     ObjHandle input = BuildTree(text);
-    ObjHandle result = ExpandExpr(input, false);
+    ObjHandle result = ExpandCopy(input).release();
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << text;
     DisposeObj(input);
     DisposeObj(result);

@@ -49,9 +49,9 @@ std::string FirstDifference(ObjHandle a, ObjHandle b, const std::string& at = "r
 // Simplify of the tree with the shortening on and off; empty when both give the same tree.
 std::string MergedAgainstTermByTerm(const std::string& text) {
   UniqueTree input(BuildTree(text));
-  UniqueTree merged(SimpExpr(input.get(), false));
+  UniqueTree merged(SimpCopy(input.get()));
   ScopedLikeMonomialMerge off(false);
-  UniqueTree termByTerm(SimpExpr(input.get(), false));
+  UniqueTree termByTerm(SimpCopy(input.get()));
   return FirstDifference(merged.get(), termByTerm.get());
 }
 
@@ -141,11 +141,12 @@ TEST(SimplifierSumMerge, EdgeSumsGiveTheTreeOfTermByTerm) {
 }
 
 TEST(SimplifierSumMerge, ShortensASumOfLikeMonomials) {
-  UniqueTree sum(MergeLikeMonomials(
-      BuildTree("+(*(3, ^(x, 2), y), *(-(2), y, ^(x, 2)), *(5, x), x, 4, -(1), *(0, z), z, -(z))")));
+  UniqueTree input(
+      BuildTree("+(*(3, ^(x, 2), y), *(-(2), y, ^(x, 2)), *(5, x), x, 4, -(1), *(0, z), z, -(z))"));
+  UniqueTree sum = MergeLikeMonomials(input.get());
   ASSERT_TRUE(sum);
   EXPECT_EQ(TreeText(sum.get()), "+(*(1, ^(x, 2), y), *(6, x), 3)");
-  UniqueTree simplified(SimpExpr(sum.release(), true));
+  UniqueTree simplified = SimpExpr(std::move(sum));
   EXPECT_EQ(TreeText(simplified.get()), "+(*(^(x, 2), y), *(6, x), 3)");
 }
 
@@ -158,7 +159,7 @@ TEST(SimplifierSumMerge, NoShorteningWhileASimplifyRuleIsInForce) {
   EXPECT_FALSE(MergeLikeMonomials(sum));
   DisposeObj(sum);
   EXPECT_EQ(MergedAgainstTermByTerm(text), "");
-  UniqueTree result(SimpExpr(BuildTree(text), true));
+  UniqueTree result = SimpExpr(UniqueTree(BuildTree(text)));
   EXPECT_EQ(TreeText(result.get()), "*(8, q)");
   ClearTheory();
   DisposeObj(theory);

@@ -5,6 +5,7 @@
 #include "algebra/record/switches.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -115,9 +116,9 @@ const SimpCase kSimpCases[] = {
 TEST(Simplifier, CanonicalResultsKeepTheirValue) {
   for (const SimpCase& c : kSimpCases) {
     ObjHandle input = BuildTree(c.input);
-    ObjHandle result = SimpExpr(input, false);
+    ObjHandle result = SimpCopy(input).release();
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
-    ObjHandle again = SimpOne(DupObj(result));  // a canonical form stays as it is
+    ObjHandle again = SimpOne(UniqueTree(DupObj(result))).release();  // a canonical form stays as it is
     EXPECT_EQ(TreeText(again), c.expected) << c.input;
     DisposeObj(again);
     EXPECT_EQ(test::SameValueAtRandomPoints(input, result), "") << c.input;
@@ -136,7 +137,7 @@ TEST(Simplifier, MatrixFactorsKeepTheirOrder) {
       {"+(*(@A:3, @B:3), *(@B:3, @A:3), *(@A:3, @B:3))", "+(*(2, @A:3, @B:3), *(@B:3, @A:3))"},
   };
   for (const SimpCase& c : cases) {
-    ObjHandle result = SimpExpr(BuildTree(c.input), true);
+    ObjHandle result = SimpExpr(UniqueTree(BuildTree(c.input))).release();
     EXPECT_EQ(TreeText(result), c.expected) << c.input;
     DisposeObj(result);
   }
