@@ -152,6 +152,8 @@ void ePseudo::measure(ExprDisplayState& st) {
       const int font = hFont(st);
       box.right = port.stringWidth("h", font);
       box.bottom = ascent;
+      int italic = 0;
+      port.stringMetrics("h", font, &inkLeft_, &inkRight_, &italic);
       if (squeezeValue != 0) {
         Zone ink;
         port.stringSize("h", font, &ink);
@@ -229,8 +231,7 @@ void ePseudo::drawHBar(ExprDisplayState& st) {
   const ExprBox& z = st.zone;
   const int font = hFont(st);
   port.drawString("h", font, z.left, z.top + box.baseline);
-  int left = 0, right = 0, italic = 0;
-  port.stringMetrics("h", font, &left, &right, &italic);
+  const int left = inkLeft_, right = inkRight_;
   port.startDeluxeLine(std::max(1, (size + 16) / 32), port.foreColor, 0, 0);
   port.moveTo(z.left + left / 4, z.top + box.axis / 2);
   port.lineTo(z.left + (left + right) / 2, z.top + box.axis / 4);

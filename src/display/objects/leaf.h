@@ -83,6 +83,7 @@ class ePseudo : public eChar {
   void drawScriptL(ExprDisplayState& st);
   int hFont(ExprDisplayState& st) const;
   char code_;
+  int inkLeft_ = 0, inkRight_ = 0;  // of "h", for its stroke
 };
 
 // A picture among the characters; it owns its foreign object.

@@ -174,7 +174,15 @@ int LargerSize(int a) {
       const long r = static_cast<long>(v) * scale;
       return r > 0 && r < kMaxFontPoints ? static_cast<int>(r) : kMaxFontPoints;
     }
-  const long r = 2L * l[l.size() - 4] * scale;
+  // a is the last entry: the next size is twice the first entry above half of it (the
+  // fourth entry from the end for the usual bases; also ascending for any other base).
+  long r = 2L * l.back();
+  for (int v : l)
+    if (2 * v > l.back()) {
+      r = 2L * v;
+      break;
+    }
+  r *= scale;
   return r > 0 && r < kMaxFontPoints ? static_cast<int>(r) : kMaxFontPoints;
 }
 
