@@ -1,5 +1,7 @@
 #include "objects_fixture.h"
 
+#include <algorithm>
+
 #include "display/objects/leaf.h"
 #include "display/objects/style_record.h"
 
@@ -27,6 +29,47 @@ std::string Items(const eExpr& row) {
     else if (item->isSpace()) out += "[s]";
     else if (item->isTab()) out += "[T]";
     else out += "<" + Items(*item) + ">";
+  }
+  return out;
+}
+
+void TwoFields::measure(ExprDisplayState& st) {
+  int x = 0, above = 0, below = 0;
+  for (int i = 0; i < count(); ++i)
+    if (eExpr* k = child(i)) {
+      MeasureNode(*k, st);
+      above = std::max(above, k->box.axis);
+      below = std::max(below, k->box.bottom - k->box.axis);
+    }
+  for (int i = 0; i < count(); ++i)
+    if (eExpr* k = child(i)) {
+      PlaceChild(*k, x, above - k->box.axis);
+      x = k->box.right;
+    }
+  box = ExprBox{0, 0, x, above + below, above, above};
+  size = 12;
+  setValid();
+}
+
+std::string BoxText(const eExpr& n) {
+  const ExprBox& b = n.box;
+  return std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.right) + "," +
+         std::to_string(b.bottom) + "/" + std::to_string(b.axis) + "/" + std::to_string(b.baseline);
+}
+
+std::vector<std::string> DrawnTexts(const std::vector<std::string>& calls) {
+  std::vector<std::string> out;
+  for (const std::string& c : calls) {
+    if (c.rfind("drawDeluxeString ", 0) != 0 && c.rfind("drawAsianString ", 0) != 0) continue;
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at <= c.size()) {
+      const std::size_t sp = c.find(' ', at);
+      words.push_back(c.substr(at, sp == std::string::npos ? std::string::npos : sp - at));
+      if (sp == std::string::npos) break;
+      at = sp + 1;
+    }
+    if (words.size() > 4) out.push_back(words[1].substr(1, words[1].size() - 2) + "@" + words[3] + "," + words[4]);
   }
   return out;
 }

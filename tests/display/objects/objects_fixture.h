@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,27 @@ namespace calvora::objects_test {
 // A container of two rows (a template's fields) for the tests of rows inside nodes.
 class TwoFields : public eExpr {
  public:
-  TwoFields(std::unique_ptr<eExpr> a, std::unique_ptr<eExpr> b) {
+  TwoFields(std::unique_ptr<eExpr> a, std::unique_ptr<eExpr> b, int secondStep = 0) : step_(secondStep) {
     resizeChildren(2);
     setChild(0, std::move(a));
     setChild(1, std::move(b));
   }
+  int childSizeStep(int i) const override { return i == 1 ? step_ : 0; }
+  // The two fields side by side on the first field's axis.
+  void measure(ExprDisplayState& st) override;
 
  protected:
-  TwoFields(const TwoFields& o) : eExpr(o) {}
+  TwoFields(const TwoFields& o) : eExpr(o), step_(o.step_) {}
   std::unique_ptr<eExpr> cloneNode() const override { return std::unique_ptr<eExpr>(new TwoFields(*this)); }
+
+ private:
+  int step_;
 };
+
+// "left,top,right,bottom/axis/baseline" of a node's stored box.
+std::string BoxText(const eExpr& node);
+// The texts drawn on the recording port, as "text@x,y".
+std::vector<std::string> DrawnTexts(const std::vector<std::string>& calls);
 
 // "abc" -> a word, " " -> a space, "\t" -> a tab.
 std::unique_ptr<eSimpString> Row(std::initializer_list<std::string_view> items);
