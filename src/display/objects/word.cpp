@@ -347,8 +347,11 @@ void eAsian::draw(ExprDisplayState& st) {
 
 eWord* eAsian::replaceText(int start, int end, std::string_view text) {
   // Offsets and lengths of double-byte text are even: an odd one is reported and rounded.
+  // An empty range stays empty: it never grows over a character.
+  const bool empty = end <= start;
   if (start & 1) CALVORA_INTERNAL_CHECK("OdAS"), start &= ~1;
   if (end & 1) CALVORA_INTERNAL_CHECK("OdAE"), end = (end + 1) & ~1;
+  if (empty) end = start;
   if (text.size() & 1) CALVORA_INTERNAL_CHECK("OdAN"), text = text.substr(0, text.size() - 1);
   return eWord::replaceText(start, end, text);
 }
