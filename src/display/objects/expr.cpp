@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/user_abort.h"
+#include "display/objects/row.h"
 #include "display/objects/style_table.h"
 #include "display/objects/text_edit.h"
 #include "ports/color.h"
@@ -166,6 +167,10 @@ void eExpr::joinAtChild(TextEditState& ed, int i) {
   // their own class does that.)
   if (i <= 0) {
     SetCaret(ed, getWholeSel());
+    return;
+  }
+  if (count() == 2 && parent() && parent()->isString()) {
+    DissolveTwoFields(ed, *this);
     return;
   }
   eExpr* before = child(i - 1);

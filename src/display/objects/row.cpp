@@ -352,6 +352,19 @@ void eString::joinAtChild(TextEditState& ed, int) {
   if (whole.owner) whole.owner->backspace(ed, -1);
 }
 
+void DissolveTwoFields(TextEditState& ed, eExpr& node) {
+  auto* row = static_cast<eString*>(node.parent());
+  const int at = node.index();
+  OpenEdit(ed);
+  std::unique_ptr<eExpr> first = node.takeChild(0), second = node.takeChild(1);
+  const int n = first && first->isString() ? first->count() : first ? 1 : 0;
+  // The node is deleted by the first splice: nothing of it is used after this line.
+  eString* r = first ? SpliceString(*row, at, at + 1, std::move(first)) : row->replaceRange(at, at + 1, 0);
+  r = SpliceString(*r, at + n, at + n, std::move(second));
+  SetCaret(ed, {r, at + n, at + n});
+  EndEdit(ed, r);
+}
+
 void eString::asianKeystroke(TextEditState& ed, std::uint16_t character) {
   InsertAtSel(ed, NewAsianChar(ed, character));
 }

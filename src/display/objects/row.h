@@ -78,6 +78,10 @@ void InsertAtSel(TextEditState& ed, std::unique_ptr<eExpr> node);
 // A character in the insertion style and colour for the key being typed.
 std::unique_ptr<eExpr> NewCharInInsertionStyle(TextEditState& ed);
 
+// Backspace at the start of the second field of a two-field node in a row: the first
+// field's items and then the second's take the node's place; the caret goes between them.
+void DissolveTwoFields(TextEditState& ed, eExpr& node);
+
 void JoinAlignRing(eString& a, eString& b);
 void LeaveAlignRing(eString& s);
 
