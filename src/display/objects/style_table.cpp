@@ -90,12 +90,14 @@ void ResetStyleTable() {
 }
 
 void SetNotebookTextStyle(std::string_view face, int size) {
+  // A notebook whose settings name no face or no size keeps what the table has.
   StyleRecord& base = Table()[kBaseTextStyle];
+  if (size > 0) base.size = std::clamp(size, kMinFontPoints, kMaxFontPoints);
+  if (face.empty()) return;
   base.setFamily(face);
-  base.size = std::clamp(size, kMinFontPoints, kMaxFontPoints);
   StyleRecord& named = Table()[kFaceStyle];
   named.setFamily(face);
-  named.label = !face.empty() && face[0] >= 'A' && face[0] <= 'Z' ? face[0] : 'F';
+  named.label = face[0] >= 'A' && face[0] <= 'Z' ? face[0] : 'F';
 }
 
 bool CommandCodeStyle(std::uint16_t code, StyleRecord* out) {

@@ -20,7 +20,8 @@ void SetStyleEntry(int i, const StyleRecord& record);
 // initialised).
 void ResetStyleTable();
 // A notebook became current: entry 0 takes its text face and size, entry 11 its face, with
-// the face's first letter as label when it is an upper-case letter, else "F".
+// the face's first letter as label when it is an upper-case letter, else "F". An empty face
+// or a size of 0 leaves the table's.
 void SetNotebookTextStyle(std::string_view face, int size);
 
 // The style that a typed-character command code carries: true for codes whose bits 12-14

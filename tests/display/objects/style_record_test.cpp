@@ -168,8 +168,11 @@ TEST_F(StyleTest, TableDefaultsAndTheNotebookFace) {
   EXPECT_EQ(StyleEntry(0).face(), "Arial");
   EXPECT_EQ(StyleEntry(0).size, 14);
   EXPECT_EQ(StyleEntry(11).label, 'A');
-  SetNotebookTextStyle("nanum", 0);
+  SetNotebookTextStyle("nanum", 3);
   EXPECT_EQ(StyleEntry(11).label, 'F');
+  EXPECT_EQ(StyleEntry(0).size, kMinFontPoints);
+  SetNotebookTextStyle("", 0);  // a notebook that names neither keeps the table's
+  EXPECT_EQ(StyleEntry(0).face(), "nanum");
   EXPECT_EQ(StyleEntry(0).size, kMinFontPoints);
   ResetStyleTable();
   EXPECT_EQ(StyleEntry(0).face(), "Times");
