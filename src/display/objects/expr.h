@@ -68,6 +68,9 @@ class ExprDisplayState {
   long nodesDrawn = 0;
   // The absolute origins of the parent before and after a rescale.
   Point rescaleFrom, rescaleTo;
+  // Set with the zone by a highlight area that spans lines: the first line starts this far
+  // in and is this tall; the last line ends this far before the right and is this tall.
+  int firstLineLeft = 0, firstLineHeight = 0, lastLineRight = 0, lastLineHeight = 0;
 };
 
 // Reported by a class that has no such child or operation.

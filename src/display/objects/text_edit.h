@@ -27,6 +27,7 @@ struct TextEditState {
   bool batch = false;                  // a batch edit: no merging of words meanwhile
   int openEdits = 0;
   bool edited = false;                 // an edit was recorded since the last scroll
+  bool caretsShown = false;            // the carets are inverted on the screen now
   // The text item's re-layout after an edit of the tree holding the node (none: the node
   // and its ancestors only lose their layout).
   void (*afterEdit)(eExpr* node) = nullptr;
