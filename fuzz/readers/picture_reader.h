@@ -41,7 +41,7 @@ inline void UsePicture(WinUfo* picture) {
   if (target) DrawUfo(picture, *target, 2, 2);
   // Rendering is tried where it stays cheap, and where it must be refused.
   if (picture->tooLarge() || std::int64_t{picture->width} * picture->height <= 1 << 16)
-    picture->renderBitmap(0);
+    RenderUfoBitmap(*picture, 0);
   std::unique_ptr<WinUfo> copy(DupUfo(picture));
 }
 

@@ -5,6 +5,7 @@
 #include "core/core_services.h"
 #include "editing/selection.h"
 #include "editing/undo_buffer.h"
+#include "display/objects/style_table.h"
 #include "notebook/engine_switches.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
@@ -113,6 +114,8 @@ void SetCurrentNotebook(Notebook* notebook) {
   gCur.curRoot = notebook->root;
   gCur.curSettings = &notebook->settings;
   CopyEngineSwitches(notebook->settings);
+  // Typed text inherits the notebook's text face and size.
+  dobj::SetNotebookTextStyle(notebook->settings.mathFamily, notebook->settings.mainSize);
 }
 
 void SetCurrentNotebook(Notebook* notebook, FileView* activeView) {

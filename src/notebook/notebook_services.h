@@ -110,9 +110,7 @@ class NotebookServices {
   virtual char FileKindOf(const std::string& /*path*/) { return 'n'; }
   virtual void GiveExtension(std::string& /*path*/, char /*kind*/) {}
 
-  // ---- The text items and the style table of typed text.
-  // Puts the style table of typed text back to its built-in defaults.
-  virtual void ResetStyleTable() {}
+  // ---- The text items.
   // Text items: the end of editing one, and the root of the one being edited (or null).
   virtual void ClearTextFocus() {}
   virtual ObjHandle FocusedTextItem() { return kNoObj; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/text/resstrings.h"
+#include "display/objects/style_table.h"
 #include "notebook/notebook_services.h"
 #include "ports/ports/fonts.h"
 #include "ports/ports/port.h"
@@ -80,7 +81,7 @@ void SizesFromTextFont(NotebookSettings& s, int textSize) {
 }
 
 void DefaultNotebookSettings(NotebookSettings& settings) {
-  GetNotebookServices().ResetStyleTable();
+  dobj::ResetStyleTable();
   char face[kFaceBytes] = {};
   int size = StandardFontStyle('t', face);
   NotebookSettings d;

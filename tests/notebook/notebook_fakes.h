@@ -24,7 +24,6 @@ namespace calvora::test {
 class FakeNotebookServices : public NotebookServices {
  public:
   bool TrackPress(FileView*, Point) override { ++presses; return pressHits; }
-  void ResetStyleTable() override { ++styleResets; }
   char LanguageClass() override { return language; }
 
   void SysBeep() override { ++beeps; }
@@ -40,7 +39,6 @@ class FakeNotebookServices : public NotebookServices {
 
   int presses = 0;
   bool pressHits = false;
-  int styleResets = 0;
   char language = 'w';
   int beeps = 0;
   int staleMarks = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/resstrings.h"
+#include "display/objects/style_table.h"
 #include "notebook/notebook_settings.h"
 #include "notebook_fakes.h"
 #include "ports/ports/fonts.h"
@@ -76,6 +77,9 @@ TEST(NotebookSettings, DefaultsTable) {
   FontTableOf faces(kWesternFaces);
   NotebookSettings s;
   std::memset(&s.textWidth, 0x5A, sizeof s.textWidth);  // overwritten by the defaults
+  dobj::StyleRecord changed = dobj::StyleEntry(5);
+  changed.size = 30;
+  dobj::SetStyleEntry(5, changed);
   DefaultNotebookSettings(s);
   const struct {
     const char* field;
@@ -154,7 +158,7 @@ TEST(NotebookSettings, DefaultsTable) {
       {"printHeader", s.printHeader, GetResString(kMsgDefaultPrintHeader)},
   };
   for (const auto& t : texts) EXPECT_EQ(t.value, t.expected) << t.field;
-  EXPECT_EQ(fakes.services.styleResets, 1);
+  EXPECT_EQ(dobj::StyleEntry(5).size, dobj::kSizeUnchanged);  // the style table is reset too
 }
 
 TEST(NotebookSettings, SizesFollowTheStandardTextFont) {

@@ -2,6 +2,7 @@
 // marks, and the timer's one job per tick with the automatic save.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
+#include "display/objects/style_table.h"
 #include "editing/selection.h"
 #include "editing/undo_buffer.h"
 #include "editing/highlight.h"
@@ -63,6 +65,24 @@ TEST(Notebook, ANewNotebookCopiesTheCurrentSettings) {
   EXPECT_EQ(second->next, nullptr);
   delete second;
   EXPECT_EQ(Cur().notebookList, nullptr);
+}
+
+TEST(Notebook, TypedTextTakesTheCurrentNotebooksFace) {
+  test::NotebookFakes fakes;
+  Notebook arial, times;
+  std::snprintf(arial.settings.mathFamily, sizeof arial.settings.mathFamily, "Arial");
+  arial.settings.mainSize = 18;
+  std::snprintf(times.settings.mathFamily, sizeof times.settings.mathFamily, "Times New Roman");
+  times.settings.mainSize = 12;
+  SetCurrentNotebook(&arial);
+  EXPECT_EQ(dobj::StyleEntry(dobj::kBaseTextStyle).face(), "Arial");
+  EXPECT_EQ(dobj::StyleEntry(dobj::kBaseTextStyle).size, 18);
+  EXPECT_EQ(dobj::StyleEntry(dobj::kFaceStyle).label, 'A');
+  SetCurrentNotebook(&times);
+  EXPECT_EQ(dobj::StyleEntry(dobj::kBaseTextStyle).face(), "Times New Roman");
+  EXPECT_EQ(dobj::StyleEntry(dobj::kFaceStyle).label, 'T');
+  ClearCurrentNotebook();
+  dobj::ResetStyleTable();
 }
 
 TEST(Notebook, CurrentNotebookGlobals) {

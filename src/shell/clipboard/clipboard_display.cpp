@@ -16,7 +16,6 @@ eExpr* ClipboardDisplay::newEmptyParagraph() { return nullptr; }
 EditorColours ClipboardDisplay::activeEditorColours() { return {}; }
 bool ClipboardDisplay::infoWindowOpen() { return false; }
 void ClipboardDisplay::resetInfoWindowPreview() {}
-bool ClipboardDisplay::doubleSize() { return false; }
 
 ClipboardDisplay& GetClipboardDisplay() {
   static ClipboardDisplay fallback;

@@ -51,8 +51,6 @@ class ClipboardDisplay {
   // its redraw after a picture was copied.
   virtual bool infoWindowOpen();
   virtual void resetInfoWindowPreview();
-  // True while pictures are drawn at twice their size.
-  virtual bool doubleSize();
 };
 
 // The host in use; null restores the default.

@@ -69,7 +69,7 @@ void PutClipboardText(std::string_view text, int /*copyKind*/, ClipKind kind) {
 }
 
 void CopyUfoToClipboard(WinUfo* picture, int copyKind) {
-  if (picture) picture->putOnClipboard(copyKind);
+  if (picture) PutUfoOnClipboard(*picture, copyKind);
   ClipboardDisplay& display = GetClipboardDisplay();
   if (display.infoWindowOpen()) {
     Clip().bitmapTarget = false;

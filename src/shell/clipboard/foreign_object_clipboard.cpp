@@ -62,24 +62,25 @@ PackedDib OfferedDib() {
 
 }  // namespace
 
-void WinUfo::readClipboard() {
-  clearPictures();
+void ReadUfoFromClipboard(WinUfo& picture) {
+  picture.clearPictures();
   EnhMetafile emf = CopyEnhMetafile(Offered(kMimeMetafile));
   if (emf.empty()) emf = CopyEnhMetafile(Offered("image/emf"));
   if (emf.empty()) emf = FromWindowsMetafile(Offered("image/x-wmf"));
   PackedDib dib;
   if (emf.empty()) dib = OfferedDib();
-  setPictures(&emf, &dib);
+  picture.setPictures(&emf, &dib);
 }
 
-void WinUfo::putOnClipboard(int copyKind) {
-  if (copyKind != kCopyPicture || metafile().empty()) return;
-  PutClipboardData(ClipKind::kMetafile, std::string(metafile().begin(), metafile().end()));
-  std::unique_ptr<platform::Bitmap> bitmap = renderBitmap(UfoReferenceDpi());
+void PutUfoOnClipboard(WinUfo& picture, int copyKind) {
+  const EnhMetafile& metafile = picture.metafile();
+  if (copyKind != kCopyPicture || metafile.empty()) return;
+  PutClipboardData(ClipKind::kMetafile, std::string(metafile.begin(), metafile.end()));
+  std::unique_ptr<platform::Bitmap> bitmap = RenderUfoBitmap(picture, UfoReferenceDpi());
   if (!bitmap || !bitmap->isValid() || bitmap->width() <= 0 || bitmap->height() <= 0) return;
   const std::vector<std::uint8_t> rows = RgbaRows(*bitmap);
   const std::vector<std::uint8_t> png = WritePngWithExpr(rows.data(), bitmap->width(), bitmap->height(),
-                                                         bitmap->width() * 4, EncodingCommentText(metafile()), true);
+                                                         bitmap->width() * 4, EncodingCommentText(metafile), true);
   PutClipboardData(ClipKind::kPng, std::string(png.begin(), png.end()));
 }
 

@@ -76,9 +76,9 @@ bool NotebookStoresMetafiles() {
   return s && (s->textImageFormats & 1);
 }
 
-void WinUfo::writeMetafileRecord(oOStream& stream, const char* separator) {
-  if (!NotebookStoresMetafiles() || metafile().empty() || !drawsFromMetafile()) return;
-  WritePictureBlock(stream, 'E', metafile(), separator ? separator : "");
+void WriteUfoMetafileRecord(WinUfo& picture, oOStream& stream, const char* separator) {
+  if (!NotebookStoresMetafiles() || picture.metafile().empty() || !picture.drawsFromMetafile()) return;
+  WritePictureBlock(stream, 'E', picture.metafile(), separator ? separator : "");
 }
 
 }  // namespace calvora

@@ -177,7 +177,7 @@ TEST_F(ForeignObjects, ADibOfResolution72DrawsAtItsDisplaySizeOnAPortOfScale16) 
   WinUfo empty;
   DrawUfo(&empty, *target.pixmap, 0, 0);  // draws nothing
   EXPECT_TRUE(Same(target.at(0, 0), kBlue));
-  EXPECT_EQ(empty.renderBitmap(0), nullptr);
+  EXPECT_EQ(RenderUfoBitmap(empty, 0), nullptr);
 }
 
 TEST_F(ForeignObjects, ExtraBytesAfterTheDibPixelsCarryTheExpression) {
@@ -218,7 +218,7 @@ TEST_F(ForeignObjects, TheMetafileBlockIsWrittenOnlyWhenTheNotebookStoresMetafil
   oOMemoryStream out(64);
   WinUfo p;
   p.setMetafile({1, 2, 3, 4, 5});
-  p.writeMetafileRecord(out, "|");
+  WriteUfoMetafileRecord(p, out, "|");
   EXPECT_EQ(out.count(), 0) << "no current notebook";
   oOMemoryStream block(64);
   WritePictureBlock(block, 'E', {0, 0, 0, 0, 1}, "|");
@@ -233,10 +233,10 @@ TEST_F(ForeignObjects, APixmapSnapshotKeepsAMetafileAndABitmap) {
   ASSERT_FALSE(p->metafile().empty());
   ASSERT_NE(p->bitmap(), nullptr);
   EXPECT_TRUE(Same(p->bitmap()->pixel(3, 3), kBlue));
-  auto rendered = p->renderBitmap(0);
+  auto rendered = RenderUfoBitmap(*p, 0);
   ASSERT_TRUE(rendered);
   EXPECT_TRUE(Same(rendered->pixel(5, 4), kBlue));
-  Bytes dib = p->renderDib(0);
+  Bytes dib = RenderUfoDib(*p, 0);
   EXPECT_FALSE(dib.empty());
 }
 

@@ -73,8 +73,8 @@ TEST_F(PictureBounds, AHugePictureIsRefusedOnceAndShowsAsAnEmptyFrame) {
   GetUfoSize(&p, &w, &h, nullptr, nullptr, nullptr);
   EXPECT_EQ(w, 40000) << "its size stays what it names";
   EXPECT_TRUE(p.tooLarge());
-  EXPECT_EQ(p.renderBitmap(0), nullptr);
-  EXPECT_TRUE(p.renderDib(0).empty());
+  EXPECT_EQ(RenderUfoBitmap(p, 0), nullptr);
+  EXPECT_TRUE(RenderUfoDib(p, 0).empty());
   ASSERT_EQ(boxes.size(), 1u) << "told once";
   EXPECT_EQ(boxes[0], GetResString(kMsgPictureTooLarge));
 
@@ -105,7 +105,7 @@ TEST_F(PictureBounds, AMetafileBlockOfHugeExtentsGivesAPictureTooLargeToRender) 
   ASSERT_TRUE(ReadUfoMetafilePictRecord(&slot, block.data(), block.size()));
   std::unique_ptr<WinUfo> p(slot);
   EXPECT_TRUE(p->tooLarge());
-  EXPECT_EQ(p->renderBitmap(0), nullptr);
+  EXPECT_EQ(RenderUfoBitmap(*p, 0), nullptr);
   EXPECT_EQ(boxes.size(), 1u);
 }
 

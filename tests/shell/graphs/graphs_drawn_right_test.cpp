@@ -275,7 +275,7 @@ TEST_F(GraphsDrawnRight, EveryRasterOutputDrawsSmoothStrokes) {
   EXPECT_GT(EdgePixels(*image->bitmap(), inner), 100) << "the graph's image";
   std::unique_ptr<WinUfo> copy(GraphPict(graph));
   ASSERT_TRUE(copy);
-  std::unique_ptr<platform::Bitmap> copied = copy->renderBitmap(0);
+  std::unique_ptr<platform::Bitmap> copied = RenderUfoBitmap(*copy, 0);
   ASSERT_TRUE(copied);
   copied->savePng(std::string(::testing::TempDir()) + "/copied.png");
   EXPECT_GT(EdgePixels(*copied, inner), 100) << "the copy's bitmap";

@@ -92,7 +92,6 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"GraphsServices::ScreenBits", "the default: the display metrics"},
     {"NotebookServices::ClearTextFocus", "text items and their edit context"},
     {"NotebookServices::FocusedTextItem", "text items and their edit context"},
-    {"NotebookServices::ResetStyleTable", "typeset-text commands on text items"},
     {"NotebookServices::SetFortranTyping", "the key interpreter's FORTRAN typing"},
     {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
 };

@@ -1,4 +1,4 @@
-#include "shell/clipboard/foreign_object.h"
+#include "display/objects/foreign_object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,6 @@
 #include "ports/ports/graphics_init.h"
 #include "ports/metafiles/pict_port.h"
 #include "ports/ports/pixmap.h"
-#include "shell/clipboard/clipboard_display.h"
-#include "shell/errors/message_boxes.h"
 
 namespace calvora {
 namespace {
@@ -149,14 +147,14 @@ void WinUfo::computeSize() {
   if (descriptorResolution == 0) descriptorResolution = resolution;
 }
 
-void WinUfo::draw(oGraphPort& port, int x, int y) {
+void WinUfo::draw(oGraphPort& port, int x, int y, bool doubleSize) {
   DcScope scope(&port);
   if (!sizeValid) computeSize();
   platform::Surface* s = scope.surface();
   if (!s || resolution <= 0) return;
   const double r = (port.scale * 9.0 + 1) / 2;
   double w = displayWidth * r / resolution + 0.5, h = displayHeight * r / resolution + 0.5;
-  if (GetClipboardDisplay().doubleSize()) w *= 2, h *= 2;
+  if (doubleSize) w *= 2, h *= 2;
   const double left = static_cast<double>(x) + port.originX, top = static_cast<double>(y) + port.originY;
   const Zone target{platform::ClampCoordinate(left), platform::ClampCoordinate(top),
                     platform::ClampCoordinate(left + std::trunc(w)),
@@ -174,42 +172,6 @@ void WinUfo::draw(oGraphPort& port, int x, int y) {
   } else if (!metafile_.empty()) {
     PlayEnhMetafile(*s, metafile_, target);
   }
-}
-
-std::unique_ptr<platform::Bitmap> WinUfo::renderBitmap(int dpi) {
-  if (metafile_.empty()) return nullptr;
-  computeSize();
-  const int res = dpi > 0 ? dpi : resolution;
-  if (resolution <= 0) return nullptr;
-  const int w = Scaled(res, displayWidth, resolution), h = Scaled(res, displayHeight, resolution);
-  if (w <= 0 || h <= 0) return nullptr;
-  if (static_cast<std::int64_t>(w) * h > MaxPicturePixels()) {
-    if (!toldTooLarge_) ShowNote(kMsgPictureTooLarge);
-    toldTooLarge_ = true;
-    return nullptr;
-  }
-  auto pixmap = std::unique_ptr<oPixMap>(TryNewPixMap(Zone{0, 0, w, h, 0, 0}));
-  if (!pixmap || !pixmap->bitmap()) return nullptr;
-  {
-    DcScope scope(pixmap.get());
-    if (platform::Surface* s = scope.surface()) {
-      s->setRasterMode(platform::RasterMode::kCopy);
-      s->fillRect(Zone{0, 0, w, h, 0, 0}, SysColor(5));  // the window colour
-      PlayEnhMetafile(*s, metafile_, Zone{0, 0, w, h, 0, 0});
-    }
-  }
-  auto out = std::make_unique<platform::Bitmap>(*pixmap->bitmap());
-  return out->isValid() ? std::move(out) : nullptr;
-}
-
-PackedDib WinUfo::renderDib(int dpi) {
-  auto bitmap = renderBitmap(dpi);
-  return bitmap ? BitmapToPackedDib(*bitmap, dpi) : PackedDib{};
-}
-
-platform::Bitmap* WinUfo::cacheBitmap() {
-  bitmap_ = renderBitmap(0);
-  return bitmap_.get();
 }
 
 bool WinUfo::saveMetafileToFile(const std::string& path) const {
@@ -245,8 +207,8 @@ void GetUfoSize(WinUfo* picture, int* width, int* height, int* ascent, int* scal
   if (scale) *scale = ScaleFromDpi(picture->descriptorResolution);
 }
 
-void DrawUfo(WinUfo* picture, oGraphPort& port, int x, int y) {
-  if (picture) picture->draw(port, x, y);
+void DrawUfo(WinUfo* picture, oGraphPort& port, int x, int y, bool doubleSize) {
+  if (picture) picture->draw(port, x, y, doubleSize);
 }
 
 WinUfo* NewUfoFromPixMap(oPixMap& pixmap, std::uint32_t pixelFormat) {
@@ -260,12 +222,6 @@ WinUfo* NewUfoFromPixMap(oPixMap& pixmap, std::uint32_t pixelFormat) {
   }
   if (pixmap.bitmap() && pixmap.bitmap()->isValid())
     picture->setBitmap(std::make_unique<platform::Bitmap>(*pixmap.bitmap()));
-  return picture;
-}
-
-WinUfo* NewUfoFromClipboard() {
-  auto* picture = new WinUfo();
-  picture->readClipboard();
   return picture;
 }
 
