@@ -298,7 +298,7 @@ bool DrawHelpPicture(oPixMap& c, int id, int w, int h, const std::string& what) 
       break;
     case 30464:
       Window(c, w, h, "Duskwell");
-      TypesetInto(c, "j(*(x, *(E, x)))", 4, kTitleHeight + 4, w - 4, h - 4, 18);
+      TypesetInto(c, "j(^(x, 2), 0, 1)", 4, kTitleHeight + 4, w - 4, h - 4, 18);
       break;
     case 30848:
       Window(c, w, h, "Browser");
