@@ -7,6 +7,9 @@
 // in a plain frame, so every step has all its pictures at their sizes.
 //
 //   QT_QPA_PLATFORM=offscreen build/opt/lesson_pictures tools/lesson_pictures/step_bitmaps.txt resources/bitmaps
+//
+// Given help_bitmaps.txt it draws the pictures of the help pages, the About box, the
+// acknowledgements, the starter chooser and the palette legends instead (help_pictures.cpp).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -30,28 +33,12 @@
 #include "ports/ports/pixmap.h"
 #include "ports/ports/port.h"
 #include "ports/writers/xpm_image.h"
+#include "picture_drawing.h"
 #include "support/tree_builder.h"
 
 namespace calvora::lesson_pictures {
-namespace {
 
-constexpr Rgba kInk{0, 0, 0, 255};
-constexpr Rgba kPaper{255, 255, 255, 255};
-constexpr Rgba kKeyFace{232, 232, 228, 255};
-constexpr Rgba kKeyEdge{120, 120, 120, 255};
-constexpr Rgba kKeyShadow{170, 170, 165, 255};
-constexpr Rgba kPressed{255, 214, 120, 255};
-constexpr Rgba kButtonFace{236, 236, 236, 255};
-constexpr Rgba kRed{200, 20, 20, 255};
-constexpr Rgba kNavy{0, 0, 127, 255};
-constexpr Rgba kMenuFace{240, 240, 240, 255};
-constexpr Rgba kMenuPick{49, 106, 197, 255};
-constexpr Rgba kTitle{60, 60, 60, 255};
-constexpr Rgba kMarker{40, 90, 200, 255};
-
-using Canvas = std::unique_ptr<oPixMap>;
-
-Canvas NewCanvas(int w, int h, Rgba paper = kPaper) {
+Canvas NewCanvas(int w, int h, Rgba paper) {
   Canvas c(NewPixMap(Zone{0, 0, w, h, 0, 0}, 21, 912));
   c->paintZone(Zone{0, 0, w, h, 0, 0}, paper);
   return c;
@@ -66,14 +53,14 @@ void Frame(oPixMap& c, int l, int t, int r, int b, Rgba colour) {
   Fill(c, r - 1, t, r, b, colour);
 }
 
-void Line(oPixMap& c, int x0, int y0, int x1, int y1, Rgba colour, int width = 1) {
+void Line(oPixMap& c, int x0, int y0, int x1, int y1, Rgba colour, int width) {
   c.startDeluxeLine(width, colour, 0, 0);
   c.moveTo(x0, y0);
   c.lineTo(x1, y1);
   c.endLine();
 }
 
-int Font(int points, bool bold, const char* face = "Arial") {
+int Font(int points, bool bold, const char* face) {
   StyleRecord style;
   std::snprintf(style.face, sizeof style.face, "%s", face);
   style.size = points;
@@ -83,7 +70,7 @@ int Font(int points, bool bold, const char* face = "Arial") {
 
 // Text centred in the rectangle at the largest size from `points` down that fits.
 void CentredText(oPixMap& c, const std::string& text, int l, int t, int r, int b, Rgba colour, int points,
-                 bool bold = true) {
+                 bool bold) {
   for (int p = points; p >= 4; --p) {
     int font = Font(p, bold);
     Zone size;
@@ -132,7 +119,7 @@ void InvertZone(oPixMap& c, int l, int t, int r, int b) {
 }
 
 // ---- key caps: a raised key with its label
-void KeyCap(oPixMap& c, int l, int t, int r, int b, const std::string& label, bool pressed = false) {
+void KeyCap(oPixMap& c, int l, int t, int r, int b, const std::string& label, bool pressed) {
   Fill(c, l, t, r, b, kKeyShadow);
   Fill(c, l + 1, t + 1, r - 1, b - 4, pressed ? kPressed : kKeyFace);
   Frame(c, l, t, r, b, kKeyEdge);
@@ -201,7 +188,7 @@ DisplaySettings SettingsAt(int points) {
 
 // Typesets the tree at the largest size (from `points` down) that fits the rectangle,
 // centred there; false when the text is no tree.
-bool TypesetInto(oPixMap& c, const std::string& text, int l, int t, int r, int b, int points, bool invert = false) {
+bool TypesetInto(oPixMap& c, const std::string& text, int l, int t, int r, int b, int points, bool invert) {
   for (int p = points; p >= 6; --p) {
     ObjHandle built = kNoObj;
     try {
@@ -293,7 +280,7 @@ void Blit(oPixMap& c, const platform::Bitmap& bits, int l, int t, int w, int h) 
     }
 }
 
-void Palette(oPixMap& c, int w, int h, int highlight = -1) {
+void Palette(oPixMap& c, int w, int h, int highlight) {
   static const char* const kSections[] = {"Graph", "Build", "Symbols", "Compute", "Select", "Edit"};
   Fill(c, 0, 0, w, h, kMenuFace);
   const int sw = w / 6, titleH = 9;
@@ -314,6 +301,8 @@ void Palette(oPixMap& c, int w, int h, int highlight = -1) {
     if (s == highlight) Frame(c, l, 0, l + sw - 1, h, kRed);
   }
 }
+
+namespace {
 
 // ---- menus: a menu bar entry opened, its item Insert New opened, Math Statement chosen
 void Menu(oPixMap& c, int w) {
@@ -637,7 +626,8 @@ void Draw(oPixMap& c, int id, int w, int h, const std::string& what) {
   }
 }
 
-bool WriteXpm(const std::string& folder, int id, const std::string& what, oPixMap& canvas, int w, int h) {
+bool WriteXpm(const std::string& folder, int id, const std::string& what, const char* kind, oPixMap& canvas, int w,
+              int h) {
   const platform::Bitmap& bits = *canvas.bitmap();
   std::map<std::uint32_t, int> colours;
   std::vector<std::uint32_t> order;
@@ -663,8 +653,8 @@ bool WriteXpm(const std::string& folder, int id, const std::string& what, oPixMa
   if (!f) return false;
   std::string note = what.substr(0, 70);
   std::replace(note.begin(), note.end(), '*', '.');
-  std::fprintf(f, "/* XPM */\n/* bitmap %d: lesson step: %s */\nstatic char *bitmap%d[] = {\n\"%d %d %zu %d\",\n", id,
-               note.c_str(), id, w, h, order.size(), cpp);
+  std::fprintf(f, "/* XPM */\n/* bitmap %d: %s: %s */\nstatic char *bitmap%d[] = {\n\"%d %d %zu %d\",\n", id,
+               kind, note.c_str(), id, w, h, order.size(), cpp);
   for (std::size_t i = 0; i < order.size(); ++i) std::fprintf(f, "\"%s c #%06X\",\n", key(i).c_str(), order[i]);
   for (int y = 0; y < h; ++y) {
     std::string row;
@@ -684,10 +674,13 @@ bool IsProgramPicture(const std::string& folder, int id) {
   std::ifstream in(folder + "/" + std::to_string(id) + ".xpm");
   std::string first, second;
   if (!std::getline(in, first) || !std::getline(in, second)) return false;
-  return second.find("lesson step:") == std::string::npos;
+  return second.find("lesson step:") == std::string::npos && second.find("help page:") == std::string::npos;
 }
 
+// A list whose file name holds "help" lists the pictures of the help pages, the About box
+// and the starter chooser; any other list the lesson steps'.
 int DrawAll(const std::string& list, const std::string& folder) {
+  const bool help = list.find("help") != std::string::npos;
   std::ifstream in(list);
   std::string line;
   int failures = 0, count = 0;
@@ -701,8 +694,8 @@ int DrawAll(const std::string& list, const std::string& folder) {
     what.erase(0, what.find_first_not_of(" \t"));
     if (IsProgramPicture(folder, id)) continue;
     Canvas canvas = NewCanvas(w, h);
-    Draw(*canvas, id, w, h, what);
-    failures += WriteXpm(folder, id, what, *canvas, w, h) ? 0 : 1;
+    if (!help || !DrawHelpPicture(*canvas, id, w, h, what)) Draw(*canvas, id, w, h, what);
+    failures += WriteXpm(folder, id, what, help ? "help page" : "lesson step", *canvas, w, h) ? 0 : 1;
     ++count;
   }
   std::printf("%d pictures drawn, %d not written\n", count, failures);

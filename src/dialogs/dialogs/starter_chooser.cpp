@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/text/resstrings.h"
+#include "dialogs/framework/dialog_bitmap.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_proc.h"
 #include "dialogs/framework/dialog_runner.h"
@@ -15,6 +16,13 @@ namespace calvora {
 namespace {
 
 constexpr int kMsgVersionText = 600;
+
+// The banner across the top and the numerals 1, 2 and 3 before the labels of the three lists,
+// white drawn transparent.
+struct ChooserPicture {
+  int bitmap, x, y;
+};
+constexpr ChooserPicture kChooserPictures[] = {{31904, -2, -2}, {25088, 10, 82}, {25120, 120, 82}, {25152, 230, 82}};
 
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -124,6 +132,10 @@ class StarterChooserProc : public DialogProc {
     EnableStartForPath();
     const char* version = GetResString(kMsgVersionText);
     SetDlgText(kItemStarterVersion, version ? version : "");
+  }
+
+  void paintPictures(platform::Surface& surface) override {
+    for (const ChooserPicture& p : kChooserPictures) DrawDlgBitmap(surface, p.bitmap, p.x, p.y, kBitmapTransparent);
   }
 
   bool ownCommand(int id, int code, std::intptr_t) override {

@@ -1,14 +1,16 @@
 #include "shell/files/help_topics.h"
 
 #include "core/text/resstrings.h"
+#include "dialogs/dialogs/small_dialogs.h"
 #include "platform/system/desktop.h"
+#include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
+#include "shell/product_registry.h"
 
 namespace calvora {
 namespace {
 
-inline constexpr int kMsgVersionText = 600;  // "3.6.0 [U11] April 2017"
 inline constexpr int kMsgLocaleCode = 564;   // "kol"
 
 std::string Prefix(int message, std::size_t n) {
@@ -17,7 +19,7 @@ std::string Prefix(int message, std::size_t n) {
 }
 
 std::string BaseUrl(const std::string& topic) {
-  return std::string(kHelpSiteRoot) + Prefix(kMsgVersionText, 3) + "/?type=" + topic + "&lang=" +
+  return HelpSiteRoot() + Prefix(kMsgVersionText, 3) + "/?type=" + topic + "&lang=" +
          Prefix(kMsgLocaleCode, 2);
 }
 
@@ -30,7 +32,27 @@ bool IsTopicWord(const std::string& topic) {
   return true;
 }
 
+bool LocalHelpFolder(std::string& path) { return FindDataFile("tellvara", path) && FolderExists(path); }
+
+// Without an address the user is told so (F1 reaches here; the menu items are greyed).
+void OpenSiteTopic(const std::string& url) {
+  if (HelpSiteRoot().empty()) ShowNote(kMsgNoHelpSite);
+  else OpenWebAddress(url);
+}
+
 }  // namespace
+
+std::string HelpSiteRoot() {
+  std::string root;
+  if (!ReadProductRegistryValue(kHelpSiteSetting, root) || root.empty()) return "";
+  if (root.back() != '/') root += '/';
+  return root;
+}
+
+bool HelpTopicsReachable() {
+  std::string path;
+  return !HelpSiteRoot().empty() || LocalHelpFolder(path);
+}
 
 std::string HelpTopicUrl(const std::string& topic) {
   std::string version = Prefix(kMsgVersionText, 100);
@@ -44,17 +66,24 @@ std::string WebHelpUrl(const std::string& topic) { return BaseUrl(topic); }
 void OpenHelpTopic(const std::string& topic) {
   if (!IsTopicWord(topic)) return;
   std::string path;
-  if (FindDataFile("tellvara", path) && FolderExists(path)) {
+  if (LocalHelpFolder(path)) {
     ReplaceFileName(path, "tellvara");
     ReplaceFileName(path, topic);
     ShellOpenIfExists(BuildPath(path.c_str(), "index.html", nullptr));
     return;
   }
-  platform::OpenUrl(HelpTopicUrl(topic));
+  OpenSiteTopic(HelpTopicUrl(topic));
 }
 
 void OpenWebHelp(const std::string& topic) {
-  if (IsTopicWord(topic)) platform::OpenUrl(WebHelpUrl(topic));
+  if (IsTopicWord(topic)) OpenSiteTopic(WebHelpUrl(topic));
+}
+
+void OpenWebAddress(const std::string& address) {
+  if (address.empty() || platform::OpenUrl(address)) return;
+  char text[kDialogTextSize] = {};
+  address.copy(text, sizeof text - 1);
+  CopyAddressDialog(text, sizeof text);
 }
 
 }  // namespace calvora

@@ -89,4 +89,9 @@ bool DispatchMenuCommand(std::uint32_t wParam, long lParam) {
   return true;
 }
 
+bool MenuCommandWaitsForHelpSite(int id) {
+  const CommandRow* row = FindCommandRow(id & 0xFFFF);
+  return row && row->kind == CommandKind::kHelpTopic && !HelpTopicsReachable();
+}
+
 }  // namespace calvora

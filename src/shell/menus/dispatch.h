@@ -43,6 +43,9 @@ bool DispatchMenuCommand(std::uint32_t wParam, long lParam = 0);
 // is a heading. False for an identifier with no row and for an action still to come: such a
 // menu row, key or button is greyed.
 bool MenuCommandAvailable(int id);
+// True for a help topic's row while its page can be neither found locally nor reached (no
+// help site address is set): its item is greyed and says why.
+bool MenuCommandWaitsForHelpSite(int id);
 // The action a row runs, as the list of actions still to come names it: the action's name,
 // "DoKey" for a row of command codes, "menu command N" for an identifier with no row, and ""
 // for a row that runs no action of its own.

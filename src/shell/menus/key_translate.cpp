@@ -5,6 +5,7 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"
+#include "shell/menus/developer_keys.h"
 #include "shell/menus/key_maps.h"
 
 namespace calvora {
@@ -120,7 +121,7 @@ int TranslateKeyDown(const platform::KeyEvent& e) {
   bool leadByte = !e.text.empty() && platform::IsAnsiLeadByte(static_cast<unsigned char>(e.text[0]));
   if (s.pendingLeadByte || s.deadKeyPending || leadByte) return 0;
   int code = KeyDownToKeystroke(e);
-  if (code != 0 && KeystrokeTable()[code & (kKeystrokeTableSize - 1)] != 0) {
+  if (code != 0 && (KeystrokeTable()[code & (kKeystrokeTableSize - 1)] != 0 || IsDeveloperTestKeystroke(code))) {
     s.lastTranslatedKey = e.virtualKey;
     return code;
   }

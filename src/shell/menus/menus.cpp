@@ -88,7 +88,8 @@ bool ItemAvailable(int id) { return IsAdHocItem(id) || MenuCommandAvailable(id);
 platform::MenuEntry ToMainEntry(const MenuNode& node) {
   platform::MenuEntry e = ToEntry(node);
   std::function<void(platform::MenuEntry&)> grey = [&](platform::MenuEntry& entry) {
-    if (entry.kind == platform::MenuEntry::Kind::kItem) entry.enabled = entry.enabled && ItemAvailable(entry.id);
+    if (entry.kind == platform::MenuEntry::Kind::kItem)
+      entry.enabled = entry.enabled && ItemAvailable(entry.id) && !MenuCommandWaitsForHelpSite(entry.id);
     for (auto& child : entry.children) grey(child);
   };
   grey(e);
@@ -96,7 +97,8 @@ platform::MenuEntry ToMainEntry(const MenuNode& node) {
 }
 
 void SyncItem(const MenuNode& item) {
-  platform::SetMainMenuItemState(item.id, item.enabled && ItemAvailable(item.id), item.checked);
+  const bool usable = ItemAvailable(item.id) && !MenuCommandWaitsForHelpSite(item.id);
+  platform::SetMainMenuItemState(item.id, item.enabled && usable, item.checked);
 }
 
 void SendAboutCommand(std::int32_t) { DispatchMenuCommand(kAboutCommand, 0); }

@@ -4,6 +4,7 @@
 #include "platform/windows/status_bar.h"
 #include "shell/app_flags.h"
 #include "shell/menus/dispatch.h"
+#include "shell/files/help_topics.h"
 #include "shell/menus/menus.h"
 
 namespace calvora {
@@ -31,6 +32,7 @@ std::string DefaultStatusText() {
 std::string MenuItemStatusText(int itemId) {
   if (itemId <= 0) return DefaultStatusText();
   if (FindCommandRow(itemId) && !MenuItemAvailable(itemId)) return GetResString(kMsgNotAvailableYet);
+  if (MenuCommandWaitsForHelpSite(itemId)) return GetResString(kMsgNoHelpSite);
   const char* help = GetResString(itemId + kMenuHelpOffset);
   return help ? std::string(help) : DefaultStatusText();
 }

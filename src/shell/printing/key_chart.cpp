@@ -11,6 +11,7 @@
 #include "editing/palettes/palette_tables.h"
 #include "ports/ports/fonts.h"
 #include "ports/ports/printer_port.h"
+#include "shell/errors/message_boxes.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/key_names.h"
 #include "shell/printing/print_job.h"
@@ -96,6 +97,12 @@ KeyChartLayout KeyChartLayoutFor(int pageWidth, int pageHeight, int p, int a, in
 void PrintKeyChart() {
   const std::vector<KeyChartEntry> entries = BuildKeyChart(KeystrokeTable());
   if (!PrintJobDialog()) return;
+  // The dialog chose the default printer and there is none: say so rather than print nothing.
+  if (!GetPrinterDC()) {
+    GetPrintState().dcFromDialog = false;
+    ShowError(kMsgNoDefaultPrinter);
+    return;
+  }
   const PageInfo page = GetPageInfo();
   // Lengths in printer units: p is an inch of the page, u a port's scale (16 points).
   const int p = std::max(72, page.dpi);

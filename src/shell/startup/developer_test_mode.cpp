@@ -1,5 +1,6 @@
 #include "shell/startup/developer_test_mode.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <string>
@@ -7,11 +8,13 @@
 #include <vector>
 
 #include "algebra/commands/manipulations/scripted_manipulations.h"
+#include "algebra/record/switches.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
+#include "core/nodes/memory.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/user_abort.h"
@@ -24,11 +27,10 @@
 #include "notebook/notebook_settings.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/command_actions.h"
+#include "shell/startup/developer_random.h"
 
 namespace calvora {
 namespace {
-
-int gModeOn = -1;  // -1 not read yet
 
 struct ScriptState {
   std::string manipulationName;
@@ -185,39 +187,66 @@ void WalkScript(ObjHandle container, ScriptState& script) {
   }
 }
 
-}  // namespace
-
-bool DeveloperTestModeOn() {
-  if (gModeOn < 0) {
-#ifdef CALVORA_DEVELOPER_BUILD
-    gModeOn = 1;
-#else
-    const char* setting = std::getenv("CALVORA_DEVELOPER_TESTS");
-    gModeOn = setting && *setting && std::string_view(setting) != "0" ? 1 : 0;
-#endif
-  }
-  return gModeOn == 1;
+// A file whose name is longer than 32 characters, made and closed at once in the current
+// folder.
+void WriteLongFileName() {
+  if (std::FILE* f = std::fopen("this file name is much longer than 32 chars", "w")) std::fclose(f);
 }
 
-void ResetDeveloperTestMode() { gModeOn = -1; }
+// 100,000 bytes that are never given back. They stay reachable from here, so that the leak
+// checkers of the sanitizer builds do not count the test itself as a fault.
+void LeakForTheLeakTest() {
+  static std::vector<void*> kept;
+  kept.push_back(AllocClear(100000));
+}
+
+// The notebook's palette setting becomes the full palette.
+void ShowFullPalette() {
+  Notebook* notebook = Cur().curNotebook;
+  if (!notebook) return;
+  notebook->settings.paletteLayout = 1;
+  UpdateNotebookMenus();
+  notebook->dirty = 1;
+  GetEditingServices().RelayoutNotebook();
+}
+
+void Randomize(RandomKind kind) {
+  if (!Cur().curRoot) return;
+  RandomizeSelection(kind);
+  if (Notebook* notebook = Cur().curNotebook) notebook->dirty = 1;
+  GetEditingServices().RelayoutNotebook();
+}
+
+}  // namespace
 
 bool DeveloperTestKey(std::int32_t keystroke) {
-  if (!DeveloperTestModeOn()) return false;
-  if (keystroke >= 0x160 && keystroke <= 0x17F) {
+  if (!IsDeveloperTestKeystroke(keystroke)) return false;
+  if (keystroke <= 0x17F) {
     DeveloperTestCommand(keystroke - 0x170);
     return true;
   }
-  if (keystroke >= 0x180 && keystroke <= 0x19F) {
-    DeveloperTestCommand(keystroke - 0x180);
-    return true;
-  }
-  return false;
+  DeveloperTestCommand(keystroke - 0x180);
+  return true;
 }
 
 void DeveloperTestCommand(int n) {
-  if (n != -3 && n != 7 && n != 12) return;
   // Under its own frame: a failed check is shown and ends the run, never the program.
-  if (int error = RunGuarded([] { ScriptedRun(); })) ShowError(error);
+  auto guarded = [](auto&& command) {
+    if (int error = RunGuarded(command)) ShowError(error);
+  };
+  switch (n) {
+    case -5: guarded(WriteLongFileName); break;
+    case -3: case 7: case 12: guarded(ScriptedRun); break;
+    case -1: guarded(ShowFullPalette); break;
+    case 1: guarded([] { Randomize(RandomKind::kInteger); }); break;
+    case 2: guarded([] { Randomize(RandomKind::kReal); }); break;
+    case 3: guarded([] { Randomize(RandomKind::kIntegerOrQuotient); }); break;
+    case 4: guarded([] { Randomize(RandomKind::kPolynomial); }); break;
+    case 5: LeakForTheLeakTest(); break;
+    case 6: Switches().manipulationDrag = 1; break;
+    case 10: RunCommandAction("PrintKeyChart"); break;
+    default: break;
+  }
 }
 
 void ScriptedRun() {

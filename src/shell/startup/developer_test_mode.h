@@ -9,16 +9,12 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/menus/developer_keys.h"
+
 namespace calvora {
 
 inline constexpr int kMsgTestFailed = 837;
 inline constexpr int kMsgUnknownGraphScript = 1234;
-
-// Whether the mode is on for this run: read once from the environment (or fixed on by a
-// developer build).
-bool DeveloperTestModeOn();
-// For tests: switches the mode as the environment would, and reads it again.
-void ResetDeveloperTestMode();
 
 // The notebook keystroke entry asks first: true when a test command took the key.
 bool DeveloperTestKey(std::int32_t keystroke);

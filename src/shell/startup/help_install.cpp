@@ -5,7 +5,7 @@
 #include "help/about_pages.h"
 #include "help/help_pages.h"
 #include "lessons/lesson_pause.h"
-#include "platform/system/desktop.h"
+#include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"
 #include "shell/printing/key_chart.h"
 
@@ -28,7 +28,7 @@ void InstallHelpCommands() {
   RegisterCommandAction("PrintQuickReference", [](const CommandArgs&) {
     PrintQuickReference(PauseLesson, [] { PrintKeyChart(); });
   });
-  SetAddressOpener([](const std::string& address) { platform::OpenUrl(address); });
+  SetAddressOpener(OpenWebAddress);
 }
 
 }  // namespace calvora

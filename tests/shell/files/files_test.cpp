@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/text/resstrings.h"
 #include "platform/system/codepage.h"
 #include "platform/system/desktop.h"
 #include "platform/dialog_host/file_dialog.h"
@@ -21,6 +22,8 @@
 #include "shell/files/file_types.h"
 #include "shell/files/help_topics.h"
 #include "shell/files/paths.h"
+#include "shell/product_registry.h"
+#include "platform/system/settings.h"
 
 namespace calvora {
 namespace {
@@ -264,17 +267,36 @@ TEST(Language, Classes) {
   EXPECT_EQ(LanguageClassOf(""), 'w');
 }
 
-TEST_F(FilesTest, HelpAddresses) {
-  EXPECT_EQ(HelpTopicUrl("faq"), std::string(kHelpSiteRoot) + "3.6/?type=faq&lang=ko&ver=3.6.0__U11__April_2017");
-  EXPECT_EQ(WebHelpUrl("faq"), std::string(kHelpSiteRoot) + "3.6/?type=faq&lang=ko");
+TEST_F(FilesTest, HelpAddressesStartAtTheSetRootWithOneSlash) {
+  platform::SetSettingsFoldersForTest(dir, dir);
+  const struct {
+    const char* setting;  // null: no value at all
+    const char* root;
+  } kCases[] = {{nullptr, ""}, {"", ""}, {"https://example.org/help", "https://example.org/help/"},
+                {"https://example.org/help/", "https://example.org/help/"}};
+  for (const auto& c : kCases) {
+    if (c.setting) platform::WriteSetting(platform::SettingsScope::kUser, ProductRegistryKey(), kHelpSiteSetting, c.setting);
+    EXPECT_EQ(HelpSiteRoot(), c.root) << (c.setting ? c.setting : "none");
+  }
+  EXPECT_EQ(HelpTopicUrl("faq"), "https://example.org/help/3.6/?type=faq&lang=ko&ver=3.6.0__U11__April_2017");
+  EXPECT_EQ(WebHelpUrl("faq"), "https://example.org/help/3.6/?type=faq&lang=ko");
+  platform::SetSettingsFoldersForTest("", "");
 }
 
 TEST_F(FilesTest, HelpTopicsOpenTheLocalPageWhenThereIsAHelpFolder) {
   Paths().preferencesFolder = dir;
   Paths().programFolder = dir + "program/";
+  platform::SetSettingsFoldersForTest(dir, dir);
+  OpenHelpTopic("faq");  // no address, no folder: a note says so
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], GetResString(kMsgNoHelpSite));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(HelpTopicsReachable());
+  platform::WriteSetting(platform::SettingsScope::kUser, ProductRegistryKey(), kHelpSiteSetting, "https://example.org/");
   OpenHelpTopic("faq");
+  platform::SetSettingsFoldersForTest("", "");
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], HelpTopicUrl("faq"));
+  EXPECT_EQ(opened[0].rfind("https://example.org/", 0), 0u);
   fs::create_directories(dir + "tellvara/faq");
   Write("tellvara/faq/index.html");
   OpenHelpTopic("faq");

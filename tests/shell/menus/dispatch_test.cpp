@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,8 +11,10 @@
 #include "core/errors.h"
 #include "platform/system/desktop.h"
 #include "platform/dialog_host/message_box.h"
+#include "platform/system/settings.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"
+#include "shell/product_registry.h"
 #include "support/core_doubles.h"
 
 namespace calvora {
@@ -44,8 +47,15 @@ class DispatchTest : public ::testing::Test {
       boxes.push_back(r.text);
       return platform::kIdOk;
     });
+    // A help site is set, so that the help topics open their pages.
+    const std::string settings = ::testing::TempDir() + "dispatch-settings/";
+    std::filesystem::create_directories(settings);
+    platform::SetSettingsFoldersForTest(settings, settings);
+    platform::WriteSetting(platform::SettingsScope::kUser, ProductRegistryKey(), kHelpSiteSetting,
+                           "https://example.org/help/");
   }
   void TearDown() override {
+    platform::SetSettingsFoldersForTest("", "");
     ClearCommandActions();
     platform::SetDesktopOpener(nullptr);
     platform::SetBoxAnswerer(nullptr);

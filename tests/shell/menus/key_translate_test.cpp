@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/system/desktop.h"
+#include "platform/system/settings.h"
+#include "shell/files/help_topics.h"
+#include "shell/product_registry.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/dispatch.h"
 #include "shell/menus/key_maps.h"
@@ -150,6 +154,11 @@ TEST_F(KeyTest, ADoubleByteCharacterArrivesOnce) {
 }
 
 TEST_F(KeyTest, F1OpensTheWebHelp) {
+  const std::string settings = ::testing::TempDir() + "key-settings/";
+  std::filesystem::create_directories(settings);
+  platform::SetSettingsFoldersForTest(settings, settings);
+  platform::WriteSetting(platform::SettingsScope::kUser, ProductRegistryKey(), kHelpSiteSetting,
+                         "https://example.org/help/");
   EXPECT_FALSE(HandleKeyDown(Key(kVkF1), &target));
   EXPECT_FALSE(HandleKeyDown(Key(kVkF1, platform::kModShift), &target));
   ASSERT_EQ(opened.size(), 2u);
@@ -160,6 +169,7 @@ TEST_F(KeyTest, F1OpensTheWebHelp) {
   EXPECT_TRUE(HandleKeyDown(Key(kVkF1, platform::kModCtrl), &target));
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_TRUE(target.log.size() == 1 && target.log[0] == "key " + std::to_string(0x400 + 384));
+  platform::SetSettingsFoldersForTest("", "");
 }
 
 TEST_F(KeyTest, TheKeyMapHoldsTheTypingDefaultsAndTheKeys) {

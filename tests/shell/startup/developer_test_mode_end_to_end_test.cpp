@@ -2,12 +2,15 @@
 // a real window, the scripted run started by its key (F8) as a developer presses it. The mode
 // comes only from the environment setting; typing in a notebook never switches it on.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "real_window_fixture.h"
+#include "shell/startup/developer_random.h"
 #include "shell/startup/developer_test_mode.h"
+#include "startup_test_support.h"
 
 namespace calvora {
 namespace {
@@ -92,6 +95,46 @@ TEST_F(DeveloperTestModeTest, WithoutTheSettingTypingTheOldWordAndTheKeyRunNothi
   PressScriptedRun();
   EXPECT_FALSE(DeveloperTestModeOn());
   EXPECT_EQ(Kinds().find('C'), std::string::npos) << Kinds() << ": no scripted run";
+}
+
+TEST_F(DeveloperTestModeTest, F8FromTheKeyboardRunsTheScriptOnlyWithTheSetting) {
+  for (bool on : {false, true}) {
+    SetMode(on);
+    ASSERT_TRUE(OpenScript("pass.wqk"));
+    Press(platform::kVkF1 + 7);
+    EXPECT_EQ(Kinds(), on ? "QAC" : "QAA") << (on ? "on" : "off");
+  }
+}
+
+TEST_F(DeveloperTestModeTest, F2AndF5ReplaceTheClickedPartByARandomExpression) {
+  SetMode(true);
+  for (int key : {platform::kVkF1 + 1, platform::kVkF1 + 4}) {
+    ASSERT_TRUE(OpenScript("pass.wqk"));
+    ResetRandomUnit();
+    ObjHandle given = StatementExpr(0);
+    ASSERT_TRUE(given);
+    const std::string before = test::TreeText(given);
+    ClickOn(given);
+    Press(key);
+    EXPECT_NE(test::TreeText(StatementExpr(0)), before) << key;
+    EXPECT_TRUE(Nb().dirty) << key;
+  }
+}
+
+TEST_F(DeveloperTestModeTest, TheLongFileNameAndThePaletteCommandsReachTheNotebookEntry) {
+  SetMode(true);
+  ASSERT_TRUE(OpenScript("pass.wqk"));
+  testing::TempFolder folder;
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  Nb().keystroke(0x170 - 5);
+  std::filesystem::current_path(old);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/this file name is much longer than 32 chars"));
+  Nb().settings.paletteLayout = 2;
+  Nb().dirty = 0;
+  Nb().keystroke(0x170 - 1);
+  EXPECT_EQ(Nb().settings.paletteLayout, 1);
+  EXPECT_TRUE(Nb().dirty);
 }
 
 }  // namespace

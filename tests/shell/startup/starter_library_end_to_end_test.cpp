@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "real_window_fixture.h"
 #include "shell/files/paths.h"
 #include "startup_test_support.h"
+#include "support/png_decode.h"
 
 namespace calvora {
 namespace {
@@ -123,6 +126,31 @@ TEST_F(StarterLibraryEndToEnd, TheListsShowThreeSortedLevelsWithoutPrefixesOrExt
   EXPECT_FALSE(StarterSeparatorAbove(names, 1)) << "same numbering";
   EXPECT_TRUE(StarterSeparatorAbove(names, 2));
   EXPECT_FALSE(StarterSeparatorAbove(names, 3)) << "no numbering";
+}
+
+// The banner across the top and the numerals before the three lists are drawn in the
+// product's blue: the chooser shows them, where before they were missing.
+TEST_F(StarterLibraryEndToEnd, TheChooserShowsItsBannerAndTheNumeralsOfItsLists) {
+  const std::string png = folder_.path() + "/chooser.png";
+  act_ = [&](platform::DialogHandle d) { ASSERT_TRUE(platform::GrabDialogToPng(d, png)); };
+  ASSERT_TRUE(ChooseStarterLibrary());
+  std::ifstream in(png, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  ASSERT_TRUE(test::DecodePng(bytes, &width, &height, &rgba));
+  int bannerRows = 0, blueBelowBanner = 0;
+  for (int y = 0; y < height; ++y) {
+    int blue = 0;
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+      if (p[0] == 24 && p[1] == 70 && p[2] == 140) ++blue;
+    }
+    if (blue > width / 2) ++bannerRows;  // the banner's full-width rule
+    if (y > 2 * 75 && y < 2 * 115) blueBelowBanner += blue;  // the numerals, above the lists
+  }
+  EXPECT_GE(bannerRows, 3);
+  EXPECT_GT(blueBelowBanner, 3 * 40);
 }
 
 TEST_F(StarterLibraryEndToEnd, ADoubleClickOnANotebookOpensItAsAnUntitledCopyAndTheChooserRemembers) {
