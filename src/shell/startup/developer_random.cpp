@@ -62,7 +62,7 @@ ObjHandle RandomPolynomial() {
   ObjHandle p = RandomQuotientRaw();
   for (int k = 1; (RandomUnit() & 3) != 0; ++k)
     p = MakeSum(p, MakeProduct(RandomQuotientRaw(), MakePower(MakeName("x"), MakeInteger(k))));
-  return SimpExpr(p, true);
+  return SimpExpr(UniqueTree(p)).release();
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ ObjHandle RandomExpression(RandomKind kind) {
   switch (kind) {
     case RandomKind::kInteger: return RandomInteger();
     case RandomKind::kReal: return RandomReal();
-    case RandomKind::kIntegerOrQuotient: return SimpExpr(RandomQuotientRaw(), true);
+    case RandomKind::kIntegerOrQuotient: return SimpExpr(UniqueTree(RandomQuotientRaw())).release();
     case RandomKind::kPolynomial: return RandomPolynomial();
   }
   return RandomInteger();
