@@ -8,6 +8,7 @@
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "editing/commands/do_key.h"
+#include "editing/editing_services.h"
 #include "editing/palettes/name_palettes.h"
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_layouts.h"
@@ -25,6 +26,7 @@
 #include "ports/port.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
+#include "shell/menus/status_bar.h"
 #include "shell/product_registry.h"
 #include "ui/window.h"
 
@@ -50,9 +52,15 @@ PaletteWindowState& State() {
   return state;
 }
 
+bool CodeAvailable(std::int32_t code) { return GetEditingServices().CodeAvailable(code); }
+
 PaletteDrawEnv Env() {
-  return CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetNotebookServices().LanguageClass());
+  PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetNotebookServices().LanguageClass());
+  env.available = CodeAvailable;
+  return env;
 }
+
+bool Available(std::int32_t code) { return PaletteButtonAvailable(code, Palettes().large, CodeAvailable); }
 
 void CheckLayoutItems(int layout) {
   const int items[] = {kMenuFullPalette, kMenuSkinnyPalette, kMenuLargeFullPalette, kMenuLargeSkinnyPalette};
@@ -130,10 +138,20 @@ void PalettePane::click(Point p) {
   hooks.invert = [this](const Zone& z) { invertZone(z); };
   hooks.showSubPalette = [this](const PaletteGrid& sub, Point origin) { drawSubPalette(sub, origin); };
   hooks.hideSubPalette = [this] { invalidate(nullptr); };
+  // A greyed button neither follows the pointer nor opens its sub-palette.
+  PaletteHitResult hit;
+  if (PaletteHitTest(p, Palettes().main, Palettes().metrics, &hit) && !Available(hit.code)) {
+    RefuseUnavailableCommand();
+    return;
+  }
   PalettePress press(Palettes().main, Palettes().metrics, Palettes().large, hooks);
   if (!press.press(p)) return;
   std::int32_t code = trackMouse([&](Point q) { press.move(q); }, [&](Point q) { return static_cast<int>(press.release(q)); });
   if (code == 0) return;
+  if (!Available(code)) {
+    RefuseUnavailableCommand();
+    return;
+  }
   if (int error = RunGuarded([code] { DoKey(code); })) ShowError(error);
 }
 
@@ -149,7 +167,8 @@ void PalettePane::hover(Point p, int* cursorKind, int* helpId, Zone* zone) {
   PaletteHitResult hit;
   bool button = PaletteHitTest(p, Palettes().main, Palettes().metrics, &hit);
   if (zone) *zone = hit.inGrid ? hit.zone : Zone{p.x - 2, p.y - 2, p.x + 3, p.y + 3, 0, 0};
-  if (button && helpId) *helpId = PaletteTipOf(hit.code, Palettes().layout);
+  if (button && helpId)
+    *helpId = Available(hit.code) ? PaletteTipOf(hit.code, Palettes().layout) : kMsgNotAvailableYet;
 }
 
 bool PalettePane::canClose() {
