@@ -131,6 +131,7 @@ void DrawPlotArea(const GraphDrawContext& ctx, ObjHandle graph) {
     return;
   }
   QueueGraph(graph);
+  port.eraseZone(frame);
   DrawGraphBorder(ctx, graph, frame);
   if (alwaysRedraw || requested) DrawGraphMessage(ctx, WaitingText(), 'c');
 }
