@@ -241,7 +241,7 @@ class ShellEditingServices : public EditingServices {
     if (!view) return;
     view->trackMouse([&](Point p) { move(p); },
                      [&](Point p) {
-                       end(p, true);
+                       end(p, !LastTrackBroken());
                        return 0;
                      });
   }

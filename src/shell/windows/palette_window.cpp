@@ -28,6 +28,7 @@
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
 #include "shell/product_registry.h"
+#include "ui/event_routing.h"
 #include "ui/window.h"
 
 namespace calvora {
@@ -146,7 +147,11 @@ void PalettePane::click(Point p) {
   }
   PalettePress press(Palettes().main, Palettes().metrics, Palettes().large, hooks);
   if (!press.press(p)) return;
-  std::int32_t code = trackMouse([&](Point q) { press.move(q); }, [&](Point q) { return static_cast<int>(press.release(q)); });
+  // A press broken off by the window system sends nothing.
+  std::int32_t code = trackMouse([&](Point q) { press.move(q); }, [&](Point q) {
+    const std::int32_t released = press.release(q);
+    return LastTrackBroken() ? 0 : static_cast<int>(released);
+  });
   if (code == 0) return;
   if (!Available(code)) {
     RefuseUnavailableCommand();
