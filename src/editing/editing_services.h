@@ -198,6 +198,12 @@ class EditingServices {
   virtual void RelayoutNotebook() {}
   // A notebook keystroke before the key map: true when a developer test command took it.
   virtual bool TestModeKey(std::int32_t /*keystroke*/) { return false; }
+  // Whether the command code has its work in this program. A key or palette button whose code
+  // has none is greyed: the key only tells the user so with a beep, the button is drawn greyed.
+  virtual bool CodeAvailable(std::int32_t /*code*/) { return true; }
+  // An unavailable code (a key the user mapped to it): true after the user has been told that
+  // it is not available yet and has heard a beep; the key then does nothing.
+  virtual bool RefuseUnavailableCode(std::int32_t /*code*/) { return false; }
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }

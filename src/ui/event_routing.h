@@ -48,5 +48,8 @@ void ApplyClientSize(oWindow* window, int width, int height);
 // coordinates), afterPass after every pass, hover tips followed when `tips` is set.
 int RunTrackLoop(oWidget* widget, const oWidget::MoveFn& onMove, const oWidget::EndFn& onEnd,
                  const oWidget::MoveFn& afterPass, bool tips);
+// Whether the last drag loop was broken off by the window system rather than ended by the
+// button's release: its end handler then undoes the drag's feedback and acts on nothing.
+bool LastTrackBroken();
 
 }  // namespace calvora

@@ -8,6 +8,20 @@
 
 namespace calvora {
 
+namespace {
+
+struct TrackLoopState {
+  bool broken = false;
+};
+TrackLoopState& TrackState() {
+  static TrackLoopState state;
+  return state;
+}
+
+}  // namespace
+
+bool LastTrackBroken() { return TrackState().broken; }
+
 int RunTrackLoop(oWidget* widget, const oWidget::MoveFn& onMove, const oWidget::EndFn& onEnd,
                  const oWidget::MoveFn& afterPass, bool tips) {
   platform::Window* native = widget->nativeWindow();
@@ -18,6 +32,7 @@ int RunTrackLoop(oWidget* widget, const oWidget::MoveFn& onMove, const oWidget::
   if (tips) TipsDragStart();
   Point last{-1, -1};
   Point end{0, 0};
+  TrackState().broken = false;
   if (native) {
     end = platform::RunMouseDrag(*native, [&](Point p, bool) {
       if (tips) TipsDragMove(p.x, p.y);
@@ -27,7 +42,7 @@ int RunTrackLoop(oWidget* widget, const oWidget::MoveFn& onMove, const oWidget::
       }
       last = p;
       if (afterPass) afterPass(own);
-    });
+    }, &TrackState().broken);
   }
   modal.abortPollSuspended = wasSuspended;
   if (tips) TipsDragEnd();

@@ -210,8 +210,11 @@ void DoKey(std::int32_t code) {
 }
 
 void NotebookKeystroke(std::int32_t keystroke) {
-  if (GetEditingServices().TestModeKey(keystroke)) return;
-  DoKey(MapKeystroke(keystroke));
+  EditingServices& s = GetEditingServices();
+  if (s.TestModeKey(keystroke)) return;
+  const std::int32_t code = MapKeystroke(keystroke);
+  if (s.RefuseUnavailableCode(code)) return;
+  DoKey(code);
 }
 
 void DoAsianChar(std::int32_t code) {

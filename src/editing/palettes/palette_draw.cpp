@@ -5,6 +5,7 @@
 #include "core/text/resstrings.h"
 #include "editing/palettes/name_buttons.h"
 #include "editing/palettes/palette_codes.h"
+#include "editing/palettes/palette_press.h"
 #include "editing/palettes/palette_tables.h"
 #include "ports/ports/port.h"
 
@@ -157,6 +158,22 @@ void DrawButtonBevel(oGraphPort& port, const Zone& zone, int border, const Palet
   port.paintZone(Zone{in.right - b, in.top, in.right, in.bottom, 0, 0}, colours.shadow);
 }
 
+bool PaletteButtonAvailable(std::int32_t code, bool large, const PaletteCodeCheck& available) {
+  if (!available) return true;
+  const std::int32_t opens = SubPaletteOpenedBy(code);
+  if (opens == 0) return available(code);
+  const PaletteGrid* sub = SubPaletteOfCode(opens, large);
+  if (!sub) return true;
+  for (const PaletteCell& cell : sub->cells)
+    if (cell.code > 0 && SubPaletteOpenedBy(cell.code) == 0 && available(cell.code)) return true;
+  return false;
+}
+
+void GreyPaletteButton(oGraphPort& port, const Zone& zone, const PaletteDrawEnv& env) {
+  for (int y = zone.top + 1; y < zone.bottom; y += 2)
+    port.paintZone(Zone{zone.left, y, zone.right, y + 1, 0, 0}, env.colours.background);
+}
+
 void DrawPaletteButton(oGraphPort& port, const PaletteGrid& grid, int row, int column,
                        const Zone& zone, const PaletteDrawEnv& env) {
   const PaletteCell& cell = grid.at(row, column);
@@ -165,6 +182,7 @@ void DrawPaletteButton(oGraphPort& port, const PaletteGrid& grid, int row, int c
     return;
   }
   DrawPaletteCell(port, cell, zone, env);
+  if (!PaletteButtonAvailable(cell.code, env.large, env.available)) GreyPaletteButton(port, zone, env);
   if (ButtonSpan(grid, row, column).rows > 1) DrawButtonBevel(port, zone, env.metrics.border, env.colours);
 }
 

@@ -28,12 +28,23 @@ struct PaletteColours {
 // background and black in place of dark red and brown.
 PaletteColours ChoosePaletteColours(int bitsPerPixel, bool forceMonochrome);
 
+// Whether a command code has its work in the program (null: every code has).
+using PaletteCodeCheck = std::function<bool(std::int32_t code)>;
+
 struct PaletteDrawEnv {
   PaletteMetrics metrics;
   bool large = false;
   PaletteFonts fonts;
   PaletteColours colours;
+  PaletteCodeCheck available;
 };
+
+// Whether a button does something: its code has its work, or, for a button that opens a
+// sub-palette, one of the sub-palette's buttons does. A button that does nothing is drawn
+// greyed and sends nothing.
+bool PaletteButtonAvailable(std::int32_t code, bool large, const PaletteCodeCheck& available);
+// Greys a drawn button: every other pixel row of its face washed with the background.
+void GreyPaletteButton(oGraphPort& port, const Zone& zone, const PaletteDrawEnv& env);
 
 // The face of a display-object button (0x50nn): the typeset picture of its tree. Until
 // something installs a drawer the button shows the blank face.

@@ -9,6 +9,7 @@
 #include "core/nodes/constructors.h"
 #include "core/knowledge/core_commands.h"
 #include "core/core_services.h"
+#include "core/knowledge/decl.h"
 #include "core/knowledge/declare.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
@@ -121,6 +122,15 @@ void SetAxisRanges(ObjHandle graph, const NewItemContext& c) {
 void SetTemplateRanges(ObjHandle graph) {
   for (int axis = 0; axis < GraphAxisCount(graph); ++axis)
     SetChild(graph, GraphRangeSlot(graph, axis), MakeUndefined());
+}
+
+// A reference to the variable of that letter declared within reach of the graph, else to one
+// declared in the graph itself.
+ObjHandle AxisVariableOf(ObjHandle graph, char letter) {
+  const char name[2] = {letter, 0};
+  ObjHandle decl = VarLookupStr(graph, name);
+  if (!decl) decl = DeclareVar(name, kClassVariable, graph);
+  return MakeVarRef(decl);
 }
 
 // Takes a graph that could not be built out again. The undo record of its insertion and the
@@ -316,6 +326,44 @@ void DoGraphCommand(int what, int kind) {
   ClearTheory();
   ShowHilite(true);
   GetCoreServices().InvalidateNotebook(nullptr);
+}
+
+ObjHandle NewGraphOfItems(ObjHandle statement, NewItemContext& c,
+                          const std::function<void(NewItemContext&)>& addItems) {
+  if (!GetCoreServices().CurrentNotebook()) return kNoObj;
+  ShowHilite(false);
+  ObjHandle graph = MakeNewGraph(c.kind);
+  if (statement) InsertSubProp(graph, statement);
+  else InsertPropAfter(graph, kNoObj);
+  GetCoreServices().UndoReset();
+  GetCoreServices().UndoSavePropIns(graph);
+  c.graph = graph;
+  c.centredAxes = CentredAxesOn();
+  SettleGraph(graph);
+  std::vector<ObjHandle> made;  // references to the variables of axes the caller left empty
+  try {
+    DeclareGraphBounds(graph, c.kind);
+    for (int axis = 0; axis < GraphAxisCount(graph); ++axis)
+      if (!c.axis[axis]) made.push_back(c.axis[axis] = AxisVariableOf(graph, "xyz"[axis]));
+    BuildKnowledge(graph);
+    SetTheory(graph);
+    addItems(c);
+  } catch (const CalvoraError&) {
+    for (ObjHandle ref : made) DisposeObj(ref);
+    RemoveGraph(graph);
+    ShowHilite(true);
+    throw;
+  }
+  AddAxesItems(c);
+  if (c.kind & kKindDefaultAxes) AddGridItems(c);
+  SetAxisRanges(graph, c);
+  for (ObjHandle ref : made) DisposeObj(ref);
+  AutoScaleGraph(graph);
+  GetCoreServices().RelayoutNotebook(nullptr);
+  ClearTheory();
+  ShowHilite(true);
+  GetCoreServices().InvalidateNotebook(nullptr);
+  return graph;
 }
 
 int GraphKindOfCode(int code) {

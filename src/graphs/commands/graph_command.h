@@ -35,6 +35,16 @@ bool CentredAxesOn();
 // max(low, min(0, high)).
 void DeclareAxisCentring(ObjHandle graph);
 
+// A new graph of the kind right after the statement, made as the new-graph command makes one
+// (its bound constants, axes, grid lines where the kind has them, ranges from the axis
+// variables' declared bounds, then auto-scaled), with `addItems` appending its plot items in
+// place of the main item. The context's axis and independent variables are the caller's; an
+// axis it leaves empty gets the variable of its letter (x, y, z) declared within reach of the
+// graph, or one declared in the graph. Its graph is set here. Undo takes the graph out again. A failure raised while the items are
+// made takes the graph out before it is passed on.
+ObjHandle NewGraphOfItems(ObjHandle statement, NewItemContext& c,
+                          const std::function<void(NewItemContext&)>& addItems);
+
 // The graph kind of a new-graph command code (0x7400-0x7410), 0 for none; the item kind of
 // an add-item code (0x7441-0x7449), 0 for none.
 int GraphKindOfCode(int code);

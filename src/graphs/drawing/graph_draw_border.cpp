@@ -61,6 +61,7 @@ void DrawGraphBorder(const GraphDrawContext& ctx, ObjHandle graph, const Zone& f
 
 void DrawGraphPlaceholder(const GraphDrawContext& ctx, ObjHandle graph, const Zone& frame) {
   const GraphMetrics& m = ctx.metrics;
+  ctx.port.eraseZone(frame);
   HatchRect(ctx.port, frame, m.pad, m.thinPen, 4 * m.unit, 8 * m.unit);
   bool animatable = GraphFlags(graph) & kGraphShowSentence;
   DrawGraphMessage(ctx, GetResString(animatable ? kMsgClickToAnimate : kMsgClickToRedraw), 'c');

@@ -130,6 +130,7 @@ void DrawPlotArea(const GraphDrawContext& ctx, ObjHandle graph) {
     return;
   }
   QueueGraph(graph);
+  port.eraseZone(frame);
   DrawGraphBorder(ctx, graph, frame);
   if (alwaysRedraw || requested) DrawGraphMessage(ctx, WaitingText(), 'c');
 }

@@ -52,6 +52,9 @@ void ImageGraphForView(oGraphPort& view, ObjHandle graph, oPixMap* image, bool a
   if (!quick && view.isAreaVisible(frame.left, frame.top, w, h)) {
     if (active) ShowHilite(false);
     const GraphDrawContext onView = MakeGraphDrawContext(view, frame, false);
+    // The frame may still hold pixels of what was there before (a scroll whose paint has not
+    // come yet): the saved image must hold only the graph.
+    view.eraseZone(frame);
     DrawGraphBorder(onView, graph, frame);
     RenderGraph(onView, graph);
     view.savePix(frame.left, frame.top, owned.get());

@@ -170,8 +170,11 @@ int WheelScrollLines();
 // The mouse-drag loop: grabs the mouse for the window and runs a nested event loop until the
 // primary button is released. `onPass` is called with the pointer's content point for every
 // mouse move and every 50 ms while the button is held (`moved` tells which); the result is the
-// point where the button came up.
-Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)>& onPass);
+// point where the button came up. The window system may break the drag off (the window loses
+// its activation or the mouse grab, or Escape is pressed): the loop ends then too, with the
+// pointer's last point, and *broken (when given) tells which way it ended.
+Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)>& onPass,
+                   bool* broken = nullptr);
 // True while a drag loop runs.
 bool MouseDragRunning();
 

@@ -28,9 +28,21 @@ class DragFilter : public QObject {
   Point last;
   bool ended = false;
 
+  bool broken = false;
+
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != viewport_) return false;
+    if (watched != viewport_) {
+      // The window's own activation is watched too.
+      if (watched == viewport_->window() && event->type() == QEvent::WindowDeactivate) Break();
+      return false;
+    }
     switch (event->type()) {
+      case QEvent::UngrabMouse:
+        Break();
+        return false;
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) Break();
+        return true;
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
         last = Point{m->position().toPoint().x(), m->position().toPoint().y()};
@@ -53,6 +65,12 @@ class DragFilter : public QObject {
   }
 
  private:
+  void Break() {
+    if (ended) return;
+    ended = broken = true;
+    loop_.quit();
+  }
+
   QWidget* viewport_;
   QEventLoop& loop_;
   const std::function<void(Point, bool)>& onPass_;
@@ -65,7 +83,8 @@ QWidget* ViewportOf(Window& w) {
 
 }  // namespace
 
-Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)>& onPass) {
+Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)>& onPass, bool* broken) {
+  if (broken) *broken = false;
   QWidget* viewport = ViewportOf(window);
   if (!viewport) return Point{};
   QPoint start = viewport->mapFromGlobal(QCursor::pos());
@@ -78,6 +97,8 @@ Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)
   DragFilter filter(viewport, loop, onPass);
   filter.last = Point{start.x(), start.y()};
   viewport->installEventFilter(&filter);
+  QWidget* top = viewport->window();
+  if (top != viewport) top->installEventFilter(&filter);
   if (viewport->isVisible()) viewport->grabMouse();
   QTimer passes;
   QObject::connect(&passes, &QTimer::timeout, [&] {
@@ -90,6 +111,8 @@ Point RunMouseDrag(Window& window, const std::function<void(Point p, bool moved)
   passes.stop();
   if (QWidget::mouseGrabber() == viewport) viewport->releaseMouse();
   viewport->removeEventFilter(&filter);
+  if (top != viewport) top->removeEventFilter(&filter);
+  if (broken) *broken = filter.broken;
   return filter.last;
 }
 

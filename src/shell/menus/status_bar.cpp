@@ -1,6 +1,7 @@
 #include "shell/menus/status_bar.h"
 
 #include "core/text/resstrings.h"
+#include "platform/windows/application.h"
 #include "platform/windows/status_bar.h"
 #include "shell/app_flags.h"
 #include "shell/menus/dispatch.h"
@@ -62,6 +63,11 @@ void ShowStatusText(const char* text) {
 void ShowDefaultStatusText() { ShowIn(nullptr, DefaultStatusText()); }
 
 void OnMenuSelect(void* slot, int itemId) { ShowIn(slot, MenuItemStatusText(itemId)); }
+
+void RefuseUnavailableCommand() {
+  ShowStatusText(GetResString(kMsgNotAvailableYet));
+  platform::Beep();
+}
 
 void InstallStatusBar() { platform::SetStatusBarHandlers(CreateStatusBar, OnMenuSelect); }
 

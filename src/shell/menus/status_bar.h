@@ -30,6 +30,10 @@ std::string MenuItemStatusText(int itemId);
 // A menu selection in the frame whose status bar is `slot` (null: the recorded one).
 void OnMenuSelect(void* slot, int itemId);
 
+// A key, button or command whose work is still to come was used: the status bar says that it
+// is not available yet, and the program beeps.
+void RefuseUnavailableCommand();
+
 // Puts the status bar code into the frames' making and their menus.
 void InstallStatusBar();
 

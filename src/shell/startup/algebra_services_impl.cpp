@@ -6,6 +6,7 @@
 #include "dialogs/dialogs/taylor_dialog.h"
 #include "editing/selection_extract.h"
 #include "graphs/commands/graph_change_notices.h"
+#include "graphs/commands/macro_graphs.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/model/table_node.h"
 #include "notebook/current_notebook.h"
@@ -56,6 +57,18 @@ class ProgramAlgebraServices final : public AlgebraServices {
     std::vector<double> reals;
     for (const auto& v : values) reals.push_back(v.real());
     return NewRealTable(1, 1, n, reals.data());
+  }
+
+  // The graphing macros: a new graph after the statement.
+  void GraphSolutions(ObjHandle statement, ObjHandle left, ObjHandle right, ObjHandle variable) override {
+    GraphEquationSides(statement, left, right, variable);
+  }
+  void Graph1DInequality(ObjHandle statement, ObjHandle inequality, ObjHandle variable) override {
+    GraphInequalityOnLine(statement, inequality, variable);
+  }
+  void Graph2DInequalities(ObjHandle statement, const std::vector<ObjHandle>& inequalities, ObjHandle x,
+                           ObjHandle y) override {
+    GraphInequalityRegion(statement, inequalities, x, y);
   }
 
   bool InPlaceModifier() override {

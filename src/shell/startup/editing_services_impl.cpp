@@ -13,6 +13,7 @@
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
+#include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/commands/graph_command.h"
@@ -47,6 +48,7 @@
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
+#include "shell/menus/status_bar.h"
 #include "shell/startup/graphs_install.h"
 #include "shell/startup/platform_utils.h"
 #include "ui/event_routing.h"
@@ -101,6 +103,19 @@ Rgba* PlotColourOf(ObjHandle item) {
   }
   return nullptr;
 }
+
+}  // namespace
+
+bool CommandCodeAvailable(std::int32_t code) {
+  // The typeset-text styles and colours and the font button act on text items, which the
+  // program does not make yet.
+  const std::int32_t family = code & 0xFF00;
+  if (family == 0x6000 || family == 0x6700 || code == kCodeTextFont) return false;
+  const std::string_view name = ActionOfCode(code);
+  return name.empty() || HasCommandAction(name);
+}
+
+namespace {
 
 bool RunNamed(std::int32_t code) {
   std::string_view name = ActionOfCode(code);
@@ -172,6 +187,12 @@ class ShellEditingServices : public EditingServices {
   }
   bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
   bool TestModeKey(std::int32_t keystroke) override { return DeveloperTestKey(keystroke); }
+  bool CodeAvailable(std::int32_t code) override { return CommandCodeAvailable(code); }
+  bool RefuseUnavailableCode(std::int32_t code) override {
+    if (CommandCodeAvailable(code)) return false;
+    RefuseUnavailableCommand();
+    return true;
+  }
   bool NotebookCommand(std::int32_t code) override {
     if (DoGraphKey(code) || RunGraphViewCode(code)) return true;
     NotebookSettings* s = Cur().curSettings;
@@ -220,7 +241,7 @@ class ShellEditingServices : public EditingServices {
     if (!view) return;
     view->trackMouse([&](Point p) { move(p); },
                      [&](Point p) {
-                       end(p, true);
+                       end(p, !LastTrackBroken());
                        return 0;
                      });
   }

@@ -2,6 +2,7 @@
 // typing settings, the graph and notebook commands) answered here.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace calvora {
 
 // The names of the notebook and file commands that the interpreter runs as named actions.
 std::vector<std::string_view> InterpreterActionNames();
+
+// Whether the command code has its work in this program: false for the codes whose work is
+// still to come, whose keys and palette buttons are greyed.
+bool CommandCodeAvailable(std::int32_t code);
 
 // Installs them; called once at start-up.
 void InstallEditingServices();

@@ -8,6 +8,7 @@
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "editing/commands/do_key.h"
+#include "editing/editing_services.h"
 #include "editing/palettes/name_palettes.h"
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_layouts.h"
@@ -25,7 +26,9 @@
 #include "ports/ports/port.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
+#include "shell/menus/status_bar.h"
 #include "shell/product_registry.h"
+#include "ui/event_routing.h"
 #include "ui/window.h"
 
 namespace calvora {
@@ -50,9 +53,15 @@ PaletteWindowState& State() {
   return state;
 }
 
+bool CodeAvailable(std::int32_t code) { return GetEditingServices().CodeAvailable(code); }
+
 PaletteDrawEnv Env() {
-  return CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetNotebookServices().LanguageClass());
+  PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetNotebookServices().LanguageClass());
+  env.available = CodeAvailable;
+  return env;
 }
+
+bool Available(std::int32_t code) { return PaletteButtonAvailable(code, Palettes().large, CodeAvailable); }
 
 void CheckLayoutItems(int layout) {
   const int items[] = {kMenuFullPalette, kMenuSkinnyPalette, kMenuLargeFullPalette, kMenuLargeSkinnyPalette};
@@ -130,10 +139,24 @@ void PalettePane::click(Point p) {
   hooks.invert = [this](const Zone& z) { invertZone(z); };
   hooks.showSubPalette = [this](const PaletteGrid& sub, Point origin) { drawSubPalette(sub, origin); };
   hooks.hideSubPalette = [this] { invalidate(nullptr); };
+  // A greyed button neither follows the pointer nor opens its sub-palette.
+  PaletteHitResult hit;
+  if (PaletteHitTest(p, Palettes().main, Palettes().metrics, &hit) && !Available(hit.code)) {
+    RefuseUnavailableCommand();
+    return;
+  }
   PalettePress press(Palettes().main, Palettes().metrics, Palettes().large, hooks);
   if (!press.press(p)) return;
-  std::int32_t code = trackMouse([&](Point q) { press.move(q); }, [&](Point q) { return static_cast<int>(press.release(q)); });
+  // A press broken off by the window system sends nothing.
+  std::int32_t code = trackMouse([&](Point q) { press.move(q); }, [&](Point q) {
+    const std::int32_t released = press.release(q);
+    return LastTrackBroken() ? 0 : static_cast<int>(released);
+  });
   if (code == 0) return;
+  if (!Available(code)) {
+    RefuseUnavailableCommand();
+    return;
+  }
   if (int error = RunGuarded([code] { DoKey(code); })) ShowError(error);
 }
 
@@ -149,7 +172,8 @@ void PalettePane::hover(Point p, int* cursorKind, int* helpId, Zone* zone) {
   PaletteHitResult hit;
   bool button = PaletteHitTest(p, Palettes().main, Palettes().metrics, &hit);
   if (zone) *zone = hit.inGrid ? hit.zone : Zone{p.x - 2, p.y - 2, p.x + 3, p.y + 3, 0, 0};
-  if (button && helpId) *helpId = PaletteTipOf(hit.code, Palettes().layout);
+  if (button && helpId)
+    *helpId = Available(hit.code) ? PaletteTipOf(hit.code, Palettes().layout) : kMsgNotAvailableYet;
 }
 
 bool PalettePane::canClose() {

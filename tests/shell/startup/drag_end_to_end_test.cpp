@@ -52,5 +52,51 @@ TEST_F(DragInRealWindow, AnEquationDroppedOnAPartIsSubstitutedIntoIt) {
   EXPECT_NE(std::find(s.begin(), s.end(), "+(2, 1)"), s.end()) << ::testing::PrintToString(s);
 }
 
+// A drag the window system breaks off (here another window becomes active while the button is
+// held) ends at once: the outline goes and nothing is dropped, as when the drag is cancelled.
+TEST_F(DragInRealWindow, ADragBrokenOffByTheWindowSystemDropsNothingAndLeavesNoOutline) {
+  NotebookWindow* other = OpenTemplate();
+  ASSERT_TRUE(other);
+  Native().activate();
+  platform::ProcessPendingEvents();
+  view_->activate();
+  Type("x=2\nx+1\n");
+  PaintNow();
+  ObjHandle equation = StatementExpr(0);
+  ObjHandle target = GetChild(StatementExpr(1), 0);
+  const std::vector<std::string> before = Statements();
+  ClearSelection();
+  Select(equation, kSelWhole);
+  Switches().manipulationDrag = 1;
+  auto screen = [this](Point p) { return Point{p.x + view_->originX, p.y + view_->originY}; };
+  const Point a = screen(Centre(NodeAbsBox(equation))), b = screen(Centre(NodeAbsBox(target)));
+  platform::Window* w = &Native();
+  platform::Window* elsewhere = other->windowPane()->native();
+  bool outlined = false, stillDragging = false;
+  platform::PostTask([w, b, &outlined] {
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kMove, b.x, b.y);
+    outlined = !DragFeedbackZones().empty();
+  });
+  // Had the break gone unseen, the release that follows (after the window system has told of
+  // the activation) would end the drag with a drop.
+  auto release = [w, b, &stillDragging] {
+    stillDragging = platform::MouseDragRunning();
+    platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, b.x, b.y);
+  };
+  platform::PostTask([elsewhere, release] {
+    elsewhere->activate();
+    platform::PostTask([release] { platform::PostTask(release); });
+  });
+  platform::SetModifiersForTest(platform::kModCtrl);
+  platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftDown, a.x, a.y);
+  platform::ProcessPendingEvents();
+  platform::SetModifiersForTest(std::nullopt);
+  Switches().manipulationDrag = 0;
+  EXPECT_TRUE(outlined) << "the outline was shown while dragging";
+  EXPECT_FALSE(stillDragging) << "the drag ended when its window lost the activation";
+  EXPECT_TRUE(DragFeedbackZones().empty()) << "no outline is left";
+  EXPECT_EQ(Statements(), before) << "nothing was dropped";
+}
+
 }  // namespace
 }  // namespace calvora
