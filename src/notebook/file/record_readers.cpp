@@ -512,6 +512,22 @@ constexpr int kNameShift[8] = {2, 7, 1, 8, 2, 8, 1, 8};
 
 void DeclarationsAsTheirTextTypes(ObjHandle root) { DeclarationsAsTyped(root); }
 
+void OutlineLevelsAsTheyRead(ObjHandle container) {
+  int above = -1;  // the level of the item above (none yet)
+  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
+    ObjHandle item = GetChild(container, i);
+    if (IsTheory(item)) OutlineLevelsAsTheyRead(item);
+    Obj* data = ObjPtr(item);
+    if (data->level == kLevelContinuesRow) continue;
+    const int most = above + 1;
+    if (data->level > most) {
+      data->level = static_cast<std::uint8_t>(most);
+      SetFlags(item, 0, kFlagCollapsed);
+    }
+    above = data->level;
+  }
+}
+
 void SetRecordReader(char letter, RecordReaderFn fn) {
   const auto i = static_cast<unsigned char>(letter);
   if (i < gExtraReaders.size()) gExtraReaders[i] = fn;
