@@ -158,6 +158,13 @@ void DeclarationsAsTyped(ObjHandle container) {
     ObjHandle item = GetChild(container, i);
     if (IsTheory(item)) DeclarationsAsTyped(item);
     if (TypeOf(item) != kObjDeclaration) continue;
+    // The typed parentheses of "~V?f0 (p)" go before the knowledge is built: a statement
+    // above the declaration is bound first, and looks for the declared name, not for
+    // parentheses around it.
+    while (TypeOf(GetChild(item, 0)) == kObjParens && GetChild(GetChild(item, 0), 0)) {
+      ObjHandle parens = GetChild(item, 0);
+      SetChild(item, 0, TakeChild(parens, 0));  // frees the emptied parentheses
+    }
     std::vector<ObjHandle> applications;  // inner ones first
     TraverseObj(
         GetChild(item, 0), [](ObjHandle) {},
