@@ -38,7 +38,9 @@ bool Notebook::recoveryStep() {
   }
   if (!dirty || recoveryTicks < kRecoveryIntervalTicks || recoveryQuietTicks < kRecoveryQuietTicks)
     return false;
+  // A notebook with no file writes its recovery file through its first view.
   FileView* view = AutosaveView(*this);
+  if (!view && !lockedBody && viewCount > 0) view = views[0];
   if (!view) return false;
   recoveryTicks = 0;
   // Written at a quiet moment, unasked: a failure is not shown, the next interval tries again.

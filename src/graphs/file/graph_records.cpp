@@ -26,6 +26,7 @@
 #include "graphs/model/vector_field_menus.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/surface_item.h"
+#include "graphs/sampling/plot_grid.h"
 #include "graphs/plots/vector_field.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/item_writer.h"
@@ -380,7 +381,7 @@ void ReadSurface(ObjHandle entry, std::int32_t range) {
   ReadShort(-32768, 32767);
   CheckInGraph(entry);
   UniqueTree item(NewSurfacePlot(MakeUndefined(), MakeUndefined(), MakeUndefined(),
-                                 MakeUndefined(), GraphResolution(entry)));
+                                 MakeUndefined(), kGridWhenDrawn));
   if (SurfaceSettings* s = SurfaceSettingsOf(item.get())) {
     // Menu 76 lists the optics 3 to 6; the items of menus 77 and 79 to 81 are their values.
     s->optics = MakeMenuButton(kMenuSurfaceOptics, optics >= 3 && optics <= 6 ? optics - 2 : 1, optics);
@@ -439,7 +440,7 @@ void ReadContour(ObjHandle entry, std::int32_t range) {
   const bool applied = ContourFields(fields);
   CheckInGraph(entry);
   UniqueTree item(NewContourPlot(MakeUndefined(), MakeUndefined(), MakeUndefined(),
-                                 MakeUndefined(), GraphResolution(entry)));
+                                 MakeUndefined(), kGridWhenDrawn));
   if (ContourSettings* s = ContourSettingsOf(item.get())) {
     // The items of menus 90 to 92 are their values.
     s->spacing = MakeMenuButton(kMenuContourSpacing, spacing, spacing);

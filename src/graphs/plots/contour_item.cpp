@@ -21,7 +21,7 @@ int DefaultColourItem(int k) {
 ObjHandle NewContourPlot(ObjHandle point, ObjHandle firstRange, ObjHandle secondRange,
                          ObjHandle function, int exponent, int k) {
   ObjHandle item = NewOperator(kObjContour, kContourSlots, sizeof(ContourSettings));
-  PutSlot(item, 0, NewPlotGridForExponent(exponent));
+  if (exponent != kGridWhenDrawn) PutSlot(item, 0, NewPlotGridForExponent(exponent));
   SetChild(item, kContourPoint, point);
   SetChild(item, kContourFirstRange, firstRange);
   SetChild(item, kContourSecondRange, secondRange);

@@ -44,7 +44,8 @@ struct ContourSettings {
   Rgba colourBytes{0, 0, 0, 255};
 };
 
-// A new 'O' owning the four expressions, with a grid of (2^exponent + 1)^2 cells and the
+// A new 'O' owning the four expressions, with a grid of (2^exponent + 1)^2 cells (none yet
+// for kGridWhenDrawn) and the
 // default buttons; k is the item's index in the graph command that adds it and picks the
 // colour (red, green, blue, yellow, cyan, orange, dark green for k = 0..6, then again).
 ObjHandle NewContourPlot(ObjHandle point, ObjHandle firstRange, ObjHandle secondRange,

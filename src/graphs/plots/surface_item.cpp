@@ -22,7 +22,7 @@ constexpr int kItemSolid = 1;
 ObjHandle NewSurfacePlot(ObjHandle point, ObjHandle firstRange, ObjHandle secondRange,
                          ObjHandle colour, int exponent) {
   ObjHandle item = NewOperator(kObjSurface, kSurfaceSlots, sizeof(SurfaceSettings));
-  PutSlot(item, 0, NewPlotGridForExponent(exponent));
+  if (exponent != kGridWhenDrawn) PutSlot(item, 0, NewPlotGridForExponent(exponent));
   SetChild(item, kSurfacePoint, point);
   SetChild(item, kSurfaceFirstRange, firstRange);
   SetChild(item, kSurfaceSecondRange, secondRange);

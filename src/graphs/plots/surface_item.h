@@ -40,7 +40,8 @@ struct SurfaceSettings {
   Rgba secondColour{0, 0, 0, 255};
 };
 
-// A new 'D' owning the four expressions, with a grid of (2^exponent + 1)^2 cells and the
+// A new 'D' owning the four expressions, with a grid of (2^exponent + 1)^2 cells (none yet
+// for kGridWhenDrawn) and the
 // default buttons: April lighting, mesh, solid colour white (second colour black, hidden).
 ObjHandle NewSurfacePlot(ObjHandle point, ObjHandle firstRange, ObjHandle secondRange,
                          ObjHandle colour, int exponent);

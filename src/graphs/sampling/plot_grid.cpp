@@ -106,15 +106,17 @@ void ReplaceItemGrid(ObjHandle item, ObjHandle grid) {
 }
 
 void ResampleGrid(ObjHandle item, int delta) {
+  // An item not drawn yet has no grid: it gets one at the graph's resolution when drawn.
   ObjHandle grid = ItemGrid(item);
-  if (!grid) {
-    CALVORA_INTERNAL_CHECK("ResampleGrid");
-    return;
-  }
+  if (!grid) return;
   ReplaceItemGrid(item, ResampledGrid(grid, delta));
 }
 
-void RescaleContourGrid(ObjHandle contour, int step) { ResampleGrid(contour, step < 0 ? -1 : 1); }
+void RescaleContourGrid(ObjHandle contour, int step) {
+  // A contour's own step is taken from the graph's resolution.
+  EnsureItemGrid(contour);
+  ResampleGrid(contour, step < 0 ? -1 : 1);
+}
 
 void ResetItemGrid(ObjHandle item) {
   if (ObjHandle grid = ItemGrid(item)) ResetPlotGrid(grid);

@@ -32,6 +32,11 @@ struct PlotGridHeader {
   double levelStep = 0;   // contours only
 };
 
+// The exponent that makes a plot item without its grid: the grid is made at the graph's
+// resolution when the item is first drawn or sampled (EnsureItemGrid), so that reading a
+// file takes no memory for samples that are never drawn.
+inline constexpr int kGridWhenDrawn = -1;
+
 // A grid of rows x cols reset cells with both doubles cleared.
 ObjHandle NewPlotGrid(int rows, int cols);
 // A grid of (2^exponent + 1) x (2^exponent + 1) cells (exponent limited to 0..12).

@@ -223,6 +223,7 @@ std::unique_ptr<Notebook> ReadNotebookStream(oIStream& in, KeySink& keys,
       Select(nb->root, -1);
       ReplayBody(keys);
       DeclarationsAsTheirTextTypes(nb->root);
+      OutlineLevelsAsTheyRead(nb->root);
       report.notes = ReaderNotes();
     } catch (const CalvoraError& e) {
       report.notes = ReaderNotes();

@@ -158,6 +158,13 @@ void DeclarationsAsTyped(ObjHandle container) {
     ObjHandle item = GetChild(container, i);
     if (IsTheory(item)) DeclarationsAsTyped(item);
     if (TypeOf(item) != kObjDeclaration) continue;
+    // The typed parentheses of "~V?f0 (p)" go before the knowledge is built: a statement
+    // above the declaration is bound first, and looks for the declared name, not for
+    // parentheses around it.
+    while (TypeOf(GetChild(item, 0)) == kObjParens && GetChild(GetChild(item, 0), 0)) {
+      ObjHandle parens = GetChild(item, 0);
+      SetChild(item, 0, TakeChild(parens, 0));  // frees the emptied parentheses
+    }
     std::vector<ObjHandle> applications;  // inner ones first
     TraverseObj(
         GetChild(item, 0), [](ObjHandle) {},
@@ -511,6 +518,22 @@ constexpr int kNameShift[8] = {2, 7, 1, 8, 2, 8, 1, 8};
 }  // namespace
 
 void DeclarationsAsTheirTextTypes(ObjHandle root) { DeclarationsAsTyped(root); }
+
+void OutlineLevelsAsTheyRead(ObjHandle container) {
+  int above = -1;  // the level of the item above (none yet)
+  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
+    ObjHandle item = GetChild(container, i);
+    if (IsTheory(item)) OutlineLevelsAsTheyRead(item);
+    Obj* data = ObjPtr(item);
+    if (data->level == kLevelContinuesRow) continue;
+    const int most = above + 1;
+    if (data->level > most) {
+      data->level = static_cast<std::uint8_t>(most);
+      SetFlags(item, 0, kFlagCollapsed);
+    }
+    above = data->level;
+  }
+}
 
 void SetRecordReader(char letter, RecordReaderFn fn) {
   const auto i = static_cast<unsigned char>(letter);

@@ -16,6 +16,11 @@ void ReadRecord(ObjHandle entry, std::int32_t range);
 // that product: what the notebook holds is what its save reads back as. (A declaration of
 // either declares nothing: only a name is declared.)
 void DeclarationsAsTheirTextTypes(ObjHandle root);
+// A statement's level is read against the item above it, at most one deeper (the first item
+// at level 0); records that change an item's level after the items below it were read can
+// leave a deeper step, which the next read would flatten. After a read the levels are made
+// what they read back as, from the top of each container down.
+void OutlineLevelsAsTheyRead(ObjHandle container);
 // Notes collected during a read (700, 780, 838, 839).
 std::vector<int>& ReaderNotes();
 // Reads a "~v" line's fields (after "~v") and sets the version flags.

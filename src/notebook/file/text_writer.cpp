@@ -280,12 +280,19 @@ void TextSummation(ObjHandle node) {
   if (ChildCount(node) - FirstChildIndex(node) == 2) Put(":\b");
 }
 
+// "PiProduct(" types a product of four operands; one of three is written the same way, and
+// the backspace leaves the caret at the end of the last operand, so the backquote then steps
+// out to the product before whatever follows is typed.
+void TextRangeProduct(ObjHandle node) {
+  FunctionWord(node, "PiProduct");
+  if (ChildCount(node) - FirstChildIndex(node) == 3) Put(":\b`");
+}
+
 constexpr char kRoot[] = "root";
 constexpr char kSqrt[] = "sqrt";
 constexpr char kAbs[] = "abs";
 constexpr char kEvaluateAt[] = "EvaluateAt";
 constexpr char kIntegral[] = "Integral";
-constexpr char kPiProduct[] = "PiProduct";
 constexpr char kConditional[] = "Conditional";
 
 ObjTypeTable<TextWriterFn> gTextTable{
@@ -307,7 +314,7 @@ ObjTypeTable<TextWriterFn> gTextTable{
      {kObjLimit, TextLimit},                 {kObjMatrix, TextMatrix},
      {kObjNumber, TextNumber},               {kObjDerivative, TextDerivative},
      {kObjReal, TextReal},                   {kObjSummation, TextSummation},
-     {kObjVarRef, TextVarRef},               {kObjRangeProduct, TextWord<kPiProduct>},
+     {kObjVarRef, TextVarRef},               {kObjRangeProduct, TextRangeProduct},
      {kObjConditional, TextWord<kConditional>}, {kObjAbs, TextWord<kAbs>}}};
 
 bool NeedsParensInFile(ObjHandle node) {

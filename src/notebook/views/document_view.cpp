@@ -72,8 +72,10 @@ void DocumentView::save() {
 }
 
 void DocumentView::writeRecovery() {
-  if (untitled || !notebook) return;
-  if (recoveryPath.empty()) recoveryPath = RecoveryName(path);
+  if (!notebook) return;
+  // An untitled notebook's goes to the per-user folder, when there is one.
+  if (recoveryPath.empty()) recoveryPath = untitled ? UntitledRecoveryName() : RecoveryName(path);
+  if (recoveryPath.empty()) return;
   const NotebookFileFormat& format = GetNotebookFileFormat();
   (format.writeRecovery ? format.writeRecovery : format.write)(recoveryPath, placement(), *notebook);
 }

@@ -1,8 +1,10 @@
 #include "notebook/views/notebook_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
@@ -32,6 +34,7 @@ namespace {
 // The file commands' own state.
 struct FileCommandState {
   int untitledCounter = 1;
+  std::string untitledRecoveryFolder;
 };
 FileCommandState gFiles;
 
@@ -310,6 +313,54 @@ std::string LeftRecoveryFile(const std::string& path) {
   return name;
 }
 
+void SetUntitledRecoveryFolder(const std::string& folder) {
+  gFiles.untitledRecoveryFolder = folder;
+  if (!folder.empty() && folder.back() != '/') gFiles.untitledRecoveryFolder += '/';
+}
+
+const std::string& UntitledRecoveryFolder() { return gFiles.untitledRecoveryFolder; }
+
+std::string UntitledRecoveryName() {
+  const std::string& folder = gFiles.untitledRecoveryFolder;
+  if (folder.empty()) return std::string();
+  std::error_code ec;
+  std::filesystem::create_directories(Services().NativePath(folder), ec);
+  return RecoveryName(folder + "untitled");
+}
+
+int OpenUntitledRecoveries() {
+  const std::string& folder = gFiles.untitledRecoveryFolder;
+  if (folder.empty()) return 0;
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(Services().NativePath(folder), ec))
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".rec")
+      left.push_back(folder + entry.path().filename().string());
+  if (left.empty()) return 0;
+  std::sort(left.begin(), left.end());
+  if (!Services().AskYesNo(kMsgOfferUntitledRecovery)) {
+    for (const std::string& name : left) std::filesystem::remove(Services().NativePath(name), ec);
+    return 0;
+  }
+  int opened = 0;
+  for (const std::string& name : left) {
+    NotebookFileHeader header;
+    std::unique_ptr<Notebook> notebook;
+    // One that does not read (cut off by the crash) stays where it is, and the others open.
+    if (RunGuarded([&] { notebook = GetNotebookFileFormat().read(name, header); }) != 0) {
+      ClearErrorFlag();
+      continue;
+    }
+    DocumentView* v = NewNotebookDocument(std::move(notebook), std::string(),
+                                          header.hasWindow ? &header.window : nullptr, true);
+    FinishOpenNotebook(*v);
+    v->notebook->dirty = 1;
+    v->recoveryPath = name;
+    ++opened;
+  }
+  return opened;
+}
+
 void RemoveRecoveryFile(DocumentView& view) {
   if (view.recoveryPath.empty()) return;
   std::error_code ec;
@@ -323,7 +374,8 @@ namespace {
 void SaveForRecovery(DocumentView& view) {
   view.writeLock.release();
   GetCoreServices().CheckUserAbort();
-  if (view.untitled) view.recoveryPath = RecoveryName(view.path);
+  if (view.untitled && view.recoveryPath.empty())
+    view.recoveryPath = UntitledRecoveryFolder().empty() ? RecoveryName(view.path) : UntitledRecoveryName();
   view.untitled = false;
   int raised = RunGuarded([&] { view.writeRecovery(); });
   if (raised) {

@@ -21,6 +21,7 @@ inline constexpr int kMsgFileLocked = 833;
 inline constexpr int kMsgNeverSaved = 862;
 inline constexpr int kMsgChangedOnDisk = 4602;  // the file changed since it was opened: save?
 inline constexpr int kMsgOfferRecovery = 4603;  // a recovery file is beside the notebook: open it?
+inline constexpr int kMsgOfferUntitledRecovery = 4680;  // untitled notebooks left recovery files
 inline constexpr const char* kNewNotebookTemplate = "NewNote.wqk";
 
 // ---- making notebooks and views
@@ -72,6 +73,17 @@ std::string RecoveryName(const std::string& path);
 std::string LeftRecoveryFile(const std::string& path);
 // Removes the view's recovery file (nothing when it has none).
 void RemoveRecoveryFile(DocumentView& view);
+// The per-user folder of the recovery files of untitled notebooks (ending with '/'; made when
+// the first one is written). Empty, the default: untitled notebooks get none.
+void SetUntitledRecoveryFolder(const std::string& folder);
+const std::string& UntitledRecoveryFolder();
+// A new recovery name in that folder ("untitled.rec", "untitled 2.rec" ...); empty without one.
+std::string UntitledRecoveryName();
+// Start-up: recovery files that untitled notebooks of an earlier run left in the folder are
+// offered once (4680); taken, each opens as a changed untitled notebook that keeps its
+// recovery file until it is saved or closed; declined, they are removed. Returns the number
+// of notebooks opened.
+int OpenUntitledRecoveries();
 // The close query of a view (the save question); false stops the close.
 bool CanCloseDocumentView(DocumentView& view);
 // The current file view's Window-menu item takes the title.

@@ -118,6 +118,12 @@ std::string DefaultCrashFolder() {
   return base + "/calvora/crash";
 }
 
+std::string DefaultRecoveryFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  std::string base = (state && state[0] == '/') ? std::string(state) : HomeFolder() + "/.local/state";
+  return base + "/calvora/recovery/";
+}
+
 std::string DefaultCrashTemplatePath() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);

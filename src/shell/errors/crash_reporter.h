@@ -40,6 +40,9 @@ void DisposeCrashReporter();
 
 // $XDG_STATE_HOME/calvora/crash, else ~/.local/state/calvora/crash.
 std::string DefaultCrashFolder();
+// $XDG_STATE_HOME/calvora/recovery/, else ~/.local/state/calvora/recovery/: the recovery
+// files of untitled notebooks.
+std::string DefaultRecoveryFolder();
 // The program's folder + "/CrashPage/crash.html".
 std::string DefaultCrashTemplatePath();
 

@@ -14,6 +14,7 @@
 #include "platform/windows/cursor.h"
 #include "platform/system/settings.h"
 #include "shell/app_flags.h"
+#include "notebook/views/notebook_files.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"
@@ -157,11 +158,15 @@ bool CVzApp::openFile(const char* path) {
 }
 
 void CVzApp::openQueuedFiles() {
-  if (queuedFiles_.empty()) {
+  if (queuedFiles_.empty())
     openFile(nullptr);
-    return;
-  }
-  openHandedOffFiles();
+  else
+    openHandedOffFiles();
+  // Untitled notebooks that an earlier run left unsaved are offered after the files.
+  int raised = RunGuarded([] { OpenUntitledRecoveries(); });
+  if (raised == 0) return;
+  ClearErrorFlag();
+  ShowError(raised);
 }
 
 void CVzApp::openHandedOffFiles() {
@@ -198,6 +203,7 @@ bool CVzApp::fInitApplication(const std::vector<std::string>& args) {
   TraceStep("crash reporter and error environment");
   InitCrashReporter();
   BuildPendingCrashPages();
+  SetUntitledRecoveryFolder(DefaultRecoveryFolder());
   InitErrorEnv();
   errorEnvMade_ = true;
   InstallUserAbortPoll();

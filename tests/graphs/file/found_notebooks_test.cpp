@@ -8,12 +8,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/nodes/block_alloc.h"
 #include "core/knowledge/decl_questions.h"
+#include "core/nodes/obj_tree.h"
 #include "core/forwarding_core_services.h"
 #include "editing/encode_rewrites.h"
 #include "graphs/file/graph_records.h"
+#include "graphs/model/graph_node.h"
+#include "graphs/sampling/plot_grid.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/notebook_file.h"
@@ -71,8 +75,9 @@ TEST_F(FoundNotebooksTest, EachWritesTheSameTextTwice) {
 }
 
 // A 3-D graph record of a few kilobytes with 30 surfaces at the largest sampling exponent
-// would take gigabytes of grids before anything is drawn: the read is refused within its
-// budget, and a graph of a few such surfaces still opens.
+// once took gigabytes of grids before anything was drawn: the grids are made when the
+// surfaces are drawn, so the read takes little memory and the notebook opens; the first
+// draw of a surface makes its grid at the graph's resolution.
 TEST_F(FoundNotebooksTest, ThirtySurfacesAtTheLargestExponentAreReadInBoundedMemory) {
   auto graph = [](int surfaces) {
     std::string text = "~v360 200\n~w143 5 289 549 0 0 0 0 ~Z1 1 208 208 0\n"
@@ -88,12 +93,18 @@ TEST_F(FoundNotebooksTest, ThirtySurfacesAtTheLargestExponentAreReadInBoundedMem
   AllocBudgetScope watch(std::size_t{1} << 40, 0);
   ReadReport report;
   std::unique_ptr<Notebook> nb;
-  EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookText(thirty, keys_, ReadOptions{}, report); }),
-            kMsgNotebookDataError);
-  EXPECT_FALSE(nb);
-  EXPECT_LE(watch.peak(), ReadMemoryBudget(ReadOptions{.inputBytes = thirty.size()}));
-  auto one = Open(graph(1));
-  EXPECT_TRUE(one);
+  EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookText(thirty, keys_, ReadOptions{}, report); }), 0);
+  ASSERT_TRUE(nb);
+  EXPECT_LE(watch.peak(), std::size_t{1} << 20);
+  std::vector<ObjHandle> surfaces;
+  TraverseObj(nb->root, [](ObjHandle) {}, [&](ObjHandle n) {
+    if (TypeOf(n) == kObjSurface) surfaces.push_back(n);
+  });
+  ASSERT_EQ(surfaces.size(), 30u);
+  for (ObjHandle s : surfaces) EXPECT_FALSE(ItemGrid(s));
+  ObjHandle grid = EnsureItemGrid(surfaces[0]);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(GridHeader(grid)->rows, (1 << GraphResolution(surfaces[0])) + 1);
 }
 
 }  // namespace

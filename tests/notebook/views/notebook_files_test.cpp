@@ -246,6 +246,46 @@ TEST_F(NotebookFilesTest, ClosingRemovesTheRecoveryFileAndADeclinedOneStays) {
   EXPECT_TRUE(fs::exists(folder + "a.rec"));
 }
 
+// An untitled notebook's unsaved edits go to the per-user folder at a quiet moment; after a
+// crash the next start offers them, and each opens untitled and changed until its save.
+TEST_F(NotebookFilesTest, AnUntitledNotebookLeavesARecoveryFileThatTheNextStartOffers) {
+  const std::string recoveries = folder + "recovery/";
+  SetUntitledRecoveryFolder(recoveries);
+  DocumentView* v = NewNotebookDocument(std::string(), nullptr, true);
+  Activate(v);
+  Notebook* nb = v->notebook;
+  AppendProp(NewProp(MakeUndefined()), nb->root);
+  nb->dirty = 1;
+  nb->editCount = 1;
+  for (int i = 0; i < kRecoveryIntervalTicks + kRecoveryQuietTicks; ++i) nb->tick();
+  ASSERT_TRUE(fs::exists(recoveries + "untitled.rec"));
+  EXPECT_EQ(ReadAll(recoveries + "untitled.rec"), "notebook\n?\n");
+  v->destroyWithoutAsking();  // the crash
+
+  File("recovery/untitled 2.rec", "notebook\nfail\n");  // cut off: it stays, unread
+  EXPECT_EQ(OpenUntitledRecoveries(), 1);
+  EXPECT_EQ(services.yesNoQuestions, std::vector<int>{kMsgOfferUntitledRecovery});
+  DocumentView* again = FirstDocumentView();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->untitled);
+  EXPECT_EQ(again->notebook->dirty, 1);
+  EXPECT_EQ(ChildCount(again->notebook->root) - FirstProp(again->notebook->root), 1);
+  services.saveAnswer = folder + "kept.wqk";
+  Activate(again);
+  EXPECT_TRUE(SaveNotebook());
+  EXPECT_FALSE(fs::exists(recoveries + "untitled.rec"));
+  EXPECT_TRUE(fs::exists(recoveries + "untitled 2.rec"));
+
+  // Declined, what is left is removed, and nothing is asked at the start after.
+  services.yesNoAnswer = false;
+  EXPECT_EQ(OpenUntitledRecoveries(), 0);
+  EXPECT_FALSE(fs::exists(recoveries + "untitled 2.rec"));
+  services.yesNoQuestions.clear();
+  EXPECT_EQ(OpenUntitledRecoveries(), 0);
+  EXPECT_TRUE(services.yesNoQuestions.empty());
+  SetUntitledRecoveryFolder(std::string());
+}
+
 TEST_F(NotebookFilesTest, UnreadableFilesMakeNoView) {
   struct Case {
     const char* name;

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/text/resstrings.h"
 #include "core/services.h"
 #include "platform/windows/application.h"
 #include "platform/windows/clipboard_formats.h"
+#include "platform/dialog_host/message_box.h"
 #include "platform/system/settings.h"
 #include "platform/system/single_instance.h"
 #include "shell/app_flags.h"
@@ -21,6 +24,7 @@
 #include "shell/startup/app.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/hand_off.h"
+#include "shell/startup/install_hooks.h"
 #include "shell/startup/module_init.h"
 #include "shell/startup/quit.h"
 #include "shell/startup/splash.h"
@@ -28,6 +32,7 @@
 #include "shell/startup/ui_services_impl.h"
 #include "shell/startup/window_set_fake.h"
 #include "shell/step_trace.h"
+#include "notebook/views/notebook_files.h"
 #include "ui/ui_services.h"
 
 namespace calvora {
@@ -335,6 +340,26 @@ TEST_F(WholeStartup, NoSplashSkipsTheSplashAndFilesAreOpenedInOrder) {
   EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "splash"), 0);
   EXPECT_EQ(std::count(g_steps.begin(), g_steps.end(), "splash wait"), 0);
   EXPECT_EQ(g_opened, (std::vector<std::pair<std::string, char>>{{"/x/a.wqk", 'n'}, {"/x/b.wqk", 'n'}}));
+}
+
+// Recovery files that untitled notebooks of a crashed run left in the per-user folder are
+// offered once the files are open; declined, they are removed and the program goes on.
+TEST_F(WholeStartup, RecoveryFilesOfUntitledNotebooksAreOfferedAndADeclinedOneIsRemoved) {
+  const std::string recoveries = dir_.path() + "/state/calvora/recovery";
+  std::filesystem::create_directories(recoveries);
+  std::ofstream(recoveries + "/untitled.rec") << "~v360 200\n~e\n";
+  std::vector<std::string> asked;
+  platform::SetBoxAnswerer([&](const platform::BoxRequest& r) {
+    asked.push_back(r.text);
+    return platform::kIdNo;
+  });
+  InstallSubsystemHooks();  // as the program's main does before the start-up
+  EXPECT_EQ(run({"-nosplash"}), 0);
+  platform::SetBoxAnswerer(nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], GetResString(kMsgOfferUntitledRecovery));
+  EXPECT_FALSE(std::filesystem::exists(recoveries + "/untitled.rec"));
+  EXPECT_EQ(g_opened, (std::vector<std::pair<std::string, char>>{{"(new)", 'e'}}));
 }
 
 TEST_F(WholeStartup, EmbeddingAndRegistrationEndAtOnce) {
