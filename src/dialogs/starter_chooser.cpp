@@ -10,11 +10,10 @@
 #include "dialogs/dialog_state.h"
 #include "notebook/notebook_services.h"
 #include "ports/fonts.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
-
-constexpr int kMsgVersionText = 600;
 
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -8,10 +8,9 @@
 
 #include "platform/bitmap.h"
 #include "ports/native_port.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgTooMuchMemory = 626;
 
 class oPixMap : public oNativePort {
  public:

@@ -8,16 +8,13 @@
 #include "core/handle.h"
 #include "core/zone.h"
 #include "ports/color.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct GraphDrawContext;
 struct NotebookSettings;
 
-inline constexpr int kMsgGraphWaiting = 268;     // shown while a graph waits in the queue
-inline constexpr int kMsgGraphAlert = 269;       // prefix of a rendering error
-inline constexpr int kMsgClickToRedraw = 270;
-inline constexpr int kMsgClickToAnimate = 271;
 inline constexpr Rgba kGraphErrorColour{32, 0, 207, 255};
 
 // The drawing state of the one graph being drawn.

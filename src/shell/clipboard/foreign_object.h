@@ -12,14 +12,13 @@
 #include "platform/bitmap.h"
 #include "ports/packed_dib.h"
 #include "ports/port.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oOStream;
 class oPixMap;
 
-// "The picture is too large to show": a cached bitmap of it was refused.
-inline constexpr int kMsgPictureTooLarge = 4460;
 // A picture's pixels are bounded by this many screens' worth (a screen of at least 1920 x
 // 1080): a larger one is neither rendered into a bitmap nor drawn, and shows as an empty
 // frame of its size.

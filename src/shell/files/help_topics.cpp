@@ -4,12 +4,10 @@
 #include "platform/desktop.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
-
-inline constexpr int kMsgVersionText = 600;  // "3.6.0 [U11] April 2017"
-inline constexpr int kMsgLocaleCode = 564;   // "kol"
 
 std::string Prefix(int message, std::size_t n) {
   const char* text = GetResString(message);
@@ -18,7 +16,7 @@ std::string Prefix(int message, std::size_t n) {
 
 std::string BaseUrl(const std::string& topic) {
   return std::string(kHelpSiteRoot) + Prefix(kMsgVersionText, 3) + "/?type=" + topic + "&lang=" +
-         Prefix(kMsgLocaleCode, 2);
+         Prefix(kMsgLanguageCode, 2);
 }
 
 // Topic words are short letters; anything else would change the address.

@@ -8,10 +8,10 @@
 //   when the two are equal; a wrong or missing expected result stops the run with 837.
 #pragma once
 #include <cstdint>
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgTestFailed = 837;
 inline constexpr int kMsgUnknownGraphScript = 1234;
 
 // Whether the mode is on for this run: read once from the environment (or fixed on by a

@@ -8,11 +8,11 @@
 #pragma once
 #include "core/handle.h"
 #include "core/obj_types.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kMaxSimplifyPasses = 10;
-inline constexpr int kMsgIntegralUnresolved = 722;
 
 // The expression simplified: passes until nothing changes, at most 10 when automatic
 // simplification is on, else one. With consumed the expression is the simplifier's (and
@@ -33,6 +33,5 @@ bool InstallSimpHandler(char type, SimpFn fn);
 ObjHandle SimpNode(ObjHandle node);
 // Simplifies each operand of the node in place.
 void SimpChildren(ObjHandle node);
-
 
 }  // namespace calvora
