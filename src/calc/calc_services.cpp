@@ -6,7 +6,7 @@
 namespace calvora {
 
 void CalcServices::CalcTableValue(ObjHandle /*argument*/, ObjHandle table) {
-  RaiseErrorWithObj(kMsgCalcNoValue, table);
+  RaiseErrorWithObj(kMsgCalcNotReal, table);
 }
 
 void CalcServices::ShowNotImplemented(int message) { RaiseError(message); }

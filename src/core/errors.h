@@ -12,14 +12,13 @@
 
 #include "core/handle.h"
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oGraphPort;
 
 inline constexpr int kMaxErrorFrames = 32;
-inline constexpr int kMsgTooDeep = 623;        // 33rd frame
-inline constexpr int kMsgUserCancelled = 613;  // Escape during a long computation
 
 // The one exception type that carries a raised message number, and the offending
 // expression when the raise named one.

@@ -14,6 +14,7 @@
 #include "core/services.h"
 #include "core/zone.h"
 #include "ports/ports/color.h"
+#include "core/command_table.h"
 
 namespace calvora {
 
@@ -96,7 +97,7 @@ class EditingServices {
   // text item).
   virtual bool FortranKeys() { return true; }
   virtual bool HyphenIsMinus() { return false; }
-  virtual std::int32_t ReturnKeyCode() { return 0x6641; }
+  virtual std::int32_t ReturnKeyCode() { return kCodeNewStatement; }
   // Whether Shift is held now.
   virtual bool ShiftDown() { return false; }
   // Whether a text item is focused, and the focused item's command interpreter.

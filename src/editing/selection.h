@@ -9,12 +9,12 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kMaxSelEntries = 250;             // entries a list holds
 inline constexpr int kSelListSlots = kMaxSelEntries + 1;  // and the terminator
-inline constexpr int kMsgSelectionFull = 822;
 
 // Range codes. -5 to -8 are reserved; no code from -8 to -1 is ever a run or a block.
 inline constexpr std::int32_t kSelWhole = -1;

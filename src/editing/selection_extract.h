@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgDLinearCut = 674;
 
 // A detached copy of the selected part of obj (the tree is not changed), or null when the
 // part is empty (an insertion point, an empty run of text). With forManipulation a run of a

@@ -14,13 +14,13 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
 
 inline constexpr int kUndoSlots = 251;
-inline constexpr int kMsgTooManyChanges = 829;
 
 enum class UndoKind : std::uint8_t {
   kReplace = 2,  // the copy holds what was in the child slot before the change

@@ -3,11 +3,11 @@
 #include "core/text/resstrings.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "help/help_page.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
-constexpr int kMsgVersion = 600;
 constexpr PagePicture kAboutPictures[] = {{31872, 0, 0}};
 
 bool AboutCommand(int id) {
@@ -17,7 +17,7 @@ bool AboutCommand(int id) {
 }
 
 void FillVersion() {
-  const char* version = GetResString(kMsgVersion);
+  const char* version = GetResString(kMsgVersionText);
   SetDlgText(kItemAboutVersion, version ? version : "");
 }
 

@@ -11,13 +11,13 @@
 #include "core/zone.h"
 #include "editing/selection.h"
 #include "notebook/notebook_settings.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class FileView;
 
 inline constexpr int kMaxNotebookViews = 4;
-inline constexpr int kMsgNotebookAlreadyOpen = 842;  // a fifth view
 inline constexpr int kAuthorBytes = 32;
 inline constexpr std::int64_t kAutosaveThreshold = 10000;  // edits x idle ticks
 // Unsaved changes go to a recovery file at most this often (ticks of 100 ms: 3 minutes),
@@ -97,8 +97,6 @@ void MarkNotebookDirty();
 // Counts edits of the current notebook and restarts its idle count.
 void NoteActivity(int edits);
 
-// Message of a notebook whose body is locked (the password is needed).
-inline constexpr int kMsgNotebookLocked = 855;
 // Raises 855 when the notebook (null: the current one) is locked and not yet unlocked;
 // returns the notebook.
 Notebook* CheckNotLocked(Notebook* notebook);

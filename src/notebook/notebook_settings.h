@@ -4,13 +4,13 @@
 // writes it field by field.
 #pragma once
 #include <cstdint>
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kSizeLevels = 3;
 inline constexpr int kSettingsNameBytes = 1024;
 inline constexpr int kPrintHeaderBytes = 134;
-inline constexpr int kMsgDefaultPrintHeader = 569;
 
 struct NotebookSettings {
   char mathFamily[32] = {};         // face of expressions

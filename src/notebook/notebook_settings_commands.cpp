@@ -15,6 +15,7 @@
 #include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
 #include "notebook/notebook_settings.h"
+#include "core/command_table.h"
 
 namespace calvora {
 namespace {
@@ -205,11 +206,11 @@ std::optional<bool> ToggleSettingByName(std::string_view setting) {
 }
 
 bool DoNotebookSettingsCode(int code) {
-  if (code == 0x6203) {
+  if (code == kCodeToggleRuler) {
     ToggleRuler();
-  } else if (code == 0x7502) {
+  } else if (code == kCodeRefresh) {
     RefreshNotebook();
-  } else if (code == 0x7503) {
+  } else if (code == kCodeTogglePalette) {
     TogglePalette();
   } else if (code >= 0x7541 && code <= 0x754F) {
     SetNotebookDisplayDigits(code & 0xF);

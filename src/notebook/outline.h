@@ -12,14 +12,11 @@
 #include "core/handle.h"
 #include "core/nodes/placement.h"
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct SelRec;
-
-inline constexpr int kMsgNothingToShowHide = 823;
-inline constexpr int kMsgLockNeedsOneFold = 824;
-inline constexpr int kMsgLockedItemInline = 825;
 
 // The level byte of child i of the container (0 for an empty slot).
 int PropLevel(ObjHandle container, int i);

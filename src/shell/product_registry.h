@@ -1,10 +1,9 @@
 // The program's own key in the settings store and the values read from it.
 #pragma once
 #include <string>
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgVersionText = 600;  // "3.6.0 [U11] April 2017"
 
 // "SOFTWARE\Korvel Interactive\Calvora Zeziv\" and the bare version ("3.6.0"): the version
 // text cut at its first blank.

@@ -96,7 +96,7 @@ void oWindow::create(const char* title, const Zone* zone, int k) {
   portdc = NewPortdc(kPortWindow, native_->id());
   if (!portdc) {
     native_.reset();
-    RaiseError(kMsgNoMemory);
+    RaiseError(kMsgOutOfMemory);
   }
   ById()[native_->id()] = this;
   native_->setUserData(this);

@@ -11,6 +11,7 @@
 #include "platform/windows/window.h"
 #include "ui/pane.h"
 #include "ui/window_set.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -19,8 +20,6 @@ inline constexpr int kWindowDocument = 2;    // a framed document window (menu a
 inline constexpr int kWindowResizable = 4;
 inline constexpr int kWindowFloating = 8;    // the floating tool window (the palette)
 inline constexpr int kWindowScrollBars = 0x40;
-
-inline constexpr int kMsgNoMemory = 614;
 
 class oWindow : public oPane, public AppWindow {
  public:

@@ -53,7 +53,7 @@ int Check(const std::string& in, const char* out) {
   ReadReport report;
   std::unique_ptr<Notebook> notebook;
   const int error = RunGuarded([&] { notebook = OpenNotebookFile(in, keys, ReadOptions{}, report); });
-  if (error != 0 || !notebook) return Fail(error != 0 ? error : kMsgStreamDataError);
+  if (error != 0 || !notebook) return Fail(error != 0 ? error : kMsgNotebookDataError);
   for (int note : report.notes)
     std::fprintf(stderr, "note %d: %s\n", note, platform::AnsiToUtf8(GetResString(note)).c_str());
   // The tree goes to standard output when the notebook goes to a file, else to standard error.

@@ -7,12 +7,12 @@
 
 #include "core/handle.h"
 #include "core/nodes/items.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kConclusionContingSlot = 1;
 inline constexpr int kConclusionStepsSlot = 2;
-inline constexpr int kMsgResultNotStored = 781;
 
 // A new conclusion of the expression with empty contingency and step lists.
 ObjHandle NewConclusion(ObjHandle expression);

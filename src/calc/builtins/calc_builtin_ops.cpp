@@ -24,7 +24,7 @@ std::size_t ArgumentCount(const CalcValue& v) { return v.isScalar() ? 1 : v.coun
 
 // Exactly `n` real arguments into out (728 for another count, 745 for a complex one).
 void RealArguments(const CalcValue& v, std::size_t n, double* out) {
-  if (!(v.isScalar() || v.isVector()) || ArgumentCount(v) != n) RaiseError(kMsgCalcWrongArguments);
+  if (!(v.isScalar() || v.isVector()) || ArgumentCount(v) != n) RaiseError(kMsgWrongArgumentCount);
   for (std::size_t i = 0; i < n; ++i) {
     Complex z = v.data[i];
     if (z.imag() != 0.0 && !std::isnan(z.imag())) RaiseError(kMsgCalcNotReal);
@@ -105,7 +105,7 @@ CalcValue TransposeBuiltin(const CalcValue& v) {
 
 CalcValue TraceBuiltin(const CalcValue& v) {
   if (v.isScalar()) return v;
-  if (!v.isSquare()) RaiseError(kMsgCalcShapeMismatch);
+  if (!v.isSquare()) RaiseError(kMsgCalcNotReal);
   CalcValue sum = IntegerValue(0);
   for (std::int32_t i = 0; i < v.rows; ++i) sum = AddValues(sum, ElementOf(v, static_cast<std::size_t>(i) * v.cols + i));
   return sum;
@@ -136,7 +136,7 @@ namespace {
 // The order and the point of a Bessel function: a real order (745 for a complex one) and a
 // point that may be complex; 728 for another count of arguments.
 double BesselArguments(const CalcValue& v, Complex* z) {
-  if (!(v.isScalar() || v.isVector()) || ArgumentCount(v) != 2) RaiseError(kMsgCalcWrongArguments);
+  if (!(v.isScalar() || v.isVector()) || ArgumentCount(v) != 2) RaiseError(kMsgWrongArgumentCount);
   Complex nu = v.data[0];
   if (nu.imag() != 0.0 && !std::isnan(nu.imag())) RaiseError(kMsgCalcNotReal);
   *z = v.data[1];

@@ -44,7 +44,7 @@ std::vector<ObjHandle> Parameters(ObjHandle params) {
 void CallDefinition(ObjHandle apply, const CalcDefinition& def) {
   std::vector<ObjHandle> params = Parameters(def.parameters);
   std::vector<ObjHandle> args = Arguments(GetChild(apply, 1));
-  if (params.size() != args.size()) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
+  if (params.size() != args.size()) RaiseErrorWithObj(kMsgWrongArgumentCount, apply);
   std::vector<CalcValue> values;
   for (ObjHandle a : args) values.push_back(CalcEvalValue(a));
   std::deque<ScopedVarBinding> bindings;
@@ -64,7 +64,7 @@ void ApplyReference(ObjHandle apply, ObjHandle function) {
   CalcDefinition def;
   if (!FindDefinition(function, &def)) RaiseCalcUnresolved(function);
   if (def.table) return CalcTableValue(GetChild(apply, 1), def.table);
-  if (!def.parameters) RaiseErrorWithObj(kMsgCalcWrongArguments, apply);
+  if (!def.parameters) RaiseErrorWithObj(kMsgWrongArgumentCount, apply);
   CallDefinition(apply, def);
 }
 

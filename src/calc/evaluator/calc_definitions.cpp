@@ -106,7 +106,7 @@ void RecordCalcDependency(ObjHandle statement) {
 }
 
 void CalcEnterDefinition() {
-  if (State().depth >= kMaxDefinitionDepth) RaiseError(kMsgCalcTooDeep);
+  if (State().depth >= kMaxDefinitionDepth) RaiseError(kMsgDefinitionTooDeep);
   EnterDefinition();  // the knowledge layer's guard: the machine stack, then Escape
   ++State().depth;
 }

@@ -72,7 +72,7 @@ EvalState& State() {
 class NestingGuard {
  public:
   NestingGuard() {
-    if (State().nesting >= kMaxCalcNesting) RaiseError(kMsgCalcTooDeep);
+    if (State().nesting >= kMaxCalcNesting) RaiseError(kMsgDefinitionTooDeep);
     ++State().nesting;
   }
   ~NestingGuard() { --State().nesting; }
@@ -98,7 +98,7 @@ class FastStopScope {
 
 }  // namespace
 
-void UnCalc(ObjHandle node) { RaiseErrorWithObj(kMsgCalcNoValue, node); }
+void UnCalc(ObjHandle node) { RaiseErrorWithObj(kMsgCalcNotReal, node); }
 
 CalcFn CalcHandler(char type) { return gCalcTable[type]; }
 
@@ -176,7 +176,7 @@ void SetLastUnresolvedVar(ObjHandle node) { State().lastUnresolved = node; }
 
 void RaiseCalcUnresolved(ObjHandle node) {
   SetLastUnresolvedVar(node);
-  RaiseErrorWithObj(kMsgCalcUnresolved, node);
+  RaiseErrorWithObj(kMsgUndefinedValue, node);
 }
 
 ObjHandle CalcSkipParens(ObjHandle node) {

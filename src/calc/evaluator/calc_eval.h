@@ -26,7 +26,7 @@ bool DirectEvaluationAllowed();
 
 // A handler of the calculate table: evaluates the node and pushes exactly one entry.
 using CalcFn = void (*)(ObjHandle node);
-// The default entry: raises kMsgCalcNoValue with the node.
+// The default entry: raises kMsgCalcNotReal with the node.
 [[noreturn]] void UnCalc(ObjHandle node);
 // The handler in force for a type.
 CalcFn CalcHandler(char type);
@@ -45,7 +45,7 @@ double CalcEvalReal(ObjHandle node);
 // CalcServices::BuiltinValue answers for the code.
 bool BuiltinValueFromHook(int code, CalcValue* out);
 
-// The name or variable whose missing value made the last evaluation raise kMsgCalcUnresolved
+// The name or variable whose missing value made the last evaluation raise kMsgUndefinedValue
 // (none after a success of FindUnknownVar's evaluation). Set just before that raise.
 ObjHandle LastUnresolvedVar();
 void SetLastUnresolvedVar(ObjHandle node);

@@ -58,7 +58,7 @@ void CalcIntegralNode(ObjHandle node) {
   ObjHandle variable;
   if (ChildCount(node) != 3 || !GetChild(node, 1) || !GetChild(node, 2) ||
       !SplitIntegrand(GetChild(node, 0), &body, &variable))
-    RaiseErrorWithObj(kMsgCalcNoIntegral, node);
+    RaiseErrorWithObj(kMsgIntegralUnresolved, node);
   double a = CalcEvalReal(GetChild(node, 1));
   double b = CalcEvalReal(GetChild(node, 2));
   // The integrand is compiled once for its many evaluations.

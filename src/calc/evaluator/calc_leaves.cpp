@@ -37,7 +37,7 @@ bool PushDefinedValue(ObjHandle ref) {
     CalcTableValue(kNoObj, def.table);
     return true;
   }
-  if (def.parameters) RaiseErrorWithObj(kMsgCalcWrongArguments, ref);
+  if (def.parameters) RaiseErrorWithObj(kMsgWrongArgumentCount, ref);
   DefinitionScope scope;
   CalcObj(def.body);
   return true;

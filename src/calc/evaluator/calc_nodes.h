@@ -59,7 +59,7 @@ void CalcDerivativeOn(ObjHandle op, ObjHandle variable, const CalcBody& body);
 // constant, as a real number.
 double CalcVariableValue(ObjHandle variable);
 
-// Raises kMsgCalcUnresolved for the name or variable, remembering it.
+// Raises kMsgUndefinedValue for the name or variable, remembering it.
 [[noreturn]] void RaiseCalcUnresolved(ObjHandle node);
 
 ObjHandle CalcSkipParens(ObjHandle node);

@@ -48,7 +48,7 @@ ObjHandle FindUnknownVar(ObjHandle expression) {
     return kNoObj;
   } catch (const CalvoraError& e) {
     if (e.message() == kMsgUserCancelled) throw;
-    ObjHandle v = e.message() == kMsgCalcUnresolved ? LastUnresolvedVar() : kNoObj;
+    ObjHandle v = e.message() == kMsgUndefinedValue ? LastUnresolvedVar() : kNoObj;
     SetLastUnresolvedVar(kNoObj);
     ClearErrorObj();
     ClearErrorFlag();

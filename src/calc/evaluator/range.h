@@ -5,11 +5,9 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgNotARange = 677;     // not "variable = a...b"
-inline constexpr int kMsgZeroIncrement = 685;
 
 enum RangeKind : int {
   kRangeUnbounded = 0,

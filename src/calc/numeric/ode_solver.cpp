@@ -56,7 +56,7 @@ double ScaledError(const std::vector<double>& coarse, const std::vector<double>&
   return worst;
 }
 
-[[noreturn]] void ErrorNotHeld() { RaiseError(kMsgOdeErrorNotHeld); }
+[[noreturn]] void ErrorNotHeld() { RaiseError(kMsgIntegralUnresolved); }
 
 // Runge-Kutta from t to t + span in internal steps: each step is checked by step doubling
 // (one step of h against two of h/2, whose difference is 15 times the error of the pair)

@@ -9,7 +9,7 @@
 // takes one step per row, so its table shows the method's own values, but a row whose
 // estimated error is as large as the values themselves stops the integration. When the
 // error cannot be held (a solution that blows up, a step that would have to vanish) the
-// integration raises kMsgOdeErrorNotHeld; the rows already delivered stay.
+// integration raises kMsgIntegralUnresolved; the rows already delivered stay.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -22,8 +22,6 @@ namespace calvora {
 
 inline constexpr int kOdeMethodRungeKutta = 0;
 inline constexpr int kOdeMethodEuler = 1;
-// Raised when the integration cannot hold its error: "the integral cannot be found".
-inline constexpr int kMsgOdeErrorNotHeld = kMsgCalcNoIntegral;
 
 // The dialog items the range arithmetic reads and writes.
 inline constexpr int kOdeItemStart = 5228;

@@ -106,7 +106,7 @@ CalcValue ScalarPower(const CalcValue& a, const CalcValue& b) {
 // Applies a scalar operation to each pair of elements of two matrices of one shape.
 template <class Op>
 CalcValue Elementwise(const CalcValue& a, const CalcValue& b, Op op) {
-  if (a.rows != b.rows || a.cols != b.cols) RaiseError(kMsgCalcShapeMismatch);
+  if (a.rows != b.rows || a.cols != b.cols) RaiseError(kMsgCalcNotReal);
   CalcValue r = MatrixValue(a.rows, a.cols, CalcValueType::kInteger);
   bool allInt = true;
   for (std::size_t i = 0; i < a.count(); ++i) {
@@ -157,13 +157,13 @@ CalcValue ScalarResult(Complex z, bool operandsFinite, CalcValueType type) {
 
 CalcValue AddValues(const CalcValue& a, const CalcValue& b) {
   if (a.isScalar() && b.isScalar()) return ScalarAdd(a, b, 1.0);
-  if (a.isScalar() || b.isScalar()) RaiseError(kMsgCalcShapeMismatch);
+  if (a.isScalar() || b.isScalar()) RaiseError(kMsgCalcNotReal);
   return Elementwise(a, b, [](const CalcValue& x, const CalcValue& y) { return ScalarAdd(x, y, 1.0); });
 }
 
 CalcValue SubtractValues(const CalcValue& a, const CalcValue& b) {
   if (a.isScalar() && b.isScalar()) return ScalarAdd(a, b, -1.0);
-  if (a.isScalar() || b.isScalar()) RaiseError(kMsgCalcShapeMismatch);
+  if (a.isScalar() || b.isScalar()) RaiseError(kMsgCalcNotReal);
   return Elementwise(a, b, [](const CalcValue& x, const CalcValue& y) { return ScalarAdd(x, y, -1.0); });
 }
 
@@ -182,9 +182,9 @@ CalcValue DivideValues(const CalcValue& a, const CalcValue& b) {
 
 CalcValue PowerValues(const CalcValue& a, const CalcValue& b) {
   if (a.isScalar() && b.isScalar()) return ScalarPower(a, b);
-  if (!b.isScalar() || !a.isSquare()) RaiseError(kMsgCalcShapeMismatch);
+  if (!b.isScalar() || !a.isSquare()) RaiseError(kMsgCalcNotReal);
   Complex e = b.data[0];
-  if (e.imag() != 0.0 || !FitsInt32(e.real())) RaiseError(kMsgCalcShapeMismatch);
+  if (e.imag() != 0.0 || !FitsInt32(e.real())) RaiseError(kMsgCalcNotReal);
   std::int64_t n = static_cast<std::int64_t>(e.real());
   CalcValue base = n < 0 ? MatrixInverse(a) : a;
   std::uint64_t m = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);

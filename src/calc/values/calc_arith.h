@@ -2,7 +2,7 @@
 // scalars and matrices. Integers stay exact while the result fits in 32 bits and turn into
 // doubles when it does not; a real operation whose result is not real gives a complex
 // value; a division by zero, or a finite computation that overflows, gives the undefined
-// value (NaN). Operands whose shapes do not fit raise kMsgCalcShapeMismatch.
+// value (NaN). Operands whose shapes do not fit raise kMsgCalcNotReal.
 #pragma once
 #include "calc/values/calc_value.h"
 

@@ -111,7 +111,7 @@ CalcValue IdentityMatrix(std::int32_t n) {
 
 CalcValue MatrixProduct(const CalcValue& a, const CalcValue& b) {
   if (a.isScalar() || b.isScalar()) return MultiplyValues(a, b);
-  if (a.cols != b.rows) RaiseError(kMsgCalcShapeMismatch);
+  if (a.cols != b.rows) RaiseError(kMsgCalcNotReal);
   CalcValue r = MatrixValue(a.rows, b.cols, CalcValueType::kInteger);
   if (IsInt(a) && IsInt(b)) {
     bool fits = true;
@@ -138,7 +138,7 @@ CalcValue MatrixProduct(const CalcValue& a, const CalcValue& b) {
 
 CalcValue MatrixInverse(const CalcValue& m) {
   if (m.isScalar()) return DivideValues(IntegerValue(1), m);
-  if (!m.isSquare()) RaiseError(kMsgCalcShapeMismatch);
+  if (!m.isSquare()) RaiseError(kMsgCalcNotReal);
   std::int32_t n = m.rows;
   std::vector<Complex> a = m.data;
   CalcValue inv = IdentityMatrix(n);
@@ -180,7 +180,7 @@ CalcValue MatrixInverse(const CalcValue& m) {
 
 CalcValue Determinant(const CalcValue& m) {
   if (m.isScalar()) return m;
-  if (!m.isSquare()) RaiseError(kMsgCalcShapeMismatch);
+  if (!m.isSquare()) RaiseError(kMsgCalcNotReal);
   if (IsInt(m)) {
     Wide d;
     if (ExactIntDeterminant(m, d)) return FromWide(d);
@@ -190,7 +190,7 @@ CalcValue Determinant(const CalcValue& m) {
 
 CalcValue DotProduct(const CalcValue& a, const CalcValue& b) {
   if (a.isScalar() && b.isScalar()) return MultiplyValues(a, b);
-  if (!a.isVector() || !b.isVector() || a.count() != b.count()) RaiseError(kMsgCalcShapeMismatch);
+  if (!a.isVector() || !b.isVector() || a.count() != b.count()) RaiseError(kMsgCalcNotReal);
   if (IsInt(a) && IsInt(b)) {
     Wide s = 0;
     for (std::size_t i = 0; i < a.count(); ++i) s += WideAt(a, i) * WideAt(b, i);
@@ -255,7 +255,7 @@ CalcValue AbsValue(const CalcValue& v) {
     return RealValue(scale * std::sqrt(sum));
   }
   if (v.isSquare()) return Determinant(v);
-  RaiseError(kMsgCalcShapeMismatch);
+  RaiseError(kMsgCalcNotReal);
 }
 
 void CalcMatrixProduct() { ApplyToTopTwo(MatrixProduct); }
@@ -269,12 +269,12 @@ void CalcAbs() { PushValue(AbsValue(PopValue())); }
 void CalcMakeMatrix(std::int32_t rows, std::int32_t cols) {
   if (rows < 1 || cols < 1) {
     CALVORA_INTERNAL_CHECK("CalcMakeMatrix");
-    RaiseError(kMsgCalcShapeMismatch);
+    RaiseError(kMsgCalcNotReal);
   }
   std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
   if (n > static_cast<std::size_t>(CalcStackCount())) {
     CALVORA_INTERNAL_CHECK("CalcMakeMatrix");
-    RaiseError(kMsgCalcShapeMismatch);
+    RaiseError(kMsgCalcNotReal);
   }
   CalcValue m = MatrixValue(rows, cols, CalcValueType::kInteger);
   CalcValueType type = CalcValueType::kInteger;

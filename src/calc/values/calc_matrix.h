@@ -29,7 +29,7 @@ CalcValue EachElement(const CalcValue& v, F f) {
 }
 CalcValue IdentityMatrix(std::int32_t n);
 
-// The matrix product (a.cols must equal b.rows, else kMsgCalcShapeMismatch).
+// The matrix product (a.cols must equal b.rows, else kMsgCalcNotReal).
 CalcValue MatrixProduct(const CalcValue& a, const CalcValue& b);
 // The inverse of a square matrix by Gauss-Jordan elimination with partial pivoting; a
 // singular matrix gives a matrix of undefined values of the same shape.
@@ -43,7 +43,7 @@ CalcValue CrossProduct(const CalcValue& a, const CalcValue& b);
 // The conjugate transpose (the conjugate of a scalar).
 CalcValue Adjoint(const CalcValue& m);
 // |x|: the magnitude of a scalar (|-3+4i| = 5), the Euclidean length of a vector, the
-// determinant of a square matrix; any other matrix raises kMsgCalcShapeMismatch.
+// determinant of a square matrix; any other matrix raises kMsgCalcNotReal.
 CalcValue AbsValue(const CalcValue& v);
 
 // On the stack (operands popped, second on top; result pushed).

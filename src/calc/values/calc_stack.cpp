@@ -150,9 +150,9 @@ void PushValue(const CalcValue& v) {
   std::size_t elem = ElementBytes(v.type);
   std::size_t n = v.data.size();
   // Entries are limited by the block, so the size check is made before any product can wrap.
-  if (n > (kCalcStackBytes - kHeaderBytes) / elem) RaiseError(kMsgCalcTooDeep);
+  if (n > (kCalcStackBytes - kHeaderBytes) / elem) RaiseError(kMsgDefinitionTooDeep);
   std::size_t bytes = (kHeaderBytes + n * elem + 7) & ~std::size_t{7};
-  if (bytes > g_calc.top) RaiseError(kMsgCalcTooDeep);
+  if (bytes > g_calc.top) RaiseError(kMsgDefinitionTooDeep);
   std::size_t at = g_calc.top - bytes;
   CalcStackEntry e{v.type, v.rows, v.cols, static_cast<std::int32_t>(bytes)};
   std::memcpy(block + at, &e, sizeof e);

@@ -22,7 +22,7 @@ int HexValue(int c) {
 // The next character of a number that has begun: the end of the stream is a data error.
 int NextNumberChar(oIStream& in) {
   const int c = in.getChar();
-  if (c < 0) RaiseError(kMsgStreamDataError);
+  if (c < 0) RaiseError(kMsgNotebookDataError);
   return c;
 }
 
@@ -148,7 +148,7 @@ std::int32_t oIStream::readInt() {
   }
   if (c >= ' ' && c <= '`') return (c & 63) - 32;
   const int groups = IntTextGroupCount(c);
-  if (groups == 0) RaiseError(kMsgStreamDataError);
+  if (groups == 0) RaiseError(kMsgNotebookDataError);
   // The first group is signed; unsigned arithmetic keeps damaged input from overflowing.
   auto value = static_cast<std::uint32_t>((NextNumberChar(*this) & 63) - 32);
   for (int k = 1; k < groups; ++k)
@@ -159,7 +159,7 @@ std::int32_t oIStream::readInt() {
 void oIStream::skipTo(int c) {
   for (;;) {
     const int got = getChar();
-    if (got < 0) RaiseError(kMsgStreamDataError);
+    if (got < 0) RaiseError(kMsgNotebookDataError);
     if (got == c) return;
   }
 }

@@ -8,11 +8,9 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgStreamDataError = 636;  // data a reader cannot take
-inline constexpr int kMsgStreamFileError = 625;  // a file that cannot be opened, written or read
 
 // Output. The base class is a counting sink: it counts the characters and keeps none.
 class oOStream {

@@ -20,7 +20,7 @@ std::string FileErrorDetail(const std::string& path, int error) {
 
 void RaiseFileError(const std::string& path, int error) {
   SetErrorFileName(FileErrorDetail(path, error).c_str());
-  RaiseError(kMsgStreamFileError);
+  RaiseError(kMsgNoSuchFile);
 }
 
 }  // namespace calvora

@@ -2,10 +2,9 @@
 // equations, new declaration, and the definition setting of statements.
 #pragma once
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgNotOneTheory = 698;
 
 // Makes a given "variable = expression" an active definition (bit 0 of its flags) or stops
 // it. With `check`, turning on a statement that is no such definition changes nothing.

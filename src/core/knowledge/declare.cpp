@@ -91,7 +91,7 @@ ObjHandle MakeBuiltinApply(int code, ObjHandle argument) {
 ObjHandle AskBuiltinName(int code) {
   ObjHandle container = TheoryOrRoot();
   ObjHandle root = GetCoreServices().CurrentRoot();
-  if (!container || !root) RaiseError(kMsgNoPlace);
+  if (!container || !root) RaiseError(kMsgNotebookDataError);
   BuildKnowledge(container);
   NameProposal& p = CurrentNameProposal();
   p = NameProposal{};

@@ -5,11 +5,9 @@
 #include <functional>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgNameInUse = 710;
-inline constexpr int kMsgInvalidName = 711;
 
 // Declares the name text with the class in the container (at the head of its items);
 // returns the declaration. A name with a space reports the internal check

@@ -7,13 +7,9 @@
 #include <memory>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgNotDeclaredVariable = 680;
-inline constexpr int kMsgNoKnowledgeEntry = 681;
-inline constexpr int kMsgPredefinedName = 682;
-inline constexpr int kMsgDefinitionTooDeep = 676;
 
 // A statement field that is looked up on demand: `pending` until then.
 struct StatementRef {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgNoUserObjects = 708;
 inline constexpr int kMaxListBoxes = 7;
 
 // What a list box shows: the extra first entry (when there is one), then the names.
@@ -21,7 +21,6 @@ struct VarListSetup {
   int nameCount = 0;
   int selection = -1;  // the entry to select, counting the extra entry; -1 none
 };
-
 
 // Gathers, in table order, a reference to every user-declared name of the current theory's
 // table of class 2, or 1 with `constants`, or 3 with `matrices`; with `elements`, each is

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kMaxNameBytes = 32;      // a name's text with its terminator
 inline constexpr int kMaxNumberBytes = 256;   // a typed number's text with its terminator
 inline constexpr int kMaxOperands = 32000;    // more raises kMsgTooManyOperands
-inline constexpr int kMsgTooManyOperands = 675;
 inline constexpr int kBuiltinInfinity = 3;
 
 // Leaves.

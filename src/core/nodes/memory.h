@@ -6,13 +6,9 @@
 // out-of-memory message and closes every window, saving what it can.
 #pragma once
 #include <cstddef>
+#include "message_numbers.h"
 
 namespace calvora {
-
-// "Out of memory; more is needed to go on": raised when an allocation fails.
-inline constexpr int kMsgOutOfMemory = 614;
-// "Out of memory; the program ends, saving every file it can": the timer's memory guard.
-inline constexpr int kMsgLowMemoryQuit = 640;
 
 // n bytes from the C heap, filled with zero; n = 0 gives null. When the heap cannot give
 // them, the low-memory state is recorded and message kMsgOutOfMemory raised: a caller

@@ -118,7 +118,7 @@ void InsertDecl(ObjHandle item, ObjHandle container) {
 void InsertSubProp(ObjHandle item, ObjHandle after) {
   ObjHandle head = FindProp(after);
   ObjHandle container = ParentOf(head);
-  if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  if (!IsTheory(container)) RaiseError(kMsgNotebookDataError);
   int index = IndexInParent(head);
   int level = OutlineLevel(container, index) + 1;
   SetFlags(GetChild(container, index), kFlagOwnsSubtree, 0);
@@ -129,7 +129,7 @@ void InsertPropAfter(ObjHandle item, ObjHandle after) {
   if (!after) after = FindProp(GetCoreServices().SelectedNode(0));
   if (!after) {
     ObjHandle root = GetCoreServices().CurrentRoot();
-    if (!IsTheory(root)) RaiseError(kMsgNoPlace);
+    if (!IsTheory(root)) RaiseError(kMsgNotebookDataError);
     PlaceAt(item, root, ChildCount(root), 0);
     return;
   }
@@ -143,7 +143,7 @@ void InsertPropAfter(ObjHandle item, ObjHandle after) {
     PlaceAt(item, head, ChildCount(head), 0);
     return;
   }
-  if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  if (!IsTheory(container)) RaiseError(kMsgNotebookDataError);
   // After the whole subtree of the row the item stands in, at that row's level.
   int index = IndexInParent(head);
   int rowHead = RowHeadIndex(container, index);
@@ -151,7 +151,7 @@ void InsertPropAfter(ObjHandle item, ObjHandle after) {
 }
 
 void AppendProp(ObjHandle item, ObjHandle container) {
-  if (!IsTheory(container)) RaiseError(kMsgNoPlace);
+  if (!IsTheory(container)) RaiseError(kMsgNotebookDataError);
   PlaceAt(item, container, ChildCount(container), 0);
 }
 

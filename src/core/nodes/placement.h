@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
-
-inline constexpr int kMsgNoPlace = 636;
 
 // The nearest enclosing item (an upper-case node), the node itself when it is one; none for
 // a node in no item.

@@ -6,10 +6,10 @@
 #pragma once
 #include "core/handle.h"
 #include "dialogs/dialogs/get_info_dialog.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgNothingSelected = 827;
 // The declaration-class menu's commands of the classes 1 to 5.
 inline constexpr int kFirstClassCommand = 17665;
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -28,7 +29,6 @@ inline constexpr int kItemBuiltinView = 7270;
 inline constexpr int kItemFirstSourceView = 7527;
 inline constexpr int kVariableEntries = 6;
 inline constexpr int kShownSources = 7;
-inline constexpr int kMsgMatrixDimensions = 568;
 inline constexpr std::size_t kInfoTypeNameBytes = 256;
 inline constexpr std::size_t kInfoClassBytes = 36;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -24,8 +25,6 @@ inline constexpr int kItemInfoTheories = 11630;
 inline constexpr int kItemInfoVersion = 11632;
 inline constexpr int kItemWebTitle = 11368;
 inline constexpr int kItemWebParagraph = 11371;
-inline constexpr int kMsgLockedAuthorOnly = 570;  // locked, the author has unlocked it
-inline constexpr int kMsgLockedForOthers = 571;   // locked, the password not given
 inline constexpr std::size_t kInfoFileNameBytes = 260;
 inline constexpr std::size_t kWebTitleBytes = 240;
 inline constexpr std::size_t kWebParagraphBytes = 248;

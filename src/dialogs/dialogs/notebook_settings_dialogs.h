@@ -3,6 +3,7 @@
 // information. Each does nothing without a current notebook.
 #pragma once
 #include <cstdint>
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -15,7 +16,6 @@ void AskPrintOptions();
 // Dialog 4130: ruler units, ruler, text width and the picture formats of text items; the
 // notebook is laid out again on OK.
 void AskCommentOptions();
-inline constexpr int kMsgBaseNameNotDeclared = 709;
 // The largest name counter a notebook file can hold.
 inline constexpr std::int32_t kMaxNameCounter = 999999999;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "notebook/notebook_settings.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -17,7 +18,6 @@ inline constexpr int kItemPrintAcross = 9072;
 inline constexpr int kItemHeaderTextField = 9319;
 inline constexpr std::size_t kHeaderTextBytes = 240;
 inline constexpr std::size_t kMaxHeaderChars = 99;
-inline constexpr int kMsgHeaderTooLong = 835;
 
 struct PrintOptionsRecord {
   char headerText[kHeaderTextBytes] = {};

@@ -11,11 +11,10 @@
 #include "dialogs/framework/dialog_state.h"
 #include "notebook/notebook_services.h"
 #include "ports/ports/fonts.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
-
-constexpr int kMsgVersionText = 600;
 
 // The banner across the top and the numerals 1, 2 and 3 before the labels of the three lists,
 // white drawn transparent.

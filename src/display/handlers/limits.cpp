@@ -9,12 +9,11 @@
 #include "display/handlers/handler_support.h"
 #include "display/handlers/structures.h"
 #include "display/text/symbol_codes.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 namespace {
-
-inline constexpr int kMsgLimitWord = 151;
 
 std::string LimitWord() {
   const char* text = GetResString(kMsgLimitWord);

@@ -5,10 +5,10 @@
 #include "core/handle.h"
 #include "display/display_context.h"
 #include "ports/ports/color.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgCannotRecompute = 139;  // the lead-in of a conclusion's error text
 inline constexpr int kMsgDarkErrorColour = 779;   // the error shown in the darker colour
 inline constexpr int kErrorColumnSizes = 30;      // level-1 sizes of the error column
 inline constexpr Rgba kDarkErrorColour{112, 0, 32, 255};

@@ -8,6 +8,7 @@
 #include "core/nodes/menu_button.h"
 #include "core/zone.h"
 #include "ports/ports/color.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -15,7 +16,6 @@ struct ClickContext;
 
 inline constexpr int kMenuColours = 101;
 inline constexpr std::int32_t kOtherColourItem = MenuCommand(kMenuColours, 20);  // 0x6514
-inline constexpr int kMsgChooseColour = 278;
 
 struct ButtonClick {
   bool hit = false;      // the point was on the button and a menu item was chosen

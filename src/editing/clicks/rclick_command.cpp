@@ -6,6 +6,7 @@
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
+#include "core/command_table.h"
 
 namespace calvora {
 namespace {
@@ -15,14 +16,14 @@ constexpr const char* kCodes = nullptr;
 // Menu 110 (28160 +) for the mathematics and the items, 113 (28928 +) for text items, and the
 // Calculate items of menus 111 (28416 +) and 112 (28672 +).
 constexpr RClickAction kActions[] = {
-    {28161, kCodes, {0x6111}, 1},                // Undo
-    {28162, kCodes, {0x7502}, 1},                // Refresh
-    {28164, kCodes, {0x6113}, 1},                // Cut
-    {28165, kCodes, {0x6114}, 1},                // Copy
-    {28166, kCodes, {0x6124}, 1},                // Copy As Picture
-    {28167, kCodes, {0x6125}, 1},                // Copy for Duskwell
-    {28168, kCodes, {0x6115}, 1},                // Paste
-    {28169, kCodes, {0x6116}, 1},                // Clear
+    {28161, kCodes, {kCodeUndo}, 1},                // Undo
+    {28162, kCodes, {kCodeRefresh}, 1},                // Refresh
+    {28164, kCodes, {kCodeCut}, 1},                // Cut
+    {28165, kCodes, {kCodeCopy}, 1},                // Copy
+    {28166, kCodes, {kCodeCopyPicture}, 1},                // Copy As Picture
+    {28167, kCodes, {kCodeCopyEncoding}, 1},                // Copy for Duskwell
+    {28168, kCodes, {kCodePaste}, 1},                // Paste
+    {28169, kCodes, {kCodeClear}, 1},                // Clear
     {28171, kCodes, {0x4203}, 1},                // Subscript
     {28172, kCodes, {0x4202}, 1},                // Superscript
     {28173, kCodes, {0x4304}, 1},                // Square Root
@@ -41,8 +42,8 @@ constexpr RClickAction kActions[] = {
     {28190, kCodes, {0x4805}, 1},                // Cross Product
     {28192, kCodes, {0x480A}, 1},                // Summation
     {28193, kCodes, {0x480B}, 1},                // Pi Product
-    {28194, kCodes, {0x6603}, 1},                // Additional Row
-    {28195, kCodes, {0x6604}, 1},                // Additional Column
+    {28194, kCodes, {kCodeMatrixRow}, 1},                // Additional Row
+    {28195, kCodes, {kCodeMatrixColumn}, 1},                // Additional Column
     {28197, kCodes, {0x4202, '-', '1'}, 3},      // Inverse: the power -1
     {28198, kCodes, {0x4808}, 1},                // Transpose
     {28199, kCodes, {0x4004}, 1},                // Determinant: the bars
@@ -66,14 +67,14 @@ constexpr RClickAction kActions[] = {
     {28688, "DoIsolate", {}, 0},
     {28689, "StartApplying", {}, 0},
     {28690, "DoTransform", {}, 0},
-    {28929, kCodes, {0x6111}, 1},                // Undo
-    {28931, kCodes, {0x6113}, 1},
-    {28932, kCodes, {0x6114}, 1},
-    {28933, kCodes, {0x6124}, 1},
-    {28934, kCodes, {0x6125}, 1},
-    {28935, kCodes, {0x6115}, 1},
-    {28936, kCodes, {0x6116}, 1},
-    {28937, kCodes, {0x6400}, 1},                // Text font
+    {28929, kCodes, {kCodeUndo}, 1},                // Undo
+    {28931, kCodes, {kCodeCut}, 1},
+    {28932, kCodes, {kCodeCopy}, 1},
+    {28933, kCodes, {kCodeCopyPicture}, 1},
+    {28934, kCodes, {kCodeCopyEncoding}, 1},
+    {28935, kCodes, {kCodePaste}, 1},
+    {28936, kCodes, {kCodeClear}, 1},
+    {28937, kCodes, {kCodeTextFont}, 1},                // Text font
     {28938, "DoTextMenuCommand", {3}, 1},        // plain
     {28940, "DoTextMenuCommand", {4}, 1},        // bold
     {28941, "DoTextMenuCommand", {5}, 1},        // italic

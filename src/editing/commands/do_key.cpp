@@ -34,21 +34,10 @@ bool Stage(F&& f) {
   return true;
 }
 
-bool IsGraphKey(std::int32_t code) {
-  return (code >= 0x7400 && code <= 0x7410) || (code >= 0x7441 && code <= 0x7449) ||
-         code == 0x7461 || code == 0x7462 || code == 0x7481;
-}
-
-// The notebook and file commands that the notebook layer carries out.
+// The commands that the notebook layer carries out: those the command table marks, and the
+// display digits family (the code plus the digits).
 bool IsNotebookCommand(std::int32_t code) {
-  switch (code) {
-    case 0x7502: case 0x7503: case 0x7504: case 0x7507: case 0x7508: case 0x750A:
-    case 0x750B: case 0x750E: case 0x7520: case 0x7521: case 0x7562: case 0x7563:
-    case 0x7564: case 0x7567: case 0x7568: case 0x7569: case kCodeAutoSimplify:
-    case kCodeAutoCasing:
-      return true;
-    default: return false;
-  }
+  return CommandHasFlag(code, kCmdNotebook) || (code & 0xFFF0) == kCodeDisplayDigits;
 }
 
 // Codes that read what the notebook's names mean: the manipulations, graphs, tables and the
@@ -147,29 +136,24 @@ void CheckSameRowSel() {
 }
 
 bool DoGlobalKey(std::int32_t code) {
-  if (code != kCodeNewNotebook && code != kCodeOpenNotebook && code != kCodeExit &&
-      code != kCodeStarterLibrary)
-    return false;
+  if (!CommandHasFlag(code, kCmdGlobal)) return false;
   GetEditingServices().GlobalCommand(code);
   return true;
 }
 
 bool DoNotebookKey(std::int32_t code) {
   EditingServices& s = GetEditingServices();
-  if ((code & 0xFFF0) == 0x7540 || (code & 0xFF00) == 0x7700 || IsGraphKey(code) ||
-      IsNotebookCommand(code)) {
+  if (IsNotebookCommand(code)) {
     s.NotebookCommand(code);
-    if (code != 0x7507 && code != 0x7564 && code != 0x7563 && code != 0x7568 &&
-        code != 0x7569 && code != 0x7481)
-      Keys().somethingChanged = true;
+    if (!CommandHasFlag(code, kCmdNoChange)) Keys().somethingChanged = true;
     return true;
   }
   switch (code) {
     case kCodeUndo: DoUndo(); return true;
-    case 0x7505: NewCaseTheoryCmd(); Keys().somethingChanged = true; return true;
-    case 0x7506: SetWorkingStatements(false); Keys().somethingChanged = true; return true;
-    case 0x750D: SetWorkingStatements(true); Keys().somethingChanged = true; return true;
-    case 0x7522: ReComputeAll(); return true;
+    case kCodeNewCaseTheory: NewCaseTheoryCmd(); Keys().somethingChanged = true; return true;
+    case kCodeSetDefinition: SetWorkingStatements(false); Keys().somethingChanged = true; return true;
+    case kCodeSetDefinition2: SetWorkingStatements(true); Keys().somethingChanged = true; return true;
+    case kCodeReComputeAll: ReComputeAll(); return true;
     case kCodeNewIndependence: NewIndependenceCmd(); Keys().somethingChanged = true; return true;
     case kCodeMakeRule: MakeRule(); Keys().somethingChanged = true; return true;
     case kCodeNewDeclaration: NewDeclarationCmd(); Keys().somethingChanged = true; return true;

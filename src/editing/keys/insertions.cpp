@@ -61,7 +61,7 @@ ObjHandle PartOf(const SelRec& entry) {
 
 void BuiltinIntoNewStatement(SelRec& entry, int builtin) {
   ObjHandle item = FindProp(entry.obj);
-  if (!item) RaiseError(kMsgNoSlot);
+  if (!item) RaiseError(kMsgNotebookDataError);
   UniqueTree given(NewProp(MakeBuiltinApply(builtin, PartOf(entry))));
   ObjHandle placed = given.get();
   InsertPropAfter(placed, item);

@@ -20,6 +20,7 @@
 #include "editing/keys/obj_edit.h"
 #include "editing/selection.h"
 #include "editing/undo_buffer.h"
+#include "core/command_table.h"
 
 namespace calvora {
 namespace {
@@ -66,7 +67,8 @@ bool SelectionCommand(std::int32_t code, SelRec& entry) {
     case kCodeSelectStatement: SelectProp(entry); return true;
     case kCodeSelectRelation: SelectRelation(entry); return true;
     case kCodeSelectAll: SelectAllProps(); return true;
-    case 0x6320: case 0x6321: case 0x6330: case 0x6331: case 0x6340: case 0x6341:
+    case kCodeLineStart: case kCodeLineEnd: case kCodePageUp: case kCodePageDown:
+    case kCodeNotebookStart: case kCodeNotebookEnd:
       Select(entry.obj, entry.range);
       return true;
     default: return false;

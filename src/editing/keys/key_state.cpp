@@ -31,7 +31,7 @@ void CheckReplayDepth(ObjHandle node) {
   // wraps everything typed so far. Typed parentheses do not count: the encode pass after the
   // read takes them away (the reader bounds them by the open parentheses of the text).
   if (HeightThrough(node) < kMaxTreeHeight) return;
-  RaiseError(Keys().undoEnabled ? kMsgDefinitionTooDeep : kMsgNoSlot);
+  RaiseError(Keys().undoEnabled ? kMsgDefinitionTooDeep : kMsgNotebookDataError);
 }
 
 }  // namespace calvora

@@ -40,7 +40,7 @@ void NewMatrixAt(SelRec& entry) {
   bool wasPlaceholder = TypeOf(node) == kObjUndefined;
   PrepareObjEdit(node);
   ObjHandle parent = ParentOf(node);
-  if (!parent) RaiseError(kMsgNoSlot);
+  if (!parent) RaiseError(kMsgNotebookDataError);
   int index = IndexInParent(node);
   ObjHandle m = MakeMatrix(rows, cols);
   SetChild(m, 0, TakeChild(parent, index));

@@ -221,7 +221,7 @@ void InsertByPrecedence(SelRec& entry, ObjHandle newNode, bool after, ObjHandle 
     d = IndexInParent(n);
     n = ParentOf(n);
   }
-  if (!n || d < 0) RaiseError(kMsgNoSlot);
+  if (!n || d < 0) RaiseError(kMsgNotebookDataError);
   ObjHandle wrapped = WrapOperand(n, d, ownNew.release(), after);
   int slot = after ? 1 : ChildCount(wrapped) - 2;
   ObjHandle fallback = slot >= 0 && slot < ChildCount(wrapped) ? GetChild(wrapped, slot) : wrapped;
@@ -256,7 +256,7 @@ void TypeBinaryOperator(SelRec& entry) {
   ObjHandle parent = ParentOf(node);
   if (!parent) {
     DisposeObj(p);
-    RaiseError(kMsgNoSlot);
+    RaiseError(kMsgNotebookDataError);
   }
   ObjHandle caret = TypeOf(node) == kObjUndefined ? node : p;
   InsertAtOperand(parent, IndexInParent(node), p, true, caret, kSelWhole);
@@ -287,7 +287,7 @@ void TypeUnaryOperator(SelRec& entry) {
     }
   }
   ObjHandle parent = ParentOf(node);
-  if (!parent) RaiseError(kMsgNoSlot);
+  if (!parent) RaiseError(kMsgNotebookDataError);
   if (IsRunNary(node) && IsRunRange(entry.range)) {
     int n = ChildCount(node);
     int s = SelStart(entry, n), e = SelEnd(entry, n);

@@ -123,7 +123,7 @@ void AddOperandSlot(ObjHandle node) {
     Select(first, kSelWhole);
     return;
   }
-  if (!ParentOf(node)) RaiseError(kMsgNoSlot);
+  if (!ParentOf(node)) RaiseError(kMsgNotebookDataError);
   Select(node, kSelWhole);
 }
 
@@ -138,7 +138,7 @@ bool IsStepOutSlot(ObjHandle parent, ObjHandle child) {
 }
 
 void StepOut(ObjHandle node) {
-  if (!ParentOf(node)) RaiseError(kMsgNoSlot);
+  if (!ParentOf(node)) RaiseError(kMsgNotebookDataError);
   ObjHandle n = node;
   while (ParentOf(n) && !IsProp(ParentOf(n)) && !IsStepOutSlot(ParentOf(n), n)) n = ParentOf(n);
   ObjHandle parent = ParentOf(n);
@@ -163,7 +163,7 @@ void StepOutOfSlot(SelRec& entry) {
     n = ParentOf(n);
   ObjHandle up = ParentOf(n);
   if (up && TypeOf(up) == kObjApply && !IsProp(up)) n = up;
-  if (!ParentOf(n)) RaiseError(kMsgNoSlot);
+  if (!ParentOf(n)) RaiseError(kMsgNotebookDataError);
   Select(n, kSelAfter);
 }
 
@@ -221,7 +221,7 @@ bool KeyNavigate(std::int32_t code, SelRec* entry) {
     case kCodeNewIndependence: NewIndependenceCmd(); MarkKeyChange(); return true;
     case kCodeMakeRule: MakeRule(); MarkKeyChange(); return true;
     case kCodeNewDeclaration: NewDeclarationCmd(); MarkKeyChange(); return true;
-    case kCodeMakeTable: s.NotebookCommand(code); return true;
+    case kCodeNewTable: s.NotebookCommand(code); return true;
     default: return false;
   }
 }

@@ -24,6 +24,7 @@
 #include "editing/keys/obj_edit.h"
 #include "editing/selection_matrix.h"
 #include "editing/undo_buffer.h"
+#include "core/command_table.h"
 
 namespace calvora {
 namespace {
@@ -530,7 +531,8 @@ void KeyItem(SelRec& entry) {
       GetEditingServices().OutlineCommand(code, item);
       Select(item, entry.range);
       return;
-    case 0x6320: case 0x6321: case 0x6330: case 0x6331: case 0x6340: case 0x6341:
+    case kCodeLineStart: case kCodeLineEnd: case kCodePageUp: case kCodePageDown:
+    case kCodeNotebookStart: case kCodeNotebookEnd:
       Select(item, entry.range);
       return;
     case kCodeSelectAll: SelectAllProps(); return;

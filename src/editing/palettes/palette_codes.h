@@ -1,6 +1,7 @@
 // What a palette button is, by the command code it sends.
 #pragma once
 #include <cstdint>
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -30,7 +31,6 @@ inline constexpr std::int32_t kCodeClassButton = 0x6A10; // + the declaration cl
 inline constexpr std::int32_t kCodeHeader = 0x6900;      // + the header's number
 inline constexpr std::int32_t kCodeSubPalette = 0x6800;  // + the sub-palette's number
 inline constexpr std::int32_t kCodeSpecialE = 0x5330;
-inline constexpr int kMsgFirstHeader = 426;  // 426 + nn: the text of header 0x69nn
 
 // Rows of a button of that code: 1 for headers, digit buttons and 0x5330, 2 for declared
 // names, else 3. Columns: headers, the font button and declared names run as wide as their

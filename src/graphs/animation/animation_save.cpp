@@ -125,7 +125,7 @@ bool Configure(oAnimator& writer, const std::string& path, int width, int height
 // looks written, or as a Save that did nothing and said nothing.
 [[noreturn]] void RaiseWriteFailure(const oAnimator& writer, const std::string& path) {
   if (!writer.errorMessage) SetErrorFileName(path.c_str());
-  RaiseError(writer.errorMessage ? writer.errorMessage : kMsgAnimationFileError);
+  RaiseError(writer.errorMessage ? writer.errorMessage : kMsgNoSuchFile);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -18,9 +19,6 @@ enum AnimationFormat : int {
   kAnimationMovie = 2,
   kAnimationGif = 3,
 };
-
-// A movie that needs the movie toolkit, which this system does not have.
-inline constexpr int kMsgNoMovieWriter = 814;
 
 // Frames per second handed to the writer for a speed value (sixtieths of a second per
 // frame): 60 / t for the rounded value t, 10 for 0.

@@ -12,24 +12,13 @@
 #include "graphs/drawing/graph_draw.h"  // kMsgClickToAnimate
 #include "graphs/motion/animation_given.h"
 #include "graphs/motion/animation_state.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oGraphPort;
 class FileView;
 struct Notebook;
-
-inline constexpr int kMsgAnimationStarting = 272;
-inline constexpr int kMsgBuildingFrame = 273;
-inline constexpr int kMsgLowMemory = 274;
-inline constexpr int kMsgRebuildingFrame = 275;
-inline constexpr int kMsgOutOfMemory = 614;
-inline constexpr int kMsgAnimationEndsTooClose = 806;
-inline constexpr int kMsgAnimationFrameCount = 807;
-inline constexpr int kMsgHowToAnimate = 811;
-inline constexpr int kMsgNotAllFramesFit = 812;
-inline constexpr int kMsgNoFramesToSave = 813;
-inline constexpr int kMsgTooManyFrames = 4492;
 
 // The frame count and the frame images come from typed and stored sentences, so both are
 // bounded before memory is taken: at most this many frames (4492 beyond), and frame images

@@ -9,6 +9,7 @@
 #include "core/handle.h"
 #include "core/nodes/menu_button.h"
 #include "ports/ports/color.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -18,7 +19,6 @@ inline constexpr int kGridSteppedSlot = 3;
 inline constexpr int kGridSpacingSlot = 4;
 
 inline constexpr int kMaxGridLines = 500;
-inline constexpr int kMsgTooManyGridLines = 809;
 inline constexpr int kFreshGridLineEntries = 20;
 inline constexpr int kGridLineSamples = 30;
 

@@ -11,6 +11,7 @@
 #include "core/nodes/menu_button.h"
 #include "core/zone.h"
 #include "ports/ports/color.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -19,7 +20,6 @@ inline constexpr int kTagPointerSlot = 2;
 
 inline constexpr int kMenuTagAlignment = 84;
 inline constexpr int kMenuTagLeader = 85;
-inline constexpr int kMsgTagNeedsComment = 816;
 
 // Alignment values: row * 10 + column (rows 1 top, 2 middle, 3 bottom; columns 1 left,
 // 2 centre, 3 right): the point of the text's box that sits on the position.

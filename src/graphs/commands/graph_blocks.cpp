@@ -41,7 +41,7 @@ void FixedAxes(NewItemContext& c, bool is3D) {
 }
 
 void InsertGraphBlock(int code, ObjHandle anchor) {
-  const bool is3D = code == kBlockGraph3D;
+  const bool is3D = code == kCodeBlockGraph3D;
   ObjHandle graph = is3D ? NewGraph3D(Range33(), Range33(), Range33()) : NewGraph2D(Range33(), Range33());
   InsertPropAfter(graph, anchor);
   GetCoreServices().UndoReset();
@@ -70,7 +70,7 @@ void InsertGraphBlock(int code, ObjHandle anchor) {
 int ItemKindOfBlock(int code) {
   static constexpr int kItems[] = {kItemCurve, kItemSurface, kItemScatter, kItemContour,
                                    kItemVectorField, kItemGridLines, kItemAxes, kItemTag};
-  const int i = code - 0x7703;
+  const int i = code - kCodeBlockCurve;
   return i >= 0 && i < 8 ? kItems[i] : 0;
 }
 
@@ -95,12 +95,13 @@ void InsertItemBlock(int code, ObjHandle anchor) {
 }  // namespace
 
 void DoGraphBlock(int code) {
-  if (!GetCoreServices().CurrentNotebook() || code < kBlockGraph2D || code > kBlockTag) return;
+  if (!GetCoreServices().CurrentNotebook() || code < kCodeBlockGraph2D || code > kCodeBlockTag)
+    return;
   ShowHilite(false);
   UpdateKnowledge();
   ResetGraphRoles();
   ObjHandle anchor = BlockAnchor();
-  if (code <= kBlockGraph3D) InsertGraphBlock(code, anchor);
+  if (code <= kCodeBlockGraph3D) InsertGraphBlock(code, anchor);
   else InsertItemBlock(code, anchor);
   ClearTheory();
   ShowHilite(true);

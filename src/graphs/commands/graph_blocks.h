@@ -2,12 +2,9 @@
 // x, y (and z) with the standard axes and grid lines, or one plot item of undefined
 // expressions, inserted at the selection for the user to type into.
 #pragma once
+#include "core/command_table.h"
 
 namespace calvora {
-
-inline constexpr int kBlockGraph2D = 0x7701;
-inline constexpr int kBlockGraph3D = 0x7702;
-inline constexpr int kBlockTag = 0x770A;
 
 // Inserts the block of the code; nothing without a current notebook or for another code.
 void DoGraphBlock(int code);

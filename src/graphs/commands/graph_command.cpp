@@ -34,6 +34,7 @@
 #include "graphs/model/table_node.h"
 #include "graphs/scales/auto_scale.h"
 #include "notebook/notebook.h"
+#include "core/command_table.h"
 
 namespace calvora {
 using namespace new_graph;
@@ -368,28 +369,28 @@ ObjHandle NewGraphOfItems(ObjHandle statement, NewItemContext& c,
 
 int GraphKindOfCode(int code) {
   switch (code) {
-    case 0x7400: return 129;
-    case 0x7401: return 217;
-    case 0x7402: return 161;
-    case 0x7403: return 22;
-    case 0x7404: return 196;
-    case 0x7406: return 1114;
-    case 0x7407: return 1115;
-    case 0x7408: return 177;
-    case 0x7409: return 242;
-    case 0x740A: return 180;
-    case 0x740B: return 156;
-    case 0x740D: return 1157;
-    case 0x740E: return 230;
-    case 0x740F: return 114;
-    case 0x7410: return 1189;
+    case kCodeNewGraph2D: return 129;
+    case kCodeNewGraph3D: return 217;
+    case kCodeNewPolarGraph: return 161;
+    case kCodeNewParametricGraph: return 22;
+    case kCodeNewSpaceCurve: return 196;
+    case kCodeNewSurface: return 1114;
+    case kCodeNewContour: return 1115;
+    case kCodeNewImplicitGraph: return 177;
+    case kCodeNewDensity: return 242;
+    case kCodeNewVectorField: return 180;
+    case kCodeNewPointPlot: return 156;
+    case kCodeNewInequality: return 1157;
+    case kCodeNewParametricSurface: return 230;
+    case kCodeNewCylindrical: return 114;
+    case kCodeNewSlopeField: return 1189;
     default: return 0;
   }
 }
 
 int ItemKindOfCode(int code) {
   static constexpr int kItems[] = {3, 4, 5, 95, 6, 9, 7, 8, 10};
-  const int i = code - 0x7441;
+  const int i = code - kCodeAddCurve;
   return i >= 0 && i < 9 ? kItems[i] : 0;
 }
 
@@ -402,7 +403,7 @@ bool DoGraphKey(int code) {
     DoGraphCommand(item, 0);
     return true;
   }
-  if (code >= kBlockGraph2D && code <= kBlockTag) {
+  if (code >= kCodeBlockGraph2D && code <= kCodeBlockTag) {
     DoGraphBlock(code);
     return true;
   }

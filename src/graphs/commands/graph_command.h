@@ -8,11 +8,9 @@
 
 #include "core/handle.h"
 #include "graphs/commands/new_graph_items.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgNoGraphNearby = 863;
-inline constexpr int kMsgGraphBlocksHeading = 573;
 
 // what = 2: a new graph of the kind; else an item kind (3-10, 95) added to the graph nearest
 // the selection, of the kind classified from that graph when kind is 0. Raises 863 when

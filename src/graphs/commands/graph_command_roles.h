@@ -9,15 +9,10 @@
 
 #include "core/handle.h"
 #include "graphs/commands/new_graph_items.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgImplicitNeedsEquation = 864;
-inline constexpr int kMsgTableNeedsFunctionName = 865;
-inline constexpr int kMsgAxesMissing2D = 867;
-inline constexpr int kMsgAxesMissing3D = 868;
-inline constexpr int kMsgIndependentsMissing = 869;
-inline constexpr int kMsgDependentsMissing = 870;
 inline constexpr int kMaxRolePool = 7;
 
 struct RoleList {

@@ -4,6 +4,7 @@
 // the single kinds are only called here.
 #pragma once
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -33,9 +34,6 @@ enum GraphItemKind : int {
   kItemTag = 10,
   kItemImplicit = 95,
 };
-
-inline constexpr int kMsgScatterNeedsData = 866;
-inline constexpr int kMsgComplexTable = 871;
 
 // The graph's items by kind, counted before an item is added (they pick its style).
 struct GraphItemCounts {

@@ -8,15 +8,12 @@
 #include "core/handle.h"
 #include "core/zone.h"
 #include "ports/ports/color.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct GraphDrawContext;
 
-inline constexpr int kMsgGraphWaiting = 268;     // shown while a graph waits in the queue
-inline constexpr int kMsgGraphAlert = 269;       // prefix of a rendering error
-inline constexpr int kMsgClickToRedraw = 270;
-inline constexpr int kMsgClickToAnimate = 271;
 inline constexpr Rgba kGraphErrorColour{32, 0, 207, 255};
 
 // True while a graph's items are rendered: invalidations are dropped meanwhile, since

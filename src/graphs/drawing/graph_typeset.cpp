@@ -16,11 +16,11 @@
 #include "graphs/graph_metrics.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook_display.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
-constexpr int kMsgAnimationSentence = 309;
 constexpr int kMaxDetailLines = 3;
 
 // The line records of a graph: the animation sentence, then each detail line.

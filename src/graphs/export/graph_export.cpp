@@ -60,7 +60,7 @@ int RenderEps(oOStream& out, ObjHandle graph, const Zone& frame, int r) {
   GraphExportScope exporting;
   std::unique_ptr<oPostScriptPort> port(
       NewPostScriptPort(&sink, frame, &offset, nullptr, r, 0, true, 0, true));
-  if (!port) return kMsgStreamFileError;
+  if (!port) return kMsgNoSuchFile;
   const int raised = RenderGraphForPicture(*port, graph);
   if (raised == 0) port->finish();
   return raised;
@@ -103,7 +103,7 @@ void ExportGraph(char kind) {
   gIllustrator = illustrator;
   SetIllustratorFormSampling(illustrator);
   ObjHandle graph = FindGraphForCommand();
-  if (!graph) RaiseError(kMsgNoGraphForPicture);
+  if (!graph) RaiseError(kMsgNoGraphToExport);
   std::string path;
   if (kind == 'P') {
     if (AskPath(kMsgMetafileName, kMsgMetafileSaveTitle, path)) WriteGraphMetafile(graph, path);

@@ -5,17 +5,13 @@
 #include <string>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kCmdExportEPS = 13057;
 inline constexpr int kCmdExportIllustrator = 13058;
 inline constexpr int kCmdExportMetafile = 13060;
-inline constexpr int kMsgEpsFileName = 577;        // "PostScr.eps"
-inline constexpr int kMsgEpsSaveTitle = 579;       // "Save EPS"
-inline constexpr int kMsgMetafileName = 586;       // "MetaFile.emf"
-inline constexpr int kMsgMetafileSaveTitle = 588;  // "Save MetaFile"
-inline constexpr int kMsgNoGraphForPicture = 808;  // no graph to make a graphics file of
 
 // PostScript units per 16 points: plain EPS and the Illustrator form.
 inline constexpr int kEpsResolution = 16;

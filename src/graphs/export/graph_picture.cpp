@@ -25,7 +25,7 @@ void RecordItems(oPictPort& port, ObjHandle graph, const Zone& frame, bool bitma
     return;
   }
   std::unique_ptr<oPixMap> image(NewPixMap(frame, Display().screenScale, kFormatScreen));
-  if (!image) RaiseError(kMsgPictureImageFailed);
+  if (!image) RaiseError(kMsgTooMuchMemory);
   image->eraseZone(frame);
   RaiseIfError(RenderGraphForPicture(*image, graph));
   port.restorePix(frame.left, frame.top, image.get());
@@ -35,7 +35,7 @@ ObjHandle PictureGraph(ObjHandle graph) {
   if (!graph) graph = FindGraphForCommand();
   if (!graph || !FindNotebook(graph)) {
     CALVORA_INTERNAL_CHECK("GraphPict");
-    RaiseError(kMsgPictureImageFailed);
+    RaiseError(kMsgTooMuchMemory);
   }
   return graph;
 }
@@ -62,7 +62,7 @@ std::unique_ptr<oPictPort> RecordGraph(ObjHandle graph) {
   PrepareGraph(graph);
   const Zone frame = CurrentGraphTransform().frame;
   std::unique_ptr<oPictPort> port(NewPictPort(frame, kFormatScreen, 0, 0, 0));
-  if (!port) RaiseError(kMsgPictureImageFailed);
+  if (!port) RaiseError(kMsgTooMuchMemory);
   RecordItems(*port, graph, frame, GetGraphsServices().PixmapPictureStyle(graph));
   port->closeRecording();
   return port;

@@ -7,13 +7,12 @@
 
 #include "core/handle.h"
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oGraphPort;
 class WinUfo;
-
-inline constexpr int kMsgPictureImageFailed = 626;  // the image cannot be allocated
 
 // Renders the items of the prepared graph into the port with rendering and picture mode
 // set, under an error frame; clears both and returns 0 or the message that stopped it.

@@ -6,15 +6,13 @@
 
 #include "core/handle.h"
 #include "graphs/tables/table_commands.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oOStream;
 
 inline constexpr int kCmdExportVRML = 13059;
-inline constexpr int kMsgVrmlFileName = 583;     // "3d.wrl"
-inline constexpr int kMsgVrmlSaveTitle = 585;    // "Save VRML"
-inline constexpr int kMsgNoGraphToExport = 808;  // no graph to make a graphics file of
 
 // The Export VRML command: the command's graph (808 when there is none or it is not 3-D),
 // the Save dialog on the default name 583 titled 585, then WriteVRML on OK.

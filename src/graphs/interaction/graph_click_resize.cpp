@@ -14,11 +14,11 @@
 #include "graphs/model/graph_transform.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
-inline constexpr int kMsgResizeSize = 276;
 inline constexpr int kLeastInnerSize = 10;
 
 struct ResizeState {

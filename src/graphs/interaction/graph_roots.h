@@ -6,11 +6,9 @@
 #pragma once
 #include "core/handle.h"
 #include "graphs/tables/table_commands.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgGraphRootNoCurve = 786;
-inline constexpr int kMsgGraphRootContours = 788;
 
 // What the scan of the graph's items chose: a curve, or a first and a second contour.
 struct GraphRootChoice {

@@ -5,10 +5,10 @@
 // bound only while their function is evaluated; evaluation errors and Escape (613) pass on.
 #pragma once
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgNoGraphRoot = 787;
 inline constexpr double kGraphRootTolerance = 1e-13;
 
 // The value of f, or of l - r for an equation l = r.

@@ -4,10 +4,9 @@
 #pragma once
 #include "core/handle.h"
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgScalpelHowTo3D = 810;
 
 // Run the drag in the view's tracking loop and return when the button is released.
 void StartScalpel2D(Point p, ObjHandle graph);

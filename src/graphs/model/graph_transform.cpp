@@ -202,7 +202,7 @@ bool EvalGraphRange(ObjHandle range, double* low, double* high) {
     RaiseErrorWithObj(kMsgRangeNotRange, range);
   double a = CalcReal(GetChild(range, 0));
   double b = CalcReal(GetChild(range, 1));
-  if (!std::isfinite(a) || !std::isfinite(b)) RaiseErrorWithObj(kMsgRangeNotFinite, range);
+  if (!std::isfinite(a) || !std::isfinite(b)) RaiseErrorWithObj(kMsgUndefinedValue, range);
   *low = a;
   *high = b;
   double size = std::fabs(a) + std::fabs(b);

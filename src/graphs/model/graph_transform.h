@@ -6,12 +6,9 @@
 
 #include "core/handle.h"
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgRangeNotRange = 679;
-inline constexpr int kMsgRangeNotFinite = 684;
-inline constexpr int kMsgRangeTooNarrow = 805;
 
 struct GraphTransform {
   ObjHandle graph;

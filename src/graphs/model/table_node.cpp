@@ -23,7 +23,7 @@ std::size_t PayloadFor(bool complex, std::int32_t capacity) {
 }
 
 void CheckCapacity(std::int64_t capacity) {
-  if (capacity > kMaxTableValues) RaiseError(kMsgTableTooLarge);
+  if (capacity > kMaxTableValues) RaiseError(kMsgTooMuchMemory);
 }
 
 double* SlotsAfterRecord(ObjHandle table) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -30,9 +31,8 @@ inline constexpr std::int32_t kTableEditEnd = -19;
 inline constexpr std::int32_t kTableEditCount = -18;
 inline constexpr std::int32_t kTableEditStep = -17;
 
-// A table never holds more values than this; growing past it raises kMsgTableTooLarge.
+// A table never holds more values than this; growing past it raises kMsgTooMuchMemory.
 inline constexpr std::int32_t kMaxTableValues = 1 << 24;
-inline constexpr int kMsgTableTooLarge = 626;
 
 struct TableData {
   std::int32_t editIndex = kTableEditNone;
@@ -63,7 +63,7 @@ inline constexpr int kTableEditorSlot = 1;
 // A table with the head '?' and the cell editor "0", edit index -1, flags clear except
 // complex, the kind and room for `capacity` values (all undefined); count 0, start and step 0.
 // A negative capacity reports the internal check "NewTable" and is taken as 0; one past
-// kMaxTableValues raises kMsgTableTooLarge.
+// kMaxTableValues raises kMsgTooMuchMemory.
 ObjHandle NewTable(int kind, bool complex, std::int32_t capacity);
 // A real table of kind 1 with capacity = count: the values copied, or all undefined when
 // `values` is null.

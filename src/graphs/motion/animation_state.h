@@ -12,12 +12,11 @@
 #include "core/handle.h"
 #include "core/zone.h"
 #include "ports/ports/pixmap.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
-
-inline constexpr int kMsgUndefinedValue = 684;
 
 // The animation, one for the whole program.
 struct AnimationState {

@@ -3,11 +3,9 @@
 // (log-scaled graphs), evenly on a logarithmic scale.
 #pragma once
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgRangeIndependentOfAll = 803;
-inline constexpr int kMsgAllComponentsIndependent = 804;
 
 // The resolution R = 2^e of the graph holding the expression (2^8 in no graph).
 int CurveResolution(ObjHandle expression);

@@ -9,12 +9,9 @@
 
 #include "core/handle.h"
 #include "calc/evaluator/range.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgLatticeCountChanged = 678;
-inline constexpr int kMsgTooManyLatticePoints = 4493;
-inline constexpr int kMsgTooMuchMemory = 626;
 
 // A lattice's points come from typed or stored ranges, so their number is bounded before its
 // records are taken: at most this many points, and at most this many bytes of records.

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgAxisRowLabel = 589;       // "%c 축"
-inline constexpr int kMsgParameterRowLabel = 590;  // "%c 파라미터"
-inline constexpr int kMsgContourRowLabel = 591;    // "등고선", for the row lettered 'A'
 inline constexpr int kGraphKindComplex = 196;
 
 // What the new-graph command knows while the dialog is up. Rows are the axes first, then the

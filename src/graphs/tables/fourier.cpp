@@ -69,7 +69,7 @@ ObjHandle FourierTransformTable(ObjHandle table, bool inverse) {
   std::int32_t n = TableCount(table);
   if (!IsTable(table) || n < 1) RaiseErrorWithObj(kMsgFourierNeedsTable, table);
   double step = TableStep(table);
-  if (!std::isfinite(step) || step == 0) RaiseErrorWithObj(kMsgFourierZeroStep, table);
+  if (!std::isfinite(step) || step == 0) RaiseErrorWithObj(kMsgZeroIncrement, table);
   std::vector<Cx> data(static_cast<std::size_t>(n));
   for (std::int32_t k = 0; k < n; ++k) data[k] = TableComplexValue(table, k);
   DiscreteFourier(data, inverse);

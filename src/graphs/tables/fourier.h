@@ -19,20 +19,16 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-// Raised when the selection holds no table to transform (a table with no values is none).
-inline constexpr int kMsgFourierNeedsTable = 794;
-// A table whose step is 0 or no number has no frequencies.
-inline constexpr int kMsgFourierZeroStep = 685;
 
 // The unscaled discrete transform in place: sum_n x_n e^(-+2 pi i k n / N), the sign
 // positive for the inverse.
 void DiscreteFourier(std::vector<std::complex<double>>& data, bool inverse);
 
 // A new complex table holding the transform (or the inverse transform) of the table, with
-// the head '?'. Raises kMsgFourierNeedsTable for a table with no values, kMsgFourierZeroStep
+// the head '?'. Raises kMsgFourierNeedsTable for a table with no values, kMsgZeroIncrement
 // for a step that is 0 or not finite.
 ObjHandle FourierTransformTable(ObjHandle table, bool inverse);
 

@@ -146,10 +146,10 @@ class RightSides {
 };
 
 void CheckSettings(const OdeSolverState& state) {
-  if (state.count < 1) RaiseError(kMsgOdeEmptyRange);
-  if (state.count > kMaxTableValues) RaiseError(kMsgTableTooLarge);
-  if (state.step == 0) RaiseError(kMsgOdeZeroStep);
-  if (!std::isfinite(state.start) || !std::isfinite(state.step)) RaiseError(kMsgOdeNotFinite);
+  if (state.count < 1) RaiseError(kMsgRangeNotRange);
+  if (state.count > kMaxTableValues) RaiseError(kMsgTooMuchMemory);
+  if (state.step == 0) RaiseError(kMsgZeroIncrement);
+  if (!std::isfinite(state.start) || !std::isfinite(state.step)) RaiseError(kMsgUndefinedValue);
 }
 
 // The solution of each equation, row by row.

@@ -2,16 +2,9 @@
 // each solution into a new table.
 #pragma once
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgOdeNoEquations = 712;     // nothing selected holds an equation
-inline constexpr int kMsgOdeNotEquation = 789;     // a selected item is no equation
-inline constexpr int kMsgOdeNotDerivative = 790;   // its left side is no derivative
-inline constexpr int kMsgOdeBadVariables = 791;    // not of a variable, or variables that clash
-inline constexpr int kMsgOdeEmptyRange = 679;      // the settings give no rows
-inline constexpr int kMsgOdeZeroStep = 685;        // a step of 0
-inline constexpr int kMsgOdeNotFinite = 684;       // a start or step that is no finite number
 
 // Reads a left side as the derivative of a variable: d/dt y written with the derivative
 // operator (as a factor before y, applied to y, or in its two-operand form) or as the

@@ -9,12 +9,9 @@
 #include <string>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-// The count cell takes whole numbers from 0 up to the largest table; anything else is
-// refused with this message and the count stays as it was.
-inline constexpr int kMsgTableCountNotWhole = 799;
 
 // Whether the index names a domain cell (start, end, count, step).
 bool IsDomainCell(std::int32_t index);

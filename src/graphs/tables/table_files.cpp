@@ -169,7 +169,7 @@ void TableReader::FinishRange() {
 }
 
 void TableReader::Broken() {
-  if (limit_ >= 0) RaiseError(kMsgTableNotebookData);
+  if (limit_ >= 0) RaiseError(kMsgNotebookDataError);
   std::string detail = "\"" + last_.substr(0, kDetailLength);
   detail += last_.size() > kDetailLength ? "..." : "\"";
   SetErrorFileName(detail.c_str());

@@ -7,17 +7,12 @@
 #include <string>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oIStream;
 class oOStream;
-
-inline constexpr int kMsgTableThreeColumnsReal = 795;  // 3 columns read into a real table
-inline constexpr int kMsgTableTooManyColumns = 796;
-inline constexpr int kMsgTableRaggedLines = 797;       // lines with different counts
-inline constexpr int kMsgTableIrregularArguments = 798;  // a warning: start 1, step 1 used
-inline constexpr int kMsgTableNotebookData = 636;      // a broken layout inside a notebook
 
 // Empties the table and reads values from the stream into it: to the end when limit is -1,
 // else until limit values are stored (the notebook reader passes the record's count).

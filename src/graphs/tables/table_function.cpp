@@ -64,7 +64,7 @@ double ArgumentValue(ObjHandle argument, ObjHandle table) {
   CalcValue value = CalcEvalValue(argument);
   if (!value.isScalar()) {
     ObjHandle holder = ParentOf(argument);
-    RaiseErrorWithObj(kMsgTableArgumentNotScalar, TypeOf(holder) == kObjApply ? holder : table);
+    RaiseErrorWithObj(kMsgWrongArgumentCount, TypeOf(holder) == kObjApply ? holder : table);
   }
   PushValue(value);
   return PopReal();

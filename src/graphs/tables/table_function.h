@@ -13,11 +13,9 @@
 #include <complex>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgTableNeedsFunctionHead = 793;  // a bare table name, head not y(x)
-inline constexpr int kMsgTableArgumentNotScalar = 728;  // y applied to a vector or matrix
 
 // The interpolated value of the table at x (NaN parts when undefined there). A real table
 // gives imaginary part 0.

@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgTableFileName = 140;    // the default name of a saved table
-inline constexpr int kMsgTableSavePrompt = 141;  // "save the data to the file:"
-inline constexpr int kMsgTableLoadPrompt = 152;  // "import the data from the file:"
 inline constexpr char kTableFileTypes[] = "t";   // the text-data file filter
 
 // The file dialogs, the clipboard, the error box and the editing layer come from the graphs

@@ -9,12 +9,11 @@
 
 #include "core/handle.h"
 #include "core/io/stream.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
-
-inline constexpr int kMsgNotebookDataError = 636;
 
 // Where the items of a record go: one context for each place selected when reading began.
 struct InsertionContext {

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgSaveSpot = 821;  // a conclusion whose reference path cannot be made
 
 // Installs the item entries in the text writer's table.
 void InstallItemWriters();

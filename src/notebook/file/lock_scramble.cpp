@@ -93,7 +93,7 @@ long DekryptStream::tell() {
 }
 
 void DekryptStream::seek(long position) {
-  if (position != mark_.position || mark_.position < 0) RaiseError(kMsgStreamDataError);
+  if (position != mark_.position || mark_.position < 0) RaiseError(kMsgNotebookDataError);
   inner_.seek(mark_.inner);
   state_ = mark_.state;
   pushed_ = mark_.pushed;

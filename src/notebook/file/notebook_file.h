@@ -6,13 +6,11 @@
 #include <string>
 
 #include "notebook/file/notebook_reader.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
-
-inline constexpr int kMsgSaveFailed = 4600;       // headline of a failed save
-inline constexpr int kMsgSaveNotVerified = 4601;  // the text did not read back; a recovery file
 
 // The bytes a save puts in the file (every CR and LF a line feed), with the window's
 // placement (none: an empty window line).

@@ -3,15 +3,11 @@
 // given again. The password never stays: each command takes it, derives the key and is done.
 #pragma once
 #include <string_view>
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
-
-inline constexpr int kMsgLockSet = 856;
-inline constexpr int kMsgLockRemoved = 857;
-inline constexpr int kMsgUnlocked = 858;
-inline constexpr int kMsgWrongPassword = 859;
 
 // Lock and change password: the notebook's key becomes the password's (an empty password
 // removes the lock). Raises 855 for a notebook opened locked. Returns the note to show,

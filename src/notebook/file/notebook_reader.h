@@ -13,17 +13,13 @@
 #include "core/nodes/tree_height.h"
 #include "core/nodes/unique_tree.h"
 #include "notebook/file/notebook_writer.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
 class oIStream;
 
-inline constexpr int kMsgEmptyNotebookFile = 841;
-inline constexpr int kMsgNewerVersion = 838;
-inline constexpr int kMsgOlderVersion = 839;
-inline constexpr int kMsgSourcesBroken = 780;
-inline constexpr int kMsgUnknownBuiltin = 700;
 // Parentheses the typed text of one file may keep open at once: twice the replay's tree-depth
 // limit (a function word and its operand's parentheses open two per level), so that what a
 // replay builds is read back.

@@ -2,13 +2,12 @@
 // body (scrambled between the lock records when the notebook has a lock key), then "~e".
 #pragma once
 #include <string>
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
 class oOStream;
-
-inline constexpr int kMsgVersionText = 600;
 
 // The window's place and the view's scroll state, as the window line keeps them.
 struct WindowPlacement {

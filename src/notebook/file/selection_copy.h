@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgOneRegionOnly = 820;  // copy or cut works on one region at a time
 
 // The (source item, copy) pairs of one copy of items.
 using CopyPairs = std::vector<std::pair<ObjHandle, ObjHandle>>;

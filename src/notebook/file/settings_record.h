@@ -2,12 +2,12 @@
 // field in a fixed order, and read back with the range of each field.
 #pragma once
 #include "notebook/notebook_settings.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oOStream;
 
-inline constexpr int kMsgLineEndsConverted = 840;
 inline constexpr int kDefaultGraphColour = 8405120;  // red 128, green 64, blue 128
 
 void WriteNotebookSettings(oOStream& out, const NotebookSettings& settings);

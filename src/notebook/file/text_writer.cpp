@@ -23,7 +23,7 @@ TextWriterState gWriter;
 std::unique_ptr<oOMemoryStream> gCopyStream;
 
 oOStream& Out() {
-  if (gWriter.out == nullptr) RaiseError(kMsgStreamFileError);
+  if (gWriter.out == nullptr) RaiseError(kMsgNoSuchFile);
   return *gWriter.out;
 }
 void Put(const char* text) { Out().writeString(text); }

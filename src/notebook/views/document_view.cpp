@@ -25,7 +25,7 @@ void Unlink(DocumentView* view) {
 }  // namespace
 
 DocumentView* NotebookServices::NewDocumentView(const std::string&, const Zone*) {
-  RaiseError(kMsgNoWindowMemory);
+  RaiseError(kMsgOutOfMemory);
 }
 
 DocumentView::~DocumentView() {

@@ -11,12 +11,11 @@
 #include "notebook/file_view.h"
 #include "notebook/views/notebook_format_hooks.h"
 #include "notebook/views/write_lock.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
-
-inline constexpr int kMsgNoWindowMemory = 614;
 
 class DocumentView : public FileView {
  public:

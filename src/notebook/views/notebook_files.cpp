@@ -277,7 +277,7 @@ bool SaveNotebookTo(Notebook& notebook, std::string& path, DocumentView& view,
   if (raised) {
     ClearErrorFlag();
     // A file that could not be written is told as a failed save, with the file and the reason.
-    Services().ShowMessage(raised == kMsgStreamFileError ? kMsgSaveFailed : raised);
+    Services().ShowMessage(raised == kMsgNoSuchFile ? kMsgSaveFailed : raised);
     return false;
   }
   notebook.dirty = 0;
@@ -380,7 +380,7 @@ void SaveForRecovery(DocumentView& view) {
   int raised = RunGuarded([&] { view.writeRecovery(); });
   if (raised) {
     ClearErrorFlag();
-    Services().ShowMessage(raised == kMsgStreamFileError ? kMsgSaveFailed : raised);
+    Services().ShowMessage(raised == kMsgNoSuchFile ? kMsgSaveFailed : raised);
   }
 }
 

@@ -7,21 +7,13 @@
 #include <string>
 
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 struct Notebook;
 class DocumentView;
 
-inline constexpr int kMsgOpenPrompt = 565;
-inline constexpr int kMsgDeclarationsTitle = 572;  // "선언"
-inline constexpr int kMsgUntitledFormat = 574;     // "제목없음 %d.wqk"
-inline constexpr int kMsgSavePrompt = 576;          // "저장"
-inline constexpr int kMsgFileLocked = 833;
-inline constexpr int kMsgNeverSaved = 862;
-inline constexpr int kMsgChangedOnDisk = 4602;  // the file changed since it was opened: save?
-inline constexpr int kMsgOfferRecovery = 4603;  // a recovery file is beside the notebook: open it?
-inline constexpr int kMsgOfferUntitledRecovery = 4680;  // untitled notebooks left recovery files
 inline constexpr const char* kNewNotebookTemplate = "NewNote.wqk";
 
 // ---- making notebooks and views

@@ -18,11 +18,10 @@
 #include "ports/ports/pixel_format.h"
 #include "ports/ports/postscript_port.h"
 #include "ports/ports/postscript_sink.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
-
-constexpr int kMsgPicturePortFailed = 624;
 
 void AddBox(Zone& u, bool& any, const Zone& b) {
   if (b.right < b.left || b.bottom < b.top) return;  // not laid out
@@ -117,7 +116,7 @@ std::vector<std::uint8_t> RecordSelectionPicture() {
   const PictureBox box = BoxOfSelection(margin);
   SelectionAside aside;
   std::unique_ptr<oPictPort> port(NewPictPort(box.zone, kFormatScreen, 0, 0, 0));
-  if (!port) RaiseError(kMsgPicturePortFailed);
+  if (!port) RaiseError(kMsgCrashText);
   port->eraseZone(box.zone);
   DrawRootInto(*port, box);
   return port->closeRecording();
@@ -132,7 +131,7 @@ std::string SelectionPostScript() {
   {
     std::unique_ptr<oPostScriptPort> port(
         NewPostScriptPort(&sink, box.zone, nullptr, nullptr, NotebookMeasurePort().scale, 0, false, 0, true));
-    if (!port) RaiseError(kMsgPicturePortFailed);
+    if (!port) RaiseError(kMsgCrashText);
     DrawRootInto(*port, box);
     port->finish();
   }

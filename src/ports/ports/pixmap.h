@@ -8,10 +8,9 @@
 
 #include "platform/surfaces/bitmap.h"
 #include "ports/ports/native_port.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgTooMuchMemory = 626;
 
 class oPixMap : public oNativePort {
  public:

@@ -12,13 +12,12 @@
 #include "core/user_abort.h"
 #include "ports/ports/postscript_fonts.h"
 #include "ports/ports/rotate_port.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 namespace {
 
-constexpr int kMsgProductName = 602;
-constexpr int kMsgVersion = 600;
 constexpr int kSegmentsPerStroke = 300;
 
 bool& GraphExportFlag() {
@@ -100,7 +99,7 @@ void WriteHeader(oPostScriptPort& port, const std::string& title, const Point* t
                  int r) {
   port.putLine("%!PS-Adobe-2.0 EPSF-1.2");
   port.putLine("%%Creator: " + CommentText(kMsgProductName) + " (R) version " +
-               CommentText(kMsgVersion));
+               CommentText(kMsgVersionText));
   port.putLine("%%Title:" + title);
   port.putLine("%%CreationDate:" + CreationDate());
   port.putLine("%%Pages 0");

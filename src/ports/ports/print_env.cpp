@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "ports/ports/dc_pool.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -9,11 +10,6 @@ namespace {
 
 PrinterDevice* g_printer = nullptr;
 bool g_printEnvExists = false;
-
-constexpr int kMsgPrinterError = 615;
-constexpr int kMsgPrintCancelled = 613;
-constexpr int kMsgSpoolDisk = 618;
-constexpr int kMsgPrintMemory = 619;
 
 // Runs a call on the first pooled printer device; 0 when none is pooled.
 template <class F>
@@ -32,7 +28,7 @@ int CheckSpoolerResult(int result) {
   if (result > 0) return result;
   switch (result) {
     case -2: return result;
-    case -3: RaiseError(kMsgPrintCancelled);
+    case -3: RaiseError(kMsgUserCancelled);
     case -4: RaiseError(kMsgSpoolDisk);
     case -5: RaiseError(kMsgPrintMemory);
     default: RaiseError(kMsgPrinterError);

@@ -4,10 +4,9 @@
 #include "core/zone.h"
 #include "ports/ports/output_port.h"
 #include "ports/ports/print_env.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgNoPrinterDriver = 630;
 
 // Device capabilities read from the printer (the printer-device numbering).
 inline constexpr int kCapsHorzSize = 4;   // millimetres

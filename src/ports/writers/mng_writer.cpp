@@ -187,7 +187,7 @@ int oMNGManager::finish() {
   if (!error) return 1;
   const std::string detail = path_ + ": " + std::strerror(error);
   SetErrorFileName(detail.c_str());
-  errorMessage = kMsgAnimationFileError;
+  errorMessage = kMsgNoSuchFile;
   return 0;
 }
 

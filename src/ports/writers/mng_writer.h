@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "ports/writers/animator.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-// The file of a finished animation could not be written (the detail names file and reason).
-inline constexpr int kMsgAnimationFileError = 625;
 
 // A libmng write handle whose output is kept as the list of blocks libmng wrote. Every libmng
 // call that fails reports the internal check "iRC == 0" and the work goes on.

@@ -60,23 +60,23 @@ int oMovEncoder::periodDuration() const {
 
 bool oMovEncoder::fail(int message) {
   errorMessage = message;
-  if (message == kMsgAnimationFileError) SetErrorFileName(path_.c_str());
+  if (message == kMsgNoSuchFile) SetErrorFileName(path_.c_str());
   movie_.reset();
   return false;
 }
 
 int oMovEncoder::begin() {
-  if (path_.empty() || width_ < 1 || height_ < 1) return fail(kMsgAnimationFileError);
+  if (path_.empty() || width_ < 1 || height_ < 1) return fail(kMsgNoSuchFile);
   auto m = std::make_unique<Movie>();
   if (avformat_alloc_output_context2(&m->format, nullptr, "mov", path_.c_str()) < 0 || !m->format)
-    return fail(kMsgAnimationFileError);
+    return fail(kMsgNoSuchFile);
   const AVCodec* png = avcodec_find_encoder(AV_CODEC_ID_PNG);
-  if (!png) return fail(kMsgAnimationFileError);
+  if (!png) return fail(kMsgNoSuchFile);
   m->stream = avformat_new_stream(m->format, nullptr);
   m->codec = avcodec_alloc_context3(png);
   m->frame = av_frame_alloc();
   m->packet = av_packet_alloc();
-  if (!m->stream || !m->codec || !m->frame || !m->packet) return fail(kMsgAnimationFileError);
+  if (!m->stream || !m->codec || !m->frame || !m->packet) return fail(kMsgNoSuchFile);
   m->codec->width = width_;
   m->codec->height = height_;
   m->codec->pix_fmt = AV_PIX_FMT_RGB24;
@@ -84,23 +84,23 @@ int oMovEncoder::begin() {
   if (m->format->oformat->flags & AVFMT_GLOBALHEADER) m->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (avcodec_open2(m->codec, png, nullptr) < 0 ||
       avcodec_parameters_from_context(m->stream->codecpar, m->codec) < 0)
-    return fail(kMsgAnimationFileError);
+    return fail(kMsgNoSuchFile);
   m->stream->time_base = AVRational{1, kMovieTimeScale};
   const int opened = avio_open(&m->format->pb, path_.c_str(), AVIO_FLAG_WRITE);
   if (opened < 0)
-    return fail(opened == AVERROR(EACCES) || opened == AVERROR(EBUSY) ? kMsgMovieFileBusy
-                                                                      : kMsgAnimationFileError);
+    return fail(opened == AVERROR(EACCES) || opened == AVERROR(EBUSY) ? kMsgFileLocked
+                                                                      : kMsgNoSuchFile);
   // The track's media keeps the movie's time scale (the muxer would choose a finer one).
   AVDictionary* options = nullptr;
   av_dict_set_int(&options, "video_track_timescale", kMovieTimeScale, 0);
   const int header = avformat_write_header(m->format, &options);
   av_dict_free(&options);
-  if (header < 0) return fail(kMsgAnimationFileError);
+  if (header < 0) return fail(kMsgNoSuchFile);
   m->headerWritten = true;
   m->frame->format = AV_PIX_FMT_RGB24;
   m->frame->width = width_;
   m->frame->height = height_;
-  if (av_frame_get_buffer(m->frame, 0) < 0) return fail(kMsgAnimationFileError);
+  if (av_frame_get_buffer(m->frame, 0) < 0) return fail(kMsgNoSuchFile);
   movie_ = std::move(m);
   return 1;
 }
@@ -112,7 +112,7 @@ int oMovEncoder::addFrame(oPixMap& image) {
   int stride = 0;
   const std::uint8_t* bits = copy->getBits(&stride);
   Movie& m = *movie_;
-  if (!bits || av_frame_make_writable(m.frame) < 0) return fail(kMsgAnimationFileError);
+  if (!bits || av_frame_make_writable(m.frame) < 0) return fail(kMsgNoSuchFile);
   const int w = std::min(width_, copy->width), h = std::min(height_, copy->height);
   for (int y = 0; y < height_; ++y) {
     std::uint8_t* out = m.frame->data[0] + y * m.frame->linesize[0];
@@ -125,7 +125,7 @@ int oMovEncoder::addFrame(oPixMap& image) {
   m.duration = duration_;
   m.next += duration_;
   duration_ = periodDuration();
-  if (!m.encode(m.frame)) return fail(kMsgAnimationFileError);
+  if (!m.encode(m.frame)) return fail(kMsgNoSuchFile);
   return 1;
 }
 
@@ -137,7 +137,7 @@ int oMovEncoder::finish() {
   Movie& m = *movie_;
   const bool ok = m.encode(nullptr) && av_write_trailer(m.format) == 0;
   movie_.reset();
-  if (!ok) return fail(kMsgAnimationFileError) ? 1 : 0;
+  if (!ok) return fail(kMsgNoSuchFile) ? 1 : 0;
   return 1;
 }
 

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "ports/writers/animator.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 // The file is locked or in use by another program.
-inline constexpr int kMsgMovieFileBusy = 833;
 inline constexpr int kMovieTimeScale = 600;
 
 class oMovEncoder : public oAnimator {

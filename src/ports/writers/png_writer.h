@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgPngError = 655;
 // Key of the text entry that holds the display-object encoding of the pictured expression.
 inline constexpr const char* kPngExprKey = "ExprEncoding";
 

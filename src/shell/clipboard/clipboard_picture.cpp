@@ -8,11 +8,11 @@
 #include "ports/metafiles/pict_port.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
-constexpr int kMsgPicturePortFailed = 624;
 constexpr char kEncodingMark[] = "]|Expr|[";
 constexpr std::size_t kEncodingMarkLength = 8;
 
@@ -50,7 +50,7 @@ void RenderExprIntoUfo(WinUfo& picture, eExpr* tree, const EditorColours& colour
   const Zone zone{box.left, box.top, box.right, box.bottom, 0, 0};
   const int descent = DescentOf(box);
   std::unique_ptr<oPictPort> port(NewPictPort(zone, 0x8000, 0, descent, dpi));
-  if (!port) RaiseError(kMsgPicturePortFailed);
+  if (!port) RaiseError(kMsgCrashText);
   port->setColors(&colours.table[5], &colours.table[0]);
   if (!colours.transparent) port->eraseZone(port->frame);
   display.drawPicture(tree, *port);

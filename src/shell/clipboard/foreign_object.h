@@ -4,14 +4,14 @@
 #pragma once
 #include <memory>
 
-#include "display/objects/foreign_object.h"
+#include "platform/surfaces/bitmap.h"
+#include "ports/ports/packed_dib.h"
+#include "ports/ports/port.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oOStream;
-
-// "The picture is too large to show": a cached bitmap of it was refused.
-inline constexpr int kMsgPictureTooLarge = 4460;
 
 // A new picture filled from the clipboard.
 WinUfo* NewUfoFromClipboard();

@@ -20,6 +20,7 @@
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
 #include "shell/menus/menus.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
@@ -29,13 +30,8 @@ struct ClipboardRow {
   int menuId;
   std::int32_t code;
 };
-constexpr std::int32_t kCodeCopySelectionPdf = 0x6128;
-constexpr std::int32_t kCodeSaveSelectionPdf = 0x6129;
 constexpr ClipboardRow kClipboardRows[] = {{518, kCodeCopyEncoding}, {769, kCodeCopySelectionPdf},
                                            {770, kCodeSaveSelectionPdf}};
-
-constexpr int kMsgEpsFileName = 577;  // "PostScr.eps"
-constexpr int kMsgEpsTitle = 579;     // "Save EPS"
 
 bool FirstSelectedIsMatrix() {
   SelList* list = CurrentSelList();
@@ -134,7 +130,7 @@ void CopySelAsPostScript(std::int32_t code) {
     return;
   }
   std::string path = GetResString(kMsgEpsFileName);
-  if (!AskSaveFileName(GetResString(kMsgEpsTitle), path)) return;
+  if (!AskSaveFileName(GetResString(kMsgEpsSaveTitle), path)) return;
   auto out = NewOFileStream(path, false);
   out->write(eps.data(), eps.size());
   out->close();

@@ -16,13 +16,13 @@
 #include "shell/errors/crash_page.h"
 #include "shell/errors/internal_check_log.h"
 #include "shell/product_registry.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMsgVersion = 600;
 constexpr std::size_t kMaxReportBytes = 1 << 20;  // a report is read back up to 1 MiB
 constexpr const char* kCoreDumpLine = "Core dump: left to the system";
 
@@ -94,7 +94,7 @@ bool InitCrashReporter(const CrashReporterSettings& settings) {
   r->folder = settings.folder.empty() ? DefaultCrashFolder() : settings.folder;
   r->allowCoreDump = settings.allowCoreDump || CoreDumpSettingOn();
   r->platformInfo = platform::DescribePlatform();
-  if (const char* v = GetResString(kMsgVersion)) r->productVersion = v;
+  if (const char* v = GetResString(kMsgVersionText)) r->productVersion = v;
   platform::CrashHandlerConfig config{r->folder, r->productVersion, r->platformInfo, r->allowCoreDump};
   Reporter() = std::move(r);
   return platform::InstallCrashHandler(config);

@@ -9,14 +9,12 @@
 #include <string_view>
 
 #include "core/zone.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class oGraphPort;
 
-inline constexpr int kMsgNoteCaption = 2;     // caption of the note box
-inline constexpr int kMsgProductName = 602;   // caption of every error box
-inline constexpr int kMsgCrashText = 624;     // shown for a message that has no text
 inline constexpr std::size_t kMessageBufferSize = 1024;  // including the terminator
 
 struct ErrorEnv {
@@ -46,6 +44,5 @@ std::string ComposeErrorText(int n);
 
 // Draws the error file name centred in the zone, in the standard font of kind 'd'.
 void DrawErrorFileName(oGraphPort& port, const Zone& zone);
-
 
 }  // namespace calvora

@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "platform/dialog_host/file_dialog.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgSaveQuestion = 3;
-inline constexpr int kMsgUpdateQuestion = 4;
-inline constexpr int kMsgAccessDenied = 620;
-inline constexpr int kMsgNoSuchFile = 625;
-inline constexpr int kMsgReplaceFileQuestion = 4491;  // "%s 파일이 이미 있습니다. 바꾸시겠습니까?"
 
 // ---- dialogs
 // The filters of the Open dialog: rows 0-12 whose openGroup is 0 (types null) or whose type

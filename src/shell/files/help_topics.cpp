@@ -6,12 +6,10 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
-#include "shell/product_registry.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
-
-inline constexpr int kMsgLocaleCode = 564;   // "kol"
 
 std::string Prefix(int message, std::size_t n) {
   const char* text = GetResString(message);
@@ -20,7 +18,7 @@ std::string Prefix(int message, std::size_t n) {
 
 std::string BaseUrl(const std::string& topic) {
   return HelpSiteRoot() + Prefix(kMsgVersionText, 3) + "/?type=" + topic + "&lang=" +
-         Prefix(kMsgLocaleCode, 2);
+         Prefix(kMsgLanguageCode, 2);
 }
 
 // Topic words are short letters; anything else would change the address.

@@ -9,9 +9,6 @@ namespace calvora {
 
 // The value of the program's settings key that holds the help web site's root address.
 inline constexpr const char* kHelpSiteSetting = "HelpSite";
-// Shown when a help page is asked for and no address is set.
-inline constexpr int kMsgNoHelpSite = 4690;
-
 // The help web site's root address, ending with '/'; empty while none is set.
 std::string HelpSiteRoot();
 // True when a topic can be opened: the program has a local help folder or an address is set.

@@ -3,11 +3,11 @@
 // notebook); Edit Starter Library opens that folder in the desktop's file manager, where
 // notebooks are added, renamed and sorted into the three levels.
 #pragma once
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr const char* kStartersFolder = "Starters";
-inline constexpr int kMsgNoStartersFolder = 861;
 
 void ShowStarterLibrary();
 void EditStarterLibrary();

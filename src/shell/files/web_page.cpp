@@ -6,12 +6,11 @@
 #include "core/io/stream.h"
 #include "core/text/resstrings.h"
 #include "platform/system/codepage.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
-constexpr int kMsgVersionText = 600;
-constexpr int kMsgLanguageCode = 564;
 // Deployment values: the plug-in control's class and the page that offers the plug-in.
 constexpr const char* kPluginClassId = "5E0C1A53-7B29-4D8E-9C3F-2A61B7E4D0C9";
 constexpr const char* kPluginPage = "https://www.korvel.com/3.0/?type=downplug&amp;lang=";

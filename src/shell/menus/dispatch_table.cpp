@@ -1,39 +1,24 @@
-// The command table of the main menu: one row per command identifier.
+// The command table of the main menu: one row per command identifier. The items that send one
+// command of the command table (or run its named action) take their rows from that table; the
+// rows below are the items with arguments, key sequences, settings, help topics and the
+// actions that have no command code.
 #include "shell/menus/dispatch.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+
+#include "core/command_table.h"
 
 namespace calvora {
 namespace {
 
-constexpr CommandRow kCommandTable[] = {
-    {257, CommandKind::kKeys, nullptr, {0x7566}, 1},
-    {259, CommandKind::kKeys, nullptr, {0x7560}, 1},
-    {260, CommandKind::kKeys, nullptr, {0x7561}, 1},
-    {261, CommandKind::kKeys, nullptr, {0x7562}, 1},
-    {263, CommandKind::kKeys, nullptr, {0x7563}, 1},
-    {264, CommandKind::kKeys, nullptr, {0x7568}, 1},
+constexpr CommandRow kOwnRows[] = {
     {265, CommandKind::kCall, "ToggleAutosave", {}, 0},
-    {266, CommandKind::kKeys, nullptr, {0x7567}, 1},
     {268, CommandKind::kCall, "PageSetup", {}, 0},
-    {269, CommandKind::kKeys, nullptr, {0x7564}, 1},
     {270, CommandKind::kCall, "DoPrintOptions", {}, 0},
     {271, CommandKind::kCall, "TogglePageBreaks", {}, 0},
-    {273, CommandKind::kKeys, nullptr, {0x7565}, 1},
-    {513, CommandKind::kKeys, nullptr, {0x6111}, 1},
-    {515, CommandKind::kKeys, nullptr, {0x6113}, 1},
-    {516, CommandKind::kKeys, nullptr, {0x6114}, 1},
-    {517, CommandKind::kKeys, nullptr, {0x6124}, 1},
-    {518, CommandKind::kKeys, nullptr, {0x6125}, 1},
-    {519, CommandKind::kKeys, nullptr, {0x6115}, 1},
-    {521, CommandKind::kKeys, nullptr, {0x6116}, 1},
-    {523, CommandKind::kKeys, nullptr, {0x6400}, 1},
     {532, CommandKind::kCall, "EditStarterLibrary", {}, 0},
-    {769, CommandKind::kKeys, nullptr, {0x6128}, 1},
-    {770, CommandKind::kKeys, nullptr, {0x6129}, 1},
-    {772, CommandKind::kKeys, nullptr, {0x6126}, 1},
-    {773, CommandKind::kKeys, nullptr, {0x6127}, 1},
     {1025, CommandKind::kCall, "DoTextMenuCommand", {3}, 1},
     {1027, CommandKind::kCall, "DoTextMenuCommand", {4}, 1},
     {1028, CommandKind::kCall, "DoTextMenuCommand", {5}, 1},
@@ -70,29 +55,15 @@ constexpr CommandRow kCommandTable[] = {
     {1552, CommandKind::kCall, "SetTextItemBackColor", {255, 182, 36}, 3},
     {1553, CommandKind::kCall, "SetTextItemBackColor", {109, 36, 0}, 3},
     {1555, CommandKind::kCall, "ChooseTextItemBackColor", {}, 0},
-    {1793, CommandKind::kKeys, nullptr, {0x6631}, 1},
-    {1794, CommandKind::kKeys, nullptr, {0x6632}, 1},
-    {1795, CommandKind::kKeys, nullptr, {0x750A}, 1},
     {1796, CommandKind::kCall, "ShowAllStatements", {}, 0},
-    {1797, CommandKind::kKeys, nullptr, {0x750B}, 1},
     {1798, CommandKind::kCall, "HideAllStatements", {}, 0},
-    {2049, CommandKind::kKeys, nullptr, {0x6300}, 1},
-    {2050, CommandKind::kKeys, nullptr, {0x6301}, 1},
-    {2051, CommandKind::kKeys, nullptr, {0x6303}, 1},
-    {2052, CommandKind::kKeys, nullptr, {0x6304}, 1},
-    {2053, CommandKind::kKeys, nullptr, {0x6306}, 1},
-    {2054, CommandKind::kKeys, nullptr, {0x6302}, 1},
-    {2055, CommandKind::kKeys, nullptr, {0x6307}, 1},
     {2305, CommandKind::kToggleSetting, "fortranForm", {}, 0},
     {2306, CommandKind::kCall, "DoNotebookKeysDialog", {}, 0},
     {2307, CommandKind::kToggleSetting, "copyRounded", {}, 0},
     {2308, CommandKind::kToggleSetting, "useCymbol", {}, 0},
-    {2561, CommandKind::kKeys, nullptr, {0x7502}, 1},
-    {2567, CommandKind::kCall, "MathFontDialog", {}, 0},
     {2568, CommandKind::kCall, "DoCommentOptions", {}, 0},
     {2570, CommandKind::kCall, "ToggleStepDetails", {}, 0},
     {2571, CommandKind::kCall, "ToggleRuler", {}, 0},
-    {2574, CommandKind::kKeys, nullptr, {0x7507}, 1},
     {2575, CommandKind::kCall, "DoNotebookInfo", {}, 0},
     {2817, CommandKind::kNothing, nullptr, {}, 0},
     {3073, CommandKind::kCallWithNotebook, "SetPaletteLayout", {1}, 1},
@@ -113,16 +84,9 @@ constexpr CommandRow kCommandTable[] = {
     {3586, CommandKind::kCall, "SetIconDisplay", {4}, 1},
     {3587, CommandKind::kCall, "SetIconDisplay", {2}, 1},
     {3588, CommandKind::kCall, "SetIconDisplay", {0}, 1},
-    {3841, CommandKind::kKeys, nullptr, {0x750E}, 1},
     {3842, CommandKind::kCall, "DoLockNotebook", {}, 0},
     {3843, CommandKind::kCall, "DoLockNotebook", {}, 0},
     {3844, CommandKind::kCall, "DoUnlockNotebook", {}, 0},
-    {4353, CommandKind::kKeys, nullptr, {0x6641}, 1},
-    {4354, CommandKind::kKeys, nullptr, {0x6642}, 1},
-    {4356, CommandKind::kKeys, nullptr, {0x6645}, 1},
-    {4357, CommandKind::kKeys, nullptr, {0x6643}, 1},
-    {4358, CommandKind::kKeys, nullptr, {0x6644}, 1},
-    {4359, CommandKind::kKeys, nullptr, {0x7505}, 1},
     {4361, CommandKind::kCall, "InsertPageBreak", {}, 0},
     {4609, CommandKind::kKeys, nullptr, {0x472B}, 1},
     {4610, CommandKind::kKeys, nullptr, {0x480D}, 1},
@@ -136,16 +100,6 @@ constexpr CommandRow kCommandTable[] = {
     {4621, CommandKind::kKeys, nullptr, {0x473D}, 1},
     {4622, CommandKind::kKeys, nullptr, {0x4803}, 1},
     {4624, CommandKind::kKeys, nullptr, {0x4721}, 1},
-    {4865, CommandKind::kKeys, nullptr, {0x7701}, 1},
-    {4866, CommandKind::kKeys, nullptr, {0x7702}, 1},
-    {4868, CommandKind::kKeys, nullptr, {0x7703}, 1},
-    {4869, CommandKind::kKeys, nullptr, {0x7704}, 1},
-    {4870, CommandKind::kKeys, nullptr, {0x7705}, 1},
-    {4871, CommandKind::kKeys, nullptr, {0x7706}, 1},
-    {4872, CommandKind::kKeys, nullptr, {0x7707}, 1},
-    {4874, CommandKind::kKeys, nullptr, {0x7708}, 1},
-    {4875, CommandKind::kKeys, nullptr, {0x7709}, 1},
-    {4876, CommandKind::kKeys, nullptr, {0x770A}, 1},
     {5121, CommandKind::kKeys, nullptr, {0x1261}, 1},
     {5122, CommandKind::kKeys, nullptr, {0x1262}, 1},
     {5123, CommandKind::kKeys, nullptr, {0x1267}, 1},
@@ -270,8 +224,6 @@ constexpr CommandRow kCommandTable[] = {
     {7696, CommandKind::kKeys, nullptr, {0x5242}, 1},
     {7697, CommandKind::kKeys, nullptr, {0x5243}, 1},
     {7698, CommandKind::kKeys, nullptr, {0x5244}, 1},
-    {7700, CommandKind::kKeys, nullptr, {0x6603}, 1},
-    {7701, CommandKind::kKeys, nullptr, {0x6604}, 1},
     {7937, CommandKind::kKeys, nullptr, {0x4801}, 1},
     {7939, CommandKind::kKeys, nullptr, {0x480A}, 1},
     {7940, CommandKind::kKeys, nullptr, {0x480B}, 1},
@@ -291,9 +243,6 @@ constexpr CommandRow kCommandTable[] = {
     {8454, CommandKind::kKeys, nullptr, {0x4005}, 1},
     {8455, CommandKind::kKeys, nullptr, {0x4006}, 1},
     {8456, CommandKind::kKeys, nullptr, {0x400A}, 1},
-    {8705, CommandKind::kKeys, nullptr, {0x7502}, 1},
-    {8706, CommandKind::kKeys, nullptr, {0x6208}, 1},
-    {8707, CommandKind::kKeys, nullptr, {0x6209}, 1},
     {8710, CommandKind::kCall, "DoCalculate", {}, 0},
     {8711, CommandKind::kCall, "DoSimplify", {}, 0},
     {8712, CommandKind::kCall, "DoExpand", {}, 0},
@@ -308,7 +257,6 @@ constexpr CommandRow kCommandTable[] = {
     {8721, CommandKind::kCall, "DoSubstitute", {}, 0},
     {8722, CommandKind::kCall, "DoMoveOver", {}, 0},
     {8724, CommandKind::kCall, "DoSolveByNewton", {}, 0},
-    {8961, CommandKind::kKeys, nullptr, {0x750D}, 1},
     {8962, CommandKind::kCall, "SetDefinitionCmd", {0}, 1},
     {8963, CommandKind::kToggleSetting, "guessDefinitions", {}, 0},
     {9217, CommandKind::kCall, "DoFactor", {}, 0},
@@ -350,18 +298,13 @@ constexpr CommandRow kCommandTable[] = {
     {11015, CommandKind::kCall, "DoSortList", {}, 0},
     {11016, CommandKind::kCall, "DoConvertTableList", {}, 0},
     {11265, CommandKind::kToggleSetting, "ripplesImmediately", {}, 0},
-    {11266, CommandKind::kKeys, nullptr, {0x7522}, 1},
     {11267, CommandKind::kToggleSetting, "alwaysRecompute", {}, 0, "ReComputeAll"},
     {11268, CommandKind::kCall, "DoStopCascadeAbove", {}, 0},
     {11269, CommandKind::kCall, "DoStopCascadeBelow", {}, 0},
     {11270, CommandKind::kCall, "DoSwitchCascade", {}, 0},
-    {11521, CommandKind::kKeys, nullptr, {0x6208}, 1},
-    {11522, CommandKind::kKeys, nullptr, {0x6209}, 1},
     {11523, CommandKind::kToggleSetting, "autoHide", {}, 0},
     {11525, CommandKind::kCall, "DoArbitraryConstants", {}, 0},
     {11526, CommandKind::kCall, "DoNumericIntegrationOptions", {}, 0},
-    {11781, CommandKind::kKeys, nullptr, {0x7461}, 1},
-    {11782, CommandKind::kKeys, nullptr, {0x7462}, 1},
     {12033, CommandKind::kCall, "DoGraphCommand", {2, 0x81}, 2},
     {12034, CommandKind::kCall, "DoGraphCommand", {2, 0xA1}, 2},
     {12036, CommandKind::kCall, "DoGraphCommand", {2, 0x282}, 2},
@@ -414,7 +357,6 @@ constexpr CommandRow kCommandTable[] = {
     {13058, CommandKind::kCall, "ExportGraph", {'A'}, 1},
     {13059, CommandKind::kCall, "ExportVRML", {}, 0},
     {13060, CommandKind::kCall, "ExportGraph", {'P'}, 1},
-    {13313, CommandKind::kKeys, nullptr, {0x7481}, 1},
     {13314, CommandKind::kToggleSetting, "alwaysRedraw", {}, 0},
     {13315, CommandKind::kCall, "DoGraphCreateOptions", {}, 0},
     {13316, CommandKind::kCall, "DoGraphSaveOptions", {}, 0},
@@ -466,15 +408,40 @@ constexpr CommandRow kCommandTable[] = {
     {16389, CommandKind::kCall, "ShowAboutSiblingEditor", {}, 0},
 };
 
+constexpr CommandRow RowOfCommand(const CommandInfo& c, std::uint16_t id) {
+  if (c.flags & kCmdMenuCalls) return {id, CommandKind::kCall, c.name.data(), {}, 0};
+  return {id, CommandKind::kKeys, nullptr, {c.code}, 1};
+}
+
+constexpr auto kCommandTable = [] {
+  std::array<CommandRow, std::size(kOwnRows) + CommandListMenuCount()> table{};
+  std::size_t n = 0;
+  for (const CommandRow& row : kOwnRows) table[n++] = row;
+  for (const CommandInfo& c : kCommandList) {
+    if (c.menu) table[n++] = RowOfCommand(c, c.menu);
+    if (c.alsoMenu) table[n++] = RowOfCommand(c, c.alsoMenu);
+  }
+  std::sort(table.begin(), table.end(),
+            [](const CommandRow& a, const CommandRow& b) { return a.id < b.id; });
+  return table;
+}();
+
+constexpr bool IdsAreUnique() {
+  for (std::size_t i = 1; i < kCommandTable.size(); ++i)
+    if (kCommandTable[i - 1].id == kCommandTable[i].id) return false;
+  return true;
+}
+static_assert(IdsAreUnique(), "a menu identifier has two rows");
+
 }  // namespace
 
-const CommandRow* CommandTable() { return kCommandTable; }
-std::size_t CommandTableSize() { return std::size(kCommandTable); }
+const CommandRow* CommandTable() { return kCommandTable.data(); }
+std::size_t CommandTableSize() { return kCommandTable.size(); }
 
 const CommandRow* FindCommandRow(int id) {
-  const CommandRow* end = std::end(kCommandTable);
+  const CommandRow* end = kCommandTable.data() + kCommandTable.size();
   const CommandRow* row = std::lower_bound(
-      std::begin(kCommandTable), end, id,
+      kCommandTable.data(), end, id,
       [](const CommandRow& r, int wanted) { return r.id < wanted; });
   return row != end && row->id == id ? row : nullptr;
 }

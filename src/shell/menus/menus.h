@@ -12,12 +12,12 @@
 
 #include "platform/windows/menu_bar.h"
 #include "shell/menus/menu_model.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kWindowListMenu = 11;   // the notebook window list
 inline constexpr int kAboutCommand = 15999;  // the About command the ad hoc About item sends
-inline constexpr int kMsgAboutFormat = 1;    // "%s에 관하여..."
 inline constexpr int kFirstValueMenu = 65;
 inline constexpr int kLastValueMenu = 113;
 

@@ -22,8 +22,8 @@ void ShowIn(void* slot, const std::string& text) {
 }  // namespace
 
 std::string DefaultStatusText() {
-  const char* name = GetResString(kMsgProductName);
-  const char* version = GetResString(kMsgProductVersion);
+  const char* name = GetResString(kMsgProductFullName);
+  const char* version = GetResString(kMsgVersionText);
   std::string text = name ? name : "";
   text += ' ';
   text += version ? version : "";

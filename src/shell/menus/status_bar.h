@@ -3,15 +3,12 @@
 // embedding shows none.
 #pragma once
 #include <string>
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgProductName = 606;
-inline constexpr int kMsgProductVersion = 600;
 // The help text of menu item n is message n + kMenuHelpOffset.
 inline constexpr int kMenuHelpOffset = 886;
-// The help of a menu item or button whose command is not built yet.
-inline constexpr int kMsgNotAvailableYet = 4494;
 
 // Takes a frame's new status bar (its slot): hidden when embedded, else showing the default
 // text and recorded as the status bar of the program.

@@ -16,16 +16,13 @@
 #include "shell/menus/key_names.h"
 #include "shell/printing/print_job.h"
 #include "shell/printing/printer_setup.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
 constexpr std::uint32_t kBackselectBit = 0x8000;
 constexpr int kLeftMargin = 30;
-constexpr int kMsgChartTitle = 50;
-constexpr int kMsgChartModifiers = 51;
-constexpr int kMsgChartKeys = 52;
-constexpr int kMsgBackselect = 48;
 
 std::string FirstPart(const std::string& name) {
   const std::size_t blank = name.find(' ');

@@ -5,13 +5,12 @@
 
 #include "core/handle.h"
 #include "shell/printing/pagination.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 class wPrinterPort;
 struct Notebook;
-
-inline constexpr int kMsgMidLineBreak = 843;
 
 struct PageMetrics {
   int scale = 16;        // the printer's port scale: sixteenths of a device unit per point

@@ -62,7 +62,7 @@ struct Job {
       pageOpen = false;
       if (PageHook()) PageHook()(p);
       dialog.pump();
-      if (GetPrintState().abort) RaiseError(kMsgPrintCancelledByUser);
+      if (GetPrintState().abort) RaiseError(kMsgUserCancelled);
     }
     PrintEnv::endDoc();
   }

@@ -4,10 +4,9 @@
 #include <functional>
 
 #include "ports/ports/printer_port.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-inline constexpr int kMsgPrintCancelledByUser = 613;
 
 using PrintPageFn = std::function<void(wPrinterPort& port, int page)>;
 

@@ -73,7 +73,5 @@ void PrintSetupDialog();
 // The print dialog before a job: all pages, one copy; true when confirmed.
 bool PrintJobDialog();
 
-// "No default printer was found."
-inline constexpr int kMsgNoDefaultPrinter = 631;
 
 }  // namespace calvora

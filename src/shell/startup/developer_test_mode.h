@@ -8,12 +8,12 @@
 //   when the two are equal; a wrong or missing expected result stops the run with 837.
 #pragma once
 #include <cstdint>
+#include "message_numbers.h"
 
 #include "shell/menus/developer_keys.h"
 
 namespace calvora {
 
-inline constexpr int kMsgTestFailed = 837;
 inline constexpr int kMsgUnknownGraphScript = 1234;
 
 // The notebook keystroke entry asks first: true when a test command took the key.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/command_table.h"
 #include "core/nodes/menu_button.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
@@ -57,26 +58,6 @@
 namespace calvora {
 namespace {
 
-// The notebook and file commands of the interpreter that run as named actions; a command
-// whose action nobody registered does nothing.
-struct CodeAction {
-  std::int32_t code;
-  std::string_view name;
-};
-constexpr CodeAction kCodeActions[] = {
-    {0x7507, "GetInfo"},        {0x7508, "MathFontDialog"}, {0x7520, "NewTable"},
-    {0x7560, "NewNotebook"},    {0x7561, "OpenNotebook"},   {0x7562, "CloseNotebook"},
-    {0x7563, "SaveNotebook"},   {0x7564, "PrintNotebook"},  {0x7565, "QuitAll"},
-    {0x7566, "StarterLibrary"}, {0x7567, "RevertNotebook"}, {0x7568, "SaveNotebookAs"},
-    {0x7569, "SaveAsWebPage"},
-};
-
-std::string_view ActionOfCode(std::int32_t code) {
-  for (const CodeAction& a : kCodeActions)
-    if (a.code == code) return a.name;
-  return {};
-}
-
 // The colour that a plot item's colour button sets.
 Rgba* PlotColourOf(ObjHandle item) {
   switch (TypeOf(item)) {
@@ -118,7 +99,7 @@ bool CommandCodeAvailable(std::int32_t code) {
 namespace {
 
 bool RunNamed(std::int32_t code) {
-  std::string_view name = ActionOfCode(code);
+  std::string_view name = NamedActionOfCode(code);
   if (name.empty() || !HasCommandAction(name)) return false;
   return RunCommandAction(name);
 }
@@ -175,11 +156,11 @@ class ShellEditingServices : public EditingServices {
   }
   std::int32_t ReturnKeyCode() override {
     const NotebookSettings* s = Cur().curSettings;
-    return s ? s->returnKeyCode : 0x6641;
+    return s ? s->returnKeyCode : kCodeNewStatement;
   }
   bool ShiftDown() override { return (platform::QueryKeyboardModifiers() & platform::kModShift) != 0; }
   bool SelectionCommand(std::int32_t code) override {
-    if (code == 0x6203) {
+    if (code == kCodeToggleRuler) {
       ToggleRuler();
       return true;
     }
@@ -196,31 +177,31 @@ class ShellEditingServices : public EditingServices {
   bool NotebookCommand(std::int32_t code) override {
     if (DoGraphKey(code) || RunGraphViewCode(code)) return true;
     NotebookSettings* s = Cur().curSettings;
-    if ((code & 0xFFF0) == 0x7540) {
+    if ((code & 0xFFF0) == kCodeDisplayDigits) {
       CommandArgs args;
       args.count = 1;
       args.v[0] = code & 15;
       return HasCommandAction("SetDisplayDigits") && RunCommandAction("SetDisplayDigits", args);
     }
-    if (s && (code == 0x6208 || code == 0x6209 || code == 0x7503)) {
-      if (code == 0x6208) s->autoSimplify = !s->autoSimplify;
-      if (code == 0x6209) s->autoCasing = !s->autoCasing;
-      if (code == 0x7503) s->paletteLayout = s->paletteLayout == 0 ? 1 : 0;
+    if (s && (code == kCodeAutoSimplify || code == kCodeAutoCasing || code == kCodeTogglePalette)) {
+      if (code == kCodeAutoSimplify) s->autoSimplify = !s->autoSimplify;
+      if (code == kCodeAutoCasing) s->autoCasing = !s->autoCasing;
+      if (code == kCodeTogglePalette) s->paletteLayout = s->paletteLayout == 0 ? 1 : 0;
       ApplyNotebookSettings();
       return true;
     }
     switch (code) {
-      case 0x7502: calvora::RefreshNotebook(); return true;
-      case 0x750A: ShowHideSelected(true); return true;
-      case 0x750B: ShowHideSelected(false); return true;
-      case 0x750E: ToggleLockItem(); return true;
+      case kCodeRefresh: calvora::RefreshNotebook(); return true;
+      case kCodeHideSelected: ShowHideSelected(true); return true;
+      case kCodeShowSelected: ShowHideSelected(false); return true;
+      case kCodeLockItem: ToggleLockItem(); return true;
       default: return RunNamed(code);
     }
   }
   void OutlineCommand(std::int32_t code, ObjHandle item) override {
     if (!item) return;
     SelRec entry{item, kSelWhole};
-    if (code == 0x6631)
+    if (code == kCodeOutdent)
       OutdentProp(entry);
     else
       IndentProp(entry);
@@ -315,7 +296,8 @@ class ShellEditingServices : public EditingServices {
 
 std::vector<std::string_view> InterpreterActionNames() {
   std::vector<std::string_view> names;
-  for (const CodeAction& a : kCodeActions) names.push_back(a.name);
+  for (const CommandInfo& c : kCommandList)
+    if (c.flags & kCmdNamed) names.push_back(c.name);
   return names;
 }
 

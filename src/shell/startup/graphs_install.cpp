@@ -10,6 +10,7 @@
 #include "graphs/interaction/graph_roots.h"
 #include "graphs/tables/table_files_make.h"
 #include "shell/menus/command_actions.h"
+#include "core/command_table.h"
 
 namespace calvora {
 
@@ -33,9 +34,9 @@ void RegisterGraphCommands(const TableCommandRegistrar& registrar) {
 
 bool RunGraphViewCode(int code) {
   switch (code) {
-    case 0x7461: StartAnimation(); return true;
-    case 0x7462: StopAnimation(); return true;
-    case 0x7481: RedrawChangedGraphs(); return true;
+    case kCodeStartAnimation: StartAnimation(); return true;
+    case kCodeStopAnimation: StopAnimation(); return true;
+    case kCodeRedrawGraphs: RedrawChangedGraphs(); return true;
     default: return false;
   }
 }

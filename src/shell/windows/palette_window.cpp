@@ -30,12 +30,12 @@
 #include "shell/product_registry.h"
 #include "ui/event_routing.h"
 #include "ui/window.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 namespace {
 
-constexpr int kMsgProductName = 606;
 constexpr int kMenuFullPalette = 3073;
 constexpr int kMenuSkinnyPalette = 3074;
 constexpr int kMenuLargeFullPalette = 3076;
@@ -86,7 +86,7 @@ void FitShownWindow(platform::Window& native, const Zone& zone) {
 }
 
 std::string WindowTitle() {
-  std::string title = GetResString(kMsgProductName);
+  std::string title = GetResString(kMsgProductFullName);
   title += ' ';
   title += GetResString(kMsgVersionText);
   return title;

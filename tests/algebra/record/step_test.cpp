@@ -51,11 +51,11 @@ class TextSource : public StepSource {
       return 0;
     }
     if (c >= ' ' && c <= '`') return (c & 63) - 32;
-    if (c < 'b' || c > 'f') RaiseError(kMsgBadStepData);
+    if (c < 'b' || c > 'f') RaiseError(kMsgNotebookDataError);
     int groups = c - 'a' + 1;
     auto next = [&] {
       int d = GetChar();
-      if (d < 0) RaiseError(kMsgBadStepData);
+      if (d < 0) RaiseError(kMsgNotebookDataError);
       return d;
     };
     auto value = static_cast<std::uint32_t>((next() & 63) - 32);
@@ -65,7 +65,7 @@ class TextSource : public StepSource {
   void SkipTo(int c) override {
     for (;;) {
       int got = GetChar();
-      if (got < 0) RaiseError(kMsgBadStepData);
+      if (got < 0) RaiseError(kMsgNotebookDataError);
       if (got == c) return;
     }
   }
@@ -196,10 +196,10 @@ TEST(StepFile, EndOfStreamAndWrongItems) {
   TextSource empty("");
   EXPECT_EQ(ReadStepsFrom(c, empty, 300), -1);
   TextSource cut(IntText(1) + IntText(3));
-  EXPECT_EQ(RunGuarded([&] { ReadStepsFrom(c, cut, 300); }), kMsgBadStepData);
+  EXPECT_EQ(RunGuarded([&] { ReadStepsFrom(c, cut, 300); }), kMsgNotebookDataError);
   ObjHandle rule = NewTransformRule(MakeZero(), MakeOne());
   TextSource any(IntText(-2) + IntText(0) + IntText(-1));
-  EXPECT_EQ(RunGuarded([&] { ReadStepsFrom(rule, any, 300); }), kMsgBadStepData);
+  EXPECT_EQ(RunGuarded([&] { ReadStepsFrom(rule, any, 300); }), kMsgNotebookDataError);
   DisposeObj(rule);
   DisposeObj(c);
 }

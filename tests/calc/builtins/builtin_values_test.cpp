@@ -147,10 +147,10 @@ TEST_F(BuiltinValues, MatrixResultsAndCoordinateConversions) {
 }
 
 TEST_F(BuiltinValues, WrongArgumentsRaiseClearMessages) {
-  EXPECT_EQ(RaisedBy(";(#35, 5)"), kMsgCalcWrongArguments);
-  EXPECT_EQ(RaisedBy(";(#51, ,(1, 2, 3))"), kMsgCalcWrongArguments);
+  EXPECT_EQ(RaisedBy(";(#35, 5)"), kMsgWrongArgumentCount);
+  EXPECT_EQ(RaisedBy(";(#51, ,(1, 2, 3))"), kMsgWrongArgumentCount);
   EXPECT_EQ(RaisedBy(";(#169, ,(1, #4))"), kMsgCalcNotReal);
-  EXPECT_EQ(RaisedBy(";(#171, m(1, 2, 3; 4, 5, 6))"), kMsgCalcShapeMismatch);
+  EXPECT_EQ(RaisedBy(";(#171, m(1, 2, 3; 4, 5, 6))"), kMsgCalcNotReal);
   EXPECT_EQ(RaisedBy(";(#49, m(1, 2; 3, 4))"), kMsgCalcMatrixForReal);
 }
 

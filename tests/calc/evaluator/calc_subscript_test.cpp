@@ -51,7 +51,7 @@ TEST_F(CalcEvalTest, SubscriptedDefinedMatrixFollowsItsDefinition) {
 // A base that is no matrix has no value, as before subscripts of matrices had one.
 TEST_F(CalcEvalTest, SubscriptOfANonMatrixHasNoValue) {
   for (const char* tree : {"_(3, 1)", "_(@k, 1)", "_(,(7, 8), 1, 1, 1)", "_(foo, 2)"})
-    EXPECT_EQ(RaisedBy(tree), kMsgCalcNoValue) << tree;
+    EXPECT_EQ(RaisedBy(tree), kMsgCalcNotReal) << tree;
 }
 
 // A subscripted name such as k_3 carries a value of its own, as range variables need.
@@ -59,7 +59,7 @@ TEST_F(CalcEvalTest, SubscriptedNamesTakeBindings) {
   ObjHandle k3 = Tree("_(@k, 3)");
   ScopedVarBinding binding(k3, RealValue(7));
   EXPECT_EQ(CalcReal(k3), 7);
-  EXPECT_EQ(RaisedBy("_(@k, 4)"), kMsgCalcNoValue);  // another subscript is another name
+  EXPECT_EQ(RaisedBy("_(@k, 4)"), kMsgCalcNotReal);  // another subscript is another name
 }
 
 // A range whose end is a matrix runs over the matrix's rows.

@@ -103,15 +103,15 @@ TEST_F(CalcEvalTest, MatrixProductAndOtherWholeValues) {
 }
 
 TEST_F(CalcEvalTest, FailuresRaiseTheCalculatorsMessages) {
-  EXPECT_EQ(RaisedBy("+(@undefinedVar, 1)"), kMsgCalcUnresolved);
-  EXPECT_EQ(RaisedBy("*(2, foo)"), kMsgCalcUnresolved);
-  EXPECT_EQ(RaisedBy("+(m(1, 2; 3, 4), 1)"), kMsgCalcShapeMismatch);
+  EXPECT_EQ(RaisedBy("+(@undefinedVar, 1)"), kMsgUndefinedValue);
+  EXPECT_EQ(RaisedBy("*(2, foo)"), kMsgUndefinedValue);
+  EXPECT_EQ(RaisedBy("+(m(1, 2; 3, 4), 1)"), kMsgCalcNotReal);
   EXPECT_EQ(RaisedBy("m(1, 2; 3, 4)"), kMsgCalcMatrixForReal);
-  EXPECT_EQ(RaisedBy("#256"), kMsgCalcNoValue);  // a function with no argument
-  EXPECT_EQ(RaisedBy(":(1, 2)"), kMsgCalcNoValue);
-  EXPECT_EQ(RaisedBy("j(*(@x, #16, @x))"), kMsgCalcNoIntegral);
-  EXPECT_EQ(RaisedBy("j(@x, 0, 1)"), kMsgCalcNoIntegral);
-  EXPECT_EQ(RaisedBy("s(@k, 1, 3)"), kMsgCalcNoValue);
+  EXPECT_EQ(RaisedBy("#256"), kMsgCalcNotReal);  // a function with no argument
+  EXPECT_EQ(RaisedBy(":(1, 2)"), kMsgCalcNotReal);
+  EXPECT_EQ(RaisedBy("j(*(@x, #16, @x))"), kMsgIntegralUnresolved);
+  EXPECT_EQ(RaisedBy("j(@x, 0, 1)"), kMsgIntegralUnresolved);
+  EXPECT_EQ(RaisedBy("s(@k, 1, 3)"), kMsgCalcNotReal);
 }
 
 TEST_F(CalcEvalTest, UserFunctionsAndVariablesFromDefinitions) {
@@ -125,8 +125,8 @@ TEST_F(CalcEvalTest, UserFunctionsAndVariablesFromDefinitions) {
   ObjHandle x = Tree("@x");
   ScopedVarBinding at(x, IntegerValue(2));
   ExpectReal(";(@f, +(@x, 1))", 10.0, 0);
-  EXPECT_EQ(RaisedBy(";(@f, ,(1, 2))"), kMsgCalcWrongArguments);
-  EXPECT_EQ(RaisedBy("@f"), kMsgCalcWrongArguments);
+  EXPECT_EQ(RaisedBy(";(@f, ,(1, 2))"), kMsgWrongArgumentCount);
+  EXPECT_EQ(RaisedBy("@f"), kMsgWrongArgumentCount);
   // Every definition read is recorded for the statement being derived.
   std::vector<ObjHandle> seen(recorded_);
   EXPECT_NE(std::find(seen.begin(), seen.end(), f), seen.end());
@@ -140,9 +140,9 @@ TEST_F(CalcEvalTest, RecursiveDefinitionsEndOrRaise676) {
   ExpectReal(";(@fact, 150)", std::tgamma(151.0), 1e-12 * std::tgamma(151.0));
   ExpectReal(";(@fact, 200)", NAN, 0);  // 200! overflows
   Define("=(;(@loop:5, @n), +(;(@loop, @n), 1))");
-  EXPECT_EQ(RaisedBy(";(@loop, 1)"), kMsgCalcTooDeep);
+  EXPECT_EQ(RaisedBy(";(@loop, 1)"), kMsgDefinitionTooDeep);
   Define("=(@selfish, +(@selfish, 1))");
-  EXPECT_EQ(RaisedBy("@selfish"), kMsgCalcTooDeep);
+  EXPECT_EQ(RaisedBy("@selfish"), kMsgDefinitionTooDeep);
 }
 
 TEST_F(CalcEvalTest, FindUnknownVarNamesTheVariableThatHasNoValue) {
@@ -185,7 +185,7 @@ TEST_F(CalcEvalTest, RangesEvaluateTheirEndsAndBindTheirVariable) {
   EXPECT_EQ(VarBindingCount(), 1);
   EXPECT_EQ(CalcReal(sample), 6.0);
   FreeRange(&r);
-  EXPECT_EQ(RaisedBy("*(3, @x)"), kMsgCalcUnresolved);
+  EXPECT_EQ(RaisedBy("*(3, @x)"), kMsgUndefinedValue);
 }
 
 TEST_F(CalcEvalTest, BindVarRealGivesTemporaryValuesForSampling) {
@@ -213,7 +213,7 @@ void FakeTable(ObjHandle argument, ObjHandle table) {
 
 TEST_F(CalcEvalTest, DataTablesAnswerForTheFunctionTheirHeadNames) {
   ObjHandle table = Define("N(;(@y:5, @x))");
-  EXPECT_EQ(RaisedBy(";(@y, 2)"), kMsgCalcNoValue);  // no table layer installed
+  EXPECT_EQ(RaisedBy(";(@y, 2)"), kMsgCalcNotReal);  // no table layer installed
   calc_.tableValue = FakeTable;
   ObjHandle call = Tree(";(@y, +(1, 2))");
   EXPECT_EQ(CalcReal(call), 103.0);

@@ -97,7 +97,7 @@ TEST_F(FastEvalTest, EveryNodeNotHandledGoesToTheGeneralPath) {
   ObjHandle u = Tree("+(1, y)");
   EXPECT_FALSE(TryFastScalar(u, v, stopped));
   EXPECT_EQ(TypeOf(stopped), kObjName);
-  EXPECT_EQ(RaisedBy("+(1, y)"), kMsgCalcUnresolved);
+  EXPECT_EQ(RaisedBy("+(1, y)"), kMsgUndefinedValue);
   ASSERT_TRUE(TryFastScalar(Tree("+(1, *(2, 3))"), v, stopped));
   EXPECT_EQ(v.type, CalcValueType::kInteger);
   EXPECT_EQ(v.data[0].real(), 7.0);

@@ -67,7 +67,7 @@ TEST_F(CalcWithKnowledge, UserFunctionDefinedByADeclarationAndADefinition) {
   double value = 0;
   ASSERT_EQ(RunGuarded([&] { value = CalcReal(GetChild(question, 0)); }), 0);
   EXPECT_EQ(value, 13.0);
-  EXPECT_EQ(RunGuarded([&] { CalcReal(GetChild(unknown, 0)); }), kMsgCalcUnresolved);
+  EXPECT_EQ(RunGuarded([&] { CalcReal(GetChild(unknown, 0)); }), kMsgUndefinedValue);
   ClearErrorFlag();
   EXPECT_EQ(FindUnknownVar(GetChild(unknown, 0)), GetChild(GetChild(unknown, 0), 0));
   EXPECT_EQ(CalcStackCount(), 0);

@@ -54,7 +54,7 @@ TEST_F(RangeTest, PutBindsAndReleaseUnbinds) {
   EXPECT_EQ(VarBindingCount(), 1) << "a new value replaces the old binding";
   FreeRange(&r);
   EXPECT_EQ(VarBindingCount(), 0);
-  EXPECT_EQ(RunGuarded([&] { CalcReal(t); }), kMsgCalcUnresolved);
+  EXPECT_EQ(RunGuarded([&] { CalcReal(t); }), kMsgUndefinedValue);
   ClearErrorFlag();
   EXPECT_FALSE(r.equation);
   DisposeObj(t);
@@ -69,7 +69,7 @@ TEST_F(RangeTest, Errors) {
   ObjHandle eq = b.Build("=(@t, :(1, 2))");
   EXPECT_EQ(RunGuarded([&] { InitRangeFromEq(&r, eq, 0, kRangeByIncrement3); }), kMsgZeroIncrement);
   ObjHandle unknown = b.Build("=(@t, :(1, y))");
-  EXPECT_EQ(RunGuarded([&] { InitRangeFromEq(&r, unknown, 1, kRangeByCount); }), kMsgCalcUnresolved);
+  EXPECT_EQ(RunGuarded([&] { InitRangeFromEq(&r, unknown, 1, kRangeByCount); }), kMsgUndefinedValue);
   ClearErrorFlag();
   EXPECT_TRUE(RangeDone(r));  // the failed calls left the range empty
   for (ObjHandle h : {notRange, notVar, eq, unknown}) DisposeObj(h);

@@ -89,7 +89,7 @@ TEST(OdeSolver, BlowUpStopsWithAMessageAndNoRowsForNoCount) {
       IntegrateOde(s, [](double, const double* y, double* d) { d[0] = y[0] * y[0] * 1e300; },
                    [&](std::int32_t, double t, const double* y) { rows.push_back({t, y[0]}); });
     });
-    EXPECT_EQ(got, kMsgOdeErrorNotHeld) << method;
+    EXPECT_EQ(got, kMsgIntegralUnresolved) << method;
     ASSERT_EQ(rows.size(), 1u) << method;
     EXPECT_EQ(rows[0][1], 1.0);
   }
@@ -115,7 +115,7 @@ TEST(OdeSolver, StiffProblemAtTheDefaultStepKeepsItsSolution) {
   // Euler's one step per row cannot follow it, and says so.
   OdeSolverState euler = s;
   euler.method = kOdeMethodEuler;
-  EXPECT_EQ(RunGuarded([&] { IntegrateOdeRows(euler, f); }), kMsgOdeErrorNotHeld);
+  EXPECT_EQ(RunGuarded([&] { IntegrateOdeRows(euler, f); }), kMsgIntegralUnresolved);
 }
 
 int g_polls = 0;

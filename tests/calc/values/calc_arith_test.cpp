@@ -152,7 +152,7 @@ TEST(CalcMatrices, ProductOfMismatchedShapesRaises) {
                 CalcMultiply();
               });
             }),
-            kMsgCalcShapeMismatch);
+            kMsgCalcNotReal);
   EXPECT_EQ(CalcStackCount(), 0);
   EXPECT_EQ(CalcDepth(), 0);
 }
@@ -213,8 +213,8 @@ TEST(CalcMatrices, ElementwisePartsKeepTheShape) {
 }
 
 TEST(CalcMatrices, SumOfDifferentShapesRaises) {
-  EXPECT_EQ(RunGuarded([] { AddValues(Matrix(2, 2, {1, 2, 3, 4}), Matrix(1, 2, {1, 2})); }), kMsgCalcShapeMismatch);
-  EXPECT_EQ(RunGuarded([] { AddValues(Matrix(2, 2, {1, 2, 3, 4}), IntegerValue(1)); }), kMsgCalcShapeMismatch);
+  EXPECT_EQ(RunGuarded([] { AddValues(Matrix(2, 2, {1, 2, 3, 4}), Matrix(1, 2, {1, 2})); }), kMsgCalcNotReal);
+  EXPECT_EQ(RunGuarded([] { AddValues(Matrix(2, 2, {1, 2, 3, 4}), IntegerValue(1)); }), kMsgCalcNotReal);
 }
 
 TEST(CalcMatrices, MakeMatrixOfAMatrixCellRaisesAndLeavesTheStackClean) {

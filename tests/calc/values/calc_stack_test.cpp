@@ -101,10 +101,10 @@ TEST_F(CalcStackTest, OverflowingTheBlockRaises676AndKeepsTheStackUsable) {
       ++pushed;
     }
   });
-  EXPECT_EQ(got, kMsgCalcTooDeep);
+  EXPECT_EQ(got, kMsgDefinitionTooDeep);
   EXPECT_EQ(static_cast<std::size_t>(pushed), kCalcStackBytes / 32);
   EXPECT_EQ(RunGuarded([] { PushRealMatrix(1000, 1000, std::vector<double>(1000000).data()); }),
-            kMsgCalcTooDeep);
+            kMsgDefinitionTooDeep);
   DropEntries(0, CalcStackCount());
   PushReal(1.0);
   EXPECT_EQ(PopReal(), 1.0);

@@ -71,7 +71,7 @@ TEST_F(CalcEvalTest, CalculateGivesTheValueAsATree) {
     ASSERT_EQ(RunGuarded([&] { v = CalculateManip(Tree(c.tree)); }), 0) << c.tree;
     EXPECT_EQ(TextAndDispose(v), c.value) << c.tree;
   }
-  EXPECT_EQ(RunGuarded([&] { CalculateManip(Tree("+(@nothing, 1)")); }), kMsgCalcUnresolved);
+  EXPECT_EQ(RunGuarded([&] { CalculateManip(Tree("+(@nothing, 1)")); }), kMsgUndefinedValue);
   ClearErrorFlag();
 }
 

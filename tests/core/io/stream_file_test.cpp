@@ -157,9 +157,9 @@ TEST_F(FileStreamTest, PushBackTellSeekGetBinaryAndReadAll) {
 
 TEST_F(FileStreamTest, OpeningAMissingFileRaises625WithTheReason) {
   const std::string path = At("missing.wqk");
-  EXPECT_EQ(RunGuarded([&] { NewIFileStream(path); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewIFileStream(path); }), kMsgNoSuchFile);
   EXPECT_EQ(std::string(ErrorFileNameText()), path + ": No such file or directory");
-  EXPECT_EQ(RunGuarded([&] { NewIFileStream(dir_.string()); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewIFileStream(dir_.string()); }), kMsgNoSuchFile);
   SetErrorFileName(nullptr);
 }
 
@@ -205,13 +205,13 @@ TEST_F(FileStreamTest, AWriteThatFailsHalfWayKeepsTheOriginalByteForByte) {
   out = NewOFileStream(path, false);
   SetFileWriteFaultForTesting(50000, ENOSPC);
   const std::string text = BigText();
-  EXPECT_EQ(RunGuarded([&] { out->writeString(text.c_str()); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { out->writeString(text.c_str()); }), kMsgNoSuchFile);
   EXPECT_EQ(std::string(ErrorFileNameText()), path + ": No space left on device");
   EXPECT_EQ(Slurp(path), original);
   EXPECT_EQ(Names(), std::set<std::string>{"note.wqk"});
   // The stream stays failed: nothing later reports success.
-  EXPECT_EQ(RunGuarded([&] { out->writeChar('x'); }), kMsgStreamFileError);
-  EXPECT_EQ(RunGuarded([&] { out->close(); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { out->writeChar('x'); }), kMsgNoSuchFile);
+  EXPECT_EQ(RunGuarded([&] { out->close(); }), kMsgNoSuchFile);
   out.reset();
   EXPECT_EQ(Slurp(path), original);
   EXPECT_EQ(Names(), std::set<std::string>{"note.wqk"});
@@ -226,7 +226,7 @@ TEST_F(FileStreamTest, AFailedSaveOfANewFileLeavesNoFile) {
               out->writeString("more than ten bytes of text");
               out->close();
             }),
-            kMsgStreamFileError);
+            kMsgNoSuchFile);
   EXPECT_TRUE(Names().empty());
   SetErrorFileName(nullptr);
 }
@@ -249,7 +249,7 @@ TEST_F(FileStreamTest, ARealWriteFailureKeepsTheOriginal) {
   });
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(raised, kMsgStreamFileError);
+  EXPECT_EQ(raised, kMsgNoSuchFile);
   EXPECT_EQ(std::string(ErrorFileNameText()), path + ": File too large");
   EXPECT_EQ(Slurp(path), "the original\n");
   EXPECT_EQ(Names(), std::set<std::string>{"note.wqk"});
@@ -293,12 +293,12 @@ TEST_F(FileStreamTest, AnAbandonedSaveKeepsTheOriginal) {
 
 TEST_F(FileStreamTest, AFolderThatCannotTakeTheFileRaises625) {
   const std::string missing = At("no-such-folder/note.wqk");
-  EXPECT_EQ(RunGuarded([&] { NewOFileStream(missing, false); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewOFileStream(missing, false); }), kMsgNoSuchFile);
   EXPECT_EQ(std::string(ErrorFileNameText()), missing + ": No such file or directory");
   fs::create_directory(At("folder.wqk"));
-  EXPECT_EQ(RunGuarded([&] { NewOFileStream(At("folder.wqk"), false); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewOFileStream(At("folder.wqk"), false); }), kMsgNoSuchFile);
   EXPECT_EQ(std::string(ErrorFileNameText()), At("folder.wqk") + ": Is a directory");
-  EXPECT_EQ(RunGuarded([&] { NewOFileStream("", false); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewOFileStream("", false); }), kMsgNoSuchFile);
   EXPECT_EQ(Names(), std::set<std::string>{"folder.wqk"});
   SetErrorFileName(nullptr);
 }
@@ -308,10 +308,10 @@ TEST_F(FileStreamTest, WriteProtectionIsRespected) {
   const std::string path = At("locked.wqk");
   Put(path, "read only");
   ::chmod(path.c_str(), 0444);
-  EXPECT_EQ(RunGuarded([&] { NewOFileStream(path, false); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewOFileStream(path, false); }), kMsgNoSuchFile);
   EXPECT_EQ(Slurp(path), "read only");
   ::chmod(dir_.c_str(), 0555);
-  EXPECT_EQ(RunGuarded([&] { NewOFileStream(At("other.wqk"), false); }), kMsgStreamFileError);
+  EXPECT_EQ(RunGuarded([&] { NewOFileStream(At("other.wqk"), false); }), kMsgNoSuchFile);
   SetErrorFileName(nullptr);
 }
 

@@ -113,7 +113,7 @@ TEST(IntText, CharactersNeverWrittenStillDecode) {
 TEST(IntText, TextThatBeginsNoNumberRaises636) {
   for (const char* text : {"a", "g", "~", "\x80", "\xff", "", "b", "c !", "f!____"}) {
     BytesIn in(text);
-    EXPECT_EQ(RunGuarded([&] { in.readInt(); }), kMsgStreamDataError) << '"' << text << '"';
+    EXPECT_EQ(RunGuarded([&] { in.readInt(); }), kMsgNotebookDataError) << '"' << text << '"';
   }
 }
 

@@ -301,7 +301,7 @@ TEST(Stream, ReadAndSkipTo) {
   EXPECT_EQ(RunGuarded([&] { in->skipTo('}'); }), 0);
   EXPECT_EQ(in->read(buf, 8), 4u);
   EXPECT_EQ(std::string(buf, 4), "rest");
-  EXPECT_EQ(RunGuarded([&] { in->skipTo('}'); }), kMsgStreamDataError);
+  EXPECT_EQ(RunGuarded([&] { in->skipTo('}'); }), kMsgNotebookDataError);
 }
 
 TEST(Stream, IntegersAndTextMixInOneStream) {
@@ -315,7 +315,7 @@ TEST(Stream, IntegersAndTextMixInOneStream) {
   EXPECT_EQ(in->getChar(), '\n');
   EXPECT_EQ(in->readInt(), 123456789);
   EXPECT_EQ(in->readInt(), 0);
-  EXPECT_EQ(RunGuarded([&] { in->readInt(); }), kMsgStreamDataError);
+  EXPECT_EQ(RunGuarded([&] { in->readInt(); }), kMsgNotebookDataError);
 }
 
 TEST(EmbedStream, HandsEveryByteToItsOwnerInPiecesThatFit) {

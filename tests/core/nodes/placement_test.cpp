@@ -79,11 +79,11 @@ TEST_F(Outline, AnEmptyContainerTakesTheItemFirst) {
 TEST_F(Outline, NoPlaceRaises636) {
   ObjHandle loose = NewItem("loose");
   ObjHandle item = NewItem("n");
-  EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, GetChild(loose, 0)); }), kMsgNoPlace);
+  EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, GetChild(loose, 0)); }), kMsgNotebookDataError);
   {
     CoreServices empty;
     ScopedServices<CoreServices> scoped(empty);
-    EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, kNoObj); }), kMsgNoPlace);
+    EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, kNoObj); }), kMsgNotebookDataError);
   }
   DisposeObj(item);
   DisposeObj(loose);

@@ -25,11 +25,11 @@ class DoKeyTest : public KeyHarnessTest {
 
 TEST_F(DoKeyTest, WithoutANotebookOnlyTheGlobalCommandsAct) {
   core_.notebook = nullptr;
-  for (std::int32_t code : {kCodeNewNotebook, kCodeOpenNotebook, kCodeExit, kCodeStarterLibrary,
+  for (std::int32_t code : {kCodeNewNotebook, kCodeOpenNotebook, kCodeQuitAll, kCodeStarterLibrary,
                             0x7562, 0x7400, kCodeUndo, kCodeTypedChar + 'x'})
     DoKey(code);
   EXPECT_EQ(editing_.globalCommands,
-            (std::vector<std::int32_t>{kCodeNewNotebook, kCodeOpenNotebook, kCodeExit,
+            (std::vector<std::int32_t>{kCodeNewNotebook, kCodeOpenNotebook, kCodeQuitAll,
                                        kCodeStarterLibrary}));
   EXPECT_TRUE(editing_.notebookCommands.empty());
   EXPECT_EQ(ItemsText(), "");
@@ -131,6 +131,26 @@ TEST_F(DoKeyTest, NotebookCommandsGoToTheNotebook) {
   DoKey(0x7543);
   DoKey(0x7701);
   EXPECT_EQ(editing_.notebookCommands, (std::vector<std::int32_t>{0x7400, 0x7543, 0x7701}));
+}
+
+TEST_F(DoKeyTest, SavingPrintingAndRedrawingLeaveTheNotebookUnmarked) {
+  AddGiven("x");
+  struct Case {
+    std::int32_t code;
+    bool changes;
+  } cases[] = {
+      {kCodeSaveNotebook, false}, {kCodeSaveNotebookAs, false}, {kCodeSaveAsWebPage, false},
+      {kCodePrintNotebook, false}, {kCodeGetInfo, false},       {kCodeRedrawGraphs, false},
+      {kCodeRefresh, true},        {kCodeCloseNotebook, true},  {kCodeBlockCurve, true},
+      {kCodeDisplayDigits + 3, true},
+  };
+  for (const Case& c : cases) {
+    calvora::Keys().somethingChanged = false;
+    editing_.notebookCommands.clear();
+    DoKey(c.code);
+    EXPECT_EQ(editing_.notebookCommands, std::vector<std::int32_t>{c.code}) << c.code;
+    EXPECT_EQ(calvora::Keys().somethingChanged, c.changes) << c.code;
+  }
 }
 
 TEST_F(DoKeyTest, NothingSelectedAndANonTypingCodeMakesNoStatement) {

@@ -73,7 +73,7 @@ TEST_F(KeyEditsTest, ReplayedTextHasANestingLimit) {
   std::string keys;
   for (int i = 0; i < 300; ++i) keys += "a/(";
   int error = RunGuarded([&] { Type(keys); });
-  EXPECT_EQ(error, kMsgNoSlot);
+  EXPECT_EQ(error, kMsgNotebookDataError);
   ClearErrorFlag();
   EXPECT_EQ(LinkFault(), "");
 }
@@ -85,7 +85,7 @@ TEST_F(KeyEditsTest, ReplayedTemplatesHaveANestingLimit) {
   std::string keys;
   for (int i = 0; i < 300; ++i) keys += "{x480A}";
   int error = RunGuarded([&] { Type(keys); });
-  EXPECT_EQ(error, kMsgNoSlot);
+  EXPECT_EQ(error, kMsgNotebookDataError);
   ClearErrorFlag();
   EXPECT_EQ(LinkFault(), "");
 }

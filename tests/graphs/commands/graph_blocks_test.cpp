@@ -42,7 +42,7 @@ TEST_F(GraphBlocksTest, Graph2DBlockGoesAfterTheSelectedStatement) {
   ObjHandle statement = AddStatement("=(@y, @x)");
   AddStatement("=(@z, 1)");
   SelectItems({statement});
-  DoGraphBlock(kBlockGraph2D);
+  DoGraphBlock(kCodeBlockGraph2D);
 
   ObjHandle graph = GetChild(notebook_->root, IndexInParent(statement) + 1);
   ASSERT_EQ(TypeOf(graph), kObjGraph2D);
@@ -61,7 +61,7 @@ TEST_F(GraphBlocksTest, Graph2DBlockGoesAfterTheSelectedStatement) {
 
 TEST_F(GraphBlocksTest, Graph3DBlockHasThreeAxesOverXYZ) {
   SelectItems({AddStatement("=(@y, @x)")});
-  DoGraphBlock(kBlockGraph3D);
+  DoGraphBlock(kCodeBlockGraph3D);
   ObjHandle graph = FirstGraphIn(notebook_->root);
   ASSERT_TRUE(graph);
   EXPECT_EQ(TypeOf(graph), kObjGraph3D);
@@ -87,10 +87,10 @@ TEST_F(GraphBlocksTest, GraphBlocksFollowTheCentredAxesSetting) {
   const std::string zeroSouth = ";(#169, m(#70, ;(#170, m(0, #71))))";
   const std::string zeroWest = ";(#169, m(#69, ;(#170, m(0, #68))))";
   const Case cases[] = {
-      {kBlockGraph2D, false, false, {"m(x, #66)", "m(#64, y)"}},
-      {kBlockGraph2D, true, false, {"m(x, " + zeroY + ")", "m(" + zeroX + ", y)"}},
-      {kBlockGraph2D, true, true, {"m(x, " + zeroY + ")", "m(" + zeroX + ", y)"}},
-      {kBlockGraph3D, true, false,
+      {kCodeBlockGraph2D, false, false, {"m(x, #66)", "m(#64, y)"}},
+      {kCodeBlockGraph2D, true, false, {"m(x, " + zeroY + ")", "m(" + zeroX + ", y)"}},
+      {kCodeBlockGraph2D, true, true, {"m(x, " + zeroY + ")", "m(" + zeroX + ", y)"}},
+      {kCodeBlockGraph3D, true, false,
        {"m(x, " + zeroSouth + ", " + zeroY + ")", "m(" + zeroWest + ", y, " + zeroY + ")",
         "m(" + zeroWest + ", " + zeroSouth + ", z)"}},
   };
@@ -106,7 +106,7 @@ TEST_F(GraphBlocksTest, GraphBlocksFollowTheCentredAxesSetting) {
     for (ObjHandle axes : GraphItemsOfKind(graph, 'X')) points.push_back(test::TreeText(GetChild(axes, 1)));
     EXPECT_EQ(points, c.points) << c.code << " centred " << c.centred << " template " << c.templateMode;
     // max and min are declared once, inside the graph.
-    EXPECT_EQ(Declarations(graph), (c.code == kBlockGraph3D ? 6 : 4) + (c.centred ? 2 : 0)) << c.code;
+    EXPECT_EQ(Declarations(graph), (c.code == kCodeBlockGraph3D ? 6 : 4) + (c.centred ? 2 : 0)) << c.code;
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(GraphBlocksTest, TagBlockOutsideGraphsIsFollowedByItsText) {
   ObjHandle statement = AddStatement("=(@y, @x)");
   SelectItems({statement});
   const int before = ItemCount();
-  DoGraphBlock(kBlockTag);
+  DoGraphBlock(kCodeBlockTag);
   ASSERT_EQ(ItemCount(), before + 2);
   ObjHandle tag = GetChild(notebook_->root, IndexInParent(statement) + 1);
   ObjHandle text = GetChild(notebook_->root, IndexInParent(statement) + 2);
@@ -161,7 +161,7 @@ class TextAsker : public graphs_test::FixtureServices {
 TEST_F(GraphBlocksTest, AddTagAsksForItsTextAndCancelAddsNothing) {
   ObjHandle statement = AddStatement("=(@y, @x)");
   SelectItems({statement});
-  DoGraphBlock(kBlockGraph2D);
+  DoGraphBlock(kCodeBlockGraph2D);
   ObjHandle graph = FirstGraphIn(notebook_->root);
   ASSERT_TRUE(graph);
   TextAsker asker;

@@ -25,23 +25,18 @@
 #include "graphs/scales/auto_scale_var_rows.h"
 #include "notebook/notebook.h"
 #include "support/tree_builder.h"
+#include "message_numbers.h"
 
 namespace calvora::graphs_test {
 namespace {
 
 std::vector<int> gShown;
 
-// The messages automatic scaling shows when its samples do not evaluate (no calculator is
-// set up here, and nothing defines the axis names of a parametric point); they are no
-// messages of the command's own checks.
-constexpr int kMsgScalingNotReal = 745;
-constexpr int kMsgScalingBoundNotFinite = 684;
-
 // The messages shown by the command's checks.
 std::vector<int> CheckMessages() {
   std::vector<int> checks;
   for (int m : gShown)
-    if (m != kMsgScalingNotReal && m != kMsgScalingBoundNotFinite) checks.push_back(m);
+    if (m != kMsgCalcNotReal && m != kMsgUndefinedValue) checks.push_back(m);
   return checks;
 }
 

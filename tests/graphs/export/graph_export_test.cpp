@@ -174,7 +174,7 @@ TEST_F(GraphExportTest, CommandNeedsAGraphAndSetsTheIllustratorSwitch) {
   Asked asked(path_);
   ScopedServices<GraphsServices> scoped(asked);
   // The command acts on the graph of the selection, else the notebook's first graph.
-  EXPECT_EQ(RunGuarded([] { ExportGraph('E'); }), kMsgNoGraphForPicture);
+  EXPECT_EQ(RunGuarded([] { ExportGraph('E'); }), kMsgNoGraphToExport);
   ClearErrorFlag();
 
   DiagonalGraph();

@@ -206,9 +206,9 @@ TEST_F(Transform, RangesThatAreNoRangeOrNotFiniteRaise) {
   EXPECT_EQ(CurrentTheory(), kNoObj);
   ObjHandle undefined =
       AddItem(NewGraph2D(Range(0, 1), MakeRange(MakeUndefined(), MakeInteger(1))));
-  EXPECT_EQ(Raised([&] { PrepareGraph(undefined); }), kMsgRangeNotFinite);
+  EXPECT_EQ(Raised([&] { PrepareGraph(undefined); }), kMsgUndefinedValue);
   ObjHandle infinite = AddItem(NewGraph2D(Range(0, 1), Range(0, INFINITY)));
-  EXPECT_EQ(Raised([&] { PrepareGraph(infinite); }), kMsgRangeNotFinite);
+  EXPECT_EQ(Raised([&] { PrepareGraph(infinite); }), kMsgUndefinedValue);
   EXPECT_EQ(CurrentTheory(), kNoObj);
 }
 

@@ -132,9 +132,9 @@ TEST_F(TableNode, CopiesCarryTheValuesAndFreeEverything) {
 
 TEST_F(TableNode, ATablePastTheLargestRaises) {
   ObjHandle t = NewTable(kTableKind, false, 0);
-  EXPECT_EQ(Raised([&] { SetTableCount(t, kMaxTableValues + 1, true); }), kMsgTableTooLarge);
+  EXPECT_EQ(Raised([&] { SetTableCount(t, kMaxTableValues + 1, true); }), kMsgTooMuchMemory);
   EXPECT_EQ(TableCount(t), 0);
-  EXPECT_EQ(Raised([] { NewTable(kTableKind, false, kMaxTableValues + 1); }), kMsgTableTooLarge);
+  EXPECT_EQ(Raised([] { NewTable(kTableKind, false, kMaxTableValues + 1); }), kMsgTooMuchMemory);
   DisposeObj(t);
 }
 

@@ -23,15 +23,13 @@
 #include "graphs/sampling/lattice.h"
 #include "graphs/sampling/plot_points.h"
 #include "support/tree_builder.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
 
 using graphs_test::PlotTest;
 using V = std::vector<std::string>;
-
-constexpr int kMsgNot2Vector = 739;
-constexpr int kMsgNot3Vector = 740;
 
 class VectorField : public PlotTest {
  protected:
@@ -278,13 +276,13 @@ TEST_F(VectorField, UndefinedVectorsDrawNothing) {
 
 TEST_F(VectorField, VectorsOfTheWrongShapeRaise) {
   ObjHandle g2 = Plot2D(-2, 2, -2, 2);
-  EXPECT_EQ(Raised([&] { ComputeVectorField(Field(g2, "m(0, 0)", "3", "?")); }), kMsgNot2Vector);
+  EXPECT_EQ(Raised([&] { ComputeVectorField(Field(g2, "m(0, 0)", "3", "?")); }), kMsgCalcNot2Vector);
   ObjHandle changing = Field(g2, "m(@x, @y)", "m(1, 1)", "*(=(@x, :(1, 2)), =(@y, :(1, @x)))");
   SetVectorFieldButton(changing, MenuCommand(kMenuVectorDensity, 1));
   EXPECT_EQ(Raised([&] { ComputeVectorField(changing); }), kMsgLatticeCountChanged);
   ObjHandle g3 = PlotAlongZ();
   EXPECT_EQ(Raised([&] { ComputeVectorField(Field(g3, "m(0, 0, 0)", "m(1, 1)", "?")); }),
-            kMsgNot3Vector);
+            kMsgCalcNot3Vector);
 }
 
 TEST_F(VectorField, ThreeDArrowsGoThroughTheRotationAndThePerspective) {

@@ -74,7 +74,7 @@ TEST_F(Fourier, TablesWithoutValuesOrSpacing) {
   ObjHandle empty = NewRealTable(0, 1, 0, nullptr);
   EXPECT_EQ(Raised([&] { FourierTransformTable(empty, false); }), kMsgFourierNeedsTable);
   ObjHandle flat = NewRealTable(0, 0, 4, nullptr);
-  EXPECT_EQ(Raised([&] { FourierTransformTable(flat, false); }), kMsgFourierZeroStep);
+  EXPECT_EQ(Raised([&] { FourierTransformTable(flat, false); }), kMsgZeroIncrement);
   DisposeObj(empty);
   DisposeObj(flat);
 }

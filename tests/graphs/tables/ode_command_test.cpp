@@ -205,15 +205,15 @@ TEST_F(OdeCommand, SelectionsThatAreNoDifferentialEquations) {
 TEST_F(OdeCommand, SettingsThatGiveNoRows) {
   ObjHandle eq = AddStatement("=(*(p[d](@t), @y), @y)");
   dialogs_.count = "0";
-  EXPECT_EQ(Run({eq}), kMsgOdeEmptyRange);
+  EXPECT_EQ(Run({eq}), kMsgRangeNotRange);
   dialogs_.count = "11";
   dialogs_.step = "0";
-  EXPECT_EQ(Run({eq}), kMsgOdeZeroStep);
+  EXPECT_EQ(Run({eq}), kMsgZeroIncrement);
   dialogs_.step = "?";
-  EXPECT_EQ(Run({eq}), kMsgOdeNotFinite);
+  EXPECT_EQ(Run({eq}), kMsgUndefinedValue);
   dialogs_.step = "0.1";
   dialogs_.count = "99999999999";
-  EXPECT_EQ(Run({eq}), kMsgTableTooLarge);
+  EXPECT_EQ(Run({eq}), kMsgTooMuchMemory);
   EXPECT_EQ(ItemCount(), 1);
 }
 

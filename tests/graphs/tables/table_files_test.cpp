@@ -139,7 +139,7 @@ TEST_F(TableFiles, RefusesWhatIsNotTheLayoutAndKeepsWhatWasRead) {
       {"1\n2 12345678901234567\n", false, -1, kMsgTableRaggedLines, 2,
        "\"1234567890123..."},
       {"1\n3\n", true, -1, kMsgTableRaggedLines, 0, nullptr},  // complex needs two parts
-      {"1\n2 3\n", false, 5, kMsgTableNotebookData, 2, nullptr},
+      {"1\n2 3\n", false, 5, kMsgNotebookDataError, 2, nullptr},
   };
   for (const Case& c : cases) {
     ObjHandle t = Table(c.complex);
@@ -209,7 +209,7 @@ TEST_F(TableFiles, LoadingABadFileRaisesItsMessage) {
   std::remove(path.c_str());
   raised = RunGuarded([&] { LoadTableValuesFrom(t, path); });  // gone: cannot be opened
   ClearErrorFlag();
-  EXPECT_EQ(raised, kMsgStreamFileError);
+  EXPECT_EQ(raised, kMsgNoSuchFile);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(TableFunction, MessagesOfTheNameAndTheArgument) {
   // A vector argument: 728 with the application.
   AddItem(AddSquaresTable(*this, ";(@y, @x)"));
   ObjHandle apply = Tree(";(@y, ((,(1, 2)))");
-  EXPECT_EQ(Raised([&] { CalcReal(apply); }), kMsgTableArgumentNotScalar);
+  EXPECT_EQ(Raised([&] { CalcReal(apply); }), kMsgWrongArgumentCount);
   EXPECT_EQ(GetErrorObj(), apply);
   ClearErrorObj();
 }

@@ -100,7 +100,7 @@ TEST(NotebookLockScramble, SeekBackToAToldPlaceResumesTheSequence) {
   for (int i = 0; i < 4; ++i) second += static_cast<char>(d.getChar());
   EXPECT_EQ(first, "A(x)");
   EXPECT_EQ(second, first);
-  EXPECT_EQ(test::RaisedBy([&] { d.seek(0); }), kMsgStreamDataError);
+  EXPECT_EQ(test::RaisedBy([&] { d.seek(0); }), kMsgNotebookDataError);
 }
 
 class NotebookLockCommands : public test::FileTest {};

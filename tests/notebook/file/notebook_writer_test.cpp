@@ -161,7 +161,7 @@ TEST_F(NotebookWriterTest, SavingReplacesTheFileOrLeavesItUntouched) {
   // A disk that fills up half way: the old file stays byte for byte, with no temporary left.
   AppendProp(NewProp(MakeUndefined()), nb.root);
   SetFileWriteFaultForTesting(100, ENOSPC);
-  EXPECT_EQ(RaisedBy([&] { SaveNotebookFile(nb, path); }), kMsgStreamFileError);
+  EXPECT_EQ(RaisedBy([&] { SaveNotebookFile(nb, path); }), kMsgNoSuchFile);
   SetFileWriteFaultForTesting(-1, 0);
   EXPECT_NE(std::string(ErrorFileNameText()).find("No space left"), std::string::npos);
   EXPECT_EQ(Slurp(path), before);
@@ -170,7 +170,7 @@ TEST_F(NotebookWriterTest, SavingReplacesTheFileOrLeavesItUntouched) {
   EXPECT_EQ(entries, 1);
   // A folder that cannot take the file says so.
   EXPECT_EQ(RaisedBy([&] { SaveNotebookFile(nb, (dir / "missing" / "x.wqk").string()); }),
-            kMsgStreamFileError);
+            kMsgNoSuchFile);
   // And the file reads back as the notebook that was saved.
   test::RecordingKeySink keys;
   ReadReport report;

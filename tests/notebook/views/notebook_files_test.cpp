@@ -291,10 +291,10 @@ TEST_F(NotebookFilesTest, UnreadableFilesMakeNoView) {
     const char* name;
     const char* text;
     int raised;
-  } cases[] = {{"empty.wqk", "", test::kMsgEmptyFile},
-               {"bad.wqk", "something else\n", test::kMsgBadFile},
-               {"body.wqk", "notebook\n?\nfail\n", test::kMsgBadFile},
-               {"missing.wqk", nullptr, test::kMsgNoFile}};
+  } cases[] = {{"empty.wqk", "", kMsgEmptyNotebookFile},
+               {"bad.wqk", "something else\n", kMsgNotebookDataError},
+               {"body.wqk", "notebook\n?\nfail\n", kMsgNotebookDataError},
+               {"missing.wqk", nullptr, kMsgNoSuchFile}};
   for (const Case& c : cases) {
     std::string path = c.text ? File(c.name, c.text) : folder + c.name;
     DocumentView* v = nullptr;
@@ -319,7 +319,7 @@ TEST_F(NotebookFilesTest, AFailedWriteKeepsTheFileAndTheChangedMark) {
   EXPECT_EQ(ReadAll(path), "notebook\n?\n");
   EXPECT_EQ(v->notebook->dirty, 1);
   EXPECT_EQ(v->notebook->editCount, 5);
-  EXPECT_EQ(services.messages, std::vector<int>{test::kMsgWriteFailed});
+  EXPECT_EQ(services.messages, std::vector<int>{kMsgAccessDenied});
 
   lines.failWrites = false;
   EXPECT_TRUE(SaveNotebook());
@@ -442,7 +442,7 @@ TEST_F(NotebookFilesTest, AFailedRevertKeepsTheWindowAndTheEdits) {
   EXPECT_EQ(FirstDocumentView(), v);
   EXPECT_EQ(v->notebook->dirty, 1);
   EXPECT_EQ(ChildCount(v->notebook->root) - FirstProp(v->notebook->root), 2);
-  EXPECT_EQ(services.messages, std::vector<int>{test::kMsgEmptyFile});
+  EXPECT_EQ(services.messages, std::vector<int>{kMsgEmptyNotebookFile});
   EXPECT_TRUE(v->writeLock.held());
 }
 
@@ -642,16 +642,16 @@ TEST_F(NotebookSaveOnDiskTest, AFailedWriteSaysTheSaveFailedAndNamesTheFileAndTh
 TEST_F(NotebookSaveOnDiskTest, CtrlAndAltHeldAtOpenForcesABrokenNotebookOpen) {
   WriteAll(folder + "b.wqk", "~v360 200\n~w143 5 289 549 0 0 0 0 ~A(x)~p0\n0 ~A(y)~q");
   DocumentView* v = nullptr;
-  EXPECT_EQ(RunGuarded([&] { v = OpenNotebookPath(folder + "b.wqk", false); }), test::kMsgBadFile);
+  EXPECT_EQ(RunGuarded([&] { v = OpenNotebookPath(folder + "b.wqk", false); }), kMsgNotebookDataError);
   ClearErrorFlag();
   EXPECT_EQ(v, nullptr);
   services.ctrlAndAlt = true;
   v = OpenNotebookPath(folder + "b.wqk", false);
   ASSERT_NE(v, nullptr);
   EXPECT_GE(ChildCount(v->notebook->root) - FirstProp(v->notebook->root), 1);
-  EXPECT_EQ(services.messages, std::vector<int>{test::kMsgBadFile});
+  EXPECT_EQ(services.messages, std::vector<int>{kMsgNotebookDataError});
   // The text of 636 names the keys, in the language of the texts around it.
-  EXPECT_NE(std::string(GetResString(test::kMsgBadFile)).find("Ctrl+Alt"), std::string::npos);
+  EXPECT_NE(std::string(GetResString(kMsgNotebookDataError)).find("Ctrl+Alt"), std::string::npos);
 }
 
 TEST_F(NotebookSaveOnDiskTest, AVerifiedSaveReplacesTheFile) {

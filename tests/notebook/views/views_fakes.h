@@ -17,6 +17,7 @@
 #include "notebook/views/notebook_files.h"
 #include "notebook/views/notebook_format_hooks.h"
 #include "../notebook_fakes.h"
+#include "message_numbers.h"
 
 namespace calvora::test {
 
@@ -117,11 +118,6 @@ inline void WriteAll(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-inline constexpr int kMsgEmptyFile = 841;
-inline constexpr int kMsgBadFile = 636;
-inline constexpr int kMsgNoFile = 625;
-inline constexpr int kMsgWriteFailed = 620;
-
 // The line format of this file's comment, on real files.
 struct LineFormat {
   bool failWrites = false;
@@ -130,23 +126,23 @@ struct LineFormat {
     NotebookFileFormat f;
     f.read = [](const std::string& path, NotebookFileHeader&) -> std::unique_ptr<Notebook> {
       std::ifstream in(path);
-      if (!in) RaiseError(kMsgNoFile);
+      if (!in) RaiseError(kMsgNoSuchFile);
       std::string text = ReadAll(path);
-      if (text.empty()) RaiseError(kMsgEmptyFile);
+      if (text.empty()) RaiseError(kMsgEmptyNotebookFile);
       std::istringstream lines(text);
       std::string line;
       std::getline(lines, line);
-      if (line != "notebook") RaiseError(kMsgBadFile);
+      if (line != "notebook") RaiseError(kMsgNotebookDataError);
       auto nb = std::make_unique<Notebook>();
       while (std::getline(lines, line)) {
-        if (line == "fail") RaiseError(kMsgBadFile);
+        if (line == "fail") RaiseError(kMsgNotebookDataError);
         AppendProp(NewProp(line == "x" ? MakeName("x") : MakeUndefined()), nb->root);
       }
       nb->dirty = 0;
       return nb;
     };
     f.write = [this](const std::string& path, const ViewPlacement&, Notebook& nb) {
-      if (failWrites) RaiseError(kMsgWriteFailed);
+      if (failWrites) RaiseError(kMsgAccessDenied);
       std::string text = "notebook\n";
       for (int i = FirstProp(nb.root); i < ChildCount(nb.root); ++i)
         if (TypeOf(GetChild(nb.root, i)) == 'A') text += "?\n";

@@ -262,7 +262,7 @@ TEST(MngWriter, UnwritableFileIsReportedNotSwallowed) {
   mng.addFrame(*Frame(0));
   SetErrorFileName(nullptr);
   EXPECT_EQ(mng.finish(), 0);
-  EXPECT_EQ(mng.errorMessage, kMsgAnimationFileError);
+  EXPECT_EQ(mng.errorMessage, kMsgNoSuchFile);
   EXPECT_NE(std::string(ErrorFileNameText()).find("a.mng"), std::string::npos);
 }
 

@@ -119,6 +119,10 @@ TEST_F(DispatchTest, SomeRowsAsTheMenuSendsThem) {
     std::vector<std::string> log;
   } cases[] = {
       {257, {"DoKey 30054"}},                                   // 0x7566
+      {263, {"DoKey 30051"}},                                   // 0x7563, SaveNotebook
+      {2561, {"DoKey 29954"}},                                  // 0x7502 on two menus
+      {8705, {"DoKey 29954"}},
+      {2567, {"MathFontDialog"}},                               // runs its action itself
       {6660, {"DoKey 16898", "DoKey 18223"}},                   // 0x4202, 0x472F
       {7946, {"DoKey 16898", "DoKey 45", "DoKey 49"}},
       {12033, {"DoGraphCommand 2 129"}},

@@ -135,11 +135,11 @@ TEST_F(PrintJobTest, CancelAfterTheFirstPageStopsTheJobWithTheCancelMessage) {
     printingDuringJob = GetPrintState().printing;
     if (page == 1) CancelPrintJob();
   });
-  EXPECT_EQ(Print(3), kMsgPrintCancelledByUser);
+  EXPECT_EQ(Print(3), kMsgUserCancelled);
   EXPECT_TRUE(printingDuringJob);
   EXPECT_EQ(printed_, (std::vector<int>{1}));
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].rfind(LoadResText(kMsgPrintCancelledByUser), 0), 0u);
+  EXPECT_EQ(boxes_[0].rfind(LoadResText(kMsgUserCancelled), 0), 0u);
   EXPECT_EQ(PendingError(), 0);
   EXPECT_FALSE(GetPrintState().printing);
   EXPECT_EQ(GetModalState().currentDialog, platform::kNoDialog);

@@ -112,7 +112,7 @@ TEST_F(TablesOnTheWiring, MakeTableOnASelectedSquareTabulatesTheSquare) {
     platform::FindListControl(d, kItemTableVariables)->clickEntry(IndexOfName("x"), false);
     platform::SimulateButton(d, 1);
   });
-  DoKey(kCodeMakeTable);  // Ctrl+T
+  DoKey(kCodeNewTable);  // Ctrl+T
   EXPECT_EQ(dialogs, 1);
   ObjHandle table = GetChild(nb_.root, IndexInParent(statement) + 1);
   ASSERT_TRUE(IsTable(table));
@@ -129,7 +129,7 @@ TEST_F(TablesOnTheWiring, MakeTableWithTheDialogsOwnRange) {
   ClearSelection();
   Select(statement, kSelWhole);
   platform::SetDialogAnswerer([&](platform::DialogHandle d, int) { platform::SimulateButton(d, 1); });
-  DoKey(kCodeMakeTable);
+  DoKey(kCodeNewTable);
   ObjHandle table = GetChild(nb_.root, IndexInParent(statement) + 1);
   ASSERT_TRUE(IsTable(table));
   ASSERT_EQ(TableCount(table), 64);

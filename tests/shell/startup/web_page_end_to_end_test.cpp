@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/command_table.h"
 #include "notebook/notebook.h"
 #include "notebook/views/notebook_files.h"
 #include "platform/dialog_host/file_dialog.h"
@@ -23,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t kCodeSaveAsWebPage = 0x7569;
 constexpr int kDialogWebPage = 4141;
 
 std::string ReadFile(const fs::path& path) {

@@ -108,7 +108,7 @@ bool FiniteValue(ObjHandle value) {
   if (HasUndefinedPart(value)) return false;
   double v = 0;
   int message = CalcMessageOf(value, &v);
-  return message == 0 ? std::isfinite(v) : message == kMsgCalcUnresolved;
+  return message == 0 ? std::isfinite(v) : message == kMsgUndefinedValue;
 }
 
 bool NumericallyZero(ObjHandle value) {

@@ -84,7 +84,7 @@ ObjHandle CrossChecked(ObjHandle limit, ObjHandle value, bool numericGuess) {
   double expected = 0, got = 0;
   if (!CalculatesTo(limit, &expected)) {
     int message = CalcMessageOf(value, &got);
-    bool defined = message == 0 ? std::isfinite(got) : message == kMsgCalcUnresolved;
+    bool defined = message == 0 ? std::isfinite(got) : message == kMsgUndefinedValue;
     if (!defined || numericGuess || HasType(value, kObjReal)) RaiseError(kMsgLimitNotFound);
     return v.release();
   }

@@ -8,6 +8,7 @@
 #include "core/handle.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/unique_tree.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -26,18 +27,6 @@ enum MacroStepKind : std::int32_t {
   kStepConvertTableList = 41,
   kStepSolveByNewton = 42,
 };
-
-// Messages of the macros.
-inline constexpr int kMsgNotALists = 4340;         // the part is not the lists the macro needs
-inline constexpr int kMsgEmptyListResult = 4341;   // the result would be an empty list
-inline constexpr int kMsgNoSuchElement = 4342;     // no element at that position
-inline constexpr int kMsgNotZeroOverZero = 4343;   // the limit is no quotient of the form 0/0
-inline constexpr int kMsgLimitNotFound = 4344;     // the method does not find this limit
-inline constexpr int kMsgNewtonNoRoot = 4345;      // Newton's method found no root
-inline constexpr int kMsgNotAnEquation = 4346;     // the part is not an equation
-inline constexpr int kMsgNotTableOrList = 4347;    // neither a table nor a list
-inline constexpr int kMsgNotAnInequality = 4348;   // the part is not an inequality
-inline constexpr int kMsgGraphVariables = 4349;    // no variable, or more than the graph has axes
 
 // Hands every macro command to the registrar under its action name ("DoMiniExpand",
 // "DoLimitByFactoring", "DoUnionLists" ...).

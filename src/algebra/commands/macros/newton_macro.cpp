@@ -101,7 +101,7 @@ ObjHandle SolveByNewton(ObjHandle part) {
 
 void PrepareNewtonSolve(ObjHandle node) {
   ObjHandle item = FindProp(node);
-  if (!item) RaiseError(kMsgNoPlace);
+  if (!item) RaiseError(kMsgNotebookDataError);
   ObjHandle theory = FindTheory(item);
   ObjHandle seed = VariableNamed(kNewtonSeedName, theory);
   VariableNamed(kNewtonVarName, theory);

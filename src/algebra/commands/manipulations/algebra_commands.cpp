@@ -8,12 +8,10 @@
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
+#include "message_numbers.h"
 
 namespace calvora {
 namespace {
-
-// No rule of the knowledge rewrites the selected part.
-constexpr int kMsgNoTransformRule = 4354;
 
 // False when the operation changed none of the selected parts.
 bool Run(std::int32_t kind) {

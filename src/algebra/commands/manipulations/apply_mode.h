@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMsgApplyNeedsRelation = 763;
 inline constexpr int kMenuItemApply = 8716;
 // A typed character reaches the engine as this base plus the character.
 inline constexpr std::int32_t kTypedCharBase = 0x0F00;

@@ -133,7 +133,8 @@ ObjHandle CalculateRelation(ObjHandle relation) {
   for (int i = 0; i < 2; ++i) {
     ObjHandle value;
     int message = RunGuarded([&] { value = CalculateManip(GetChild(relation, i)); });
-    if (message == kMsgUserCancelled || (message && message != kMsgCalcUnresolved)) RaiseError(message);
+    if (message == kMsgUserCancelled || (message && message != kMsgUndefinedValue))
+      RaiseError(message);
     if (message) {
       if (!firstError) firstError = message;
       continue;

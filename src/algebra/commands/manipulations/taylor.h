@@ -7,6 +7,7 @@
 
 #include "algebra/commands/manipulations/scripted_manipulations.h"
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -15,11 +16,6 @@ inline constexpr int kItemTaylorVariables = 4712;  // list of the variables
 inline constexpr int kItemTaylorPoints = 4716;     // list of the expansion points
 inline constexpr int kItemTaylorOrder = 4718;      // the order (number of terms - 1)
 inline constexpr int kItemTaylorTerms = 4720;      // the number of terms it gives
-
-inline constexpr int kMsgTaylorOfRelation = 764;
-inline constexpr int kMsgTaylorNoSeries = 765;  // no series here (a singular point, no rule)
-inline constexpr int kMsgTaylorPointIsVariable = 766;
-inline constexpr int kMsgTaylorNoVariable = 767;
 
 inline constexpr int kTaylorStartTerms = 4;
 inline constexpr int kMaxTaylorOrder = 99;

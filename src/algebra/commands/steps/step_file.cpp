@@ -29,7 +29,7 @@ Step ReadStep(StepSource& in, std::int32_t kind, int version) {
   Step s;
   s.kind = kind;
   std::int32_t n = in.GetInt();
-  if (n < 0 || n > kMaxStepPath) RaiseError(kMsgBadStepData);
+  if (n < 0 || n > kMaxStepPath) RaiseError(kMsgNotebookDataError);
   s.autoSimplify = static_cast<std::uint8_t>(in.GetInt());
   if (version > kLastVersionWithoutCasing) {
     s.autoCasing = static_cast<std::uint8_t>(in.GetInt());
@@ -76,7 +76,7 @@ void WriteStepsTo(StepSink& out, ObjHandle conclusion) {
 }
 
 int ReadStepsFrom(ObjHandle statement, StepSource& in, int version) {
-  if (!IsStatement(statement) || !GivenToConclusion(statement)) RaiseError(kMsgBadStepData);
+  if (!IsStatement(statement) || !GivenToConclusion(statement)) RaiseError(kMsgNotebookDataError);
   std::vector<Step> steps;
   for (;;) {
     int c = in.GetChar();

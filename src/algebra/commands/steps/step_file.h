@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -17,7 +18,6 @@ inline constexpr int kLastVersionWithoutCasing = 160;
 // Files up to this version keep no step flags and store a path of four or more words in
 // pairs: two words to an integer, the first in the high 16 bits.
 inline constexpr int kLastVersionWithPairedPaths = 161;
-inline constexpr int kMsgBadStepData = 636;
 inline constexpr std::int32_t kStepListEnd = -2;
 inline constexpr std::int32_t kStepRecordEnd = -1;
 inline constexpr std::int32_t kMaxStepPath = 4096;

@@ -4,15 +4,9 @@
 #pragma once
 #include "algebra/engine/calculus/integrate.h"
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-// The selected part is no integral.
-inline constexpr int kMsgNotAnIntegral = 4351;
-// No factor of the integrand can be u (with the rest integrable as dv).
-inline constexpr int kMsgNoPartsChoice = 4352;
-// No inner argument gives a substitution that can be integrated.
-inline constexpr int kMsgNoSubstitution = 4353;
 
 // Integration by parts, ∫ u dv = u v - ∫ v du: u is the first factor of the integrand in the
 // order logarithms, inverse functions, algebraic factors, trigonometric and hyperbolic

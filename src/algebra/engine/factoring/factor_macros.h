@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
-
-// Messages of the macros.
-inline constexpr int kMsgNotQuadratic = 4331;
-inline constexpr int kMsgNoRoot = 4332;
-inline constexpr int kMsgCannotRationalize = 4333;
-inline constexpr int kMsgNoFactorPairs = 4334;
-inline constexpr int kMsgNotFactorOfSum = 4335;
-inline constexpr int kMsgCannotSolveByFactoring = 4336;
 
 // a x^2 + b x + c = a (x + b/(2a))^2 + (c - b^2/(4a)) in the first variable of the part in
 // which it is quadratic (coefficients may be other expressions); a relation side by side.

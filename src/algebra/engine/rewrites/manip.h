@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
@@ -13,10 +14,6 @@ using ManipFn = ObjHandle (*)(ObjHandle part);
 // A manipulation of a statement's expression that acts at a selected node inside it (Move
 // Over): takes the detached expression and the node, returns the new expression.
 using ContextManipFn = ObjHandle (*)(ObjHandle expression, ObjHandle selected);
-
-// Messages of the manipulations. Neither has a text in the string table yet.
-inline constexpr int kMsgCannotMoveOver = 4322;
-inline constexpr int kMsgCannotIsolate = 4323;
 
 ObjHandle SimplifyManip(ObjHandle part);  // the simplifier, passes as the switches say
 ObjHandle ExpandManip(ObjHandle part);

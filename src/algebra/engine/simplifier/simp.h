@@ -8,12 +8,11 @@
 #pragma once
 #include "core/handle.h"
 #include "core/nodes/obj_types.h"
-#include "core/nodes/unique_tree.h"
+#include "message_numbers.h"
 
 namespace calvora {
 
 inline constexpr int kMaxSimplifyPasses = 10;
-inline constexpr int kMsgIntegralUnresolved = 722;
 
 // The expression simplified: passes until nothing changes, at most 10 when automatic
 // simplification is on, else one. SimpExpr consumes the expression (detached) and frees

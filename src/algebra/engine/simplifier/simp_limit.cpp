@@ -76,7 +76,7 @@ int Calculated(ObjHandle e, double* value) {
 bool Agrees(ObjHandle limit, ObjHandle value) {
   double expected = 0, got = 0;
   int message = Calculated(limit, &expected);
-  if (message == kMsgCalcUnresolved) return true;  // symbolic: the form alone decides
+  if (message == kMsgUndefinedValue) return true;  // symbolic: the form alone decides
   if (message || !std::isfinite(expected)) return false;
   if (Calculated(value, &got) || !std::isfinite(got)) return false;
   return std::fabs(got - expected) <= 1e-6 * std::fmax(1.0, std::fmax(std::fabs(got), std::fabs(expected)));

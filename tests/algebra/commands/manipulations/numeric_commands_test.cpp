@@ -56,7 +56,7 @@ TEST_F(EngineTest, NumericCommandsRecordTheirStepKinds) {
 TEST_F(EngineTest, CalculateOfWhatHasNoValueRaisesAndAddsNothing) {
   ObjHandle given = AddGiven("=(y, +(z, 1))");
   SelectOnly(GetChild(given, 0));
-  EXPECT_EQ(RunGuarded([] { DoCalculate(); }), kMsgCalcUnresolved);
+  EXPECT_EQ(RunGuarded([] { DoCalculate(); }), kMsgUndefinedValue);
   EXPECT_EQ(Items(root_).size(), 1u);
 }
 
