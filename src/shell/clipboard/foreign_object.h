@@ -4,9 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/surfaces/bitmap.h"
-#include "ports/ports/packed_dib.h"
-#include "ports/ports/port.h"
+#include "display/objects/foreign_object.h"
 #include "message_numbers.h"
 
 namespace calvora {

@@ -73,5 +73,4 @@ void PrintSetupDialog();
 // The print dialog before a job: all pages, one copy; true when confirmed.
 bool PrintJobDialog();
 
-
 }  // namespace calvora

@@ -92,7 +92,7 @@ bool CommandCodeAvailable(std::int32_t code) {
   // program does not make yet.
   const std::int32_t family = code & 0xFF00;
   if (family == 0x6000 || family == 0x6700 || code == kCodeTextFont) return false;
-  const std::string_view name = ActionOfCode(code);
+  const std::string_view name = NamedActionOfCode(code);
   return name.empty() || HasCommandAction(name);
 }
 

@@ -9,6 +9,7 @@
 #include "core/handle.h"
 #include "core/nodes/obj_types.h"
 #include "message_numbers.h"
+#include "core/nodes/unique_tree.h"
 
 namespace calvora {
 
