@@ -7,6 +7,7 @@
 #include "core/build_knowledge.h"
 #include "core/builtin_table.h"
 #include "core/constructors.h"
+#include "core/current_state.h"
 #include "core/decl.h"
 #include "core/decl_questions.h"
 #include "core/core_services.h"
@@ -90,7 +91,7 @@ ObjHandle MakeBuiltinApply(int code, ObjHandle argument) {
 
 ObjHandle AskBuiltinName(int code) {
   ObjHandle container = TheoryOrRoot();
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   if (!container || !root) RaiseError(kMsgNoPlace);
   BuildKnowledge(container);
   NameProposal& p = CurrentNameProposal();
@@ -129,8 +130,8 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
   char kind = BindVarName(node);
   if (kind != kObjName || IsDeclaredNameSlot(node) || !gAskUndeclared) return kind;
   ObjHandle root = FindRoot(node);
-  if (!root) root = GetCoreServices().CurrentRoot();
-  Notebook* notebook = root ? FindNotebook(root) : GetCoreServices().CurrentNotebook();
+  if (!root) root = Cur().curRoot;
+  Notebook* notebook = root ? FindNotebook(root) : Cur().curNotebook;
   if (!mayAsk || !root) {
     GetCoreServices().MarkKnowledgeStale(notebook);
     return kind;
@@ -158,7 +159,7 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
 ObjHandle GenSubscriptedName(char kind) {
   ObjHandle base = MakeName(GetCoreServices().NameBase(kind).c_str());
   DeclareNewName(base, true, false);
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   std::int32_t counter = GetCoreServices().NameCounter();
   ObjHandle name = MakeSubscript(base, MakeInteger(counter));
   // Skip subscripts already in use (a bounded search: the counter is the usual guarantee).
@@ -187,7 +188,7 @@ int SplitAccentSuffix(const char* name, char* base, int baseSize) {
 }
 
 void AddAccentToName(int code) {
-  ObjHandle ref = GetCoreServices().SelectedNode(0);
+  ObjHandle ref = SelectedNode(0);
   ObjHandle decl = getvardef(ref);
   const char* text = decl ? DeclNameText(decl) : nullptr;
   if (!text) return;

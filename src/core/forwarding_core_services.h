@@ -15,12 +15,6 @@ class ForwardingCoreServices : public CoreServices {
  public:
   explicit ForwardingCoreServices(CoreServices& next) : next_(next) {}
 
-  Notebook* CurrentNotebook() override { return next_.CurrentNotebook(); }
-  ObjHandle CurrentRoot() override { return next_.CurrentRoot(); }
-
-  int SelectionCount() override { return next_.SelectionCount(); }
-  SelectedPart SelectionEntry(int i) override { return next_.SelectionEntry(i); }
-  ObjHandle SelectedNode(int i) override { return next_.SelectedNode(i); }
   void ClearSelection() override { next_.ClearSelection(); }
   void Select(ObjHandle obj, std::int32_t range) override { next_.Select(obj, range); }
   void SelectNode(ObjHandle node) override { next_.SelectNode(node); }

@@ -1,6 +1,7 @@
 #include "core/theory.h"
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/knowledge.h"
 #include "core/obj.h"
 #include "core/obj_storage.h"
@@ -27,7 +28,7 @@ ObjHandle CurrentTheory() {
 
 ObjHandle TheoryOrRoot() {
   ObjHandle theory = CurrentTheory();
-  return theory ? theory : GetCoreServices().CurrentRoot();
+  return theory ? theory : Cur().curRoot;
 }
 
 ObjHandle ParentTheory(ObjHandle theory) {

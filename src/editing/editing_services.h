@@ -44,9 +44,6 @@ class EditingServices {
 
   virtual ~EditingServices() = default;
 
-  // The selection list.
-  // The current notebook's list; null when there is no current notebook.
-  virtual SelList* CurrentSelectionList() { return nullptr; }
   // Ends the editing of a focused text item.
   virtual void ClearTextFocus() {}
 

@@ -5,6 +5,7 @@
 #include "core/binding.h"
 #include "core/build_knowledge.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/obj_tree.h"
@@ -112,7 +113,7 @@ void DoUndo() {
   if (host.RestoreTextSnapshot()) return;
   UndoGroup& g = Undo();
   CoreServices& core = GetCoreServices();
-  if (!g.owner || g.owner != core.CurrentNotebook()) return;
+  if (!g.owner || g.owner != Cur().curNotebook) return;
   if (g.incomplete) {
     host.ShowError(kMsgTooManyChanges);
     return;
@@ -123,7 +124,7 @@ void DoUndo() {
   ClearSelection();
   PlayGroup(g);
   // The restored copies hold names: binding them again makes them references.
-  if (ObjHandle root = core.CurrentRoot()) BuildKnowledge(root);
+  if (ObjHandle root = Cur().curRoot) BuildKnowledge(root);
 }
 
 }  // namespace calvora

@@ -19,24 +19,22 @@
 #include "core/items.h"
 #include "core/obj_lifetime.h"
 #include "core/theory.h"
+#include "support/test_selection.h"
 
 namespace calvora::test {
 
 class FakeDoc : public CoreServices {
  public:
-  FakeDoc() : root(NewMainTheory(notebook())) {}
+  FakeDoc() {
+    MutableCurrentState().curNotebook = notebook();
+    root = NewMainTheory(notebook());
+  }
   ~FakeDoc() override {
     ClearTheory();
     DisposeObj(root);
   }
   Notebook* notebook() { return reinterpret_cast<Notebook*>(&notebookTag_); }
 
-  Notebook* CurrentNotebook() override { return notebook(); }
-  ObjHandle CurrentRoot() override { return root; }
-  int SelectionCount() override { return static_cast<int>(selection.size()); }
-  ObjHandle SelectedNode(int i) override {
-    return i >= 0 && i < SelectionCount() ? selection[static_cast<std::size_t>(i)] : kNoObj;
-  }
   void SelectNode(ObjHandle node) override { selected = node; }
   void MarkNotebookChanged(Notebook*) override { ++changes; }
   void UndoSavePropIns(ObjHandle item) override { undoIns.push_back(item); }
@@ -51,8 +49,10 @@ class FakeDoc : public CoreServices {
   std::int32_t NameCounter() override { return counter; }
   void SetNameCounter(std::int32_t c) override { counter = c; }
 
-  ObjHandle root;
-  std::vector<ObjHandle> selection;
+  // The current state while the double lives: its notebook, root and selection.
+  ScopedCurrentState current_{CurrentState{}};
+  ObjHandle& root = MutableCurrentState().curRoot;
+  TestSelection selection;
   ObjHandle selected;
   int changes = 0, relayouts = 0, invalidations = 0, paletteRebuilds = 0;
   std::vector<ObjHandle> undoIns, undoDel;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/services.h"
+#include "core/current_state.h"
 #include "core/constructors.h"
 #include "core/decl.h"
 #include "core/errors.h"
@@ -81,8 +82,7 @@ TEST_F(Outline, NoPlaceRaises636) {
   ObjHandle item = NewItem("n");
   EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, GetChild(loose, 0)); }), kMsgNoPlace);
   {
-    CoreServices empty;
-    ScopedServices<CoreServices> scoped(empty);
+    ScopedCurrentState noNotebook{CurrentState{}};
     EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, kNoObj); }), kMsgNoPlace);
   }
   DisposeObj(item);

@@ -10,6 +10,7 @@
 #include "core/constructors.h"
 #include "core/declare.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/equality.h"
 #include "core/items.h"
 #include "core/obj.h"
@@ -79,8 +80,8 @@ TEST(IntegralTable, TwoCallsGiveEqualTreesThatShareNothing) {
 
 class RootWithE : public CoreServices {
  public:
-  ObjHandle CurrentRoot() override { return root; }
-  ObjHandle root;
+  ScopedCurrentState current_{CurrentState{}};  // the state the double stands in for
+  ObjHandle& root = MutableCurrentState().curRoot;
 };
 
 TEST(IntegralTable, EndMarkerIsTheTheorysE) {

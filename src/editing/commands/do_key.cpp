@@ -5,6 +5,7 @@
 #include "core/build_knowledge.h"
 #include "core/core_commands.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/placement.h"
@@ -87,7 +88,7 @@ void SelectionStage(std::int32_t code) {
     UndoReset();
     KeySelection(code);
     k.undoEnabled = true;
-    ObjHandle root = GetCoreServices().CurrentRoot();
+    ObjHandle root = Cur().curRoot;
     if (root) GetCoreServices().InvalChange(root);
     GetCoreServices().InvalidateNotebook(nullptr);
     return;
@@ -180,12 +181,12 @@ void DoKey(std::int32_t code) {
   KeyState& k = Keys();
   EditingServices& s = GetEditingServices();
   ShowHilite(false);
-  if (ReadsKnowledge(code) && GetCoreServices().CurrentNotebook()) BindTypedNamesStage();
+  if (ReadsKnowledge(code) && Cur().curNotebook) BindTypedNamesStage();
   Stage([&] { RecordApplyingKey(code); });
   bool done = false;
   Stage([&] { done = DoGlobalKey(code); });
   if (!done) {
-    if (!GetCoreServices().CurrentNotebook()) return;
+    if (!Cur().curNotebook) return;
     Stage([&] { done = DoNotebookKey(code); });
   }
   if (!done && s.TextItemFocused()) {
@@ -215,10 +216,10 @@ void NotebookKeystroke(std::int32_t keystroke) {
 
 void DoAsianChar(std::int32_t code) {
   EditingServices& s = GetEditingServices();
-  if (!GetCoreServices().CurrentNotebook()) return;
+  if (!Cur().curNotebook) return;
   ShowHilite(false);
   Stage([&] {
-    if (!s.TextItemFocused()) (void)s.NewTextItemAfter(FindProp(GetCoreServices().SelectedNode(0)));
+    if (!s.TextItemFocused()) (void)s.NewTextItemAfter(FindProp(SelectedNode(0)));
     s.TextItemAsianChar(code);
   });
   ShowHilite(true);

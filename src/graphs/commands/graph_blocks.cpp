@@ -3,6 +3,7 @@
 #include "core/build_knowledge.h"
 #include "core/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/obj.h"
 #include "core/obj_lifetime.h"
 #include "core/obj_types.h"
@@ -95,7 +96,7 @@ void InsertItemBlock(int code, ObjHandle anchor) {
 }  // namespace
 
 void DoGraphBlock(int code) {
-  if (!GetCoreServices().CurrentNotebook() || code < kBlockGraph2D || code > kBlockTag) return;
+  if (!Cur().curNotebook || code < kBlockGraph2D || code > kBlockTag) return;
   ShowHilite(false);
   UpdateKnowledge();
   ResetGraphRoles();

@@ -9,6 +9,7 @@
 #include "core/constructors.h"
 #include "core/core_commands.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/declare.h"
 #include "core/equality.h"
 #include "core/errors.h"
@@ -41,7 +42,7 @@ namespace {
 bool IsNewGraph(int what) { return what == kItemNewGraph; }
 
 bool TemplateModeOn() {
-  Notebook* nb = GetCoreServices().CurrentNotebook();
+  Notebook* nb = Cur().curNotebook;
   return nb && nb->settings.plotIntoEmptySlot != 0;
 }
 
@@ -205,7 +206,7 @@ int KindFromMarks(int what, bool is3D, const ReferenceMarks& m) {
 }  // namespace
 
 bool CentredAxesOn() {
-  Notebook* nb = GetCoreServices().CurrentNotebook();
+  Notebook* nb = Cur().curNotebook;
   return nb && nb->settings.centredAxes != 0;
 }
 
@@ -281,7 +282,7 @@ void DeclareGraphBounds(ObjHandle graph, int kind) {
 }
 
 void DoGraphCommand(int what, int kind) {
-  if (!GetCoreServices().CurrentNotebook()) return;
+  if (!Cur().curNotebook) return;
   ShowHilite(false);
   UpdateKnowledge();
   if (what != kItemImplicit && kind != 180) MakeSelectedDefinitions();

@@ -114,7 +114,6 @@ class ShellEditingServices : public EditingServices {
  public:
   EditingServices& nb = NotebookEditingServices();
 
-  SelList* CurrentSelectionList() override { return nb.CurrentSelectionList(); }
   void ClearTextFocus() override { nb.ClearTextFocus(); }
   bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
