@@ -7,7 +7,7 @@
 #include "core/obj.h"
 #include "core/obj_traits.h"
 #include "real_window_fixture.h"
-#include "shell/startup/developer_test_mode.h"
+#include "shell/services/developer_test_mode.h"
 
 namespace calvora {
 namespace {

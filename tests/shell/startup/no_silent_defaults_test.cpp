@@ -41,7 +41,7 @@
 #include "shell/menus/dispatch.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
-#include "shell/startup/editing_services_impl.h"
+#include "shell/services/editing_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/startup/startup.h"
 #include "shell/startup/startup_test_support.h"

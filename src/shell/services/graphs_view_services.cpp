@@ -1,4 +1,4 @@
-#include "shell/startup/graphs_view_services.h"
+#include "shell/services/graphs_view_services.h"
 
 #include <chrono>
 #include <thread>

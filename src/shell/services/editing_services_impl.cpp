@@ -1,6 +1,6 @@
-#include "shell/startup/editing_services_impl.h"
+#include "shell/services/editing_services_impl.h"
 
-#include "shell/startup/developer_test_mode.h"
+#include "shell/services/developer_test_mode.h"
 
 #include <algorithm>
 #include <string_view>
@@ -42,13 +42,13 @@
 #include "shell/clipboard/notebook_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/startup/item_button_clicks.h"
+#include "shell/services/item_button_clicks.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
-#include "shell/startup/graphs_install.h"
-#include "shell/startup/platform_utils.h"
+#include "shell/services/graphs_install.h"
+#include "shell/services/platform_utils.h"
 #include "ui/event_routing.h"
 #include "ui/pane.h"
 

@@ -1,4 +1,4 @@
-#include "shell/startup/graphs_services_impl.h"
+#include "shell/services/graphs_services_impl.h"
 
 #include <functional>
 #include <string>
@@ -31,9 +31,9 @@
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
 #include "shell/menus/key_translate.h"
-#include "shell/startup/abort_poll.h"
-#include "shell/startup/platform_utils.h"
-#include "shell/startup/graphs_view_services.h"
+#include "shell/services/abort_poll.h"
+#include "shell/services/platform_utils.h"
+#include "shell/services/graphs_view_services.h"
 
 namespace calvora {
 namespace {

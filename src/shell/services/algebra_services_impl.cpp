@@ -1,4 +1,4 @@
-#include "shell/startup/algebra_services_impl.h"
+#include "shell/services/algebra_services_impl.h"
 
 #include "algebra/algebra_services.h"
 #include "dialogs/name_choice_dialogs.h"

@@ -1,4 +1,4 @@
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 
 #include "core/forwarding_core_services.h"
 #include "dialogs/name_choice_dialogs.h"
@@ -9,7 +9,7 @@
 #include "shell/errors/internal_check_log.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 #include "shell/windows/palette_window.h"
 #include "ui/name_list_box.h"
 

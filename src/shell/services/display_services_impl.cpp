@@ -1,4 +1,4 @@
-#include "shell/startup/display_services_impl.h"
+#include "shell/services/display_services_impl.h"
 
 #include <memory>
 #include <string>

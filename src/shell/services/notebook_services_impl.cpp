@@ -1,4 +1,4 @@
-#include "shell/startup/notebook_services_impl.h"
+#include "shell/services/notebook_services_impl.h"
 
 #include "core/build_knowledge.h"
 #include "core/errors.h"

@@ -1,4 +1,4 @@
-#include "shell/startup/dialogs_services_impl.h"
+#include "shell/services/dialogs_services_impl.h"
 
 #include "dialogs/dialogs_services.h"
 #include "shell/errors/message_boxes.h"
