@@ -105,8 +105,6 @@ class CoreServices {
   // Draws the proposed name centred on the proposal's view (the predefined-name dialog's
   // name view).
   virtual void DrawNameProposal(const NameProposal& /*proposal*/) {}
-  // A message box with the message (and the expression, when there is one).
-  virtual void ShowErrorBox(int /*message*/, ObjHandle /*expr*/) {}
   // On the current dialog: an item's text, setting it, enabling it, and the text of the
   // item of a value menu whose command identifier is given ("" when none).
   virtual std::string DialogItemText(int /*itemId*/) { return {}; }

@@ -21,6 +21,7 @@
 #include "core/placement.h"
 #include "core/theory.h"
 #include "core/unique_tree.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
@@ -109,11 +110,11 @@ ObjHandle AskBuiltinName(int code) {
     if (answer != 1) RaiseError(kMsgUserCancelled);
     std::string name = p.typedName;
     if (!IsValidNameText(name) || name.size() >= static_cast<std::size_t>(kMaxNameBytes)) {
-      GetCoreServices().ShowErrorBox(kMsgInvalidName, kNoObj);
+      GetUserServices().ShowError(kMsgInvalidName);
       continue;
     }
     if (VarLookupStr(container, name.c_str())) {
-      GetCoreServices().ShowErrorBox(kMsgNameInUse, kNoObj);
+      GetUserServices().ShowError(kMsgNameInUse);
       continue;
     }
     ObjHandle decl = DeclareVar(name.c_str(), 2, root);

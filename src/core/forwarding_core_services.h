@@ -53,7 +53,6 @@ class ForwardingCoreServices : public CoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return next_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return next_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { next_.DrawNameProposal(proposal); }
-  void ShowErrorBox(int message, ObjHandle expr) override { next_.ShowErrorBox(message, expr); }
   std::string DialogItemText(int itemId) override { return next_.DialogItemText(itemId); }
   void SetDialogItemText(int itemId, const std::string& text) override { next_.SetDialogItemText(itemId, text); }
   void EnableDialogItem(int itemId, bool enable) override { next_.EnableDialogItem(itemId, enable); }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/resstrings.h"
+#include "core/user_services.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/dialog_proc.h"
 #include "dialogs/dialog_runner.h"
@@ -107,7 +108,7 @@ void SelectStarterEntry(int level) {
     if (DoubleClickFlag()) Dialogs().result = 1;
   } else {
     EnableStart(false);
-    GetNotebookServices().SysBeep();
+    GetUserServices().Beep();
   }
 }
 

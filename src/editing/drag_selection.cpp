@@ -8,6 +8,7 @@
 #include "core/current_state.h"
 #include "core/obj.h"
 #include "core/placement.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 
@@ -82,7 +83,7 @@ void DragSelection(Point press) {
   {
     DragScope scope;
     ShowSelectionOutline(0, 0);
-    host.TrackMouse(
+    GetUserServices().TrackMouse(
         [&](Point p) {
           host.DragOnGraph(p, false);
           if (!items || !host.DragItems(p, false))

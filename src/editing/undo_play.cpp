@@ -10,6 +10,7 @@
 #include "core/obj.h"
 #include "core/obj_tree.h"
 #include "core/placement.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
@@ -115,7 +116,7 @@ void DoUndo() {
   CoreServices& core = GetCoreServices();
   if (!g.owner || g.owner != Cur().curNotebook) return;
   if (g.incomplete) {
-    host.ShowError(kMsgTooManyChanges);
+    GetUserServices().ShowError(kMsgTooManyChanges);
     return;
   }
   core.InvalidateNotebook(g.owner);

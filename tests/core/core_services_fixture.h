@@ -19,6 +19,7 @@
 #include "core/items.h"
 #include "core/obj_lifetime.h"
 #include "core/theory.h"
+#include "core/user_services.h"
 #include "support/test_selection.h"
 
 namespace calvora::test {
@@ -69,7 +70,7 @@ class FakeDoc : public CoreServices {
 // Layered on the core services installed when it is made (a FakeDoc made before it). A
 // cancelled declare question stops the program asking about undeclared names; the switch is
 // put back as it was found when the answerer goes.
-class ScriptedQuestions : public ForwardingCoreServices {
+class ScriptedQuestions : public ForwardingCoreServices, public UserServices {
  public:
   ScriptedQuestions() : ForwardingCoreServices(GetCoreServices()), askUndeclared_(AskUndeclared()) {}
   ~ScriptedQuestions() override { SetAskUndeclared(askUndeclared_); }
@@ -109,7 +110,7 @@ class ScriptedQuestions : public ForwardingCoreServices {
     std::snprintf(p.typedName, sizeof p.typedName, "%s", a.name.c_str());
     return a.result;
   }
-  void ShowErrorBox(int message, ObjHandle) override { errors.push_back(message); }
+  void ShowError(int message) override { errors.push_back(message); }
   std::string DialogItemText(int itemId) override { return items[itemId]; }
   void SetDialogItemText(int itemId, const std::string& text) override { items[itemId] = text; }
   void EnableDialogItem(int itemId, bool on) override { enabled[itemId] = on; }
@@ -125,6 +126,7 @@ class ScriptedQuestions : public ForwardingCoreServices {
  private:
   bool askUndeclared_;
   ScopedServices<CoreServices> scoped_{*this};  // installed while the double lives
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 }  // namespace calvora::test

@@ -91,9 +91,6 @@ class RecordingCore : public CoreServices {
   }
   int AskChooseName(NameProposal& p) override { return Saw("AskChooseName", &p == &T().proposal), T().number; }
   void DrawNameProposal(const NameProposal& p) override { Saw("DrawNameProposal", &p == &T().proposal); }
-  void ShowErrorBox(int message, ObjHandle expr) override {
-    Saw("ShowErrorBox", message == T().number && expr == T().obj);
-  }
   std::string DialogItemText(int itemId) override {
     return Saw("DialogItemText", itemId == T().number), T().text;
   }
@@ -164,7 +161,6 @@ std::vector<Row> Rows() {
       {"AskPredefinedName", [&](CoreServices& s) { return s.AskPredefinedName(t.proposal) == t.number; }},
       {"AskChooseName", [&](CoreServices& s) { return s.AskChooseName(t.proposal) == t.number; }},
       Void("DrawNameProposal", [&](CoreServices& s) { s.DrawNameProposal(t.proposal); }),
-      Void("ShowErrorBox", [&](CoreServices& s) { s.ShowErrorBox(t.number, t.obj); }),
       {"DialogItemText", [&](CoreServices& s) { return s.DialogItemText(t.number) == t.text; }},
       Void("SetDialogItemText", [&](CoreServices& s) { s.SetDialogItemText(t.number, t.text); }),
       Void("EnableDialogItem", [&](CoreServices& s) { s.EnableDialogItem(t.number, true); }),

@@ -12,6 +12,7 @@
 #include "core/current_state.h"
 #include "core/handle.h"
 #include "core/services.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
 
@@ -32,7 +33,7 @@ class FakeCore : public CoreServices {
   std::vector<Notebook*> invalidated;
 };
 
-class FakeEditing : public EditingServices {
+class FakeEditing : public EditingServices, public UserServices {
  public:
   oGraphPort* ActiveViewPort() override { return port; }
   Zone ActiveViewZone() override { return viewZone; }
@@ -90,6 +91,7 @@ class FakeEditing : public EditingServices {
   bool textFocused = false;
   std::vector<std::int32_t> textCommands;
   std::vector<std::int32_t> selectionCommands, globalCommands, notebookCommands;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class EditingTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "core/user_services.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
 #include "notebook/file_view.h"
@@ -21,7 +22,7 @@ class FakeView : public FileView {};
 // The animation tests' graphs services: by default a drawn tag text records the value of t,
 // every view is the fixture's recording port and the clock is the fixture's; each can be
 // replaced.
-class AnimationServices : public FixtureServices {
+class AnimationServices : public FixtureServices, public UserServices {
  public:
   AnimationServices();
   void DrawTagTextAt(oGraphPort*, ObjHandle, int, int) override { tagTextDrawn(); }
@@ -45,6 +46,7 @@ class AnimationServices : public FixtureServices {
   std::function<bool(const std::string&)> askReplaceFile;  // none: answers no
   std::vector<int> shown;  // the messages shown
   ObjHandle edited;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class AnimationTest : public GraphTest {

@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/obj.h"
 #include "core/placement.h"
+#include "core/user_services.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
@@ -28,7 +29,7 @@ template <class F>
 bool Stage(F&& f) {
   int error = RunGuarded(std::forward<F>(f));
   if (!error) return false;
-  GetEditingServices().ShowError(error);
+  GetUserServices().ShowError(error);
   RunGuarded([] { EndApplying(); });
   ClearErrorFlag();
   return true;

@@ -10,6 +10,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click.h"
 #include "graphs/interaction/graph_click_ui.h"
+#include "graphs/interaction/graph_drag_loop.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "notebook/notebook.h"
@@ -97,7 +98,7 @@ void StartGraphResize(ObjHandle graph, Point p) {
   r.m = MetricsForScale(r.scale);
   DrawOutlines(r);
   bool cancelled = false;
-  GetGraphsServices().TrackMouse(p, [&r](Point q) { ResizeMove(r, q); }, &cancelled);
+  TrackGraphDrag(p, [&r](Point q) { ResizeMove(r, q); }, &cancelled);
   DrawOutlines(r);
   if (!cancelled) ResizeRelease(r);
 }

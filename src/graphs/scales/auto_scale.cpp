@@ -19,6 +19,7 @@
 #include "core/obj_types.h"
 #include "calc/range.h"
 #include "core/theory.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
@@ -289,7 +290,7 @@ void AutoScaleGraph(ObjHandle graph) {
   const int raised = RunGuarded([&] { ScaleGraphFromItem(graph, item); });
   SetTheory(previous);
   if (raised) {
-    GetGraphsServices().ShowError(raised);
+    GetUserServices().ShowError(raised);
     ClearErrorFlag();
   }
 }

@@ -7,6 +7,7 @@
 #include "core/core_services.h"
 #include "core/number_text.h"
 #include "core/obj.h"
+#include "core/user_services.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
@@ -52,7 +53,7 @@ bool CountInRange(double v) {
 void StoreCount(ObjHandle table, double v) {
   if (!CountInRange(v)) {
     SetEditorText(table, TableCellText(table, kTableEditCount));
-    GetGraphsServices().ShowError(kMsgTableCountNotWhole);
+    GetUserServices().ShowError(kMsgTableCountNotWhole);
     return;
   }
   // The slots of a grown count are undefined, never what a smaller count left behind.

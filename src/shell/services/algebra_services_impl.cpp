@@ -63,7 +63,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
     return Modifiers().alt;
   }
   void CheckApplyItem(bool on) override { CheckMenuCommand(kApplyCommand, on); }
-  void Beep() override { GetNotebookServices().SysBeep(); }
 
   std::deque<ObjHandle>* RecomputeQueue(Notebook* notebook) override {
     return notebook ? &notebook->recomputeQueue : nullptr;
@@ -103,7 +102,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
   void SetDialogItemText(int item, const std::string& text) override {
     taylor_.SetItemText(item, text);
   }
-  void ShowMessage(int message) override { taylor_.ShowMessage(message); }
 
  private:
   IntegralTableDialogRunner integralTable_;

@@ -123,8 +123,6 @@ class ShellEditingServices : public EditingServices {
   void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
   Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
-  // A key's or command's error is shown in the task-modal box.
-  void ShowError(int message) override { calvora::ShowError(message); }
   void PauseAnimation() override { nb.PauseAnimation(); }
   bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
@@ -213,16 +211,6 @@ class ShellEditingServices : public EditingServices {
   bool DoubleClick() override { return Routing().doubleClick; }
   bool CtrlDown() override { return (platform::QueryKeyboardModifiers() & platform::kModCtrl) != 0; }
   bool AltDown() override { return (platform::QueryKeyboardModifiers() & platform::kModAlt) != 0; }
-  // The active view's own drag loop, in the view's coordinates.
-  void TrackMouse(const MoveFn& move, const EndFn& end) override {
-    oWidget* view = ActiveWidget();
-    if (!view) return;
-    view->trackMouse([&](Point p) { move(p); },
-                     [&](Point p) {
-                       end(p, true);
-                       return 0;
-                     });
-  }
   bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
   bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
   int TableClick(ObjHandle table, Point anchor, Point /*p*/) override {

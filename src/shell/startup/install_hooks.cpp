@@ -27,6 +27,7 @@
 #include "shell/startup/notebook_commands_install.h"
 #include "shell/startup/notebook_lock_install.h"
 #include "shell/services/notebook_services_impl.h"
+#include "shell/services/user_services_impl.h"
 #include "shell/startup/notebook_settings_install.h"
 #include "shell/startup/help_install.h"
 #include "shell/startup/printing_install.h"
@@ -64,6 +65,7 @@ void InstallPalettes() {
 }  // namespace
 
 void InstallSubsystemHooks() {
+  InstallUserServices();
   InstallUiServices();
   InstallDialogsServices();
   InstallArrowButtonClass();
