@@ -79,7 +79,6 @@ class GraphsServices {
   virtual bool AltCtrlHeld() { return false; }
   // The editing layer's forcing modifier (the free turn even when the z axis is upright).
   virtual bool ForcingModifier() { return false; }
-  virtual void Pause(int milliseconds) { (void)milliseconds; }
 
   // ---- the editing layer
   // Before a table's values change: the highlight off and the table saved for undo.
@@ -90,10 +89,6 @@ class GraphsServices {
     (void)table;
     return false;
   }
-  // The key being processed applies to more than one selected part.
-  virtual bool KeyActsOnManyParts() { return false; }
-  // The node the edit being reported changed (none: none known).
-  virtual ObjHandle EditedNode() { return kNoObj; }
   // Pops up a button's value menu at `at`: the command identifier chosen (menu << 8 | item),
   // 0 when nothing was chosen.
   virtual std::int32_t PopUpValueMenu(const MenuButton& button, Point at) {
@@ -119,8 +114,6 @@ class GraphsServices {
   }
   // Invalidates a zone of a view so that the next paint draws it (default: the whole view).
   virtual void InvalidateView(FileView* view, const Zone& zone);
-  // The notebook's views brought up to date.
-  virtual void UpdateViews() {}
 
   // ---- the mouse on the active view
   // A button press: true when the button is released inside the zone.
@@ -130,8 +123,6 @@ class GraphsServices {
   }
   // The current click came from a double click.
   virtual bool DoubleClick() { return false; }
-  // The turning drag of a 3-D graph from a click.
-  virtual void StartTurnGraph(Point press, ObjHandle graph) { (void)press, (void)graph; }
   // Feedback on the active view, each undone by repeating it.
   virtual void XorFrame(const Zone& zone) { (void)zone; }  // the outline, thin pen
   virtual void XorPolygon(int count, const Point* points) { (void)count, (void)points; }
@@ -146,9 +137,6 @@ class GraphsServices {
   virtual void ScrollZone(const Zone& zone, int dx, int dy) { (void)zone, (void)dx, (void)dy; }
   // The resolution preview: the text on an erased box at its zone, and the box's redraw.
   virtual void ShowPreview(std::string_view text, const Zone& box) { (void)text, (void)box; }
-  virtual void InvalidateActiveZone(const Zone& zone) { (void)zone; }
-  // The border of the graph drawn again into its cached image (nothing without one).
-  virtual void RedrawBorderIntoImage(ObjHandle graph) { (void)graph; }
 
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.

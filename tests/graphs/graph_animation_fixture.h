@@ -10,6 +10,7 @@
 
 #include "core/handle.h"
 #include "core/user_services.h"
+#include "editing/keys/key_state.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
 #include "notebook/file_view.h"
@@ -36,7 +37,6 @@ class AnimationServices : public FixtureServices, public UserServices {
   bool AskReplaceFile(const std::string& path) override {
     return askReplaceFile && askReplaceFile(path);
   }
-  ObjHandle EditedNode() override { return edited; }
 
   std::function<void()> tagTextDrawn;
   std::function<oGraphPort*(FileView*)> viewPort;
@@ -45,7 +45,8 @@ class AnimationServices : public FixtureServices, public UserServices {
   std::function<bool(const char*, std::string&)> askSavePath;
   std::function<bool(const std::string&)> askReplaceFile;  // none: answers no
   std::vector<int> shown;  // the messages shown
-  ObjHandle edited;
+  ObjHandle& edited = Keys().editedNode;  // the key state's, put back when the double goes
+  ~AnimationServices() override { edited = kNoObj; }
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 

@@ -15,6 +15,7 @@
 #include "graphs/model/graph_transform.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
+#include "notebook/notebook_layout.h"
 
 namespace calvora {
 namespace {
@@ -73,7 +74,7 @@ void ResizeRelease(ResizeState& r) {
   GetCoreServices().InvalChange(r.graph);
   SetGraphFlags(r.graph, kGraphRenderRequested, 0);
   MarkNotebookDirty();
-  GetGraphsServices().UpdateViews();
+  UpdateViews(kNoObj, -1);
 }
 
 }  // namespace

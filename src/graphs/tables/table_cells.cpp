@@ -13,6 +13,7 @@
 #include "editing/selection.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
+#include "notebook/notebook_layout.h"
 
 namespace calvora {
 namespace {
@@ -59,7 +60,7 @@ void StoreCount(ObjHandle table, double v) {
   // The slots of a grown count are undefined, never what a smaller count left behind.
   SetTableCount(table, static_cast<std::int32_t>(v), true);
   ValuesChanged(table);
-  GetGraphsServices().UpdateViews();
+  UpdateViews(kNoObj, -1);
 }
 
 void StoreValue(ObjHandle table, std::int32_t k, double v) {

@@ -118,8 +118,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     ShowHilite(false);
     GetCoreServices().UndoSaveReplace(table);
   }
-  bool KeyActsOnManyParts() override { return Keys().severalSelected; }
-  ObjHandle EditedNode() override { return Keys().editedNode; }
 
   // The graph item's typeset sentence and details.
   Zone SizeSentence(ObjHandle graph, int y, int width) override {
