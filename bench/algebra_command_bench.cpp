@@ -22,6 +22,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/knowledge/declare.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -32,6 +33,7 @@
 #include "core/nodes/placement.h"
 #include "core/services.h"
 #include "core/knowledge/theory.h"
+#include "support/test_selection.h"
 #include "support/tree_builder.h"
 
 namespace {
@@ -42,16 +44,11 @@ using Clock = std::chrono::steady_clock;
 // The notebook as the core sees it: its root and its selection.
 class BenchDoc : public CoreServices {
  public:
-  ObjHandle CurrentRoot() override { return root; }
-  int SelectionCount() override { return static_cast<int>(selection.size()); }
-  SelectedPart SelectionEntry(int i) override { return selection[static_cast<std::size_t>(i)]; }
-  ObjHandle SelectedNode(int i) override {
-    return i >= 0 && i < SelectionCount() ? selection[static_cast<std::size_t>(i)].obj : kNoObj;
-  }
   void ClearSelection() override { selection.clear(); }
   void Select(ObjHandle obj, std::int32_t range) override { selection.push_back({obj, range}); }
-  ObjHandle root = kNoObj;
-  std::vector<SelectedPart> selection;
+  ScopedCurrentState current{CurrentState{}};
+  ObjHandle& root = MutableCurrentState().curRoot;
+  test::TestSelection selection;
 };
 
 BenchDoc gDoc;

@@ -13,6 +13,7 @@
 
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -46,8 +47,6 @@ Notebook* TheNotebook() { return reinterpret_cast<Notebook*>(&gTag); }
 // repaint request at the end of a key.
 class BenchCore : public CoreServices {
  public:
-  Notebook* CurrentNotebook() override { return TheNotebook(); }
-  ObjHandle CurrentRoot() override { return root; }
   void InvalChange(ObjHandle node) override {
     ClearSizeCachesUp(node);
     Relayout();
@@ -55,17 +54,21 @@ class BenchCore : public CoreServices {
   void Relayout() {
     for (int i = FirstProp(root); i < ChildCount(root); ++i) SizeObjAt(*ctx, GetChild(GetChild(root, i), 0), 0);
   }
-  ObjHandle root;
+  ScopedCurrentState current{CurrentState{}};
+  ObjHandle& root = MutableCurrentState().curRoot;
   DisplayContext* ctx = nullptr;
 };
 
 class BenchEditing : public EditingServices {
  public:
-  SelList* CurrentSelectionList() override { return &list; }
   bool FortranKeys() override { return true; }
   void UpdateViews(ObjHandle, std::int32_t) override { repaint = Clock::now(); }
   SelList list;
   Clock::time_point repaint;
+  BenchEditing() {
+    MutableCurrentState().curNotebook = TheNotebook();
+    MutableCurrentState().curSelList = &list;
+  }
 };
 
 ObjHandle Statement(int k) {

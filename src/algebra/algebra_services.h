@@ -41,8 +41,6 @@ class AlgebraServices {
   virtual bool InPlaceModifier() { return false; }
   // The check mark of the Apply menu item.
   virtual void CheckApplyItem(bool /*on*/) {}
-  // The system beep, sounded before a question about a very large expansion.
-  virtual void Beep() {}
 
   // ---- The notebook.
   // The notebook's queue of conclusions to recompute (null: the notebook keeps none).
@@ -97,8 +95,6 @@ class AlgebraServices {
   virtual void EnableDialogItem(int /*item*/, bool /*enabled*/) {}
   virtual std::string DialogItemText(int /*item*/) { return {}; }
   virtual void SetDialogItemText(int /*item*/, const std::string& /*text*/) {}
-  // A message box with the message.
-  virtual void ShowMessage(int /*message*/) {}
 
   // ---- Names.
   // What an integral of zero gets added when automatic casing is on: a new arbitrary real

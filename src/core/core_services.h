@@ -1,5 +1,5 @@
-// What the expression core needs of the layers above it: the current notebook and its root
-// theory, the selection, change marks, undo records, re-layout and the name palettes; the
+// What the expression core needs of the layers above it: changes to the selection, change
+// marks, undo records, re-layout, the current notebook's naming settings and the name palettes; the
 // shell's side of raises and internal checks, the Escape poll, the questions about names
 // and the name list boxes of dialogs. The shell installs its implementation at start-up;
 // until then (and in tests that install none) every call does nothing, every question
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/current_state.h"
 #include "core/handle.h"
 #include "core/services.h"
 
@@ -20,28 +21,11 @@ struct DeclNameArgs;
 struct NameProposal;
 struct VarListSetup;
 
-// One entry of a selection: a node and its range code (-1 the whole node, -2 the node with
-// its parentheses, -3/-4 an insertion point before/after it, else a run of children or a
-// block of matrix cells).
-struct SelectedPart {
-  ObjHandle obj;
-  std::int32_t range = -1;
-};
-
 class CoreServices {
  public:
   virtual ~CoreServices() = default;
 
-  // The current notebook and its root theory 'M' (none when no notebook is open).
-  virtual Notebook* CurrentNotebook() { return nullptr; }
-  virtual ObjHandle CurrentRoot() { return kNoObj; }
-
-  // ---- The selection of the current notebook.
-  // The number of entries, entry i (node and range code; an empty entry out of range) and
-  // the node of entry i. Entry 0 is the first selection entry.
-  virtual int SelectionCount() { return 0; }
-  virtual SelectedPart SelectionEntry(int i) { return {SelectedNode(i), -1}; }
-  virtual ObjHandle SelectedNode(int /*i*/) { return kNoObj; }
+  // ---- Changing the selection of the current notebook (core/current_state.h reads it).
   virtual void ClearSelection() {}
   // Adds the part to the selection.
   virtual void Select(ObjHandle /*obj*/, std::int32_t /*range*/) {}
@@ -121,8 +105,6 @@ class CoreServices {
   // Draws the proposed name centred on the proposal's view (the predefined-name dialog's
   // name view).
   virtual void DrawNameProposal(const NameProposal& /*proposal*/) {}
-  // A message box with the message (and the expression, when there is one).
-  virtual void ShowErrorBox(int /*message*/, ObjHandle /*expr*/) {}
   // On the current dialog: an item's text, setting it, enabling it, and the text of the
   // item of a value menu whose command identifier is given ("" when none).
   virtual std::string DialogItemText(int /*itemId*/) { return {}; }

@@ -15,12 +15,6 @@ class ForwardingCoreServices : public CoreServices {
  public:
   explicit ForwardingCoreServices(CoreServices& next) : next_(next) {}
 
-  Notebook* CurrentNotebook() override { return next_.CurrentNotebook(); }
-  ObjHandle CurrentRoot() override { return next_.CurrentRoot(); }
-
-  int SelectionCount() override { return next_.SelectionCount(); }
-  SelectedPart SelectionEntry(int i) override { return next_.SelectionEntry(i); }
-  ObjHandle SelectedNode(int i) override { return next_.SelectedNode(i); }
   void ClearSelection() override { next_.ClearSelection(); }
   void Select(ObjHandle obj, std::int32_t range) override { next_.Select(obj, range); }
   void SelectNode(ObjHandle node) override { next_.SelectNode(node); }
@@ -59,7 +53,6 @@ class ForwardingCoreServices : public CoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return next_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return next_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { next_.DrawNameProposal(proposal); }
-  void ShowErrorBox(int message, ObjHandle expr) override { next_.ShowErrorBox(message, expr); }
   std::string DialogItemText(int itemId) override { return next_.DialogItemText(itemId); }
   void SetDialogItemText(int itemId, const std::string& text) override { next_.SetDialogItemText(itemId, text); }
   void EnableDialogItem(int itemId, bool enable) override { next_.EnableDialogItem(itemId, enable); }

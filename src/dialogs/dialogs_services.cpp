@@ -5,14 +5,6 @@
 
 namespace calvora {
 
-void DialogsServices::ShowMessage(int message) {
-  platform::BoxRequest box;
-  const char* text = GetResString(message);
-  box.text = text ? text : "";
-  box.type = platform::kMbOk | platform::kMbIconExclamation | platform::kMbTaskModal;
-  platform::ShowBox(box);
-}
-
 int DialogsServices::KeystrokeOfKey(const platform::KeyEvent& key) {
   return static_cast<int>(key.modifiers << 8) | (key.virtualKey & 0xFF);
 }

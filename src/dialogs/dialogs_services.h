@@ -23,9 +23,6 @@ class DialogsServices {
  public:
   virtual ~DialogsServices() = default;
 
-  // The box of message n that the calculation and settings dialogs show (the shell's
-  // error box).
-  virtual void ShowMessage(int message);
   // The keystroke code of a key pressed in a key-capture field (0 for Shift, Ctrl or Alt
   // alone), and the readable name of a code, as the key map knows them.
   virtual int KeystrokeOfKey(const platform::KeyEvent& key);

@@ -81,9 +81,6 @@ class DisplayServices {
                               int /*dx*/, int /*dy*/) {}
   // The detail text of the error a conclusion shows ("" for none, the default).
   virtual std::string ErrorDetailText(ObjHandle /*conclusion*/) { return {}; }
-  // After a change inside a declaration: the palettes of declared names are built again.
-  // Default: nothing.
-  virtual void RebuildNamePalettes() {}
 };
 
 inline DisplayServices& GetDisplayServices() { return ServiceSlot<DisplayServices>::Get(); }

@@ -1,6 +1,7 @@
 #include "editing/declared_names.h"
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/knowledge/decl.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -10,7 +11,7 @@ namespace calvora {
 
 ObjHandle GetNameFromKeyNum(std::int32_t code, bool* isFunction) {
   if (isFunction) *isFunction = false;
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   if (!root) {
     CALVORA_INTERNAL_CHECK("GetNameFromKeyNum");
     return kNoObj;

@@ -5,25 +5,27 @@
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/record/switches.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 
 namespace calvora {
 namespace {
 
-bool FirstEntryIsItem(CoreServices& core) {
-  return core.SelectionCount() > 0 && IsOutlineItem(core.SelectionEntry(0).obj);
+bool FirstEntryIsItem() {
+  return SelectionCount() > 0 && IsOutlineItem(SelectionEntry(0).obj);
 }
 
 // The outline of the selection, moved by (dx, dy), as the drag's feedback region: the
 // highlight rectangle of every entry exclusive-ored in.
-void ShowSelectionOutline(CoreServices& core, int dx, int dy) {
+void ShowSelectionOutline(int dx, int dy) {
   EditingServices& services = GetEditingServices();
   services.ClearFeedbackRegion();
-  for (int i = 0; i < core.SelectionCount(); ++i) {
-    SelectedPart entry = core.SelectionEntry(i);
+  for (int i = 0; i < SelectionCount(); ++i) {
+    SelectedPart entry = SelectionEntry(i);
     Zone z;
     if (!entry.obj || !GetHiliteRect(entry.obj, entry.range, &z)) continue;
     services.XorRegionZone(OffsetZone(z, dx, dy));
@@ -31,16 +33,16 @@ void ShowSelectionOutline(CoreServices& core, int dx, int dy) {
 }
 
 // Whether the node is one of the selected parts or lies inside one.
-bool InsideSelection(CoreServices& core, ObjHandle node) {
+bool InsideSelection(ObjHandle node) {
   for (ObjHandle n = node; n; n = ParentOf(n))
-    for (int i = 0; i < core.SelectionCount(); ++i)
-      if (core.SelectionEntry(i).obj == n) return true;
+    for (int i = 0; i < SelectionCount(); ++i)
+      if (SelectionEntry(i).obj == n) return true;
   return false;
 }
 
 // The dragged equations substituted into the part they were dropped on.
 void SubstituteOnto(CoreServices& core, SelectedPart target) {
-  if (!target.obj || InsideSelection(core, target.obj)) return;
+  if (!target.obj || InsideSelection(target.obj)) return;
   core.Select(target.obj, target.range);
   DoSubstitute();
 }
@@ -68,8 +70,8 @@ void Drop(EditingServices& host, CoreServices& core, bool items, Point p) {
 void DragSelection(Point press) {
   CoreServices& core = GetCoreServices();
   EditingServices& host = GetEditingServices();
-  if (core.SelectionCount() == 0) return;
-  bool items = FirstEntryIsItem(core);
+  if (SelectionCount() == 0) return;
+  bool items = FirstEntryIsItem();
   if (host.DoubleClick()) {
     if (items)
       host.ToggleCollapseSelected();
@@ -80,12 +82,12 @@ void DragSelection(Point press) {
   std::optional<Point> dropAt;
   {
     DragScope scope;
-    ShowSelectionOutline(core, 0, 0);
-    host.TrackMouse(
+    ShowSelectionOutline(0, 0);
+    GetUserServices().TrackMouse(
         [&](Point p) {
           host.DragOnGraph(p, false);
           if (!items || !host.DragItems(p, false))
-            ShowSelectionOutline(core, p.x - press.x, p.y - press.y);
+            ShowSelectionOutline(p.x - press.x, p.y - press.y);
         },
         [&](Point p, bool released) {
           if (released) dropAt = p;

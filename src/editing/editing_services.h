@@ -1,10 +1,9 @@
-// What the editing layer needs of the layers above it: the current notebook's selection
-// list, the end of text editing, the highlight and the outline of the selection list, and,
-// for dragging the selection, the view's mouse tracking, the graphs and the outline's drop
-// zones. The shell installs the notebook's answers at start-up; until then (and in tests that
-// install none) there is no list, nothing is drawn, nothing is tracked and the outline has
-// no subtrees. The highlight draws on the active view's port, and Undo asks for the views,
-// the animation, the text snapshot and the message box.
+// What the editing layer needs of the layers above it: the end of text editing, the
+// highlight and the outline of the selection list, and, for dragging the selection, the
+// graphs and the outline's drop zones (the mouse loop is the user service's). The shell
+// installs the notebook's answers at start-up; until then (and in tests that install none)
+// nothing is drawn and the outline has no subtrees. The highlight draws on the active view's
+// port, and Undo asks for the views, the animation and the text snapshot.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -40,23 +39,14 @@ inline constexpr int kTableEditorChild = 1;
 
 class EditingServices {
  public:
-  using MoveFn = std::function<void(Point)>;
-  using EndFn = std::function<void(Point, bool released)>;
-
   virtual ~EditingServices() = default;
 
-  // The selection list.
-  // The current notebook's list; null when there is no current notebook.
-  virtual SelList* CurrentSelectionList() { return nullptr; }
   // Ends the editing of a focused text item.
   virtual void ClearTextFocus() {}
 
   // Dragging the selection.
   // Whether the press being handled is the second press of a double click.
   virtual bool DoubleClick() { return false; }
-  // The active view's tracking loop: move with each new point while the button is down, then
-  // end with the last point, released false when the tracking was cancelled.
-  virtual void TrackMouse(const MoveFn& /*move*/, const EndFn& /*end*/) {}
   // The graph under the point: its drop highlight (drop false) or the drop itself; false when
   // no graph is there.
   virtual bool DragOnGraph(Point /*p*/, bool /*drop*/) { return false; }
@@ -78,8 +68,6 @@ class EditingServices {
   // The part of the notebook the active view shows, in the notebook's coordinates; empty
   // when no notebook view is active.
   virtual Zone ActiveViewZone() { return Zone{}; }
-  // Shows message n in a task-modal box.
-  virtual void ShowError(int /*message*/) {}
   // Halts a running animation (before Undo changes the trees it shows).
   virtual void PauseAnimation() {}
   // The current notebook's one-level snapshot of typeset-text editing: restored (true when

@@ -71,11 +71,7 @@ void Append(SelList& list, ObjHandle obj, std::int32_t range) {
 
 }  // namespace
 
-SelList* CurrentSelList() {
-  return GetEditingServices().CurrentSelectionList();
-}
-
-bool SelEntryLive(const SelRec& entry) { return IsNode(entry.obj); }
+SelList* CurrentSelList() { return Cur().curSelList; }
 
 void ClearSelList(SelList& list) { list.slots[0] = SelRec{}; }
 
@@ -104,12 +100,6 @@ ScratchSelList::ScratchSelList() {
 }
 
 ScratchSelList::~ScratchSelList() { --Scratch().used; }
-
-int SelCount(const SelList& list) {
-  int n = 0;
-  while (n < kMaxSelEntries && list.slots[n].obj) ++n;
-  return n;
-}
 
 bool ObjContains(ObjHandle a, ObjHandle b) {
   if (!a || !b) return false;

@@ -3,18 +3,17 @@
 // node, an insertion point next to it, a run of operands or characters, or a block of
 // matrix cells.
 //
-// Every list operation works on the current notebook's list (reached through the selection
-// hooks, which the notebook layer installs) unless a list is passed.
+// Every list operation works on the current notebook's list (core/current_state.h) unless a
+// list is passed. The list types themselves are core's, so that every area reads them.
 #pragma once
 #include <cstdint>
 
+#include "core/current_state.h"
 #include "core/handle.h"
 #include "message_numbers.h"
 
 namespace calvora {
 
-inline constexpr int kMaxSelEntries = 250;             // entries a list holds
-inline constexpr int kSelListSlots = kMaxSelEntries + 1;  // and the terminator
 
 // Range codes. -5 to -8 are reserved; no code from -8 to -1 is ever a run or a block.
 inline constexpr std::int32_t kSelWhole = -1;
@@ -26,17 +25,6 @@ inline constexpr std::int32_t kSelAfter = -4;        // insertion point after th
 inline constexpr std::int32_t kSelWordEnded = 0x8000;
 inline constexpr std::int32_t kSelRunEndMask = 0x7FFF;
 inline constexpr int kMaxRunIndex = 0x7FFF;
-
-// One entry: the node (null ends a list) and the range code.
-struct SelRec {
-  ObjHandle obj;
-  std::int32_t range = kSelWhole;
-};
-
-// At most 250 entries, then the terminator (an entry with a null node).
-struct SelList {
-  SelRec slots[kSelListSlots];
-};
 
 // A run code. Start and end are clamped to 0...0x7FFF, so a run is never read as one of the
 // negative codes.
@@ -54,8 +42,6 @@ int SelEnd(const SelRec& entry, int length);
 
 // The list operations.
 void ClearSelList(SelList& list);
-// Number of entries before the terminator.
-int SelCount(const SelList& list);
 // Copies the entries of `from` and its terminator, not the whole fixed-size list: the
 // selection is saved around every key, and a copy of all its slots would cost more than the
 // key itself.
@@ -99,7 +85,5 @@ ObjHandle GetSelProp(ObjHandle obj);
 
 // The current notebook's list, or null when there is no current notebook.
 SelList* CurrentSelList();
-// Whether the entry names a live node (a handle to a freed node is stale).
-bool SelEntryLive(const SelRec& entry);
 
 }  // namespace calvora

@@ -3,6 +3,7 @@
 
 #include "core/knowledge/binding.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -52,7 +53,7 @@ void Record(ObjHandle parent, int index, UndoKind kind, ObjHandle toCopy) {
 // The group belongs to the notebook it was filled in.
 void TakeOwnership(bool reportOther) {
   UndoGroup& g = Undo();
-  Notebook* current = GetCoreServices().CurrentNotebook();
+  Notebook* current = Cur().curNotebook;
   if (reportOther && g.owner && g.owner != current) CALVORA_INTERNAL_CHECK("UndoSaveNB");
   g.owner = current;
 }
@@ -80,7 +81,7 @@ ObjHandle UnboundCopy(ObjHandle tree) {
 
 void AbandonUndoGroup() {
   UndoGroup& g = Undo();
-  Notebook* owner = g.owner ? g.owner : GetCoreServices().CurrentNotebook();
+  Notebook* owner = g.owner ? g.owner : Cur().curNotebook;
   ClearGroup();
   g.owner = owner;
   g.incomplete = true;

@@ -5,10 +5,12 @@
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
@@ -103,9 +105,9 @@ void DoUndo() {
   if (host.RestoreTextSnapshot()) return;
   UndoGroup& g = Undo();
   CoreServices& core = GetCoreServices();
-  if (!g.owner || g.owner != core.CurrentNotebook()) return;
+  if (!g.owner || g.owner != Cur().curNotebook) return;
   if (g.incomplete) {
-    host.ShowError(kMsgTooManyChanges);
+    GetUserServices().ShowError(kMsgTooManyChanges);
     return;
   }
   core.InvalidateNotebook(g.owner);
@@ -114,7 +116,7 @@ void DoUndo() {
   ClearSelection();
   PlayGroup(g);
   // The restored copies hold names: binding them again makes them references.
-  if (ObjHandle root = core.CurrentRoot()) BuildKnowledge(root);
+  if (ObjHandle root = Cur().curRoot) BuildKnowledge(root);
 }
 
 }  // namespace calvora

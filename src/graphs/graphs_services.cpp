@@ -13,20 +13,12 @@
 
 namespace calvora {
 
-void GraphsServices::ShowError(int message) { GetCoreServices().ShowErrorBox(message, GetErrorObj()); }
-
 bool GraphsServices::DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 bool GraphsServices::FileExists(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f) std::fclose(f);
   return f != nullptr;
-}
-
-std::uint32_t GraphsServices::Ticks() {
-  using namespace std::chrono;
-  return static_cast<std::uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 int GraphsServices::MeasureScale() {

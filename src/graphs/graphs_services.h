@@ -50,37 +50,13 @@ class GraphsServices {
  public:
   virtual ~GraphsServices() = default;
 
-  // ---- messages
-  // A message box (the count checks, scaling, tables, clicks, the animation's warnings). The
-  // default hands it to the declaration questions' box with the error expression.
-  virtual void ShowError(int message);
-  // A warning of the table reader (the arguments were irregular). None is shown by default.
-  virtual void ShowWarning(int message) { (void)message; }
-  virtual void SysBeep() {}
-
   // ---- files
-  // The Save dialog titled `title` on the path given; true on OK with the chosen path.
-  virtual bool AskSavePath(const char* title, std::string& path) {
-    (void)title, (void)path;
-    return false;
-  }
-  // The Open dialog with the prompt and the file types; true on OK.
-  virtual bool AskOpenPath(const char* prompt, std::string& path, const char* types) {
-    (void)prompt, (void)path, (void)types;
-    return false;
-  }
   // The path a Save dialog opens on for a file name (default: the name alone).
   virtual std::string DefaultPath(const char* fileName) { return fileName ? fileName : ""; }
   // Deletes a file (default: the C library's remove); true when it is gone.
   virtual bool DeleteFile(const std::string& path);
   // Whether a file exists (default: it can be opened for reading).
   virtual bool FileExists(const std::string& path);
-  // Asks whether the existing file at the path may be replaced; true for yes. The default
-  // answers no, so that nothing the user has is overwritten unasked.
-  virtual bool AskReplaceFile(const std::string& path) {
-    (void)path;
-    return false;
-  }
 
   // ---- clipboard
   // The clipboard's plain text; false when none is offered.
@@ -103,10 +79,6 @@ class GraphsServices {
   virtual bool AltCtrlHeld() { return false; }
   // The editing layer's forcing modifier (the free turn even when the z axis is upright).
   virtual bool ForcingModifier() { return false; }
-  // The millisecond clock (default: a steady clock) and whether input waits.
-  virtual std::uint32_t Ticks();
-  virtual bool InputPending() { return false; }
-  virtual void Pause(int milliseconds) { (void)milliseconds; }
 
   // ---- the editing layer
   // Before a table's values change: the highlight off and the table saved for undo.
@@ -117,10 +89,6 @@ class GraphsServices {
     (void)table;
     return false;
   }
-  // The key being processed applies to more than one selected part.
-  virtual bool KeyActsOnManyParts() { return false; }
-  // The node the edit being reported changed (none: none known).
-  virtual ObjHandle EditedNode() { return kNoObj; }
   // Pops up a button's value menu at `at`: the command identifier chosen (menu << 8 | item),
   // 0 when nothing was chosen.
   virtual std::int32_t PopUpValueMenu(const MenuButton& button, Point at) {
@@ -146,18 +114,8 @@ class GraphsServices {
   }
   // Invalidates a zone of a view so that the next paint draws it (default: the whole view).
   virtual void InvalidateView(FileView* view, const Zone& zone);
-  // The notebook's views brought up to date.
-  virtual void UpdateViews() {}
 
   // ---- the mouse on the active view
-  // The drag loop: onMove for each mouse position until the button is released; returns the
-  // release point. *cancelled (when given) tells a drag broken off by the window system.
-  virtual Point TrackMouse(Point press, const std::function<void(Point)>& onMove,
-                           bool* cancelled) {
-    (void)onMove;
-    if (cancelled) *cancelled = false;
-    return press;
-  }
   // A button press: true when the button is released inside the zone.
   virtual bool TrackButtonPress(const Zone& zone) {
     (void)zone;
@@ -165,8 +123,6 @@ class GraphsServices {
   }
   // The current click came from a double click.
   virtual bool DoubleClick() { return false; }
-  // The turning drag of a 3-D graph from a click.
-  virtual void StartTurnGraph(Point press, ObjHandle graph) { (void)press, (void)graph; }
   // Feedback on the active view, each undone by repeating it.
   virtual void XorFrame(const Zone& zone) { (void)zone; }  // the outline, thin pen
   virtual void XorPolygon(int count, const Point* points) { (void)count, (void)points; }
@@ -181,9 +137,6 @@ class GraphsServices {
   virtual void ScrollZone(const Zone& zone, int dx, int dy) { (void)zone, (void)dx, (void)dy; }
   // The resolution preview: the text on an erased box at its zone, and the box's redraw.
   virtual void ShowPreview(std::string_view text, const Zone& box) { (void)text, (void)box; }
-  virtual void InvalidateActiveZone(const Zone& zone) { (void)zone; }
-  // The border of the graph drawn again into its cached image (nothing without one).
-  virtual void RedrawBorderIntoImage(ObjHandle graph) { (void)graph; }
 
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.

@@ -16,32 +16,19 @@
 namespace calvora {
 namespace {
 
-CurrentNotebookGlobals gCur;
+CurrentState& gCur = MutableCurrentState();
 
 Notebook* OrCurrent(Notebook* notebook) { return notebook ? notebook : gCur.curNotebook; }
 
-// The notebook layer's answers to the expression core: the current notebook's root,
-// selection, settings and views.
+// The notebook layer's answers to the expression core: change marks, undo, re-layout and
+// the current notebook's settings.
 class CurrentNotebookServices : public CoreServices {
  public:
-  Notebook* CurrentNotebook() override { return gCur.curNotebook; }
-  ObjHandle CurrentRoot() override { return gCur.curRoot; }
   // The editing layer's undo buffer keeps the records of every area's changes.
   void UndoReset() override { calvora::UndoReset(); }
   void UndoSaveReplace(ObjHandle node) override { calvora::UndoSaveReplace(node); }
   void UndoSavePropIns(ObjHandle item) override { calvora::UndoSavePropIns(item); }
   void UndoSavePropDel(ObjHandle item) override { calvora::UndoSavePropDel(item); }
-  int SelectionCount() override { return gCur.curSelList ? SelCount(*gCur.curSelList) : 0; }
-  ObjHandle SelectedNode(int i) override {
-    if (i < 0 || i >= SelectionCount()) return kNoObj;
-    const SelRec& entry = gCur.curSelList->slots[i];
-    return SelEntryLive(entry) ? entry.obj : kNoObj;
-  }
-  SelectedPart SelectionEntry(int i) override {
-    if (i < 0 || i >= SelectionCount()) return {};
-    const SelRec& entry = gCur.curSelList->slots[i];
-    return SelEntryLive(entry) ? SelectedPart{entry.obj, entry.range} : SelectedPart{};
-  }
   void ClearSelection() override { calvora::ClearSelection(); }
   void Select(ObjHandle obj, std::int32_t range) override { calvora::Select(obj, range); }
   void SelectNode(ObjHandle node) override {
@@ -101,8 +88,6 @@ CoreServices& NotebookCoreServices() {
   static CurrentNotebookServices services;
   return services;
 }
-
-const CurrentNotebookGlobals& Cur() { return gCur; }
 
 void SetCurrentNotebook(Notebook* notebook) {
   if (!notebook) {

@@ -1,34 +1,21 @@
 // The current notebook: the document every command acts on, with its selection, root,
-// settings and the views that receive invalidation and file commands. These globals are
-// kept together and changed only through the functions below.
+// settings and the views that receive invalidation and file commands. The state itself is
+// core's (core/current_state.h), read there by every area; it is changed only through the
+// functions below.
 #pragma once
+#include "core/current_state.h"
 #include "core/handle.h"
 
 namespace calvora {
 
 struct Notebook;
-struct NotebookSettings;
-struct SelList;
 class FileView;
 
 class CoreServices;
 
-// The notebook's answers to the expression core (the current notebook, its selection,
-// settings and views); the shell installs them at start-up.
+// The notebook's answers to the expression core (change marks, undo, re-layout and the
+// current notebook's settings); the shell installs them at start-up.
 CoreServices& NotebookCoreServices();
-
-struct CurrentNotebookGlobals {
-  Notebook* curNotebook = nullptr;
-  SelList* curSelList = nullptr;
-  ObjHandle curRoot;
-  NotebookSettings* curSettings = nullptr;
-  FileView* activeView = nullptr;      // target of invalidation and scrolling
-  FileView* prevActiveView = nullptr;  // the active view before the last activation
-  FileView* curFileView = nullptr;     // target of file commands
-  Notebook* notebookList = nullptr;    // every open notebook, newest first
-};
-
-const CurrentNotebookGlobals& Cur();
 
 // Makes the notebook current. With a view, that view also becomes the active view (the old
 // one is kept as the previous active view).

@@ -40,7 +40,6 @@ SelectedPart DeepestPartAt(ObjHandle root, Point p) {
 
 class NotebookEditing final : public EditingServices {
  public:
-  SelList* CurrentSelectionList() override { return Cur().curSelList; }
   void ClearTextFocus() override { GetNotebookServices().ClearTextFocus(); }
   bool DragItems(Point p, bool drop) override { return DragProps(p, drop); }
   bool ToggleCollapseSelected() override { return calvora::ToggleCollapseSelected(); }

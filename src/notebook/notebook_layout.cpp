@@ -105,7 +105,7 @@ void ScrollViewToShow(FileView* view, Notebook* notebook, ObjHandle object, std:
 }
 
 void LayoutViews(ObjHandle object, std::int32_t range, const Zone* zone) {
-  const CurrentNotebookGlobals& cur = Cur();
+  const CurrentState& cur = Cur();
   Notebook* nb = cur.curNotebook;
   if (!nb) return;
   if (!cur.curFileView) {
@@ -134,7 +134,7 @@ void UpdateViews(ObjHandle object, std::int32_t range) {
 }
 
 void UpdateNotebook() {
-  const CurrentNotebookGlobals& cur = Cur();
+  const CurrentState& cur = Cur();
   if (!cur.curNotebook) return;
   if (ObjHandle text = GetNotebookServices().FocusedTextItem()) {
     UpdateViews(text, kSelWhole);

@@ -43,8 +43,7 @@ class NotebookServices {
   // Every graph under the root is to be rendered again.
   virtual void InvalidateAllGraphs(ObjHandle /*root*/) {}
 
-  // ---- The window system: beeps, page-break marks, feedback regions and scrolling.
-  virtual void SysBeep() {}
+  // ---- The window system: page-break marks, feedback regions and scrolling.
   virtual void ClearPageBreakFlags() {}
   virtual void MarkPageBreaksStale() {}
   // Scrolls the contents of a zone of the active view.
@@ -85,18 +84,10 @@ class NotebookServices {
   // The view's item in the Window menu: appended with a title, removed.
   virtual void AddWindowItem(DocumentView* /*view*/, const std::string& /*title*/) {}
   virtual void RemoveWindowItem(DocumentView* /*view*/) {}
-  // The Open dialog (true with the chosen path), the Save dialog starting from path (true
-  // with the chosen path in it) and the save question about a file name (1 Yes, 2 No,
-  // 0 Cancel).
-  virtual bool AskOpenPath(int /*prompt*/, std::string& /*out*/) { return false; }
-  virtual bool AskSavePath(int /*prompt*/, std::string& /*path*/) { return false; }
+  // The save question about a file name: 1 Yes, 2 No, 0 Cancel.
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
   // The confirmation of Revert (discard the changes): true to go on.
   virtual bool ConfirmRevert() { return false; }
-  // A yes-or-no question with the message of that number: true for Yes.
-  virtual bool AskYesNo(int /*message*/) { return false; }
-  // A message box (a note or an error) with the message of that number.
-  virtual void ShowMessage(int /*message*/) {}
   // Both Ctrl and Alt are held (Save then writes plain text).
   virtual bool CtrlAndAltHeld() { return false; }
   // The close of every window after the out-of-memory message is under way.

@@ -4,6 +4,7 @@
 
 #include "algebra/commands/steps/recompute.h"
 #include "core/errors.h"
+#include "core/user_services.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
@@ -54,7 +55,7 @@ bool Notebook::autosave() {
   if (static_cast<std::int64_t>(editCount) * idleTicks <= kAutosaveThreshold) return true;
   FileView* view = AutosaveView(*this);
   if (!view) return true;
-  GetNotebookServices().SysBeep();
+  GetUserServices().Beep();
   try {
     view->save();
   } catch (const CalvoraError&) {

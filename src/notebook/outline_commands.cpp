@@ -8,6 +8,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 #include "display/layout/obj_layout.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
@@ -242,7 +243,7 @@ void OutdentProp(const SelRec& entry) {
     int parent = FindBefore(s, i, [l](int level) { return level < l; });
     if (parent >= 0) MoveRowsProp(s, i, parent, true, false, false);
   } else {
-    GetNotebookServices().SysBeep();
+    GetUserServices().Beep();
   }
   Reselect(entry, p);
 }
@@ -255,7 +256,7 @@ void IndentProp(const SelRec& entry) {
   int h = IndexInParent(StartOfRowProp(GetChild(s, i - 1)));
   int b = PropLevel(s, h);
   if (l == kInline) {
-    GetNotebookServices().SysBeep();  // an inline item cannot go further in
+    GetUserServices().Beep();  // an inline item cannot go further in
   } else if (l >= b + 1) {
     MoveRowsProp(s, i, h, false, false, true);
   } else if (l == b) {

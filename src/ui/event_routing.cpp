@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/user_services.h"
 #include "ports/ports/dc_pool.h"
 #include "ui/cursors.h"
 #include "ui/hover_tips.h"
@@ -188,7 +189,7 @@ void DispatchClick(oWindow* pane, int x, int y) {
   if (held && InWindowSet(pane)) HoldTips(pane, false);
   if (raised) {
     ClearErrorFlag();
-    GetUiServices().ShowError(raised);
+    GetUserServices().ShowError(raised);
   }
   r.mouseBusy = false;
 }
@@ -206,7 +207,7 @@ int DispatchRightClick(oWindow* pane, int x, int y) {
   if (held && InWindowSet(pane)) HoldTips(pane, false);
   if (raised) {
     ClearErrorFlag();
-    GetUiServices().ShowError(raised);
+    GetUserServices().ShowError(raised);
   }
   r.mouseBusy = false;
   return result;

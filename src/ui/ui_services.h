@@ -29,8 +29,6 @@ class UiServices {
   // their files over to this one.
   virtual void DocumentWindowShown() {}
 
-  // The error box for message n, after a click or right click raised it.
-  virtual void ShowError(int message) { (void)message; }
 
   // Keyboard translation: a key went down in a window (true when it was used; keys go to
   // `focus`), a key came up, and the modifier keys are read again before a click.

@@ -20,7 +20,6 @@ class AlgebraServicesOverlay : public AlgebraServices {
   }
   bool InPlaceModifier() override { return below_.InPlaceModifier(); }
   void CheckApplyItem(bool on) override { below_.CheckApplyItem(on); }
-  void Beep() override { below_.Beep(); }
   std::deque<ObjHandle>* RecomputeQueue(Notebook* notebook) override {
     return below_.RecomputeQueue(notebook);
   }
@@ -68,7 +67,6 @@ class AlgebraServicesOverlay : public AlgebraServices {
   void SetDialogItemText(int item, const std::string& text) override {
     below_.SetDialogItemText(item, text);
   }
-  void ShowMessage(int message) override { below_.ShowMessage(message); }
   ObjHandle NewArbitraryConstant() override { return below_.NewArbitraryConstant(); }
 
  private:

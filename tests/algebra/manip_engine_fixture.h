@@ -12,18 +12,13 @@
 #include "core/core_services.h"
 #include "core/handle.h"
 #include "core/services.h"
+#include "support/test_selection.h"
 
 namespace calvora::engine_test {
 
 // The current notebook as the core sees it: its root, its selection and its undo buffer.
 class EngineDoc : public CoreServices {
  public:
-  ObjHandle CurrentRoot() override { return root; }
-  int SelectionCount() override { return static_cast<int>(selection.size()); }
-  SelectedPart SelectionEntry(int i) override { return selection[static_cast<std::size_t>(i)]; }
-  ObjHandle SelectedNode(int i) override {
-    return i >= 0 && i < SelectionCount() ? selection[static_cast<std::size_t>(i)].obj : kNoObj;
-  }
   void ClearSelection() override { selection.clear(); }
   void Select(ObjHandle obj, std::int32_t range) override { selection.push_back({obj, range}); }
   void UndoReset() override { undoLog.push_back("reset"); }
@@ -34,8 +29,10 @@ class EngineDoc : public CoreServices {
   }
   void UndoSavePropDel(ObjHandle) override { undoLog.push_back("del"); }
 
-  ObjHandle root;
-  std::vector<SelectedPart> selection;
+  // The current state while the double lives: its root and selection.
+  ScopedCurrentState current_{CurrentState{}};
+  ObjHandle& root = MutableCurrentState().curRoot;
+  test::TestSelection selection;
   std::vector<std::string> undoLog;
   std::vector<ObjHandle> inserted;
 };

@@ -19,24 +19,23 @@
 #include "core/nodes/items.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/knowledge/theory.h"
+#include "core/user_services.h"
+#include "support/test_selection.h"
 
 namespace calvora::test {
 
 class FakeDoc : public CoreServices {
  public:
-  FakeDoc() : root(NewMainTheory(notebook())) {}
+  FakeDoc() {
+    MutableCurrentState().curNotebook = notebook();
+    root = NewMainTheory(notebook());
+  }
   ~FakeDoc() override {
     ClearTheory();
     DisposeObj(root);
   }
   Notebook* notebook() { return reinterpret_cast<Notebook*>(&notebookTag_); }
 
-  Notebook* CurrentNotebook() override { return notebook(); }
-  ObjHandle CurrentRoot() override { return root; }
-  int SelectionCount() override { return static_cast<int>(selection.size()); }
-  ObjHandle SelectedNode(int i) override {
-    return i >= 0 && i < SelectionCount() ? selection[static_cast<std::size_t>(i)] : kNoObj;
-  }
   void SelectNode(ObjHandle node) override { selected = node; }
   void MarkNotebookChanged(Notebook*) override { ++changes; }
   void UndoSavePropIns(ObjHandle item) override { undoIns.push_back(item); }
@@ -51,8 +50,10 @@ class FakeDoc : public CoreServices {
   std::int32_t NameCounter() override { return counter; }
   void SetNameCounter(std::int32_t c) override { counter = c; }
 
-  ObjHandle root;
-  std::vector<ObjHandle> selection;
+  // The current state while the double lives: its notebook, root and selection.
+  ScopedCurrentState current_{CurrentState{}};
+  ObjHandle& root = MutableCurrentState().curRoot;
+  TestSelection selection;
   ObjHandle selected;
   int changes = 0, relayouts = 0, invalidations = 0, paletteRebuilds = 0;
   std::vector<ObjHandle> undoIns, undoDel;
@@ -69,7 +70,7 @@ class FakeDoc : public CoreServices {
 // Layered on the core services installed when it is made (a FakeDoc made before it). A
 // cancelled declare question stops the program asking about undeclared names; the switch is
 // put back as it was found when the answerer goes.
-class ScriptedQuestions : public ForwardingCoreServices {
+class ScriptedQuestions : public ForwardingCoreServices, public UserServices {
  public:
   ScriptedQuestions() : ForwardingCoreServices(GetCoreServices()), askUndeclared_(AskUndeclared()) {}
   ~ScriptedQuestions() override { SetAskUndeclared(askUndeclared_); }
@@ -109,7 +110,7 @@ class ScriptedQuestions : public ForwardingCoreServices {
     std::snprintf(p.typedName, sizeof p.typedName, "%s", a.name.c_str());
     return a.result;
   }
-  void ShowErrorBox(int message, ObjHandle) override { errors.push_back(message); }
+  void ShowError(int message) override { errors.push_back(message); }
   std::string DialogItemText(int itemId) override { return items[itemId]; }
   void SetDialogItemText(int itemId, const std::string& text) override { items[itemId] = text; }
   void EnableDialogItem(int itemId, bool on) override { enabled[itemId] = on; }
@@ -125,6 +126,7 @@ class ScriptedQuestions : public ForwardingCoreServices {
  private:
   bool askUndeclared_;
   ScopedServices<CoreServices> scoped_{*this};  // installed while the double lives
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 }  // namespace calvora::test

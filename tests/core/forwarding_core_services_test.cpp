@@ -50,13 +50,6 @@ class RecordingCore : public CoreServices {
  public:
   std::vector<std::string> calls;
 
-  Notebook* CurrentNotebook() override { return Saw("CurrentNotebook", true), T().notebook; }
-  ObjHandle CurrentRoot() override { return Saw("CurrentRoot", true), T().obj; }
-  int SelectionCount() override { return Saw("SelectionCount", true), T().number; }
-  SelectedPart SelectionEntry(int i) override {
-    return Saw("SelectionEntry", i == T().number), SelectedPart{T().obj, T().number};
-  }
-  ObjHandle SelectedNode(int i) override { return Saw("SelectedNode", i == T().number), T().obj; }
   void ClearSelection() override { Saw("ClearSelection", true); }
   void Select(ObjHandle obj, std::int32_t range) override {
     Saw("Select", obj == T().obj && range == T().number);
@@ -98,9 +91,6 @@ class RecordingCore : public CoreServices {
   }
   int AskChooseName(NameProposal& p) override { return Saw("AskChooseName", &p == &T().proposal), T().number; }
   void DrawNameProposal(const NameProposal& p) override { Saw("DrawNameProposal", &p == &T().proposal); }
-  void ShowErrorBox(int message, ObjHandle expr) override {
-    Saw("ShowErrorBox", message == T().number && expr == T().obj);
-  }
   std::string DialogItemText(int itemId) override {
     return Saw("DialogItemText", itemId == T().number), T().text;
   }
@@ -143,14 +133,6 @@ Row Void(const char* member, F f) {
 std::vector<Row> Rows() {
   Tokens& t = T();
   return {
-      {"CurrentNotebook", [&](CoreServices& s) { return s.CurrentNotebook() == t.notebook; }},
-      {"CurrentRoot", [&](CoreServices& s) { return s.CurrentRoot() == t.obj; }},
-      {"SelectionCount", [&](CoreServices& s) { return s.SelectionCount() == t.number; }},
-      {"SelectionEntry", [&](CoreServices& s) {
-         SelectedPart p = s.SelectionEntry(t.number);
-         return p.obj == t.obj && p.range == t.number;
-       }},
-      {"SelectedNode", [&](CoreServices& s) { return s.SelectedNode(t.number) == t.obj; }},
       Void("ClearSelection", [&](CoreServices& s) { s.ClearSelection(); }),
       Void("Select", [&](CoreServices& s) { s.Select(t.obj, t.number); }),
       Void("SelectNode", [&](CoreServices& s) { s.SelectNode(t.obj); }),
@@ -179,7 +161,6 @@ std::vector<Row> Rows() {
       {"AskPredefinedName", [&](CoreServices& s) { return s.AskPredefinedName(t.proposal) == t.number; }},
       {"AskChooseName", [&](CoreServices& s) { return s.AskChooseName(t.proposal) == t.number; }},
       Void("DrawNameProposal", [&](CoreServices& s) { s.DrawNameProposal(t.proposal); }),
-      Void("ShowErrorBox", [&](CoreServices& s) { s.ShowErrorBox(t.number, t.obj); }),
       {"DialogItemText", [&](CoreServices& s) { return s.DialogItemText(t.number) == t.text; }},
       Void("SetDialogItemText", [&](CoreServices& s) { s.SetDialogItemText(t.number, t.text); }),
       Void("EnableDialogItem", [&](CoreServices& s) { s.EnableDialogItem(t.number, true); }),

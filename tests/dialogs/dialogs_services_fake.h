@@ -1,19 +1,21 @@
-// Stand-ins for the shell above the dialogs, installed with ScopedServices<DialogsServices>.
+// Stand-ins for the shell above the dialogs, installed with ScopedServices<DialogsServices>
+// (the message recorder with ScopedServices<UserServices>).
 #pragma once
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/user_services.h"
 #include "dialogs/dialogs_services.h"
 
 namespace calvora::testing {
 
-// Records the messages the dialogs show instead of showing a box; keys as the defaults.
-class MessageRecorder : public DialogsServices {
+// Records the messages the dialogs show instead of showing a box.
+class MessageRecorder : public UserServices {
  public:
   explicit MessageRecorder(std::vector<int>& into) : into_(into) {}
-  void ShowMessage(int message) override { into_.push_back(message); }
+  void ShowError(int message) override { into_.push_back(message); }
 
  private:
   std::vector<int>& into_;

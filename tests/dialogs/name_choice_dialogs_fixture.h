@@ -72,7 +72,6 @@ class NameQuestionDialogs : public ForwardingCoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
-  void ShowErrorBox(int message, ObjHandle) override { questions_.ShowErrorBox(message); }
   std::string DialogItemText(int itemId) override { return questions_.ItemText(itemId); }
   void SetDialogItemText(int itemId, const std::string& text) override { questions_.SetItemText(itemId, text); }
   void EnableDialogItem(int itemId, bool enable) override { questions_.EnableItem(itemId, enable); }

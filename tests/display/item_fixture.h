@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "display/display_fixture.h"
 #include "display/display_services.h"
@@ -29,7 +30,6 @@ class FakeItemServices : public DisplayServices {
   MenuButton* PlotItemButton(ObjHandle item, int k) override;
   void MeasureMenuButton(MenuButton& b, oMeasurePort&, int) override;
   void DrawMenuButton(MenuButton& b, oGraphPort&, int, int dx, int dy) override;
-  void RebuildNamePalettes() override { log.push_back("palettes"); }
 
   // Gives a plot item its button k with the value.
   MenuButton& SetButton(ObjHandle item, int k, int value);
@@ -39,6 +39,13 @@ class FakeItemServices : public DisplayServices {
   std::vector<std::string> log;
 
  private:
+  // The palettes rebuilt, logged: the core's services of the test, with that one answer.
+  struct PaletteLog : ForwardingCoreServices {
+    explicit PaletteLog(std::vector<std::string>& log) : ForwardingCoreServices(GetCoreServices()), log_(log) {}
+    void RebuildNamePalettes() override { log_.push_back("palettes"); }
+    std::vector<std::string>& log_;
+  } palettes_{log};
+  ScopedServices<CoreServices> scopedPalettes_{palettes_};
   struct Key {
     ObjCell* cell;
     int k;

@@ -1,3 +1,4 @@
+#include "core/user_services.h"
 #include "editing/drag_selection.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ using Texts = std::vector<std::string>;
 // A scripted drag: the points the mouse moves through, then a release (or a cancel). Every
 // selected part's highlight rectangle is 10 x 10 at (10 i, 0); the feedback region (and the
 // last one before it was emptied) and the highlight switch are recorded.
-class ScriptedDrag : public EditingServices {
+class ScriptedDrag : public EditingServices, public UserServices {
  public:
   bool DoubleClick() override { return doubleClick; }
   void TrackMouse(const MoveFn& move, const EndFn& end) override {
@@ -58,6 +59,7 @@ class ScriptedDrag : public EditingServices {
   std::vector<Zone> region, last;
   bool hiliteShownWhileTracking = true;
   testing::RecordingPort port;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 // Lays the node out by hand at an absolute box: its ancestors count as laid out at (0, 0).

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/handle.h"
 #include "core/services.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
 
@@ -21,20 +23,18 @@ Notebook* FakeNotebook(int i);
 
 class FakeCore : public CoreServices {
  public:
-  Notebook* CurrentNotebook() override { return notebook; }
-  ObjHandle CurrentRoot() override { return root; }
   void InvalChange(ObjHandle node) override { laidOut.push_back(node); }
   void InvalidateNotebook(Notebook* nb) override { invalidated.push_back(nb); }
 
-  Notebook* notebook = nullptr;
-  ObjHandle root;
+  ScopedCurrentState current_{CurrentState{}};  // the state the double stands in for
+  Notebook*& notebook = MutableCurrentState().curNotebook;
+  ObjHandle& root = MutableCurrentState().curRoot;
   std::vector<ObjHandle> laidOut;
   std::vector<Notebook*> invalidated;
 };
 
-class FakeEditing : public EditingServices {
+class FakeEditing : public EditingServices, public UserServices {
  public:
-  SelList* CurrentSelectionList() override { return list; }
   oGraphPort* ActiveViewPort() override { return port; }
   Zone ActiveViewZone() override { return viewZone; }
   void ShowError(int message) override { errors.push_back(message); }
@@ -73,7 +73,7 @@ class FakeEditing : public EditingServices {
   bool TextItemFocused() override { return textFocused; }
   void TextItemCommand(std::int32_t code) override { textCommands.push_back(code); }
 
-  SelList* list = nullptr;
+  SelList*& list = MutableCurrentState().curSelList;  // the current state's, set by the test
   oGraphPort* port = nullptr;
   Zone viewZone{};  // the view the page keys measure (empty: none)
   bool snapshot = false;
@@ -91,6 +91,7 @@ class FakeEditing : public EditingServices {
   bool textFocused = false;
   std::vector<std::int32_t> textCommands;
   std::vector<std::int32_t> selectionCommands, globalCommands, notebookCommands;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class EditingTest : public ::testing::Test {

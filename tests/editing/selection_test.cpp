@@ -12,6 +12,7 @@
 #include "editing/selection.h"
 #include "core/services.h"
 #include "editing/editing_services.h"
+#include "core/current_state.h"
 #include "editing/selection_matrix.h"
 #include "support/core_doubles.h"
 #include "support/tree_builder.h"
@@ -19,11 +20,11 @@
 namespace calvora {
 namespace {
 
-// The list the selection works on.
+// The list the selection works on: the current state's while the double lives.
 class ListServices : public EditingServices {
  public:
-  SelList* CurrentSelectionList() override { return list; }
-  SelList* list = nullptr;
+  ScopedCurrentState current_{CurrentState{}};
+  SelList*& list = MutableCurrentState().curSelList;
 };
 
 // The nodes the selection lays out again.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/handle.h"
+#include "core/user_services.h"
+#include "editing/keys/key_state.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
 #include "notebook/file_view.h"
@@ -21,7 +23,7 @@ class FakeView : public FileView {};
 // The animation tests' graphs services: by default a drawn tag text records the value of t,
 // every view is the fixture's recording port and the clock is the fixture's; each can be
 // replaced.
-class AnimationServices : public FixtureServices {
+class AnimationServices : public FixtureServices, public UserServices {
  public:
   AnimationServices();
   void DrawTagTextAt(oGraphPort*, ObjHandle, int, int) override { tagTextDrawn(); }
@@ -35,7 +37,6 @@ class AnimationServices : public FixtureServices {
   bool AskReplaceFile(const std::string& path) override {
     return askReplaceFile && askReplaceFile(path);
   }
-  ObjHandle EditedNode() override { return edited; }
 
   std::function<void()> tagTextDrawn;
   std::function<oGraphPort*(FileView*)> viewPort;
@@ -44,7 +45,9 @@ class AnimationServices : public FixtureServices {
   std::function<bool(const char*, std::string&)> askSavePath;
   std::function<bool(const std::string&)> askReplaceFile;  // none: answers no
   std::vector<int> shown;  // the messages shown
-  ObjHandle edited;
+  ObjHandle& edited = Keys().editedNode;  // the key state's, put back when the double goes
+  ~AnimationServices() override { edited = kNoObj; }
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class AnimationTest : public GraphTest {

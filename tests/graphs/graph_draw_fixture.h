@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/user_services.h"
 #include "core/zone.h"
 #include "editing/highlight.h"
 #include "graphs/graph_test_fixture.h"
@@ -37,7 +38,7 @@ class RecordingView : public FileView {
   int invalidations = 0;
 };
 
-class FakeDrawEnv : public FixtureServices {
+class FakeDrawEnv : public FixtureServices, public UserServices {
  public:
   oGraphPort* ViewPort(FileView* view) override { return &static_cast<RecordingView*>(view)->port; }
   void InvalidateView(FileView* view, const Zone& zone) override {
@@ -50,6 +51,7 @@ class FakeDrawEnv : public FixtureServices {
   std::uint32_t now = 0;
   std::uint32_t step = 10;
   bool inputPending = false;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class GraphDrawTest : public GraphTest {

@@ -10,6 +10,7 @@
 #include "core/nodes/constructors.h"
 #include "core/knowledge/declare.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/equality.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
@@ -79,8 +80,8 @@ TEST(IntegralTable, TwoCallsGiveEqualTreesThatShareNothing) {
 
 class RootWithE : public CoreServices {
  public:
-  ObjHandle CurrentRoot() override { return root; }
-  ObjHandle root;
+  ScopedCurrentState current_{CurrentState{}};  // the state the double stands in for
+  ObjHandle& root = MutableCurrentState().curRoot;
 };
 
 TEST(IntegralTable, EndMarkerIsTheTheorysE) {

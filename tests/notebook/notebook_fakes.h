@@ -11,6 +11,7 @@
 #include "core/core_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
@@ -21,12 +22,12 @@
 namespace calvora::test {
 
 // The layers above the notebook: presses, beeps and page-break marks recorded; graph jobs counted and logged into the work log.
-class FakeNotebookServices : public NotebookServices {
+class FakeNotebookServices : public NotebookServices, public UserServices {
  public:
   bool TrackPress(FileView*, Point) override { ++presses; return pressHits; }
   char LanguageClass() override { return language; }
 
-  void SysBeep() override { ++beeps; }
+  void Beep() override { ++beeps; }
   void MarkPageBreaksStale() override { ++staleMarks; }
 
   bool GraphStep(Notebook&) override {
@@ -49,6 +50,7 @@ class FakeNotebookServices : public NotebookServices {
   void LogJob(const char* job) {
     if (workLog) workLog->push_back(job);
   }
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 // The jobs done by the timer's work and by presses, in order (the graph jobs logged by the

@@ -92,7 +92,7 @@ TEST(Notebook, CurrentNotebookGlobals) {
   test::FakeView v1(&nb), v2(&nb);
   SetCurrentNotebook(&nb, &v1);
   SetCurrentNotebook(&nb, &v2);
-  const CurrentNotebookGlobals& cur = Cur();
+  const CurrentState& cur = Cur();
   EXPECT_EQ(cur.curNotebook, &nb);
   EXPECT_EQ(cur.curSelList, &nb.selList);
   EXPECT_EQ(cur.curRoot, nb.root);
@@ -102,13 +102,12 @@ TEST(Notebook, CurrentNotebookGlobals) {
   // The engine's switches follow the current notebook's settings.
   EXPECT_EQ(AutoSimplifyFlag(), 1);
   EXPECT_EQ(AutoCasingFlag(), 0);
-  // The lower layers reach the notebook and its selection.
-  EXPECT_EQ(GetCoreServices().CurrentNotebook(), &nb);
-  EXPECT_EQ(GetCoreServices().CurrentRoot(), nb.root);
+  // The lower layers change the notebook's selection through the core's services and read
+  // it directly.
   ObjHandle x = test::BuildTree("x");
   GetCoreServices().SelectNode(x);
-  EXPECT_EQ(GetCoreServices().SelectionCount(), 1);
-  EXPECT_EQ(GetCoreServices().SelectedNode(0), x);
+  EXPECT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(SelectedNode(0), x);
   EXPECT_EQ(GetCoreServices().NameBase('r'), "c");
   GetCoreServices().SetNameCounter(7);
   EXPECT_EQ(nb.settings.nameCounter, 7);
@@ -116,7 +115,7 @@ TEST(Notebook, CurrentNotebookGlobals) {
   EXPECT_EQ(cur.curNotebook, nullptr);
   EXPECT_EQ(cur.curSelList, nullptr);
   EXPECT_EQ(cur.activeView, &v2);
-  EXPECT_EQ(GetCoreServices().SelectionCount(), 0);
+  EXPECT_EQ(SelectionCount(), 0);
   DisposeObj(x);
 }
 
@@ -135,14 +134,14 @@ TEST(Notebook, TheCoreWorksOnTheCurrentNotebooksSelection) {
   core.Select(sum, RunRange(0, 2));
   core.Select(w, kSelWhole);
   ASSERT_EQ(SelCount(nb.selList), 2);
-  EXPECT_EQ(core.SelectionEntry(0).obj, sum);
-  EXPECT_EQ(core.SelectionEntry(0).range, RunRange(0, 2));
-  EXPECT_EQ(core.SelectionEntry(1).obj, w);
-  EXPECT_EQ(core.SelectionEntry(2).obj, kNoObj) << "past the entries: an empty entry";
+  EXPECT_EQ(SelectionEntry(0).obj, sum);
+  EXPECT_EQ(SelectionEntry(0).range, RunRange(0, 2));
+  EXPECT_EQ(SelectionEntry(1).obj, w);
+  EXPECT_EQ(SelectionEntry(2).obj, kNoObj) << "past the entries: an empty entry";
   core.SelectNode(sum);
-  ASSERT_EQ(core.SelectionCount(), 1) << "the node replaces the selection";
-  EXPECT_EQ(core.SelectionEntry(0).obj, sum);
-  EXPECT_EQ(core.SelectionEntry(0).range, kSelWhole);
+  ASSERT_EQ(SelectionCount(), 1) << "the node replaces the selection";
+  EXPECT_EQ(SelectionEntry(0).obj, sum);
+  EXPECT_EQ(SelectionEntry(0).range, kSelWhole);
   core.ClearSelection();
   EXPECT_EQ(SelCount(nb.selList), 0);
   ClearCurrentNotebook(true);

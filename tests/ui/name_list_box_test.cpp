@@ -9,6 +9,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/declare.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/items.h"
 #include "core/text/name_text.h"
 #include "core/nodes/obj_lifetime.h"
@@ -30,7 +31,9 @@ using testing::TextTapSurface;
 // the ui's list boxes, as the shell's core services make them.
 class SmallNotebook : public CoreServices {
  public:
-  SmallNotebook() : root(NewMainTheory(notebook())) {
+  SmallNotebook() {
+    MutableCurrentState().curNotebook = notebook();
+    root = NewMainTheory(notebook());
     DeclareVar("m", 3, root);
     DeclareVar("c", 1, root);
     alpha = std::string("k") + CharOfTextEscape('a');
@@ -45,13 +48,12 @@ class SmallNotebook : public CoreServices {
     DisposeObj(root);
   }
   Notebook* notebook() { return reinterpret_cast<Notebook*>(&tag_); }
-  Notebook* CurrentNotebook() override { return notebook(); }
-  ObjHandle CurrentRoot() override { return root; }
   void* NewDlgListBox(const VarListSetup& setup) override { return NewNameListBox(setup); }
   void DrawListName(void* list, int, ObjHandle name) override { DrawNameListEntry(list, name); }
   void DrawListText(void* list, int, const std::string& text) override { DrawNameListExtra(list, text); }
 
-  ObjHandle root;
+  ScopedCurrentState current_{CurrentState{}};  // the state the notebook stands in for
+  ObjHandle& root = MutableCurrentState().curRoot;
   std::string alpha;
 
  private:

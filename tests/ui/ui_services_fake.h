@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/user_services.h"
 #include "ui/key_target.h"
 #include "ui/ui_services.h"
 
 namespace calvora::testing {
 
-class FakeUiServices : public UiServices {
+class FakeUiServices : public UiServices, public UserServices {
  public:
   bool IsEmbedded() override { return embedded; }
   void LastDocumentWindowClosed(int exitCode) override { lastWindowCodes.push_back(exitCode); }
@@ -44,6 +45,7 @@ class FakeUiServices : public UiServices {
   std::vector<int> keysUp;
   int documentWindowsShown = 0;
   int modifierReads = 0;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 }  // namespace calvora::testing

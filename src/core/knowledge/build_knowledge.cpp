@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/knowledge/binding.h"
+#include "core/current_state.h"
 #include "core/knowledge/decl.h"
 #include "core/knowledge/decl_index.h"
 #include "core/knowledge/declare.h"
@@ -289,15 +290,15 @@ void BuildKnowledge(ObjHandle container) { Rebuild(container, false); }
 void BuildKnowledgeQuiet(ObjHandle theory) { Rebuild(theory, true); }
 
 void UpdateKnowledge() {
-  ObjHandle root = GetCoreServices().CurrentRoot();
-  if (root && GetCoreServices().KnowledgeStale(GetCoreServices().CurrentNotebook())) BuildKnowledge(root);
+  ObjHandle root = Cur().curRoot;
+  if (root && GetCoreServices().KnowledgeStale(Cur().curNotebook)) BuildKnowledge(root);
 }
 
 int RefreshCurrentKnowledge() {
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   if (!root) return 0;
   int error = RunGuarded([root] { BuildKnowledge(root); });
-  GetCoreServices().InvalidateNotebook(GetCoreServices().CurrentNotebook());
+  GetCoreServices().InvalidateNotebook(Cur().curNotebook);
   return error;
 }
 

@@ -7,6 +7,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/builtin_table.h"
 #include "core/nodes/constructors.h"
+#include "core/current_state.h"
 #include "core/knowledge/decl.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
@@ -20,6 +21,7 @@
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
 #include "core/nodes/unique_tree.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
@@ -90,7 +92,7 @@ ObjHandle MakeBuiltinApply(int code, ObjHandle argument) {
 
 ObjHandle AskBuiltinName(int code) {
   ObjHandle container = TheoryOrRoot();
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   if (!container || !root) RaiseError(kMsgNotebookDataError);
   BuildKnowledge(container);
   NameProposal& p = CurrentNameProposal();
@@ -108,11 +110,11 @@ ObjHandle AskBuiltinName(int code) {
     if (answer != 1) RaiseError(kMsgUserCancelled);
     std::string name = p.typedName;
     if (!IsValidNameText(name) || name.size() >= static_cast<std::size_t>(kMaxNameBytes)) {
-      GetCoreServices().ShowErrorBox(kMsgInvalidName, kNoObj);
+      GetUserServices().ShowError(kMsgInvalidName);
       continue;
     }
     if (VarLookupStr(container, name.c_str())) {
-      GetCoreServices().ShowErrorBox(kMsgNameInUse, kNoObj);
+      GetUserServices().ShowError(kMsgNameInUse);
       continue;
     }
     ObjHandle decl = DeclareVar(name.c_str(), 2, root);
@@ -129,8 +131,8 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
   char kind = BindVarName(node);
   if (kind != kObjName || IsDeclaredNameSlot(node) || !gAskUndeclared) return kind;
   ObjHandle root = FindRoot(node);
-  if (!root) root = GetCoreServices().CurrentRoot();
-  Notebook* notebook = root ? FindNotebook(root) : GetCoreServices().CurrentNotebook();
+  if (!root) root = Cur().curRoot;
+  Notebook* notebook = root ? FindNotebook(root) : Cur().curNotebook;
   if (!mayAsk || !root) {
     GetCoreServices().MarkKnowledgeStale(notebook);
     return kind;
@@ -158,7 +160,7 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
 ObjHandle GenSubscriptedName(char kind) {
   ObjHandle base = MakeName(GetCoreServices().NameBase(kind).c_str());
   DeclareNewName(base, true, false);
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   std::int32_t counter = GetCoreServices().NameCounter();
   ObjHandle name = MakeSubscript(base, MakeInteger(counter));
   // Skip subscripts already in use (a bounded search: the counter is the usual guarantee).
@@ -187,7 +189,7 @@ int SplitAccentSuffix(const char* name, char* base, int baseSize) {
 }
 
 void AddAccentToName(int code) {
-  ObjHandle ref = GetCoreServices().SelectedNode(0);
+  ObjHandle ref = SelectedNode(0);
   ObjHandle decl = getvardef(ref);
   const char* text = decl ? DeclNameText(decl) : nullptr;
   if (!text) return;

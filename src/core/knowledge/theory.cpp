@@ -1,6 +1,7 @@
 #include "core/knowledge/theory.h"
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/knowledge/knowledge.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_storage.h"
@@ -30,7 +31,7 @@ ObjHandle CurrentTheory() {
 
 ObjHandle TheoryOrRoot() {
   ObjHandle theory = CurrentTheory();
-  return theory ? theory : GetCoreServices().CurrentRoot();
+  return theory ? theory : Cur().curRoot;
 }
 
 ObjHandle ParentTheory(ObjHandle theory) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
@@ -57,8 +58,8 @@ ObjHandle FindRoot(ObjHandle node) {
 
 std::vector<ObjHandle> SelectedItems() {
   std::vector<ObjHandle> items;
-  for (int i = 0; i < GetCoreServices().SelectionCount(); ++i) {
-    ObjHandle item = FindProp(GetCoreServices().SelectedNode(i));
+  for (int i = 0; i < SelectionCount(); ++i) {
+    ObjHandle item = FindProp(SelectedNode(i));
     if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
   }
   return items;
@@ -126,9 +127,9 @@ void InsertSubProp(ObjHandle item, ObjHandle after) {
 }
 
 void InsertPropAfter(ObjHandle item, ObjHandle after) {
-  if (!after) after = FindProp(GetCoreServices().SelectedNode(0));
+  if (!after) after = FindProp(SelectedNode(0));
   if (!after) {
-    ObjHandle root = GetCoreServices().CurrentRoot();
+    ObjHandle root = Cur().curRoot;
     if (!IsTheory(root)) RaiseError(kMsgNotebookDataError);
     PlaceAt(item, root, ChildCount(root), 0);
     return;

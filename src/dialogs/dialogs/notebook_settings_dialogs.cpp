@@ -11,6 +11,7 @@
 #include "core/nodes/obj_types.h"
 #include "core/knowledge/theory.h"
 #include "core/nodes/unique_tree.h"
+#include "core/user_services.h"
 #include "dialogs/dialogs/arbitrary_names_dialog.h"
 #include "dialogs/dialogs/comment_options_dialog.h"
 #include "dialogs/dialogs/notebook_info_dialog.h"
@@ -65,7 +66,7 @@ class RootTheoryScope {
 std::int32_t EntryOfBase(const char* base) {
   UniqueTree name(MakeName(base));
   if (BindVarName(name.get()) != kObjVarRef) {
-    GetCoreServices().ShowErrorBox(kMsgBaseNameNotDeclared, name.get());
+    GetUserServices().ShowError(kMsgBaseNameNotDeclared);
     return -1;
   }
   ObjHandle decl = getvardef(name.get());

@@ -4,11 +4,12 @@
 #include <cctype>
 
 #include "core/text/resstrings.h"
-#include "dialogs/framework/dialog_bitmap.h"
+#include "core/user_services.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_proc.h"
 #include "dialogs/framework/dialog_runner.h"
 #include "dialogs/framework/dialog_state.h"
+#include "dialogs/framework/dialog_bitmap.h"
 #include "notebook/notebook_services.h"
 #include "ports/ports/fonts.h"
 #include "message_numbers.h"
@@ -114,7 +115,7 @@ void SelectStarterEntry(int level) {
     if (DoubleClickFlag()) Dialogs().result = 1;
   } else {
     EnableStart(false);
-    GetNotebookServices().SysBeep();
+    GetUserServices().Beep();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/framework/dialog_controls.h"
+#include "core/user_services.h"
 #include "dialogs/framework/calc_dialog_link.h"
 
 #include "core/nodes/equality.h"
@@ -21,7 +22,7 @@ platform::ListControl* ControlOf(int itemId) {
 
 }  // namespace
 
-void ShowCalculationMessage(int message) { GetDialogsServices().ShowMessage(message); }
+void ShowCalculationMessage(int message) { GetUserServices().ShowError(message); }
 
 void DrawFramedDialogExpr(oGraphPort& port) {
   DrawDialogExpr(port);

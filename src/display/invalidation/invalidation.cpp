@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/core_services.h"
 #include "core/knowledge/decl.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -160,7 +161,7 @@ void InvalObj(const ChangeTarget& t, ObjHandle node) {
   for (ObjHandle n = node; n; n = ParentOf(n)) {
     if (TypeOf(n) == kObjDeclaration) {
       InvalNotebook(t);
-      GetDisplayServices().RebuildNamePalettes();
+      GetCoreServices().RebuildNamePalettes();
     }
     if (KeepsPicture(n)) items.pictures.Forget(n);
   }

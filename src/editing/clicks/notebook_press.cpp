@@ -4,6 +4,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/drag_selection.h"
 #include "editing/editing_services.h"
@@ -66,7 +67,7 @@ bool TrackNotebookPress(ObjHandle root, Point p) {
   const bool doubleClick = services.DoubleClick();
   HiliteEntry(candidate);
   bool released = false;
-  services.TrackMouse(
+  GetUserServices().TrackMouse(
       [&](Point q) {
         SelRec next;
         ClickTreeAt(root, p, q, &next);

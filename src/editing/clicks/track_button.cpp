@@ -1,5 +1,6 @@
 #include "editing/clicks/track_button.h"
 
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "ports/ports/port.h"
 #include "ports/ports/region.h"
@@ -19,7 +20,7 @@ bool TrackButtonPress(const Zone& zone, oGraphPort& port, const std::function<vo
   bool inside = true;
   InvertZone(port, zone);
   bool released = false;
-  GetEditingServices().TrackMouse(
+  GetUserServices().TrackMouse(
       [&](Point p) {
         if (PtInZone(zone, p) == inside) return;
         InvertZone(port, zone);

@@ -6,9 +6,11 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/core_commands.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
@@ -28,7 +30,7 @@ template <class F>
 bool Stage(F&& f) {
   int error = RunGuarded(std::forward<F>(f));
   if (!error) return false;
-  GetEditingServices().ShowError(error);
+  GetUserServices().ShowError(error);
   RunGuarded([] { EndApplying(); });
   ClearErrorFlag();
   return true;
@@ -77,7 +79,7 @@ void SelectionStage(std::int32_t code) {
     UndoReset();
     KeySelection(code);
     k.undoEnabled = true;
-    ObjHandle root = GetCoreServices().CurrentRoot();
+    ObjHandle root = Cur().curRoot;
     if (root) GetCoreServices().InvalChange(root);
     GetCoreServices().InvalidateNotebook(nullptr);
     return;
@@ -165,12 +167,12 @@ void DoKey(std::int32_t code) {
   KeyState& k = Keys();
   EditingServices& s = GetEditingServices();
   ShowHilite(false);
-  if (ReadsKnowledge(code) && GetCoreServices().CurrentNotebook()) BindTypedNamesStage();
+  if (ReadsKnowledge(code) && Cur().curNotebook) BindTypedNamesStage();
   Stage([&] { RecordApplyingKey(code); });
   bool done = false;
   Stage([&] { done = DoGlobalKey(code); });
   if (!done) {
-    if (!GetCoreServices().CurrentNotebook()) return;
+    if (!Cur().curNotebook) return;
     Stage([&] { done = DoNotebookKey(code); });
   }
   if (!done && s.TextItemFocused()) {
@@ -203,10 +205,10 @@ void NotebookKeystroke(std::int32_t keystroke) {
 
 void DoAsianChar(std::int32_t code) {
   EditingServices& s = GetEditingServices();
-  if (!GetCoreServices().CurrentNotebook()) return;
+  if (!Cur().curNotebook) return;
   ShowHilite(false);
   Stage([&] {
-    if (!s.TextItemFocused()) (void)s.NewTextItemAfter(FindProp(GetCoreServices().SelectedNode(0)));
+    if (!s.TextItemFocused()) (void)s.NewTextItemAfter(FindProp(SelectedNode(0)));
     s.TextItemAsianChar(code);
   });
   ShowHilite(true);

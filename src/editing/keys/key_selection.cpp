@@ -12,6 +12,7 @@
 #include "core/nodes/placement.h"
 #include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "editing/keys/char_tables.h"
 #include "editing/keys/command_codes.h"
@@ -260,7 +261,7 @@ void KeySelection(std::int32_t code) {
   if (SelCount(saved) > 0) KeyObj(saved.slots[0]);
   // Until text items can be made, what was typed goes into a new statement, and the user is
   // told that nothing was lost.
-  if (textItems) GetEditingServices().ShowError(kMsgNoTextItems);
+  if (textItems) GetUserServices().ShowError(kMsgNoTextItems);
 }
 
 }  // namespace calvora

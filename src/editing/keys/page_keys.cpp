@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/nodes/obj.h"
+#include "core/current_state.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/core_services.h"
@@ -81,7 +82,7 @@ bool IsLineOrPageKey(std::int32_t code) {
 void LineOrPageKey(std::int32_t code, const SelList& saved) {
   const SelRec* from = SelCount(saved) > 0 && SelEntryLive(saved.slots[0]) ? &saved.slots[0] : nullptr;
   std::vector<ObjHandle> items;
-  if (ObjHandle root = GetCoreServices().CurrentRoot()) ItemsOf(root, items);
+  if (ObjHandle root = Cur().curRoot) ItemsOf(root, items);
   ObjHandle item = from ? FindProp(from->obj) : kNoObj;
   SelRec to{};
   switch (code) {

@@ -1,6 +1,7 @@
 // The selection commands: inside, outside, the statement, the relation and every statement.
 #include "core/core_services.h"
 #include "core/nodes/constructors.h"
+#include "core/current_state.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
@@ -95,7 +96,7 @@ void SelectRelation(SelRec& entry) {
 }
 
 void SelectAllProps() {
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   if (!root) return;
   GetEditingServices().ClearTextFocus();
   ShowHilite(false);

@@ -10,6 +10,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "display/layout/parens.h"
 #include "editing/editing_services.h"
 #include "editing/keys/command_codes.h"
@@ -215,7 +216,7 @@ bool KeyNavigate(std::int32_t code, SelRec* entry) {
     case kCodeNewTextItem:
       if (!s.NewTextItemAfter(node ? FindProp(node) : kNoObj)) {
         InsertNewStatementAfter(node ? FindProp(node) : kNoObj, true);
-        s.ShowError(kMsgNoTextItems);
+        GetUserServices().ShowError(kMsgNoTextItems);
       }
       return true;
     case kCodeNewIndependence: NewIndependenceCmd(); MarkKeyChange(); return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/knowledge/decl.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
@@ -70,7 +71,7 @@ void RebuildNamePalettes(DisplayContext& measure) {
   const bool large = Palettes().large;
   const PaletteMetrics m = Palettes().metrics;
   std::array<PagePlacer, kClassCount> pages;
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   int number = 0;
   for (int i = root ? FirstProp(root) : 0; root && i < ChildCount(root) && number < kMaxNameNumbers; ++i) {
     ObjHandle item = GetChild(root, i);

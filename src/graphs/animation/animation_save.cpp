@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/errors.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "ports/writers/animator.h"
 #include "ports/writers/gif_writer.h"
@@ -97,7 +98,7 @@ std::string PageSource(const std::string& name) {
 std::string WritePage(int format, const std::string& path, int width, int height) {
   const std::string page = AnimationPagePath(path);
   GraphsServices& services = GetGraphsServices();
-  if (services.FileExists(page) && !services.AskReplaceFile(page)) return {};
+  if (services.FileExists(page) && !GetUserServices().AskReplaceFile(page)) return {};
   std::string text = AnimationPageText(format, NamePart(path), width, height);
   std::ofstream out(page, std::ios::binary | std::ios::trunc);
   out << text;
@@ -169,7 +170,7 @@ bool BeginAnimationFile(int format, int frameCount, const Zone& frame, double sp
   std::unique_ptr<oAnimator> writer = MakeWriter(format);
   if (!writer || !name) return false;
   std::string path = name;
-  if (!GetGraphsServices().AskSavePath(kDialogTitle, path)) return false;
+  if (!GetUserServices().AskSavePath(kDialogTitle, path)) return false;
   int width = frame.right - frame.left;
   int height = frame.bottom - frame.top;
   const std::string page = WritePage(format, path, width, height);

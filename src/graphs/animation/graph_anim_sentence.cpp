@@ -4,6 +4,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
+#include "editing/keys/key_state.h"
 #include "editing/undo_buffer.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/animation/graph_animation_sync.h"
@@ -54,7 +55,7 @@ ObjHandle AnimationGraphOfNode(ObjHandle node, int* part) {
 
 bool SyncAnimationAfterEdit(ObjHandle node) {
   ObjHandle graph = AnimationGraphOfNode(node, nullptr);
-  if (!graph || GetGraphsServices().KeyActsOnManyParts()) return false;
+  if (!graph || Keys().severalSelected) return false;
   SyncAnimationRange(graph, node);
   return true;
 }

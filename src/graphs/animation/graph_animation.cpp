@@ -10,6 +10,7 @@
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 #include "graphs/animation/graph_animation_frame.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/graphs_services.h"
@@ -26,8 +27,8 @@
 namespace calvora {
 namespace {
 
-std::uint32_t Now() { return GetGraphsServices().Ticks(); }
-bool InputPending() { return GetGraphsServices().InputPending(); }
+std::uint32_t Now() { return GetUserServices().Ticks(); }
+bool InputPending() { return GetUserServices().InputPending(); }
 bool Alive(ObjHandle graph) { return IsNode(graph) && IsGraph(graph); }
 
 // Milliseconds from t0 to the start of frame k at p sixtieths of a second per frame.
@@ -94,7 +95,7 @@ void ProbeFrameMemory() {
   AnimationState& a = Animation();
   // Beyond the budget the probe itself would take the memory the budget keeps free.
   if (a.count > AnimationFramesKept(a.frame)) {
-    GetGraphsServices().ShowError(kMsgNotAllFramesFit);
+    GetUserServices().ShowError(kMsgNotAllFramesFit);
     return;
   }
   std::vector<std::unique_ptr<oPixMap>> probe;
@@ -113,7 +114,7 @@ void ProbeFrameMemory() {
     if (!fits) break;
   }
   probe.clear();
-  if (!fits) GetGraphsServices().ShowError(kMsgNotAllFramesFit);
+  if (!fits) GetUserServices().ShowError(kMsgNotAllFramesFit);
 }
 
 }  // namespace

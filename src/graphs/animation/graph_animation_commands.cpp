@@ -11,6 +11,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 #include "editing/selection.h"
 #include "graphs/animation/animation_save.h"
 #include "graphs/animation/graph_animation.h"
@@ -158,7 +159,7 @@ void StopAnimation() {
   AnimationState& a = Animation();
   ObjHandle g = a.running ? a.running : FindGraphForCommand();
   if (!g) {
-    GetNotebookServices().SysBeep();
+    GetUserServices().Beep();
     return;
   }
   ResetAnimation(g);

@@ -3,6 +3,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_types.h"
@@ -95,8 +96,7 @@ void InsertItemBlock(int code, ObjHandle anchor) {
 }  // namespace
 
 void DoGraphBlock(int code) {
-  if (!GetCoreServices().CurrentNotebook() || code < kCodeBlockGraph2D || code > kCodeBlockTag)
-    return;
+  if (!Cur().curNotebook || code < kCodeBlockGraph2D || code > kCodeBlockTag) return;
   ShowHilite(false);
   UpdateKnowledge();
   ResetGraphRoles();

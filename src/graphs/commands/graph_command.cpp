@@ -9,9 +9,10 @@
 #include "core/nodes/constructors.h"
 #include "core/knowledge/core_commands.h"
 #include "core/core_services.h"
-#include "core/knowledge/decl.h"
+#include "core/current_state.h"
 #include "core/knowledge/declare.h"
 #include "core/nodes/equality.h"
+#include "core/knowledge/decl.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
@@ -43,7 +44,7 @@ namespace {
 bool IsNewGraph(int what) { return what == kItemNewGraph; }
 
 bool TemplateModeOn() {
-  Notebook* nb = GetCoreServices().CurrentNotebook();
+  Notebook* nb = Cur().curNotebook;
   return nb && nb->settings.plotIntoEmptySlot != 0;
 }
 
@@ -216,7 +217,7 @@ int KindFromMarks(int what, bool is3D, const ReferenceMarks& m) {
 }  // namespace
 
 bool CentredAxesOn() {
-  Notebook* nb = GetCoreServices().CurrentNotebook();
+  Notebook* nb = Cur().curNotebook;
   return nb && nb->settings.centredAxes != 0;
 }
 
@@ -292,7 +293,7 @@ void DeclareGraphBounds(ObjHandle graph, int kind) {
 }
 
 void DoGraphCommand(int what, int kind) {
-  if (!GetCoreServices().CurrentNotebook()) return;
+  if (!Cur().curNotebook) return;
   ShowHilite(false);
   UpdateKnowledge();
   if (what != kItemImplicit && kind != 180) MakeSelectedDefinitions();

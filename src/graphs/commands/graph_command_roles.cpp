@@ -14,6 +14,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_types.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/scales/auto_scale_var_rows.h"
@@ -306,7 +307,7 @@ bool CheckCounts(int kind) {
     message = kMsgIndependentsMissing;
   else if (static_cast<int>(r.dependents.entries.size()) < r.dependents.required)
     message = kMsgDependentsMissing;
-  if (message) GetGraphsServices().ShowError(message);
+  if (message) GetUserServices().ShowError(message);
   return message == 0;
 }
 

@@ -62,9 +62,8 @@ ObjHandle GraphUnder(ObjHandle container, Point p) {
 
 // The dragged statement: the item of the first selection entry.
 ObjHandle DraggedStatement() {
-  CoreServices& core = GetCoreServices();
-  if (core.SelectionCount() == 0) return kNoObj;
-  ObjHandle obj = core.SelectionEntry(0).obj;
+  if (SelectionCount() == 0) return kNoObj;
+  ObjHandle obj = SelectionEntry(0).obj;
   if (!obj || !IsNode(obj)) return kNoObj;
   return IsOutlineItem(obj) ? obj : FindProp(obj);
 }

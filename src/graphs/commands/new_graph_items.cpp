@@ -13,6 +13,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "graphs/commands/graph_command_roles.h"
 #include "graphs/commands/new_graph_items_common.h"
 #include "graphs/graphs_services.h"
@@ -288,7 +289,7 @@ ObjHandle DependentExpression(const NewItemContext& c) {
   if (!c.table || !c.tableFunction) return D1(c);
   ObjHandle f = MakeApply(DupObj(c.tableFunction), Copy(c.indep[0]));
   if (!IsComplexTable(c.table)) return f;
-  GetGraphsServices().ShowError(kMsgComplexTable);
+  GetUserServices().ShowError(kMsgComplexTable);
   return MakeBuiltinApply(kCodeRealPart, f);
 }
 

@@ -14,6 +14,7 @@
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_axes_depth.h"
 #include "graphs/axes/graph_grid.h"
@@ -249,7 +250,7 @@ void Draw3DItems(const GraphDrawContext& ctx, ObjHandle graph) {
 
 // Quick to render: under a second, or under two for a graph that was quick already.
 void NoteRenderTime(ObjHandle graph, std::uint32_t elapsed) {
-  if (GetGraphsServices().InputPending()) return;
+  if (GetUserServices().InputPending()) return;
   bool quick = GraphFlags(graph) & kGraphQuickToRender;
   if (elapsed < kQuickMs || (quick && elapsed < kStayQuickMs))
     SetGraphFlags(graph, kGraphQuickToRender, 0);
@@ -261,7 +262,7 @@ void NoteRenderTime(ObjHandle graph, std::uint32_t elapsed) {
 
 void DrawGraphItems(const GraphDrawContext& ctx, ObjHandle graph) {
   SetTheory(graph);
-  const std::uint32_t start = GetGraphsServices().Ticks();
+  const std::uint32_t start = GetUserServices().Ticks();
   // The labels of one graph's drawing are kept apart (an enclosing drawing's boxes are used).
   std::vector<Zone> labels;
   GraphDrawContext spaced = ctx;
@@ -275,7 +276,7 @@ void DrawGraphItems(const GraphDrawContext& ctx, ObjHandle graph) {
   ClearTheory();
   ctx.port.setColors(nullptr, nullptr);
   RaiseIfError(raised);
-  NoteRenderTime(graph, GetGraphsServices().Ticks() - start);
+  NoteRenderTime(graph, GetUserServices().Ticks() - start);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/text/resstrings.h"
+#include "core/user_services.h"
 #include "graphs/export/graph_picture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
@@ -69,7 +70,7 @@ int RenderEps(oOStream& out, ObjHandle graph, const Zone& frame, int r) {
 bool AskPath(int fileName, int title, std::string& path) {
   const char* name = GetResString(fileName);
   path = GetGraphsServices().DefaultPath(name);
-  return GetGraphsServices().AskSavePath(GetResString(title), path);
+  return GetUserServices().AskSavePath(GetResString(title), path);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/nodes/obj_types.h"
 #include "core/text/resstrings.h"
 #include "core/knowledge/theory.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
@@ -78,7 +79,7 @@ void ExportVRML() {
   if (!graph || !Is3DGraph(graph)) RaiseError(kMsgNoGraphToExport);
   const char* name = GetResString(kMsgVrmlFileName);
   std::string path = GetGraphsServices().DefaultPath(name);
-  if (!GetGraphsServices().AskSavePath(GetResString(kMsgVrmlSaveTitle), path)) return;
+  if (!GetUserServices().AskSavePath(GetResString(kMsgVrmlSaveTitle), path)) return;
   WriteVRML(graph, path);
 }
 

@@ -5,9 +5,11 @@
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/drawing/redraw_queue.h"
+#include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
 #include "graphs/interaction/graph_scalpel.h"
+#include "graphs/interaction/graph_turn_drag.h"
 #include "graphs/interaction/graph_zoom.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
@@ -35,7 +37,7 @@ void PressResolution(ObjHandle graph, const Zone& frame, const GraphMetrics& m, 
     GetGraphsServices().ShowPreview(text, box);
   }
   const bool released = GetGraphsServices().TrackButtonPress(button);
-  if (preview) GetGraphsServices().InvalidateActiveZone(box);
+  if (preview) InvalidateActiveZone(box);
   if (released) ClickResolutionButton(graph, delta);
 }
 
@@ -92,7 +94,7 @@ void DragPlotArea(ObjHandle graph, Point p) {
   }
   UndoSaveObj(graph);
   if (is3D) {
-    GetGraphsServices().StartTurnGraph(p, graph);
+    if (oGraphPort* port = ActiveGraphPort()) StartTurnGraph(MakeGraphDrawContext(*port), graph, p);
   } else {
     StartGraphPan(graph, p);
   }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/knowledge/build_knowledge.h"
+#include "core/user_services.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image_render.h"
@@ -11,6 +12,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click.h"
 #include "graphs/interaction/graph_click_ui.h"
+#include "graphs/interaction/graph_drag_loop.h"
 #include "graphs/interaction/graph_zoom.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
@@ -26,7 +28,7 @@ bool SamePoint(Point a, Point b) { return a.x == b.x && a.y == b.y; }
 
 void UpdateMoved(GraphDragState& d, Point p) {
   if (std::abs(p.x - d.last.x) + std::abs(p.y - d.last.y) > kPanMoveThreshold ||
-      GetGraphsServices().Ticks() - d.pressTime > kPanHoldMs)
+      GetUserServices().Ticks() - d.pressTime > kPanHoldMs)
     d.moved = true;
 }
 
@@ -87,11 +89,11 @@ void PanRelease(bool live, Point p) {
 
 void StartGraphPan(ObjHandle graph, Point p) {
   GraphDragState& d = CurrentGraphDrag();
-  d = GraphDragState{graph, p, p, false, GetGraphsServices().Ticks()};
+  d = GraphDragState{graph, p, p, false, GetUserServices().Ticks()};
   const bool live = GraphFlags(graph) & kGraphQuickToRender;
   const Zone area = live ? Zone{} : ScrollArea(graph);
   const Point release =
-      GetGraphsServices().TrackMouse(p, [live, area](Point q) { PanMove(live, area, q); }, nullptr);
+      TrackGraphDrag(p, [live, area](Point q) { PanMove(live, area, q); }, nullptr);
   PanRelease(live, release);
 }
 

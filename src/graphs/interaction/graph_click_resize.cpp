@@ -10,10 +10,12 @@
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click.h"
 #include "graphs/interaction/graph_click_ui.h"
+#include "graphs/interaction/graph_drag_loop.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
+#include "notebook/notebook_layout.h"
 #include "message_numbers.h"
 
 namespace calvora {
@@ -72,7 +74,7 @@ void ResizeRelease(ResizeState& r) {
   GetCoreServices().InvalChange(r.graph);
   SetGraphFlags(r.graph, kGraphRenderRequested, 0);
   MarkNotebookDirty();
-  GetGraphsServices().UpdateViews();
+  UpdateViews(kNoObj, -1);
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ void StartGraphResize(ObjHandle graph, Point p) {
   r.m = MetricsForScale(r.scale);
   DrawOutlines(r);
   bool cancelled = false;
-  GetGraphsServices().TrackMouse(p, [&r](Point q) { ResizeMove(r, q); }, &cancelled);
+  TrackGraphDrag(p, [&r](Point q) { ResizeMove(r, q); }, &cancelled);
   DrawOutlines(r);
   if (!cancelled) ResizeRelease(r);
 }

@@ -17,6 +17,7 @@
 #include "graphs/sampling/curve_sampling.h"
 #include "graphs/sampling/plot_grid.h"
 #include "notebook/notebook.h"
+#include "notebook/notebook_layout.h"
 
 namespace calvora {
 namespace {
@@ -67,7 +68,7 @@ void ClickScalpelButton(ObjHandle graph, const Zone& button) {
                   (armed ? kGraphScalpel : 0) | kGraphScalpelUndoSaved);
     GetGraphsServices().InvertZone(button);
   }
-  if (FindCachedPixmap(graph)) GetGraphsServices().RedrawBorderIntoImage(graph);
+  if (FindCachedPixmap(graph)) RedrawBorderIntoImage(graph);
 }
 
 void ResolutionPreviewText(int from, int to, char* out, int size) {
@@ -99,10 +100,10 @@ void ClickDetailsButton(ObjHandle graph, const Zone& button) {
   GetCoreServices().InvalChange(graph);
   if (image) {
     StoreCachedPixmap(graph, image);
-    GetGraphsServices().RedrawBorderIntoImage(graph);
+    RedrawBorderIntoImage(graph);
   }
   MarkNotebookDirty();
-  GetGraphsServices().UpdateViews();
+  UpdateViews(kNoObj, -1);
 }
 
 }  // namespace calvora

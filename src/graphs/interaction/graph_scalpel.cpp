@@ -6,6 +6,7 @@
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
+#include "graphs/interaction/graph_drag_loop.h"
 #include "graphs/interaction/graph_scalpel.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
@@ -47,7 +48,7 @@ void ZoomGraphToRect(ObjHandle graph, const Zone& rect) {
 
 void StartScalpel2D(Point p, ObjHandle graph) {
   RubberBand band{p, Zone{p.x, p.y, p.x, p.y, 0, 0}, false};
-  GetGraphsServices().TrackMouse(p, [&band](Point q) { BandMove(band, q); }, nullptr);
+  TrackGraphDrag(p, [&band](Point q) { BandMove(band, q); }, nullptr);
   XorBand(band);
   const int pens = 4 * MetricsForScale(GraphMeasureScale()).thinPen;
   if (band.rect.right - band.rect.left <= pens && band.rect.bottom - band.rect.top <= pens)

@@ -9,10 +9,12 @@
 #include "core/nodes/constructors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
+#include "core/user_services.h"
 #include "core/knowledge/theory.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
+#include "graphs/interaction/graph_drag_loop.h"
 #include "graphs/interaction/graph_scalpel.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
@@ -156,7 +158,7 @@ void RunSelection(Point p, const ScalpelCell& found) {
   const Zone frame = CurrentGraphTransform().frame;
   GetGraphsServices().ClipFeedback(&frame);
   XorDifference(s.grid, CellRect{}, s.rect);
-  GetGraphsServices().TrackMouse(p, [&s](Point q) { SelectionMove(s, q); }, nullptr);
+  TrackGraphDrag(p, [&s](Point q) { SelectionMove(s, q); }, nullptr);
   XorDifference(s.grid, s.rect, CellRect{});
   GetGraphsServices().ClipFeedback(nullptr);
   if (s.rect.right - s.rect.left <= a && s.rect.bottom - s.rect.top <= a) return;
@@ -164,8 +166,8 @@ void RunSelection(Point p, const ScalpelCell& found) {
 }
 
 void CountMiss() {
-  if ((gMisses & kMissBeepMask) == kMissBeepMask) GetGraphsServices().SysBeep();
-  if (gMisses == kMissMessageAt) GetGraphsServices().ShowError(kMsgScalpelHowTo3D);
+  if ((gMisses & kMissBeepMask) == kMissBeepMask) GetUserServices().Beep();
+  if (gMisses == kMissMessageAt) GetUserServices().ShowError(kMsgScalpelHowTo3D);
   ++gMisses;
 }
 

@@ -11,6 +11,7 @@
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
+#include "graphs/interaction/graph_drag_loop.h"
 #include "graphs/interaction/graph_turn.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
@@ -129,7 +130,7 @@ void StartTurnGraph(const GraphDrawContext& view, ObjHandle graph, Point press) 
   s.box = ComputeWireBox(CurrentGraphTransform());
   bool quick = Quick(graph);
   if (!quick) DrawWireBox(s, s.box);
-  GetGraphsServices().TrackMouse(press, [&](Point p) {
+  TrackGraphDrag(press, [&](Point p) {
     if (!PassesJitter(s, p)) return;
     if (quick) LiveStep(s, p);
     else WireStep(s, p);

@@ -1,5 +1,8 @@
 #include "graphs/interaction/graph_zoom.h"
 
+#include <chrono>
+#include <thread>
+
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -49,7 +52,7 @@ void ShowZoomFeedback(bool zoomIn) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int w = 0; w < kZoomSteps; ++w) {
       GetGraphsServices().XorFrame(ZoomFeedbackZone(inner, w, zoomIn));
-      GetGraphsServices().Pause(kZoomPauseMs);
+      std::this_thread::sleep_for(std::chrono::milliseconds(kZoomPauseMs));
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -35,7 +36,7 @@ int DimensionsOf(ObjHandle location, int given) {
 
 // The equation of the first selected expression, or of the statement it is.
 ObjHandle SelectedEquation() {
-  ObjHandle node = GetCoreServices().SelectionCount() > 0 ? GetCoreServices().SelectedNode(0) : kNoObj;
+  ObjHandle node = SelectionCount() > 0 ? SelectedNode(0) : kNoObj;
   if (node && TypeOf(node) != kObjEqual && IsStatement(node)) node = GetChild(node, 0);
   return TypeOf(node) == kObjEqual && ChildCount(node) == 2 ? node : kNoObj;
 }

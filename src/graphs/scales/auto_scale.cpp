@@ -19,6 +19,7 @@
 #include "core/nodes/obj_types.h"
 #include "calc/evaluator/range.h"
 #include "core/knowledge/theory.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
@@ -291,7 +292,7 @@ void AutoScaleGraph(ObjHandle graph) {
     raised = RunGuarded([&] { ScaleGraphFromItem(graph, item); });
   }
   if (raised) {
-    GetGraphsServices().ShowError(raised);
+    GetUserServices().ShowError(raised);
     ClearErrorFlag();
   }
 }

@@ -7,11 +7,13 @@
 #include "core/core_services.h"
 #include "core/text/number_text.h"
 #include "core/nodes/obj.h"
+#include "core/user_services.h"
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
+#include "notebook/notebook_layout.h"
 
 namespace calvora {
 namespace {
@@ -52,13 +54,13 @@ bool CountInRange(double v) {
 void StoreCount(ObjHandle table, double v) {
   if (!CountInRange(v)) {
     SetEditorText(table, TableCellText(table, kTableEditCount));
-    GetGraphsServices().ShowError(kMsgTableCountNotWhole);
+    GetUserServices().ShowError(kMsgTableCountNotWhole);
     return;
   }
   // The slots of a grown count are undefined, never what a smaller count left behind.
   SetTableCount(table, static_cast<std::int32_t>(v), true);
   ValuesChanged(table);
-  GetGraphsServices().UpdateViews();
+  UpdateViews(kNoObj, -1);
 }
 
 void StoreValue(ObjHandle table, std::int32_t k, double v) {

@@ -13,6 +13,7 @@
 #include "graphs/tables/table_cells.h"
 #include "graphs/tables/table_layout.h"
 #include "graphs/tables/table_paste.h"
+#include "notebook/notebook_layout.h"
 
 namespace calvora {
 namespace {
@@ -67,7 +68,7 @@ void ToggleOpen(ObjHandle table, const Zone& triangle) {
   GetCoreServices().MarkNotebookChanged(nullptr);
   GetCoreServices().InvalChange(table);
   GetCoreServices().RelayoutNotebook(nullptr);
-  GetGraphsServices().UpdateViews();
+  UpdateViews(kNoObj, -1);
 }
 
 // The click rules hand a click on to the editor by its place among the table's children.

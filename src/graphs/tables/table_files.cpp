@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/text/number_text.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_cells.h"
@@ -165,7 +166,7 @@ void TableReader::FinishRange() {
     return;
   }
   SetTableRange(table_, 1, 1);
-  GetGraphsServices().ShowWarning(kMsgTableIrregularArguments);
+  GetUserServices().ShowNote(kMsgTableIrregularArguments);
 }
 
 void TableReader::Broken() {

@@ -13,6 +13,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
 #include "core/knowledge/independence.h"
@@ -209,11 +210,11 @@ void MakeTable(ObjHandle after, ObjHandle theory) {
 
 void DoMakeTable() {
   CoreServices& core = GetCoreServices();
-  if (core.SelectionCount() == 0) return;
+  if (SelectionCount() == 0) return;
   HiliteOffScope hilite;
   UpdateKnowledge();
   std::vector<SelectedPart> saved;
-  for (int i = 0; i < core.SelectionCount(); ++i) saved.push_back(core.SelectionEntry(i));
+  for (int i = 0; i < SelectionCount(); ++i) saved.push_back(SelectionEntry(i));
   core.ClearSelection();
   SetMakeTableExpression(MakeUndefined());
   core.UndoReset();

@@ -9,6 +9,7 @@
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
 #include "core/nodes/unique_tree.h"
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_files.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t kCopyCapacity = 1000;
 
 void Show(int message) {
-  if (message) GetGraphsServices().ShowError(message);
+  if (message) GetUserServices().ShowError(message);
   if (message) ClearErrorFlag();
 }
 
@@ -61,7 +62,7 @@ void SaveTableValues(ObjHandle table) {
   const char* name = GetResString(kMsgTableFileName);
   GraphsServices& services = GetGraphsServices();
   std::string path = services.DefaultPath(name);
-  if (!services.AskSavePath(GetResString(kMsgTableSavePrompt), path)) return;
+  if (!GetUserServices().AskSavePath(GetResString(kMsgTableSavePrompt), path)) return;
   Show(RunGuarded([&] { SaveTableValuesTo(table, path); }));
 }
 
@@ -80,7 +81,7 @@ void LoadTableValuesFrom(ObjHandle table, const std::string& path) {
 
 void LoadTableValues(ObjHandle table) {
   std::string path;
-  if (!GetGraphsServices().AskOpenPath(GetResString(kMsgTableLoadPrompt), path, kTableFileTypes))
+  if (!GetUserServices().AskOpenPath(GetResString(kMsgTableLoadPrompt), path, kTableFileTypes))
     return;
   PrepareForEdit(table);
   Show(RunGuarded([&] { LoadTableValuesFrom(table, path); }));

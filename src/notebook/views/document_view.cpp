@@ -1,6 +1,7 @@
 #include "notebook/views/document_view.h"
 
 #include "core/errors.h"
+#include "core/user_services.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
@@ -54,7 +55,7 @@ void DocumentView::save() {
   if (!notebook) return;
   NotebookServices& services = GetNotebookServices();
   // A change another program made to the file since it was opened or saved is asked about.
-  if (writeLock.changedOnDisk(services.NativePath(path)) && !services.AskYesNo(kMsgChangedOnDisk))
+  if (writeLock.changedOnDisk(services.NativePath(path)) && !GetUserServices().AskYesNo(kMsgChangedOnDisk))
     return;
   std::string name = FileNamePart(path);
   bool written = SaveNotebookTo(*notebook, path, *this);

@@ -18,6 +18,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
+#include "core/user_services.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/notebook_file.h"
@@ -39,6 +40,14 @@ struct FileCommandState {
 FileCommandState gFiles;
 
 NotebookServices& Services() { return GetNotebookServices(); }
+
+// The lock and never-saved messages are notes; anything else is an error.
+void Tell(int message) {
+  if (message == kMsgFileLocked || message == kMsgNeverSaved)
+    GetUserServices().ShowNote(message);
+  else
+    GetUserServices().ShowError(message);
+}
 
 bool FileExistsAt(const std::string& nativePath) {
   std::error_code ec;
@@ -175,7 +184,7 @@ DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
                                    bool offerRecovery) {
   NotebookFileHeader header;
   const std::string recovery = asUntitled || !offerRecovery ? std::string() : LeftRecoveryFile(path);
-  bool recover = !recovery.empty() && Services().AskYesNo(kMsgOfferRecovery);
+  bool recover = !recovery.empty() && GetUserServices().AskYesNo(kMsgOfferRecovery);
   std::unique_ptr<Notebook> notebook;
   // A recovery file that does not read (another notebook's of the same stem, a cut-off one)
   // leaves the file itself to be read; it stays where it is.
@@ -189,10 +198,10 @@ DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
                                         header.hasWindow ? &header.window : nullptr, asUntitled);
   if (header.width > 0 && header.height > 0)
     v->setPanorama(header.width, header.height, &header.scroll, false);
-  for (int note : header.notes) Services().ShowMessage(note);
+  for (int note : header.notes) Tell(note);
   if (!asUntitled && !v->writeLock.take(Services().NativePath(path))) {
     v->untitled = true;
-    Services().ShowMessage(kMsgFileLocked);
+    Tell(kMsgFileLocked);
   }
   FinishOpenNotebook(*v);
   if (recover) {
@@ -234,14 +243,14 @@ void NewNotebook() {
 
 void OpenNotebookDialog() {
   std::string path;
-  if (Services().AskOpenPath(kMsgOpenPrompt, path)) OpenNotebookPath(path, false);
+  if (GetUserServices().AskOpenPath(GetResString(kMsgOpenPrompt), path, nullptr)) OpenNotebookPath(path, false);
 }
 
 bool AskSaveAs(int prompt) {
   DocumentView* view = CurrentDocumentView();
   if (!view) return false;
   std::string path = view->path;
-  if (!Services().AskSavePath(prompt, path)) return false;
+  if (!GetUserServices().AskSavePath(GetResString(prompt), path)) return false;
   view->path = path;
   std::string title = FileNamePart(path);
   RenameWindowMenuItems(title);
@@ -277,7 +286,7 @@ bool SaveNotebookTo(Notebook& notebook, std::string& path, DocumentView& view,
   if (raised) {
     ClearErrorFlag();
     // A file that could not be written is told as a failed save, with the file and the reason.
-    Services().ShowMessage(raised == kMsgNoSuchFile ? kMsgSaveFailed : raised);
+    Tell(raised == kMsgNoSuchFile ? kMsgSaveFailed : raised);
     return false;
   }
   notebook.dirty = 0;
@@ -380,7 +389,7 @@ void SaveForRecovery(DocumentView& view) {
   int raised = RunGuarded([&] { view.writeRecovery(); });
   if (raised) {
     ClearErrorFlag();
-    Services().ShowMessage(raised == kMsgNoSuchFile ? kMsgSaveFailed : raised);
+    Tell(raised == kMsgNoSuchFile ? kMsgSaveFailed : raised);
   }
 }
 
@@ -442,7 +451,7 @@ void RevertNotebook() {
     // The window and its edits stay; the user is told why nothing was read.
     ClearErrorFlag();
     if (locked) view->writeLock.take(Services().NativePath(view->path));
-    Services().ShowMessage(raised ? raised : kMsgNeverSaved);
+    Tell(raised ? raised : kMsgNeverSaved);
     return;
   }
   fresh->saveWithoutAsking = saveWithoutAsking;

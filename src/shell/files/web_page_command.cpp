@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/io/stream_file.h"
+#include "core/text/resstrings.h"
+#include "core/user_services.h"
 #include "core/zone.h"
 #include "dialogs/dialogs/notebook_info_dialog.h"
 #include "notebook/notebook.h"
@@ -70,7 +72,7 @@ void SaveAsWebPageCmd() {
   Notebook& notebook = *view->notebook;
   CheckNotLocked(&notebook);
   std::string path = FolderOf(view->path) + ProposedWebFileName(GetFileNamePart(view->path));
-  if (!GetNotebookServices().AskSavePath(kMsgSavePrompt, path)) return;
+  if (!GetUserServices().AskSavePath(GetResString(kMsgSavePrompt), path)) return;
   WebPageRecord record;
   if (WebPageDialog(&record) != 1) return;
   const std::string folder = FolderOf(path);

@@ -1,6 +1,7 @@
 #include "shell/menus/window_page_break.h"
 
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
 #include "editing/selection.h"
@@ -10,8 +11,8 @@ namespace calvora {
 
 void InsertPageBreak() {
   CoreServices& doc = GetCoreServices();
-  if (!doc.CurrentNotebook() || doc.SelectionCount() == 0) return;
-  ObjHandle statement = FindProp(doc.SelectedNode(0));
+  if (!Cur().curNotebook || SelectionCount() == 0) return;
+  ObjHandle statement = FindProp(SelectedNode(0));
   if (!statement) return;
   ClearSelection();
   ObjHandle pageBreak = NewObj('B', 0);

@@ -11,22 +11,23 @@
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
-#include "shell/startup/algebra_services_impl.h"
-#include "shell/startup/calc_services_impl.h"
+#include "shell/services/algebra_services_impl.h"
+#include "shell/services/calc_services_impl.h"
 #include "shell/startup/clipboard_install.h"
 #include "shell/startup/commands_install.h"
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 #include "shell/startup/dialogs_install.h"
-#include "shell/startup/dialogs_services_impl.h"
-#include "shell/startup/display_services_impl.h"
-#include "shell/startup/editing_services_impl.h"
-#include "shell/startup/graphs_install.h"
-#include "shell/startup/graphs_services_impl.h"
+#include "shell/services/dialogs_services_impl.h"
+#include "shell/services/display_services_impl.h"
+#include "shell/services/editing_services_impl.h"
+#include "shell/services/graphs_install.h"
+#include "shell/services/graphs_services_impl.h"
 #include "shell/startup/lessons_install.h"
 #include "shell/startup/module_init.h"
 #include "shell/startup/notebook_commands_install.h"
 #include "shell/startup/notebook_lock_install.h"
-#include "shell/startup/notebook_services_impl.h"
+#include "shell/services/notebook_services_impl.h"
+#include "shell/services/user_services_impl.h"
 #include "shell/startup/notebook_settings_install.h"
 #include "shell/startup/help_install.h"
 #include "shell/startup/printing_install.h"
@@ -64,6 +65,7 @@ void InstallPalettes() {
 }  // namespace
 
 void InstallSubsystemHooks() {
+  InstallUserServices();
   InstallUiServices();
   InstallDialogsServices();
   InstallArrowButtonClass();

@@ -10,7 +10,7 @@
 #include "platform/windows/cursor.h"
 #include "shell/app_flags.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 #include "ui/cursors.h"
 #include "ui/hover_tips.h"
 #include "ui/window_set.h"

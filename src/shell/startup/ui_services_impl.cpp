@@ -21,7 +21,6 @@ class ShellUi : public UiServices {
   }
   bool TimerVisitRunning() override { return GetAppFlags().tickRunning; }
   void DocumentWindowShown() override { StartHandOffListening(); }
-  void ShowError(int message) override { calvora::ShowError(message); }
   bool KeyDown(const platform::KeyEvent& event, KeyTarget* focus) override { return HandleKeyDown(event, focus); }
   bool KeyUp(const platform::KeyEvent& event) override { return HandleKeyUp(event); }
   void ReadModifierKeys() override { calvora::ReadModifierKeys(); }

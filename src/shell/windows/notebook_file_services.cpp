@@ -13,14 +13,6 @@
 
 namespace calvora {
 
-bool AskOpenNotebookPath(int prompt, std::string& out) {
-  return AskOpenFileName(GetResString(prompt), out, nullptr);
-}
-
-bool AskSaveNotebookPath(int prompt, std::string& path) {
-  return AskSaveFileName(GetResString(prompt), path);
-}
-
 bool ConfirmNotebookRevert() { return RevertConfirmDialog(nullptr) == 1; }
 
 bool AskNotebookYesNo(int message) {
@@ -29,15 +21,6 @@ bool AskNotebookYesNo(int message) {
   return ShowMessageBox(text ? text : "", caption ? caption : "",
                         platform::kMbTaskModal | platform::kMbYesNo | platform::kMbIconQuestion) ==
          platform::kIdYes;
-}
-
-void ShowNotebookMessage(int message) {
-  // The lock and never-saved messages are notes; anything else is an error.
-  if (message == kMsgFileLocked || message == kMsgNeverSaved) {
-    ShowNote(message);
-  } else {
-    ShowError(message);
-  }
 }
 
 bool CtrlAndAltHeld() {

@@ -9,6 +9,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/declare.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/services.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -23,16 +24,17 @@ namespace {
 
 class OneRoot : public CoreServices {
  public:
-  OneRoot() : root(NewMainTheory(notebook())) {}
+  OneRoot() {
+    MutableCurrentState().curNotebook = notebook();
+    root = NewMainTheory(notebook());
+  }
   ~OneRoot() override {
     ClearTheory();
     DisposeObj(root);
   }
   Notebook* notebook() { return reinterpret_cast<Notebook*>(&tag_); }
-  Notebook* CurrentNotebook() override { return notebook(); }
-  ObjHandle CurrentRoot() override { return root; }
-
-  ObjHandle root;
+  ScopedCurrentState current_{CurrentState{}};  // the state the double stands in for
+  ObjHandle& root = MutableCurrentState().curRoot;
 
  private:
   int tag_ = 0;

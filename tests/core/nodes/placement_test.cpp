@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/services.h"
+#include "core/current_state.h"
 #include "core/nodes/constructors.h"
 #include "core/knowledge/decl.h"
 #include "core/errors.h"
@@ -81,8 +82,7 @@ TEST_F(Outline, NoPlaceRaises636) {
   ObjHandle item = NewItem("n");
   EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, GetChild(loose, 0)); }), kMsgNotebookDataError);
   {
-    CoreServices empty;
-    ScopedServices<CoreServices> scoped(empty);
+    ScopedCurrentState noNotebook{CurrentState{}};
     EXPECT_EQ(RunGuarded([&] { InsertPropAfter(item, kNoObj); }), kMsgNotebookDataError);
   }
   DisposeObj(item);

@@ -143,7 +143,7 @@ struct AskBuiltinNameTest : testing::NameChoiceFixture {
     shown.clear();
   }
   testing::MessageRecorder messages{shown};
-  ScopedServices<DialogsServices> useMessages{messages};
+  ScopedServices<UserServices> useMessages{messages};
 };
 
 // The engine asks for a name of pi: another name is chosen in 4111, typed as 'b (beta).

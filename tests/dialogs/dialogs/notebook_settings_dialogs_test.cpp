@@ -1,3 +1,4 @@
+#include "core/user_services.h"
 #include "dialogs/dialogs/notebook_settings_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,11 @@ namespace {
 using platform::DialogHandle;
 
 // The notebook's core services, with the boxes shown recorded.
-struct RecordingBoxes : ForwardingCoreServices {
+struct RecordingBoxes : ForwardingCoreServices, public UserServices {
   RecordingBoxes() : ForwardingCoreServices(NotebookCoreServices()) {}
-  void ShowErrorBox(int message, ObjHandle) override { boxes.push_back(message); }
+  void ShowError(int message) override { boxes.push_back(message); }
   std::vector<int> boxes;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 struct ArbitraryNamesCommandTest : testing::DialogFixture {

@@ -29,7 +29,7 @@ struct PrintOptionsDialogTest : testing::DialogFixture {
     settings.printVerticalOnly = 0;
   }
   testing::MessageRecorder messages{gMessages};
-  ScopedServices<DialogsServices> useMessages{messages};
+  ScopedServices<UserServices> useMessages{messages};
 };
 
 TEST_F(PrintOptionsDialogTest, FillsFromTheSettingsAndOkStoresTheChoices) {

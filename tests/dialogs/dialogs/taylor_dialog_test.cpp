@@ -42,7 +42,6 @@ class TaylorDialogsAsTheShellRunsThem : public test::AlgebraServicesOverlay {
   void SetDialogItemText(int item, const std::string& text) override {
     runner_.SetItemText(item, text);
   }
-  void ShowMessage(int message) override { runner_.ShowMessage(message); }
 
  private:
   TaylorDialogRunner runner_;
@@ -56,7 +55,7 @@ struct TaylorDialogTest : testing::DialogFixture {
   TaylorDialogsAsTheShellRunsThem dialogs;
   ObjHandle part;
   testing::MessageRecorder messages{gShown};
-  ScopedServices<DialogsServices> useMessages{messages};
+  ScopedServices<UserServices> useMessages{messages};
 
   void SetUp() override {
     DialogFixture::SetUp();

@@ -184,20 +184,7 @@ TEST_F(ClickItemTest, CtrlAndAltAtTheReleaseSelectEveryEqualPartOfTheItem) {
   EXPECT_EQ(Text(list_.slots[1]), "x2 -1");
 }
 
-// The core's answers about the selection come from the test's list.
-class ListCore : public editing_test::FakeCore {
- public:
-  int SelectionCount() override { return SelCount(*list); }
-  SelectedPart SelectionEntry(int i) override { return {list->slots[i].obj, list->slots[i].range}; }
-  SelList* list = nullptr;
-};
-
 TEST_F(ClickItemTest, ACtrlPressOnTheSelectionDragsItAndKeepsIt) {
-  ListCore core;
-  core.root = root_;
-  core.notebook = core_.notebook;
-  core.list = &list_;
-  ScopedServices<CoreServices> scoped(core);
   Select(given_, kSelWhole);
   ShowHilite(true);
   services_.ctrl = true;

@@ -11,7 +11,6 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/errors.h"
-#include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "core/knowledge/decl.h"
 #include "core/knowledge/declare.h"
@@ -182,25 +181,7 @@ TEST_F(KeyEditsTest, IntegralTemplateFindsTheVariable) {
   EXPECT_EQ(test::TreeText(At(item, {0, 0, 0})), "+(^(x, 2), 1)");
 }
 
-// The fixture's core with the selection answered from its list, as the notebook answers it
-// to the engine.
-class ListSelectionCore : public ForwardingCoreServices {
- public:
-  ListSelectionCore(CoreServices& next, SelList& list) : ForwardingCoreServices(next), list_(list) {}
-  int SelectionCount() override { return SelCount(list_); }
-  SelectedPart SelectionEntry(int i) override {
-    return i < SelCount(list_) ? SelectedPart{list_.slots[i].obj, list_.slots[i].range}
-                               : SelectedPart{};
-  }
-  ObjHandle SelectedNode(int i) override { return SelectionEntry(i).obj; }
-
- private:
-  SelList& list_;
-};
-
 TEST_F(KeyEditsTest, RoundingCodeCalculatesACopyInANewStatement) {
-  ListSelectionCore core(core_, list_);
-  ScopedServices<CoreServices> scoped(core);
   SetBuiltinCode(Declare("round", kClassFunction), 38);
   ObjHandle item = AddGiven("2.7");
   Select(At(item, {0}), kSelWhole);

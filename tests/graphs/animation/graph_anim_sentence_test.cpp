@@ -17,6 +17,7 @@
 #include "graphs/graph_animation_fixture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
+#include "editing/keys/key_state.h"
 #include "graphs/model/graph_settings.h"
 #include "notebook/current_notebook.h"
 
@@ -26,14 +27,14 @@ namespace {
 // Answers the menu with a set command and records what the sentence editing asked for.
 class FakeSentenceUi : public AnimationServices {
  public:
-  bool KeyActsOnManyParts() override { return manyParts; }
   std::int32_t PopUpValueMenu(const MenuButton& button, Point at) override {
     popups.push_back(button.menu);
     popupAt = at;
     return answer;
   }
 
-  bool manyParts = false;
+  bool& manyParts = Keys().severalSelected;  // the key state's, put back when the double goes
+  ~FakeSentenceUi() override { manyParts = false; }
   std::int32_t answer = 0;
   std::vector<int> popups;
   Point popupAt;

@@ -1,3 +1,4 @@
+#include "core/user_services.h"
 #include "graphs/commands/graph_command.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,10 @@ std::vector<int> CheckMessages() {
 }
 
 // Records the messages shown.
-class ShownMessages : public FixtureServices {
+class ShownMessages : public FixtureServices, public UserServices {
  public:
   void ShowError(int message) override { gShown.push_back(message); }
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class GraphCommandTest : public GraphTest {

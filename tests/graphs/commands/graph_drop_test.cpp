@@ -12,6 +12,7 @@
 #include "core/services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
+#include "core/user_services.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/commands/graph_command.h"
 #include "graphs/commands/graph_drop.h"
@@ -145,10 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Definitions, FunctionDrop, ::testing::ValuesIn(kFunctio
 
 // Messages shown while the add-item commands run (automatic scaling may show one: there is
 // no calculator for the samples here).
-class QuietMessages : public graphs_test::FixtureServices {
+class QuietMessages : public graphs_test::FixtureServices, public UserServices {
  public:
   void ShowError(int message) override { shown.push_back(message); }
   std::vector<int> shown;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class GraphDropCommand : public GraphDrop {

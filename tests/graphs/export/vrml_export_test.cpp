@@ -21,6 +21,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
+#include "core/user_services.h"
 #include "graphs/export/vrml_export.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
@@ -289,7 +290,7 @@ TEST_F(VrmlExportTest, LightsFollowTheFirstSurfaceEnteringGroups) {
 }
 
 // The Save dialog records what it was offered and answers OK with the chosen path or Cancel.
-class CommandAnswers : public graphs_test::FixtureServices {
+class CommandAnswers : public graphs_test::FixtureServices, public UserServices {
  public:
   bool AskSavePath(const char* title, std::string& path) override {
     asked = {title, path};
@@ -300,6 +301,7 @@ class CommandAnswers : public graphs_test::FixtureServices {
   bool ok = false;
   std::string chosen;
   std::vector<std::string> asked;  // title, then the path offered
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 TEST_F(VrmlExportTest, CommandNeedsAThreeDGraphAndWritesWhereTheDialogSays) {

@@ -23,10 +23,10 @@ class TimedClickUi : public graphs_test::AnimationServices {
   TimedClickUi() {
     ticks = [this] { return static_cast<std::uint32_t>(AnimationTest::Now() + now); };
   }
-  Point TrackMouse(Point press, const std::function<void(Point)>& onMove, bool*) override {
-    for (Point p : moves) onMove(p);
+  void TrackMouse(const MoveFn& move, const EndFn& end) override {
+    for (Point p : moves) move(p);
     now = releaseTime;
-    return moves.empty() ? press : moves.back();
+    if (!moves.empty()) end(moves.back(), true);
   }
   std::vector<Point> moves;
   long long now = 0, releaseTime = 0;

@@ -12,6 +12,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_types.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
@@ -33,21 +34,20 @@ namespace {
 using graphs_test::GraphTest;
 
 // Scripts the drag (moves, release and the clock at release) and records the feedback.
-class FakeClickUi : public graphs_test::FixtureServices {
+class FakeClickUi : public graphs_test::FixtureServices, public UserServices {
  public:
-  Point TrackMouse(Point press, const std::function<void(Point)>& onMove,
-                   bool* cancelled) override {
-    for (Point p : moves) onMove(p);
+  // No move and no cancel: the drag ends where it began.
+  void TrackMouse(const MoveFn& move, const EndFn& end) override {
+    for (Point p : moves) move(p);
     now = releaseTime;
-    if (cancelled) *cancelled = cancel;
-    return moves.empty() ? press : moves.back();
+    if (!moves.empty()) end(moves.back(), !cancel);
   }
   bool TrackButtonPress(const Zone&) override { return releasedInside; }
   bool DoubleClick() override { return doubleClick; }
   bool AltCtrlHeld() override { return altCtrl; }
   std::uint32_t Ticks() override { return static_cast<std::uint32_t>(now); }
   void ShowError(int m) override { errors.push_back(m); }
-  void SysBeep() override { ++beeps; }
+  void Beep() override { ++beeps; }
   void XorFrame(const Zone& z) override { frames.push_back(z); }
   void XorPolygon(int, const Point*) override { ++polygons; }
   void XorText(std::string_view t, int, int, bool) override { texts.emplace_back(t); }
@@ -64,6 +64,7 @@ class FakeClickUi : public graphs_test::FixtureServices {
   std::vector<std::string> texts;
   std::vector<Point> scrolled;
   std::string preview;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class GraphClick : public GraphTest {

@@ -9,6 +9,7 @@
 #include "core/nodes/constructors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
+#include "core/user_services.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/graphs_services.h"
@@ -29,11 +30,11 @@ using graphs_test::PlotTest;
 
 // Scripted mouse moves and the modifier; the notebook's one view draws on its own recording
 // port, so that every rendering of a quick graph shows there as the copy of its image.
-class FakeTurnHost : public graphs_test::FixtureServices {
+class FakeTurnHost : public graphs_test::FixtureServices, public UserServices {
  public:
-  Point TrackMouse(Point press, const std::function<void(Point)>& move, bool*) override {
+  void TrackMouse(const MoveFn& move, const EndFn& end) override {
     for (Point p : moves) move(p);
-    return moves.empty() ? press : moves.back();
+    if (!moves.empty()) end(moves.back(), true);
   }
   bool ForcingModifier() override { return forcing; }
   oGraphPort* ViewPort(FileView*) override { return &viewPort; }
@@ -43,6 +44,7 @@ class FakeTurnHost : public graphs_test::FixtureServices {
   bool forcing = false;
   std::uint32_t now = 0, renderMs = 0;
   testing::RecordingPort viewPort;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class FakeView : public FileView {};

@@ -14,6 +14,7 @@
 #include "core/nodes/placement.h"
 #include "calc/evaluator/range.h"
 #include "core/knowledge/theory.h"
+#include "core/user_services.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
@@ -58,10 +59,11 @@ TEST(AutoScaleBoundsTest, BoundsOfSamples) {
 }
 
 // Records the messages shown.
-class ShownMessages : public FixtureServices {
+class ShownMessages : public FixtureServices, public UserServices {
  public:
   void ShowError(int message) override { shown.push_back(message); }
   std::vector<int> shown;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class AutoScaleTest : public GraphTest {

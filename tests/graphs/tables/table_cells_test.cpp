@@ -1,6 +1,7 @@
 // Editing a table's numbers through its cell editor: what each cell stores, the count's
 // bounds, the order the next-cell keys walk, values appended past the end, the keys that
 // store at once, and deleting values.
+#include "core/user_services.h"
 #include "graphs/tables/table_cells.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,11 @@ namespace {
 
 using graphs_test::NotebookTest;
 
-class ErrorBoxes : public GraphsServices {
+class ErrorBoxes : public GraphsServices, public UserServices {
  public:
   void ShowError(int message) override { shown.push_back(message); }
   std::vector<int> shown;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 // The notebook's answers with the tables saved for undo counted.

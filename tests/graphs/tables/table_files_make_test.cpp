@@ -81,8 +81,8 @@ TEST_F(MakeTableTest, ASelectedPartIsTabulatedNotTheWholeStatement) {
   EXPECT_NEAR(TableValue(t, 5), 0.25, 1e-12);  // x^2 at 0.5, without the + 1
   EXPECT_NEAR(TableValue(t, 10), 1, 1e-12);
   // The new table's head is the selection, ready for a name.
-  ASSERT_EQ(GetCoreServices().SelectionCount(), 1);
-  EXPECT_EQ(GetCoreServices().SelectedNode(0), TableHead(t));
+  ASSERT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(SelectedNode(0), TableHead(t));
 }
 
 TEST_F(MakeTableTest, AStatementJustTypedIsTabulatedInItsTypedName) {

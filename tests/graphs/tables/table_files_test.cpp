@@ -1,5 +1,6 @@
 // The value text of tables: reading columns, arguments and the layout errors, writing, and
 // values that survive a file written and read back.
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_files.h"
 
@@ -41,9 +42,10 @@ struct Warned {
   static inline std::vector<int> messages;
 };
 
-class WarningServices : public GraphsServices {
+class WarningServices : public GraphsServices, public UserServices {
  public:
-  void ShowWarning(int message) override { Warned::messages.push_back(message); }
+  void ShowNote(int message) override { Warned::messages.push_back(message); }
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class TableFiles : public NotebookTest {

@@ -1,6 +1,7 @@
 // Tables and the clipboard: a new table from pasted text (real, or complex when the text
 // has three columns), values pasted into a table and copied out of it, and the Save and
 // Load buttons through their dialogs.
+#include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_paste.h"
 
@@ -37,7 +38,7 @@ struct Fake {
 
 // The clipboard, the dialogs, the error box and the editing layer as the table actions see
 // them; a new table is placed by the editing layer unless `places` is false.
-class FakeServices : public GraphsServices {
+class FakeServices : public GraphsServices, public UserServices {
  public:
   bool ClipboardText(std::string& text) override {
     text = Fake::clipboard;
@@ -61,6 +62,7 @@ class FakeServices : public GraphsServices {
     return true;
   }
   bool places = true;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class TablePaste : public NotebookTest {

@@ -56,12 +56,12 @@ class FakeViewServices : public FakeNotebookServices {
   void AddWindowItem(DocumentView*, const std::string& title) override {
     log.push_back("window item " + title);
   }
-  bool AskOpenPath(int, std::string& out) override {
+  bool AskOpenPath(const char*, std::string& out, const char*) override {
     if (openAnswer.empty()) return false;
     out = openAnswer;
     return true;
   }
-  bool AskSavePath(int, std::string& path) override {
+  bool AskSavePath(const char*, std::string& path) override {
     ++saveDialogs;
     if (saveAnswer.empty()) return false;
     path = saveAnswer;
@@ -76,7 +76,8 @@ class FakeViewServices : public FakeNotebookServices {
     yesNoQuestions.push_back(message);
     return yesNoAnswer;
   }
-  void ShowMessage(int message) override { messages.push_back(message); }
+  void ShowError(int message) override { messages.push_back(message); }
+  void ShowNote(int message) override { messages.push_back(message); }
   bool EmergencyClose() override { return emergency; }
   bool CtrlAndAltHeld() override { return ctrlAndAlt; }
   std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }

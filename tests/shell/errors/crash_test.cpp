@@ -17,7 +17,7 @@
 #include "shell/errors/internal_check_log.h"
 #include "shell/product_registry.h"
 #include "core/core_services.h"
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 
 namespace calvora {
 namespace {

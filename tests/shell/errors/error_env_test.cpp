@@ -20,7 +20,7 @@
 #include "ports/ports/port.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 
 namespace calvora {
 namespace {

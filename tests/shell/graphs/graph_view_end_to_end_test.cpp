@@ -45,7 +45,7 @@
 #include "platform/windows/window.h"
 #include "ports/ports/graphics_init.h"
 #include "shell/menus/key_maps.h"
-#include "shell/startup/editing_services_impl.h"
+#include "shell/services/editing_services_impl.h"
 #include "shell/startup/hand_off.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/notebook_window.h"

@@ -4,25 +4,26 @@
 
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/placement.h"
 #include "core/services.h"
+#include "notebook/notebook.h"
+#include "support/test_selection.h"
 
 namespace calvora {
 namespace {
 
 // One selected node, the changes marked and the undo records kept.
 struct OneSelection : CoreServices {
-  Notebook* notebook = nullptr;
-  ObjHandle selected;
+  ScopedCurrentState current_{CurrentState{}};  // the state the double stands in for
+  Notebook*& notebook = MutableCurrentState().curNotebook;
+  test::TestSelection selection;
   int changes = 0;
   int resets = 0;
   ObjHandle inserted;
-  Notebook* CurrentNotebook() override { return notebook; }
-  int SelectionCount() override { return selected ? 1 : 0; }
-  ObjHandle SelectedNode(int i) override { return i == 0 ? selected : kNoObj; }
   void MarkNotebookChanged(Notebook*) override { ++changes; }
   void UndoReset() override { ++resets; }
   void UndoSavePropIns(ObjHandle item) override { inserted = item; }
@@ -45,9 +46,9 @@ class PageBreak : public ::testing::Test {
 };
 
 TEST_F(PageBreak, GoesAfterTheStatementOfTheFirstSelectedPartAndCanBeUndone) {
-  int dummy = 0;
-  doc.notebook = reinterpret_cast<Notebook*>(&dummy);
-  doc.selected = GetChild(first, 0);
+  Notebook nb;
+  doc.notebook = &nb;
+  doc.selection = {GetChild(first, 0)};
   const int before = ChildCount(root);
   InsertPageBreak();
   ASSERT_EQ(ChildCount(root), before + 1);
@@ -63,11 +64,11 @@ TEST_F(PageBreak, GoesAfterTheStatementOfTheFirstSelectedPartAndCanBeUndone) {
 
 TEST_F(PageBreak, NothingWithoutANotebookOrASelection) {
   const int before = ChildCount(root);
-  doc.selected = first;
+  doc.selection = {first};
   InsertPageBreak();
-  int dummy = 0;
-  doc.notebook = reinterpret_cast<Notebook*>(&dummy);
-  doc.selected = kNoObj;
+  Notebook nb;
+  doc.notebook = &nb;
+  doc.selection.clear();
   InsertPageBreak();
   EXPECT_EQ(ChildCount(root), before);
   EXPECT_EQ(doc.resets, 0);

@@ -1,4 +1,4 @@
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "platform/windows/input_pending.h"
 #include "platform/windows/key_state.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/startup/platform_utils.h"
+#include "shell/services/platform_utils.h"
 #include "shell/startup/window_set_fake.h"
 #include "shell/text_search.h"
 #include "core/core_services.h"
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 #include "ui/cursors.h"
 
 namespace calvora {

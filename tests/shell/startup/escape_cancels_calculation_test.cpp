@@ -9,9 +9,9 @@
 #include "core/core_services.h"
 #include "platform/windows/key_state.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 #include "support/tree_builder.h"
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 
 namespace calvora {
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/app_flags.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 #include "shell/startup/window_set_fake.h"
 
 namespace calvora {

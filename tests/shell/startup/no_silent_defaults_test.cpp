@@ -24,6 +24,7 @@
 #include "calc/calc_services.h"
 #include "core/core_services.h"
 #include "core/forwarding_core_services.h"
+#include "core/user_services.h"
 #include "dialogs/dialogs_services.h"
 #include "display/display_services.h"
 #include "editing/editing_services.h"
@@ -41,7 +42,7 @@
 #include "shell/menus/dispatch.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
-#include "shell/startup/editing_services_impl.h"
+#include "shell/services/editing_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/startup/startup.h"
 #include "shell/startup/startup_test_support.h"
@@ -170,7 +171,8 @@ void LookAtServices(Look& look) {
                  {"NotebookServices", LayerOf<NotebookServices>()},
                  {"GraphsServices", LayerOf<GraphsServices>()},
                  {"UiServices", LayerOf<UiServices>()},
-                 {"DialogsServices", LayerOf<DialogsServices>()}};
+                 {"DialogsServices", LayerOf<DialogsServices>()},
+                 {"UserServices", LayerOf<UserServices>()}};
   ForwardingCoreServices forwarding(ServiceSlot<CoreServices>::Get());
   const void* notebookCore = &NotebookCoreServices();
   for (const auto& [name, layer] : look.layers)

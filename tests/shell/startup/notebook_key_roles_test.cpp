@@ -7,7 +7,7 @@
 #include "notebook/notebook.h"
 #include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
-#include "shell/startup/notebook_services_impl.h"
+#include "shell/services/notebook_services_impl.h"
 
 namespace calvora {
 namespace {

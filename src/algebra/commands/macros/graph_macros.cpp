@@ -8,6 +8,7 @@
 #include "calc/calc_messages.h"
 #include "core/knowledge/binding.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
 #include "core/knowledge/independence.h"
@@ -31,13 +32,13 @@ bool IsInequality(ObjHandle node) {
 // The relation a selection entry stands for: the statement's expression, the selected
 // relation, or the relation around the selected part.
 ObjHandle RelationOfEntry(int i) {
-  ObjHandle node = GetCoreServices().SelectionEntry(i).obj;
+  ObjHandle node = SelectionEntry(i).obj;
   if (IsStatement(node)) node = GetChild(node, 0);
   return node && IsRelation(node) ? node : EnclosingRelation(node);
 }
 
 ObjHandle SingleRelation(bool (*wanted)(ObjHandle), int message) {
-  if (GetCoreServices().SelectionCount() < 1) RaiseError(message);
+  if (SelectionCount() < 1) RaiseError(message);
   ObjHandle relation = RelationOfEntry(0);
   if (!relation || !wanted(relation)) RaiseError(message);
   return relation;
@@ -106,7 +107,7 @@ void DoGraph2DInequality() {
 void DoGraph2DInequalitySystem() {
   ErrorFrame frame;
   std::vector<ObjHandle> inequalities;
-  for (int i = 0; i < GetCoreServices().SelectionCount(); ++i) {
+  for (int i = 0; i < SelectionCount(); ++i) {
     ObjHandle r = RelationOfEntry(i);
     if (!r || !IsInequality(r)) RaiseError(kMsgNotAnInequality);
     bool repeated = false;

@@ -9,6 +9,7 @@
 #include "calc/calc_messages.h"
 #include "calc/evaluator/calculator.h"
 #include "core/nodes/constructors.h"
+#include "core/current_state.h"
 #include "core/knowledge/declare.h"
 #include "core/core_services.h"
 #include "core/errors.h"
@@ -84,8 +85,7 @@ std::vector<std::complex<double>> ValuesOfList(ObjHandle list) {
 
 void DoConvertTableList() {
   ErrorFrame frame;
-  CoreServices& core = GetCoreServices();
-  SelectedPart entry = core.SelectionCount() > 0 ? core.SelectionEntry(0) : SelectedPart{};
+  SelectedPart entry = SelectionCount() > 0 ? SelectionEntry(0) : SelectedPart{};
   ObjHandle item = FindProp(entry.obj);
   if (item && TypeOf(item) == kObjTableFunction) return TableToList(item);
   if (!IsStatement(item)) RaiseError(kMsgNotTableOrList);

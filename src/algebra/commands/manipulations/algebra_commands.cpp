@@ -6,6 +6,7 @@
 #include "algebra/engine/rewrites/matrix_edit.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "message_numbers.h"
@@ -28,8 +29,8 @@ enum class MatrixEdit { kAppendRow, kAppendColumn, kDeleteRow, kDeleteColumn };
 void EditMatrix(MatrixEdit edit) {
   ErrorFrame frame;
   CoreServices& core = GetCoreServices();
-  if (core.SelectionCount() < 1) return;
-  ObjHandle cell = core.SelectionEntry(0).obj;
+  if (SelectionCount() < 1) return;
+  ObjHandle cell = SelectionEntry(0).obj;
   ObjHandle matrix = cell;
   while (matrix && TypeOf(matrix) != kObjMatrix) {
     cell = matrix;

@@ -15,6 +15,7 @@
 #include "algebra/record/switches.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
@@ -128,7 +129,7 @@ void StartApplying() {
   ErrorFrame frame;
   EndApplying();
   CoreServices& core = GetCoreServices();
-  SelectedPart entry = core.SelectionCount() == 1 ? core.SelectionEntry(0) : SelectedPart{};
+  SelectedPart entry = SelectionCount() == 1 ? SelectionEntry(0) : SelectedPart{};
   ObjHandle statement = FindProp(entry.obj);
   ObjHandle node = entry.obj == statement && IsStatement(statement) ? GetChild(statement, 0) : entry.obj;
   if (!IsStatement(statement) || (entry.range != -1 && entry.range != -2) || !Applicable(node))

@@ -15,6 +15,7 @@
 #include "algebra/record/switches.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
@@ -104,11 +105,10 @@ class ManipRun {
  private:
   // Copies the selection into the work arrays; the number of entries to work on.
   int Gather() {
-    CoreServices& core = GetCoreServices();
-    int n = std::min(core.SelectionCount(), kMaxEntries);
+    int n = std::min(SelectionCount(), kMaxEntries);
     int target = -1;
     for (int i = 0; i < n; ++i) {
-      work_.entries[i] = core.SelectionEntry(i);
+      work_.entries[i] = SelectionEntry(i);
       work_.placed[i] = kNoObj;
       work_.changed[i] = 0;
       ObjHandle statement = FindProp(work_.entries[i].obj);

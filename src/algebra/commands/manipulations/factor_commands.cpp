@@ -7,6 +7,7 @@
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
@@ -58,8 +59,8 @@ void DoCompleteSquare() { Run(kStepCompleteSquare); }
 void DoFactorSelect() {
   ErrorFrame frame;
   CoreServices& core = GetCoreServices();
-  if (core.SelectionCount() < 1) return;
-  SelectedPart sel = core.SelectionEntry(0);
+  if (SelectionCount() < 1) return;
+  SelectedPart sel = SelectionEntry(0);
   ObjHandle sum;
   std::int32_t flags = 0;
   if (!FactorSelectFlags(sel.obj, sel.range, &sum, &flags)) RaiseError(kMsgNotFactorOfSum);

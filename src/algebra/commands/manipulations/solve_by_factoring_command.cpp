@@ -11,6 +11,7 @@
 #include "algebra/record/step.h"
 #include "algebra/record/switches.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -74,8 +75,8 @@ void DoSolveByFactoring() {
   ErrorFrame frame;
   EndApplying();
   CoreServices& core = GetCoreServices();
-  if (core.SelectionCount() < 1) return;
-  ObjHandle node = core.SelectionEntry(0).obj;
+  if (SelectionCount() < 1) return;
+  ObjHandle node = SelectionEntry(0).obj;
   ObjHandle statement = FindProp(node);
   if (!IsStatement(statement)) return;
   ObjHandle equation = SelectedEquation(node == statement ? GetChild(statement, 0) : node, statement);

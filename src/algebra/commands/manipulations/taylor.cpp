@@ -24,6 +24,7 @@
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/unique_tree.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
@@ -53,7 +54,7 @@ void StartChoice(ObjHandle part) {
 }
 
 void Show(int message) {
-  GetAlgebraServices().ShowMessage(message);
+  GetUserServices().ShowError(message);
 }
 
 [[noreturn]] void RefuseRelation(ObjHandle part) {

@@ -3,6 +3,7 @@
 #include "algebra/commands/steps/conclusions.h"
 #include "algebra/commands/steps/recompute.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
 
@@ -11,9 +12,8 @@ namespace {
 
 std::vector<ObjHandle> SelectedStatements() {
   std::vector<ObjHandle> out;
-  CoreServices& core = GetCoreServices();
-  for (int i = 0; i < core.SelectionCount(); ++i) {
-    ObjHandle statement = FindProp(core.SelectionEntry(i).obj);
+  for (int i = 0; i < SelectionCount(); ++i) {
+    ObjHandle statement = FindProp(SelectionEntry(i).obj);
     if (!IsStatement(statement)) continue;
     bool seen = false;
     for (ObjHandle s : out) seen = seen || s == statement;

@@ -7,6 +7,7 @@
 #include "algebra/commands/steps/conclusions.h"
 #include "calc/evaluator/calc_definitions.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_storage.h"
@@ -108,7 +109,7 @@ bool RecomputeOne(Notebook& notebook) {
 }
 
 void ReComputeAll() {
-  ObjHandle root = GetCoreServices().CurrentRoot();
+  ObjHandle root = Cur().curRoot;
   ForEachItem(root, [](ObjHandle item) {
     if (TypeOf(item) == kObjConclusion && IsStale(item)) QueueReCompute(item);
   });

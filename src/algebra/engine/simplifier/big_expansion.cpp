@@ -3,6 +3,7 @@
 #include "algebra/algebra_services.h"
 #include "algebra/record/step_context.h"
 #include "core/nodes/obj.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
@@ -20,7 +21,7 @@ int Sanitise(int answer, bool numericAllowed) {
 }
 
 int AskDialog(ObjHandle expression, std::uint8_t* remembered, bool numericAllowed) {
-  GetAlgebraServices().Beep();
+  GetUserServices().Beep();
   ObjHandle savedShown = gShown;
   bool savedAllowed = gNumericAllowed;
   gShown = expression;

@@ -21,6 +21,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
+#include "core/user_services.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -38,7 +39,7 @@ struct Answer {
 };
 
 // The Taylor dialog answered from a script; what it was offered recorded.
-class ScriptedTaylor : public test::AlgebraServicesOverlay {
+class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices {
  public:
   int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
     parts.push_back(TreeText(part));
@@ -57,7 +58,7 @@ class ScriptedTaylor : public test::AlgebraServicesOverlay {
   }
   std::string DialogItemText(int item) override { return items[item]; }
   void SetDialogItemText(int item, const std::string& text) override { items[item] = text; }
-  void ShowMessage(int message) override { shown.push_back(message); }
+  void ShowError(int message) override { shown.push_back(message); }
 
   static int IndexOf(const std::string& name) {
     for (int i = 0; i < PreparedNameCount(); ++i) {
@@ -71,6 +72,7 @@ class ScriptedTaylor : public test::AlgebraServicesOverlay {
   std::vector<std::string> parts, offeredOrders, offeredVariables;
   std::vector<int> shown;
   std::map<int, std::string> items;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class TaylorTest : public DerivativeTest {

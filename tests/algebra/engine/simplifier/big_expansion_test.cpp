@@ -15,6 +15,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
+#include "core/user_services.h"
 #include "core/nodes/unique_tree.h"
 #include "support/tree_builder.h"
 
@@ -26,7 +27,7 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers from a script; records what it was shown, what the dialog enabled and the beeps.
-class ScriptedDialog : public test::AlgebraServicesOverlay {
+class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices {
  public:
   int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
     ++runs;
@@ -50,13 +51,15 @@ class ScriptedDialog : public test::AlgebraServicesOverlay {
   bool numericEnabled = true;
   int beeps = 0;
   std::string shownWhileRunning, shownArgument;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 // No dialog at all: only the beep is heard (and counted).
-class CountingBeep : public AlgebraServices {
+class CountingBeep : public AlgebraServices, public UserServices {
  public:
   void Beep() override { ++beeps; }
   int beeps = 0;
+  ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
 class BigExpansionTest : public EngineTest {

@@ -1,4 +1,4 @@
-#include "shell/startup/graphs_view_services.h"
+#include "shell/services/graphs_view_services.h"
 
 #include <chrono>
 #include <thread>
@@ -51,18 +51,6 @@ void GraphsViewServices::InvalidateView(FileView* view, const Zone& zone) {
   if (view) view->invalidateZone(zone);
 }
 
-void GraphsViewServices::UpdateViews() { calvora::UpdateViews(kNoObj, -1); }
-
-void GraphsViewServices::StartTurnGraph(Point press, ObjHandle graph) {
-  oGraphPort* port = ActivePort();
-  if (!port) return;
-  calvora::StartTurnGraph(MakeGraphDrawContext(*port), graph, press);
-}
-
-void GraphsViewServices::Pause(int milliseconds) {
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 void GraphsViewServices::XorFrame(const Zone& zone) {
   if (oGraphPort* port = ActivePort()) port->frameZone(zone, kFeedbackPen, kOpaqueBlack, 0, kXorMode);
 }
@@ -99,17 +87,6 @@ void GraphsViewServices::ShowPreview(std::string_view text, const Zone& box) {
   const int font = Ports().defaultFont;
   const int baseline = (box.top + box.bottom + Ports().defaultLineHeight) / 2;
   port->drawString(text, font, box.left, baseline);
-}
-
-void GraphsViewServices::InvalidateActiveZone(const Zone& zone) {
-  if (FileView* view = ActiveView()) view->invalidateZone(zone);
-}
-
-// The image holds the frame at its absolute place.
-void GraphsViewServices::RedrawBorderIntoImage(ObjHandle graph) {
-  oPixMap* image = FindCachedPixmap(graph);
-  if (!image) return;
-  DrawGraphBorder(MakeGraphDrawContext(*image), graph, GraphFrameZone(graph));
 }
 
 // The button's menu pops up at the point; the command of the item chosen, 0 for none.

@@ -1,4 +1,4 @@
-#include "shell/startup/dialogs_services_impl.h"
+#include "shell/services/dialogs_services_impl.h"
 
 #include "dialogs/dialogs_services.h"
 #include "shell/errors/message_boxes.h"
@@ -24,7 +24,6 @@ const MenuNode* NthEntry(const MenuNode& menu, int& left) {
 
 class ShellDialogs : public DialogsServices {
  public:
-  void ShowMessage(int message) override { ShowError(message); }
   int KeystrokeOfKey(const platform::KeyEvent& key) override { return KeyDownToKeystroke(key); }
   std::string KeystrokeName(int code) override { return calvora::KeystrokeName(code); }
   std::intptr_t LoadPopupMenu(int menuId) override {

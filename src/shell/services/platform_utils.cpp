@@ -1,4 +1,4 @@
-#include "shell/startup/platform_utils.h"
+#include "shell/services/platform_utils.h"
 
 #include <ctime>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/startup/core_services_impl.h"
+#include "shell/services/core_services_impl.h"
 
 #include "core/forwarding_core_services.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
@@ -9,7 +9,7 @@
 #include "shell/errors/internal_check_log.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 #include "shell/windows/palette_window.h"
 #include "ui/name_list_box.h"
 
@@ -46,7 +46,6 @@ class ShellCore final : public ForwardingCoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
-  void ShowErrorBox(int message, ObjHandle) override { questions_.ShowErrorBox(message); }
   std::string DialogItemText(int itemId) override { return questions_.ItemText(itemId); }
   void SetDialogItemText(int itemId, const std::string& text) override { questions_.SetItemText(itemId, text); }
   void EnableDialogItem(int itemId, bool enable) override { questions_.EnableItem(itemId, enable); }

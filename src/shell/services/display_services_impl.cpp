@@ -1,4 +1,4 @@
-#include "shell/startup/display_services_impl.h"
+#include "shell/services/display_services_impl.h"
 
 #include <memory>
 #include <string>
@@ -121,7 +121,6 @@ class ShellDisplayServices final : public DisplayServices {
   void DrawMenuButton(MenuButton& button, oGraphPort& port, int font, int dx, int dy) override {
     calvora::DrawMenuButton(button, port, font, dx, dy);
   }
-  void RebuildNamePalettes() override { GetCoreServices().RebuildNamePalettes(); }
 
   // Data tables lay themselves out and draw from their own boxes.
   LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) override { return SizeTable(ctx, table); }

@@ -1,5 +1,5 @@
 // The graphs' commands, under their dispatcher names. (Their services are installed by
-// InstallGraphsServices, shell/startup/graphs_services_impl.h.)
+// InstallGraphsServices, shell/services/graphs_services_impl.h.)
 #pragma once
 #include <cstdint>
 

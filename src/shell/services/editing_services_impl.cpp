@@ -1,6 +1,6 @@
-#include "shell/startup/editing_services_impl.h"
+#include "shell/services/editing_services_impl.h"
 
-#include "shell/startup/developer_test_mode.h"
+#include "shell/services/developer_test_mode.h"
 
 #include <algorithm>
 #include <string_view>
@@ -44,11 +44,13 @@
 #include "shell/clipboard/notebook_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/startup/item_button_clicks.h"
+#include "shell/services/item_button_clicks.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
+#include "shell/services/graphs_install.h"
+#include "shell/services/platform_utils.h"
 #include "shell/menus/status_bar.h"
 #include "shell/startup/graphs_install.h"
 #include "shell/startup/platform_utils.h"
@@ -110,7 +112,6 @@ class ShellEditingServices : public EditingServices {
  public:
   EditingServices& nb = NotebookEditingServices();
 
-  SelList* CurrentSelectionList() override { return nb.CurrentSelectionList(); }
   void ClearTextFocus() override { nb.ClearTextFocus(); }
   bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
@@ -120,8 +121,6 @@ class ShellEditingServices : public EditingServices {
   void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
   Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
-  // A key's or command's error is shown in the task-modal box.
-  void ShowError(int message) override { calvora::ShowError(message); }
   void PauseAnimation() override { nb.PauseAnimation(); }
   bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
   void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
@@ -216,16 +215,6 @@ class ShellEditingServices : public EditingServices {
   bool DoubleClick() override { return Routing().doubleClick; }
   bool CtrlDown() override { return (platform::QueryKeyboardModifiers() & platform::kModCtrl) != 0; }
   bool AltDown() override { return (platform::QueryKeyboardModifiers() & platform::kModAlt) != 0; }
-  // The active view's own drag loop, in the view's coordinates.
-  void TrackMouse(const MoveFn& move, const EndFn& end) override {
-    oWidget* view = ActiveWidget();
-    if (!view) return;
-    view->trackMouse([&](Point p) { move(p); },
-                     [&](Point p) {
-                       end(p, !LastTrackBroken());
-                       return 0;
-                     });
-  }
   bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
   bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
   int TableClick(ObjHandle table, Point anchor, Point /*p*/) override {

@@ -1,7 +1,7 @@
 // The symbolic engine on a current notebook with the shell's own answers: the selection is
 // the notebook's, parts are cut out and put back by the editing layer, and the recompute
 // queue is the notebook's and its timer runs it.
-#include "shell/startup/algebra_services_impl.h"
+#include "shell/services/algebra_services_impl.h"
 
 #include <gtest/gtest.h>
 

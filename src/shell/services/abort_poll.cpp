@@ -1,4 +1,4 @@
-#include "shell/startup/abort_poll.h"
+#include "shell/services/abort_poll.h"
 
 #include "core/errors.h"
 #include "platform/system/clock.h"

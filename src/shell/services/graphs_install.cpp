@@ -1,4 +1,4 @@
-#include "shell/startup/graphs_install.h"
+#include "shell/services/graphs_install.h"
 
 #include <string_view>
 

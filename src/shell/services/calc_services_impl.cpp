@@ -1,4 +1,4 @@
-#include "shell/startup/calc_services_impl.h"
+#include "shell/services/calc_services_impl.h"
 
 #include "algebra/commands/steps/recompute.h"
 #include "calc/values/calc_value.h"

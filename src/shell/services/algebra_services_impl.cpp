@@ -1,4 +1,4 @@
-#include "shell/startup/algebra_services_impl.h"
+#include "shell/services/algebra_services_impl.h"
 
 #include "algebra/algebra_services.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
@@ -76,7 +76,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
     return Modifiers().alt;
   }
   void CheckApplyItem(bool on) override { CheckMenuCommand(kApplyCommand, on); }
-  void Beep() override { GetNotebookServices().SysBeep(); }
 
   std::deque<ObjHandle>* RecomputeQueue(Notebook* notebook) override {
     return notebook ? &notebook->recomputeQueue : nullptr;
@@ -116,7 +115,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
   void SetDialogItemText(int item, const std::string& text) override {
     taylor_.SetItemText(item, text);
   }
-  void ShowMessage(int message) override { taylor_.ShowMessage(message); }
 
  private:
   IntegralTableDialogRunner integralTable_;

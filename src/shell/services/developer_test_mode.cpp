@@ -1,4 +1,4 @@
-#include "shell/startup/developer_test_mode.h"
+#include "shell/services/developer_test_mode.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The graphs' services that work on the notebook's views: the port of each view and its
-// invalidation, the items' absolute boxes, the turning drag of 3-D graphs on the active
-// view and the exclusive-or feedback of the drags (whose mouse loop is the editing layer's), the value menus of the animation sentence, the border drawn again
-// into a graph's image, and the tags' text items laid out and drawn through the display.
+// invalidation, the items' absolute boxes, the exclusive-or feedback of the drags on the
+// active view, the value menus of the animation sentence, and the tags' text items laid out
+// and drawn through the display.
 #pragma once
 #include <unordered_map>
 
@@ -16,10 +16,7 @@ class GraphsViewServices : public GraphsServices {
   Zone ItemAbsoluteBox(ObjHandle item) override;
   oGraphPort* ViewPort(FileView* view) override;
   void InvalidateView(FileView* view, const Zone& zone) override;
-  void UpdateViews() override;
 
-  void StartTurnGraph(Point press, ObjHandle graph) override;
-  void Pause(int milliseconds) override;
   void XorFrame(const Zone& zone) override;
   void XorPolygon(int count, const Point* points) override;
   void XorText(std::string_view text, int x, int y, bool rightAligned) override;
@@ -27,8 +24,6 @@ class GraphsViewServices : public GraphsServices {
   void ClipFeedback(const Zone* zone) override;
   void ScrollZone(const Zone& zone, int dx, int dy) override;
   void ShowPreview(std::string_view text, const Zone& box) override;
-  void InvalidateActiveZone(const Zone& zone) override;
-  void RedrawBorderIntoImage(ObjHandle graph) override;
   std::int32_t PopUpValueMenu(const MenuButton& button, Point at) override;
 
   TypesetSize BeginTagText(ObjHandle text) override;

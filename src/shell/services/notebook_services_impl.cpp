@@ -1,4 +1,4 @@
-#include "shell/startup/notebook_services_impl.h"
+#include "shell/services/notebook_services_impl.h"
 
 #include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
@@ -62,7 +62,6 @@ class ShellNotebookServices final : public NotebookServices {
     if (SpinningGraph() != graph) StopSpinning();
   }
 
-  void SysBeep() override { platform::Beep(); }
   void ScrollZone(const Zone& zone, int dx, int dy) override {
     GetGraphsServices().ScrollZone(zone, dx, dy);
   }
@@ -93,12 +92,8 @@ class ShellNotebookServices final : public NotebookServices {
   }
   void RemoveWindowItem(DocumentView* view) override { RemoveNotebookWindowItem(view); }
   void CheckWindowItem(FileView* view, bool on) override { CheckNotebookWindowItem(view, on); }
-  bool AskOpenPath(int prompt, std::string& out) override { return AskOpenNotebookPath(prompt, out); }
-  bool AskSavePath(int prompt, std::string& path) override { return AskSaveNotebookPath(prompt, path); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
-  bool AskYesNo(int message) override { return AskNotebookYesNo(message); }
-  void ShowMessage(int message) override { ShowNotebookMessage(message); }
   bool CtrlAndAltHeld() override { return calvora::CtrlAndAltHeld(); }
   bool EmergencyClose() override { return InEmergencyClose(); }
   std::string ProgramFilePath(const std::string& name) override { return GetModulePath(name); }

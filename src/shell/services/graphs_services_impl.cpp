@@ -1,4 +1,4 @@
-#include "shell/startup/graphs_services_impl.h"
+#include "shell/services/graphs_services_impl.h"
 
 #include <functional>
 #include <string>
@@ -31,9 +31,9 @@
 #include "shell/files/files.h"
 #include "shell/files/paths.h"
 #include "shell/menus/key_translate.h"
-#include "shell/startup/abort_poll.h"
-#include "shell/startup/platform_utils.h"
-#include "shell/startup/graphs_view_services.h"
+#include "shell/services/abort_poll.h"
+#include "shell/services/platform_utils.h"
+#include "shell/services/graphs_view_services.h"
 
 namespace calvora {
 namespace {
@@ -74,18 +74,10 @@ class NewTableDialogRunner {
 
 class ShellGraphsServices final : public GraphsViewServices {
  public:
-  void ShowError(int message) override { calvora::ShowError(message); }
 
-  bool AskSavePath(const char* title, std::string& path) override {
-    return AskSaveFileName(title, path);
-  }
-  bool AskOpenPath(const char* prompt, std::string& path, const char* types) override {
-    return AskOpenFileName(prompt, path, types);
-  }
   std::string DefaultPath(const char* fileName) override { return BuildPath("", fileName, ""); }
   bool DeleteFile(const std::string& path) override { return DeleteFileChecked(path); }
   bool FileExists(const std::string& path) override { return calvora::FileExists(path); }
-  bool AskReplaceFile(const std::string& path) override { return AskReplaceExistingFile(path); }
 
   bool ClipboardText(std::string& text) override {
     std::string read;
@@ -106,9 +98,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     DisposeUfo(picture);
   }
 
-  // The table reader's warning is a note: the table is read all the same.
-  void ShowWarning(int message) override { ShowNote(message); }
-  void SysBeep() override { platform::Beep(); }
 
   bool AltCtrlHeld() override {
     ReadModifierKeys();
@@ -129,10 +118,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     ShowHilite(false);
     GetCoreServices().UndoSaveReplace(table);
   }
-  std::uint32_t Ticks() override { return GetTicks(); }
-  bool KeyActsOnManyParts() override { return Keys().severalSelected; }
-  ObjHandle EditedNode() override { return Keys().editedNode; }
-  bool InputPending() override { return IsInputPending(); }
 
   // The graph item's typeset sentence and details.
   Zone SizeSentence(ObjHandle graph, int y, int width) override {
@@ -172,22 +157,7 @@ class ShellGraphsServices final : public GraphsViewServices {
     return newTable_.Run(theory, state);
   }
 
-  // ---- The mouse on the active view, through the editing layer's drag loop of the view.
-  Point TrackMouse(Point press, const std::function<void(Point)>& onMove, bool* cancelled) override {
-    Point last = press;
-    bool released = true;
-    GetEditingServices().TrackMouse(
-        [&](Point p) {
-          last = p;
-          onMove(p);
-        },
-        [&](Point p, bool up) {
-          last = p;
-          released = up;
-        });
-    if (cancelled) *cancelled = !released;
-    return last;
-  }
+  // ---- Presses on the active view.
   bool TrackButtonPress(const Zone& zone) override {
     oGraphPort* port = GetEditingServices().ActiveViewPort();
     if (!port) return true;

@@ -1,0 +1,79 @@
+// The current state every area reads: the current notebook, its root theory, its settings
+// and its selection list, the active view and the view file commands act on, and the list
+// of open notebooks. The notebook layer alone changes it (notebook/current_notebook.h);
+// every other area reads it here directly instead of asking a layer above.
+#pragma once
+#include <cstdint>
+
+#include "core/handle.h"
+
+namespace calvora {
+
+struct Notebook;
+struct NotebookSettings;
+class FileView;
+
+inline constexpr int kMaxSelEntries = 250;                // entries a selection list holds
+inline constexpr int kSelListSlots = kMaxSelEntries + 1;  // and the terminator
+
+// One entry of a selection list: the node (null ends a list) and its range code (-1 the
+// whole node, -2 the node with its parentheses, -3/-4 an insertion point before/after it,
+// else a run of children or a block of matrix cells; editing/selection.h names them).
+struct SelRec {
+  ObjHandle obj;
+  std::int32_t range = -1;
+};
+
+// At most 250 entries, then the terminator (an entry with a null node).
+struct SelList {
+  SelRec slots[kSelListSlots];
+};
+
+// Number of entries before the terminator.
+int SelCount(const SelList& list);
+// Whether the entry names a live node (a handle to a freed node is stale).
+bool SelEntryLive(const SelRec& entry);
+
+struct CurrentState {
+  Notebook* curNotebook = nullptr;
+  SelList* curSelList = nullptr;
+  ObjHandle curRoot;
+  NotebookSettings* curSettings = nullptr;
+  FileView* activeView = nullptr;      // target of invalidation and scrolling
+  FileView* prevActiveView = nullptr;  // the active view before the last activation
+  FileView* curFileView = nullptr;     // target of file commands
+  Notebook* notebookList = nullptr;    // every open notebook, newest first
+};
+
+const CurrentState& Cur();
+// The writable state: for the notebook layer's setters and for tests that stand in for a
+// notebook (through ScopedCurrentState).
+CurrentState& MutableCurrentState();
+
+// One entry of the current selection: a node and its range code.
+struct SelectedPart {
+  ObjHandle obj;
+  std::int32_t range = -1;
+};
+
+// The current selection list read directly: the number of entries, entry i (an empty entry
+// out of range or when its node is gone) and the node of entry i.
+int SelectionCount();
+SelectedPart SelectionEntry(int i);
+ObjHandle SelectedNode(int i);
+
+// Sets the current state for a scope and puts the previous one back at its end.
+class ScopedCurrentState {
+ public:
+  explicit ScopedCurrentState(const CurrentState& state) : saved_(Cur()) {
+    MutableCurrentState() = state;
+  }
+  ~ScopedCurrentState() { MutableCurrentState() = saved_; }
+  ScopedCurrentState(const ScopedCurrentState&) = delete;
+  ScopedCurrentState& operator=(const ScopedCurrentState&) = delete;
+
+ private:
+  CurrentState saved_;
+};
+
+}  // namespace calvora

@@ -1,0 +1,51 @@
+// Talking to the user: message boxes, the beep, the file questions, the clock and input
+// polls, and the mouse loop of a drag with its feedback. Every area asks here; the shell
+// answers once at start-up. Until then, and in tests that install none, boxes show nothing,
+// every question answers Cancel (or no), the clock is a steady one and no drag is tracked.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/services.h"
+#include "core/zone.h"
+
+namespace calvora {
+
+class UserServices {
+ public:
+  virtual ~UserServices() = default;
+
+  // ---- Message boxes of resource messages: an error (with the current error expression,
+  // when there is one), a note, and a yes-or-no question (true for yes).
+  virtual void ShowError(int /*message*/) {}
+  virtual void ShowNote(int /*message*/) {}
+  virtual bool AskYesNo(int /*message*/) { return false; }
+  virtual void Beep() {}
+
+  // ---- File questions. The Open dialog with the title and the file types (null: every
+  // file) and the Save dialog titled `title` on the path given: true on OK with the chosen
+  // path. Whether the existing file at the path may be replaced: true for yes (the default
+  // answers no, so that nothing the user has is overwritten unasked).
+  virtual bool AskOpenPath(const char* /*title*/, std::string& /*path*/, const char* /*types*/) {
+    return false;
+  }
+  virtual bool AskSavePath(const char* /*title*/, std::string& /*path*/) { return false; }
+  virtual bool AskReplaceFile(const std::string& /*path*/) { return false; }
+
+  // ---- The millisecond clock (default: a steady clock) and whether input waits.
+  virtual std::uint32_t Ticks();
+  virtual bool InputPending() { return false; }
+
+  // ---- The drag loop on the active view, in the view's coordinates: move with each new
+  // point while the button is down, then end once with the last point (released false when
+  // the window system broke the drag off). Without an active view nothing is called.
+  using MoveFn = std::function<void(Point)>;
+  using EndFn = std::function<void(Point, bool released)>;
+  virtual void TrackMouse(const MoveFn& /*move*/, const EndFn& /*end*/) {}
+};
+
+inline UserServices& GetUserServices() { return ServiceSlot<UserServices>::Get(); }
+inline UserServices* SetUserServices(UserServices* s) { return ServiceSlot<UserServices>::Set(s); }
+
+}  // namespace calvora
