@@ -332,7 +332,7 @@ void DoGraphCommand(int what, int kind) {
 
 ObjHandle NewGraphOfItems(ObjHandle statement, NewItemContext& c,
                           const std::function<void(NewItemContext&)>& addItems) {
-  if (!GetCoreServices().CurrentNotebook()) return kNoObj;
+  if (!Cur().curNotebook) return kNoObj;
   ShowHilite(false);
   ObjHandle graph = MakeNewGraph(c.kind);
   if (statement) InsertSubProp(graph, statement);

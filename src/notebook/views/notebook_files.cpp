@@ -347,7 +347,7 @@ int OpenUntitledRecoveries() {
       left.push_back(folder + entry.path().filename().string());
   if (left.empty()) return 0;
   std::sort(left.begin(), left.end());
-  if (!Services().AskYesNo(kMsgOfferUntitledRecovery)) {
+  if (!GetUserServices().AskYesNo(kMsgOfferUntitledRecovery)) {
     for (const std::string& name : left) std::filesystem::remove(Services().NativePath(name), ec);
     return 0;
   }

@@ -27,7 +27,7 @@
 #include "notebook/notebook_settings.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/command_actions.h"
-#include "shell/startup/developer_random.h"
+#include "shell/services/developer_random.h"
 
 namespace calvora {
 namespace {

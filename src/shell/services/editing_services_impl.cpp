@@ -52,8 +52,8 @@
 #include "shell/services/graphs_install.h"
 #include "shell/services/platform_utils.h"
 #include "shell/menus/status_bar.h"
-#include "shell/startup/graphs_install.h"
-#include "shell/startup/platform_utils.h"
+#include "shell/services/graphs_install.h"
+#include "shell/services/platform_utils.h"
 #include "ui/event_routing.h"
 #include "ui/pane.h"
 

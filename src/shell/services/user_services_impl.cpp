@@ -8,6 +8,7 @@
 #include "platform/windows/application.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
+#include "ui/event_routing.h"
 #include "shell/services/abort_poll.h"
 #include "shell/services/platform_utils.h"
 #include "shell/windows/notebook_file_services.h"

@@ -7,7 +7,7 @@
 #include "graphs/model/graph_node.h"
 #include "ports/ports/pixmap.h"
 #include "shell/services/display_services_impl.h"
-#include "shell/startup/display_services_impl.h"
+#include "shell/services/display_services_impl.h"
 
 namespace calvora {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/nodes/obj_traits.h"
 #include "real_window_fixture.h"
 #include "shell/services/developer_test_mode.h"
-#include "shell/startup/developer_random.h"
-#include "shell/startup/developer_test_mode.h"
+#include "shell/services/developer_random.h"
+#include "shell/services/developer_test_mode.h"
 #include "startup_test_support.h"
 
 namespace calvora {

@@ -12,7 +12,7 @@
 #include "notebook/notebook_settings.h"
 #include "ports/ports/graphics_init.h"
 #include "shell/services/algebra_services_impl.h"
-#include "shell/startup/algebra_services_impl.h"
+#include "shell/services/algebra_services_impl.h"
 #include "shell/startup/install_hooks.h"
 #include "shell/windows/palette_window.h"
 #include "ui/cursors.h"

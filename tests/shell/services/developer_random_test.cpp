@@ -1,6 +1,6 @@
 // The developer test mode's random numbers: the fixed sequence from its seed, and the kinds
 // of expression built from it.
-#include "shell/startup/developer_random.h"
+#include "shell/services/developer_random.h"
 
 #include <gtest/gtest.h>
 

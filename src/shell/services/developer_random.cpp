@@ -1,4 +1,4 @@
-#include "shell/startup/developer_random.h"
+#include "shell/services/developer_random.h"
 
 #include <cmath>
 #include <cstdlib>
