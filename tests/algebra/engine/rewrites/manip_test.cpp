@@ -141,6 +141,8 @@ TEST(Isolate, RaisesInsteadOfGuessing) {
       {"=(+(x, -(x)), 1)", {0, 0}},            // x cancels
       {"<(;(_(#32, x), 4), 16)", {0, 0, 1}},   // a logarithm's base in an inequality
   };
+  // The built-in the cases refer to is made on its first use and kept: made before counting.
+  DisposeObj(BuildTree("#32"));
   for (const Case& c : cases) {
     std::size_t cells = LiveCellCount();
     ObjHandle eq = BuildTree(c.relation);
