@@ -139,8 +139,11 @@ class GraphsInRealView : public ::testing::Test {
 TEST_F(GraphsInRealView, CtrlGShowsThePlaceholderThenTheGraph) {
   // y = x^2 typed into the view: its names are bound when the command reads them.
   for (char c : std::string("y=x^2")) view_->keystroke(c);
-  ObjHandle typed = GetChild(nb_->root, ChildCount(nb_->root) - 1);
-  ASSERT_TRUE(IsStatement(typed));
+  // The last given (the template's rules come after it).
+  ObjHandle typed = kNoObj;
+  for (int i = FirstProp(nb_->root); i < ChildCount(nb_->root); ++i)
+    if (TypeOf(GetChild(nb_->root, i)) == 'A') typed = GetChild(nb_->root, i);
+  ASSERT_TRUE(typed && IsStatement(typed));
   ASSERT_EQ(TypeOf(GetChild(typed, 0)), kObjEqual);
   ClearSelection();
   Select(typed, kSelWhole);

@@ -22,9 +22,11 @@ Point Centre(const Zone& z) { return Point{(z.left + z.right) / 2, (z.top + z.bo
 TEST_F(DragInRealWindow, AnEquationDroppedOnAPartIsSubstitutedIntoIt) {
   Type("x=2\nx+1\n");
   PaintNow();
+  // The typed statements (the template's rules are statements too).
   std::vector<ObjHandle> statements;
   for (int i = FirstProp(Nb().root); i < ChildCount(Nb().root); ++i)
-    if (IsStatement(GetChild(Nb().root, i))) statements.push_back(GetChild(Nb().root, i));
+    if (IsStatement(GetChild(Nb().root, i)) && TypeOf(GetChild(Nb().root, i)) != 'H')
+      statements.push_back(GetChild(Nb().root, i));
   ASSERT_GE(statements.size(), 2u);
   ObjHandle equation = GetChild(statements[0], 0);
   ObjHandle target = GetChild(GetChild(statements[1], 0), 0);  // the x of x + 1

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "algebra/engine/simplifier/big_expansion.h"
 #include "algebra/record/switches.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
@@ -87,10 +88,18 @@ struct LessonsFromTheMenu : ::testing::Test {
     notebook_.reset();
   }
   // Every step is continued, except step `cancelAt` (counted from 1) which is cancelled.
+  // Factor's question how to complete the factoring (4112) is answered with
+  // `completionButton_` (symbolically, as lesson C1 chooses), and whether its numerically
+  // button was enabled is kept.
   void Answer(int cancelAt = 0) {
     shown_.clear();
     platform::SetDialogAnswerer([this, cancelAt](platform::DialogHandle d, int id) {
       shown_.push_back(id);
+      if (id == kDialogBigExpansion) {
+        numericEnabled_ = platform::ItemEnabled(d, kItemBigExpansionNumeric);
+        platform::SimulateButton(d, completionButton_);
+        return;
+      }
       platform::SimulateButton(d, static_cast<int>(shown_.size()) == cancelAt ? 2 : 1);
     });
   }
@@ -130,6 +139,9 @@ struct LessonsFromTheMenu : ::testing::Test {
 
   platform::FakeClock clock_;
   std::vector<int> shown_;
+  static constexpr int kCompletionSymbolic = 3941;
+  int completionButton_ = kCompletionSymbolic;
+  bool numericEnabled_ = false;
   int boxes_ = 0;
   std::vector<std::string> boxTexts_;
   std::unique_ptr<Notebook> notebook_;

@@ -27,9 +27,9 @@ const LessonCase kLessonCases[] = {
     {13828, 6, {"A +(\xB9, -(e), *(n\"30\", \xA1))"}},
     {14081, 4, {"A +(^(13, 2), -(*(5, ;(#256, 3))))", "C 168.29439995970066"}},
     {14082, 7, {"A j(*(*(@x, ;(#256, @x)), #16, @x), 1, 3)", "C 2.809928818921447"}},
-    // The new notebook declares the degree sign as a constant, so Simplify asks nothing; no
-    // built-in converts degrees, so sin(30 deg) is left as it is and no conclusion is made.
-    {14083, 5, {"A ;(#256, *(30, @\xA1:1))"}},
+    // The new notebook declares the degree sign as a constant and gives it its meaning with
+    // a Simplify rule (deg -> pi/180): Simplify asks nothing and gives sin(30 deg) = 1/2.
+    {14083, 5, {"A ;(#256, *(30, @\xA1:1))", "C /(1, 2)"}},
 };
 
 TEST_F(LessonsFromTheMenu, EachLessonRunsToItsEndAndBuildsItsStatements) {

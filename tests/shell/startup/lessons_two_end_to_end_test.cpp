@@ -2,6 +2,7 @@
 // continued, each leaves its statements in the notebook (checked as text) and the working
 // switches as they were; cancelled on a middle step, each leaves the settings as before.
 #include "algebra/commands/steps/recompute.h"
+#include "algebra/engine/numbers/number_form.h"
 #include "notebook/current_notebook.h"
 #include "core/nodes/obj_traits.h"
 #include "graphs/plots/curve_item.h"
@@ -41,13 +42,13 @@ struct NewLesson {
 // Where a result falls short of what the lesson teaches, the fault is the command's, not
 // the lesson's, and the comment says so.
 const NewLesson kNewLessons[] = {
-    // Factor asks nothing and makes no conclusion: the cubic has no rational factor and the
-    // factoring does not offer to complete it symbolically or numerically.
+    // The cubic has no rational factor: Factor asks how to complete the factoring and the
+    // lesson chooses symbolically, which cannot split it, so no conclusion is made (the
+    // numeric answer is tested below).
     {14337, 4, {"A +(^(@z, 3), -(*(4, @z)), 1)"}, 0},
-    // The lesson selects the whole polynomial, as its steps say. Collect gathers terms by
-    // powers of x only, finds x^3 - x^2 already collected and makes no conclusion: taking
-    // out the common x^2, which the lesson teaches, is the Collect command's to do.
-    {14338, 4, {"A +(^(@x, 3), -(^(@x, 2)))"}, 0},
+    // The lesson selects the whole polynomial, as its steps say; Collect takes out the common
+    // x^2.
+    {14338, 4, {"A +(^(@x, 3), -(^(@x, 2)))", "C *(^(@x, 2), +(@x, -(1)))"}, 0},
     // Apply adds 5 to both sides; Simplify then gives x^2 = 8.
     {14339, 6, {"A =(+(^(@x, 2), -(5)), 3)", "C =(+(+(^(@x, 2), -(5)), 5), +(3, 5))", "C =(^(@x, 2), 8)"}, 0},
     // Each Simplify acts on the right side; 4/3 is already simplest, so the last conclusion
@@ -56,9 +57,11 @@ const NewLesson kNewLessons[] = {
                 "C =(@x, /(4, 3))", "C =(@x, /(4, 3))"}, 0},
     {14594, 4, {"A =(+(^(@x, 2), -(*(5, @x)), 3), 0)", "T[C =(@x, -(/(+(%(13), -(5)), 2)))]",
                 "T[C =(@x, /(+(%(13), 5), 2))]"}, 0},
-    // log_x(4) is typed as the logarithm to the base x; Isolate cannot free a logarithm's
-    // base and says so: the lesson ends with that message after its third step.
-    {14595, 3, {"A =(;(_(#32, @x), 4), 16)"}, 1},
+    // log_x(4) is typed as the logarithm to the base x; Isolate frees the base in one step:
+    // x = 4^(1/16), the eighth root of 2. The lesson's later steps were written for a first
+    // result with x on the right side (4 = x^16): their walk now reaches the 2 of the root,
+    // and isolating that number gives x^8 = 2 (with a given x = 2^(1/8) before it).
+    {14595, 6, {"A =(;(_(#32, @x), 4), 16)", "C =(@x, $(2, 8))", "A =(@x, $(2, 8))", "C =(^(@x, 8), 2)"}, 0},
     {14849, 4, {"A =(@y, ^(@x, 2))", "G[QVVVVLXXRR]"}, 0},
     {14850, 8, {"A =(@y, ^(@x, 2))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), ;(#256, @x))"}, 0},
     // P is declared a matrix when the notebook asks.
@@ -86,6 +89,14 @@ const NewLesson kNewLessons[] = {
     {15365, 4, {"A =(_(@y, 1), +(^(@x, 2), -(3)))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), +(*(2, @x), 1))"}, 1},
 };
 
+// A number leaf or its negation as a double.
+double SignedValue(ObjHandle e) {
+  if (TypeOf(e) == kObjNegate) return -SignedValue(GetChild(e, 0));
+  ExactNum n;
+  EXPECT_TRUE(NumFromNode(e, &n)) << test::TreeText(e);
+  return n.ToDouble();
+}
+
 int StepsShown(const std::vector<int>& shown) {
   int steps = 0;
   for (int id : shown) steps += id >= 4149 && id <= 4286;
@@ -110,6 +121,38 @@ TEST_F(LessonsFromTheMenu, EachNewLessonRunsToItsEndAndBuildsItsStatements) {
     boxes_ = 0;
     boxTexts_.clear();
   }
+}
+
+// C1's Factor asks how to complete the factoring with its numerically button enabled; the
+// numeric answer gives the product of three linear factors with approximate roots, and the
+// answer is kept with the step, so a recompute of the conclusion asks nothing.
+TEST_F(LessonsFromTheMenu, LessonC1CompletesTheFactoringNumericallyWhenAskedTo) {
+  clearLessonStatements();
+  Answer();
+  completionButton_ = kItemBigExpansionNumeric;
+  EXPECT_TRUE(DispatchMenuCommand(14337));
+  EXPECT_EQ(std::count(shown_.begin(), shown_.end(), kDialogBigExpansion), 1);
+  EXPECT_TRUE(numericEnabled_);
+  std::vector<ObjHandle> items = lessonItems();
+  ASSERT_EQ(items.size(), 2u);
+  ObjHandle factored = GetChild(items[1], 0);
+  ASSERT_EQ(TypeOf(factored), kObjProduct) << test::TreeText(factored);
+  ASSERT_EQ(ChildCount(factored), 3);
+  std::vector<double> roots;
+  for (int i = 0; i < 3; ++i) {
+    ObjHandle f = GetChild(factored, i);
+    ASSERT_EQ(TypeOf(f), kObjSum) << test::TreeText(f);
+    roots.push_back(-SignedValue(GetChild(f, 1)));
+  }
+  std::sort(roots.begin(), roots.end());
+  const double expected[] = {-2.1149075414767564, 0.25410168836505220, 1.8608058531117040};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(roots[i], expected[i], 1e-12);
+
+  const std::string before = test::TreeText(factored);
+  const std::size_t asked = shown_.size();
+  EXPECT_TRUE(ReplayConclusion(items[1]));
+  EXPECT_EQ(shown_.size(), asked) << "the replay asked again";
+  EXPECT_EQ(test::TreeText(GetChild(lessonItems()[1], 0)), before);
 }
 
 // D2 selects the x of x^2 and the x of -5x together before Isolate.

@@ -37,12 +37,14 @@ class OperationsInRealWindow : public test::RealWindowTest,
       Ctrl('A');
     }
   }
-  // The items after the template's declarations, each as the test builder writes it.
+  // The items after the template's declarations and rules, each as the test builder writes
+  // it.
   std::vector<std::string> Items() {
     std::vector<std::string> out;
     ObjHandle root = Nb().root;
     for (int i = FirstProp(root); i < ChildCount(root); ++i)
-      if (TypeOf(GetChild(root, i)) != 'V') out.push_back(test::TreeText(GetChild(root, i)));
+      if (TypeOf(GetChild(root, i)) != 'V' && TypeOf(GetChild(root, i)) != 'H')
+        out.push_back(test::TreeText(GetChild(root, i)));
     return out;
   }
   // The expression of the conclusion that follows the typed statement.
@@ -68,8 +70,8 @@ struct KeyCase {
 };
 
 const KeyCase kCases[] = {
-    // Collect gathers the like terms.
-    {"x^3-x^2+2x^3", '4', nullptr, "C(+(*(3, ^(@x, 3)), -(^(@x, 2))), <block>, <block>)"},
+    // Collect gathers the like terms and takes out the lowest power they all hold.
+    {"x^3-x^2+2x^3", '4', nullptr, "C(*(^(@x, 2), +(*(3, @x), -(1))), <block>, <block>)"},
     {"(sin x)^2+(cos x)^2", '2', nullptr, "C(1, <block>, <block>)"},
     {"x^2+2x+5", 0, "Complete The Square", "C(+(^(+(@x, 1), 2), 4), <block>, <block>)"},
     {"2x^2+4x", 0, "Factor Nice", "C(*(2, @x, +(@x, 2)), <block>, <block>)"},

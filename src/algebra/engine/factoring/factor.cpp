@@ -1,6 +1,7 @@
 #include "algebra/engine/factoring/factor.h"
 
 #include <algorithm>
+#include <complex>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "algebra/engine/factoring/factor_terms.h"
 #include "algebra/engine/multipoly/rational_poly.h"
 #include "algebra/engine/numbers/number_form.h"
+#include "algebra/engine/polynomials/numeric_roots.h"
 #include "algebra/engine/polynomials/polynomial_factor.h"
 #include "algebra/engine/polynomials/polynomial_tree.h"
 #include "algebra/engine/simplifier/big_expansion.h"
@@ -250,9 +252,53 @@ class Factorer {
     }
     QFactorization f = FactorOverRationals(QPoly(std::move(c)));
     ObjHandle var = ks.Kernels()[static_cast<std::size_t>(k)];
-    if (f.factors.size() == 1 && f.factors[0].multiplicity == 1 && !RealSplittable(f.factors[0].factor, var)) return false;
+    const bool numeric = CompleteNumerically(f, var);
+    if (f.factors.size() == 1 && f.factors[0].multiplicity == 1 && !RealSplittable(f.factors[0].factor, var) &&
+        !numeric)
+      return false;
     list->Scale(f.unit);
-    for (const PowerFactor& p : f.factors) AddPolyFactor(p, var, list);
+    for (const PowerFactor& p : f.factors) {
+      if (numeric && p.factor.Degree() >= 3 && AddNumericFactors(p, var, list)) continue;
+      AddPolyFactor(p, var, list);
+    }
+    return true;
+  }
+
+  // Whether a factor of degree 3 or more, which no exact method splits but which always has
+  // real factors, is to be completed with approximate roots: asked once for the whole
+  // factoring (the answer recorded with the step), and only in the asking mode.
+  bool CompleteNumerically(const QFactorization& f, ObjHandle var) {
+    if (!mode_.askCompletion) return false;
+    const PowerFactor* open = nullptr;
+    for (const PowerFactor& p : f.factors)
+      if (p.factor.Degree() >= 3) open = open ? open : &p;
+    if (!open) return false;
+    if (!askedCompletion_) {
+      UniqueTree shown(QPolyToTree(open->factor, var));
+      numericCompletion_ = ConfirmBigExpansion(shown.get(), &gCompletionRemembered, true) == kBigExpansionNumeric;
+      askedCompletion_ = true;
+    }
+    return numericCompletion_;
+  }
+
+  // The factor as its leading coefficient times (x - r) for each real root r and
+  // x^2 - 2 Re(z) x + |z|^2 for each complex pair z, z*; false when the roots are not found.
+  static bool AddNumericFactors(const PowerFactor& p, ObjHandle var, FactorList* list) {
+    std::vector<double> c;
+    for (const ExactNum& e : p.factor.Coeffs()) c.push_back(e.ToDouble());
+    std::vector<std::complex<double>> roots = NumericRoots(c);
+    if (roots.empty()) return false;
+    for (int i = 0; i < p.multiplicity; ++i) list->Scale(p.factor.Lead());
+    for (const std::complex<double>& r : roots) {
+      ObjHandle factor;
+      if (r.imag() == 0) {
+        factor = MakeSum(DupObj(var), MakeReal(-r.real()));
+      } else {
+        ObjHandle linear = MakeProduct(MakeReal(-2 * r.real()), DupObj(var));
+        factor = NaryOf(kObjSum, {MakePower(DupObj(var), MakeTwo()), linear, MakeReal(std::norm(r))});
+      }
+      list->Add(Simplified(factor), p.multiplicity);
+    }
     return true;
   }
 
@@ -502,6 +548,10 @@ class Factorer {
   int depth_ = 0;
   bool asked_ = false;
   bool splitReals_ = false;
+  bool askedCompletion_ = false;
+  bool numericCompletion_ = false;
+  // The remembered answer of the completion question ("don't ask again"): kept for the run.
+  static inline std::uint8_t gCompletionRemembered = 0;
 };
 
 }  // namespace
@@ -515,6 +565,7 @@ UniqueTree FactorExpr(UniqueTree expression, const FactorMode& mode) {
 ObjHandle FactorManip(ObjHandle part) {
   FactorMode mode;
   mode.askOverReals = true;
+  mode.askCompletion = true;
   return FactorExpr(UniqueTree(part), mode).release();
 }
 

@@ -17,6 +17,9 @@ struct FactorMode {
   bool splitFurther = true;   // false: take out the common factor and content only
   bool overReals = false;     // split quadratics with two real roots with square roots
   bool askOverReals = false;  // ask (AskSplitOverReals) before splitting such a quadratic
+  // ask (ConfirmBigExpansion, numeric answer allowed) how to complete a factor of degree 3
+  // or more that has no exact factor: left whole, or split with approximate roots
+  bool askCompletion = false;
 };
 
 // The expression factored (consumed; freed also when an error or Escape cuts it short).
@@ -24,6 +27,7 @@ UniqueTree FactorExpr(UniqueTree expression, const FactorMode& mode);
 
 // The manipulation callbacks (each consumes the part).
 ObjHandle FactorManip(ObjHandle part);            // over the rationals; asks about the reals
+                                                  // and about completing numerically
 ObjHandle FactorNiceManip(ObjHandle part);        // the common factor and content only
 ObjHandle FactorOverRealsManip(ObjHandle part);   // quadratics split with square roots too
 

@@ -17,9 +17,10 @@ using ContextManipFn = ObjHandle (*)(ObjHandle expression, ObjHandle selected);
 
 ObjHandle SimplifyManip(ObjHandle part);  // the simplifier, passes as the switches say
 ObjHandle ExpandManip(ObjHandle part);
-// Collect: a sum (or a relation's sides) as a polynomial in its first variable in the
-// canonical order, one term per power with the coefficients gathered; anything that is no
-// such polynomial comes back unchanged.
+// Collect: a sum (or a relation's sides) as a polynomial in the variable that occurs in the
+// most terms, one term per power with the coefficients gathered and the lowest power that
+// every term holds taken out in front (x^3 - x^2 = x^2 (x - 1)); anything that is no such
+// polynomial comes back unchanged.
 ObjHandle CollectManip(ObjHandle part);
 // Commute: a relation's sides change places (a < b becomes b > a); the operands of a sum or
 // product are reversed.

@@ -36,21 +36,33 @@ ObjHandle CollectVariable(ObjHandle sum) {
   return best;
 }
 
+// var^k as a new tree: 1, var itself or a power.
+ObjHandle VarPower(ObjHandle var, int k) {
+  return k == 0 ? MakeOne() : k == 1 ? DupObj(var) : MakePower(DupObj(var), MakeInteger(k));
+}
+
 ObjHandle CollectSum(ObjHandle e) {
   ObjHandle var = CollectVariable(e);
   if (!var) return e;
   std::vector<ObjHandle> c;
   if (!PolyCoeffs(e, var, 32, &c)) return e;
+  // The lowest power that every term holds is taken out in front when there are several
+  // terms: x^3 - x^2 = x^2 (x - 1).
+  int lowest = 0, nonZero = 0;
+  for (int k = static_cast<int>(c.size()) - 1; k >= 0; --k)
+    if (!IsZero(c[k])) lowest = k, ++nonZero;
+  const int common = nonZero > 1 ? lowest : 0;
   // A term that comes out as a sum has its terms spliced in.
   std::vector<UniqueTree> terms;
   for (int k = static_cast<int>(c.size()) - 1; k >= 0; --k) {
     if (IsZero(c[k])) continue;
-    ObjHandle power = k == 0 ? MakeOne() : k == 1 ? DupObj(var) : MakePower(DupObj(var), MakeInteger(k));
-    terms.emplace_back(SimpNode(UniqueTree(MakeProduct(DupObj(c[k]), power))));
+    terms.emplace_back(SimpNode(UniqueTree(MakeProduct(DupObj(c[k]), VarPower(var, k - common)))));
   }
   DisposeCoeffs(&c);
+  ObjHandle sum = FlatNaryOf(kObjSum, ReleaseAll(terms));
+  if (common > 0) sum = MakeProduct(VarPower(var, common), sum);
   DisposeObj(e);
-  return FlatNaryOf(kObjSum, ReleaseAll(terms));
+  return sum;
 }
 
 }  // namespace

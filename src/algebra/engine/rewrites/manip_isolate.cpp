@@ -247,10 +247,39 @@ class Solver {
   void UndoExpOrLn(std::size_t i, int at) {
     Branch& b = branches_[i];
     ObjHandle s = b.varSide;
+    if (IsBaseLogarithm(s)) {
+      UndoBaseLogarithm(i, at);
+      return;
+    }
     int code = ChildCount(s) == 2 && at == 1 ? BuiltinCodeOf(GetChild(s, 0)) : 0;
     if (IsOrderRelation(b.type) || (code != kBuiltinExp && code != kBuiltinLn)) Refuse();
     b.other = code == kBuiltinExp ? MakeBuiltinApply(kBuiltinLn, b.other) : MakePower(GetBuiltin(kBuiltinE), b.other);
     b.varSide = Unwrap(s, 1);
+  }
+
+  // log_base(u), the logarithm written with its base as a subscript.
+  static bool IsBaseLogarithm(ObjHandle s) {
+    if (ChildCount(s) != 2) return false;
+    ObjHandle f = GetChild(s, 0);
+    return TypeOf(f) == kObjSubscript && ChildCount(f) == 2 && BuiltinCodeOf(GetChild(f, 0)) == kBuiltinLog;
+  }
+
+  // log_base(u) = c gives u = base^c, or base = u^(1/c) when the base holds the variable
+  // (equations only; a base is positive, so the root has one sign).
+  void UndoBaseLogarithm(std::size_t i, int at) {
+    Branch& b = branches_[i];
+    ObjHandle s = b.varSide;
+    if (IsOrderRelation(b.type)) Refuse();
+    ObjHandle log = TakeChild(s, 0);
+    ObjHandle argument = Unwrap(s, 1);
+    ObjHandle base = Unwrap(log, 1);
+    if (at == 1) {
+      b.other = MakePower(base, b.other);
+      b.varSide = argument;
+    } else {
+      b.other = MakePower(argument, MakeQuotient(MakeOne(), b.other));
+      b.varSide = base;
+    }
   }
 
   // base^u = c gives u = ln c / ln base, or ln c when the base is e (equations only).

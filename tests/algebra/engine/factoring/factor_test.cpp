@@ -7,6 +7,7 @@
 #include "algebra/algebra_services_overlay.h"
 #include "algebra/engine/factoring/factor.h"
 #include "algebra/engine/factoring/factor_questions.h"
+#include "algebra/engine/simplifier/big_expansion.h"
 #include "algebra/engine/simplifier/expand.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/eval_util.h"
@@ -17,6 +18,8 @@
 #include "core/errors.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -221,6 +224,94 @@ TEST(Factor, AsksOnceWhetherToSplitOverTheRealsAndReplaysTheAnswer) {
     EXPECT_TRUE(questions.shown.empty());
     DisposeObj(again);
   }
+}
+
+// The completion question for a factor of degree 3 or more with no exact factor, answered
+// as scripted: the expression it shows and whether its numerically button was enabled.
+class ScriptedCompletion : public test::AlgebraServicesOverlay {
+ public:
+  int RunBigExpansion(ObjHandle expression, std::uint8_t*) override {
+    shown.push_back(TreeText(expression));
+    PrepBigExpansionDialog();
+    return answer;
+  }
+  void EnableDialogItem(int item, bool enabled) override {
+    if (item == kItemBigExpansionNumeric) numericEnabled = enabled;
+  }
+  int answer = kBigExpansionNo;
+  bool numericEnabled = false;
+  std::vector<std::string> shown;
+};
+
+// The sums among a product's factors and their degrees in x ("1 1 2": two linear factors
+// and a quadratic).
+std::string FactorDegrees(ObjHandle e) {
+  if (TypeOf(e) != kObjProduct) return TreeText(e);
+  std::string out;
+  for (int i = 0; i < ChildCount(e); ++i) {
+    ObjHandle f = GetChild(e, i);
+    if (TypeOf(f) != kObjSum) continue;
+    const bool square = TypeOf(GetChild(f, 0)) == kObjPower;
+    out += std::string(out.empty() ? "" : " ") + (square ? "2" : "1");
+  }
+  return out;
+}
+
+TEST(Factor, AsksHowToCompleteAFactorWithNoExactFactorAndReplaysTheAnswer) {
+  struct Completion {
+    const char* text;
+    int answer;
+    const char* degrees;  // of the result's factors; the input itself when it stays whole
+  };
+  const Completion kCases[] = {
+      {"+(^(z, 3), -(*(4, z)), 1)", kBigExpansionNumeric, "1 1 1"},
+      {"+(^(z, 3), -(*(4, z)), 1)", kBigExpansionYes, "+(^(z, 3), -(*(4, z)), 1)"},
+      {"+(^(z, 3), -(*(4, z)), 1)", kBigExpansionNo, "+(^(z, 3), -(*(4, z)), 1)"},
+      // one real root and a complex pair; the leading coefficient stays outside
+      {"+(*(2, ^(x, 3)), -(4))", kBigExpansionNumeric, "1 2"},
+      // the rational factor x - 1 is exact; only the cubic left is approximated
+      {"+(^(x, 4), -(^(x, 3)), -(*(4, ^(x, 2))), *(5, x), -(1))", kBigExpansionNumeric, "1 1 1 1"},
+  };
+  ScriptedCompletion questions;
+  for (const Completion& c : kCases) {
+    SCOPED_TRACE(std::string(c.text) + " answered " + std::to_string(c.answer));
+    questions.answer = c.answer;
+    questions.shown.clear();
+    questions.numericEnabled = false;
+    Step step;
+    ObjHandle input = BuildTree(c.text);
+    ObjHandle r;
+    {
+      StepScope scope(&step, false);
+      r = FactorManip(DupObj(input));
+    }
+    EXPECT_EQ(FactorDegrees(r), c.degrees);
+    EXPECT_EQ(questions.shown.size(), 1u);
+    EXPECT_TRUE(questions.numericEnabled);
+    EXPECT_EQ(test::SameValueAtRandomPoints(input, r), "") << TreeText(r);
+    EXPECT_EQ(StepAnswer(step, 0), c.answer);
+    // The replay gives the same factors and asks nothing.
+    questions.shown.clear();
+    StepScope replay(&step, true);
+    ObjHandle again = FactorManip(DupObj(input));
+    EXPECT_TRUE(IsEqual(again, r)) << TreeText(again);
+    EXPECT_TRUE(questions.shown.empty());
+    DisposeObj(again);
+    DisposeObj(r);
+    DisposeObj(input);
+  }
+}
+
+// The plain factoring and the other Factor commands never ask about completing.
+TEST(Factor, OnlyTheFactorCommandAsksHowToComplete) {
+  ScriptedCompletion questions;
+  questions.answer = kBigExpansionNumeric;
+  for (auto manip : {FactorNiceManip, FactorOverRealsManip}) {
+    ObjHandle r = manip(BuildTree("+(^(z, 3), -(*(4, z)), 1)"));
+    EXPECT_EQ(TreeText(r), "+(^(z, 3), -(*(4, z)), 1)");
+    DisposeObj(r);
+  }
+  EXPECT_TRUE(questions.shown.empty());
 }
 
 }  // namespace

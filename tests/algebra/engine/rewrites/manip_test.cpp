@@ -121,6 +121,9 @@ TEST(Isolate, MoreCases) {
       {"=(+(^(x, 2), -(*(2, x)), 1), 0)", {0, 0, 0}, {"=(x, 1)"}},    // a double root
       {"=(%(x), 3)", {0, 0}, {"=(x, 9)"}},
       {"=(/(6, x), 3)", {0, 1}, {"=(x, 2)"}},
+      // a logarithm to a written base frees its argument or its base
+      {"=(;(_(#32, 2), +(x, 1)), 3)", {0, 1, 0}, {"=(x, 7)"}},
+      {"=(;(_(#32, x), 4), 16)", {0, 0, 1}, {"=(x, $(2, 8))"}},  // 4^(1/16)
   };
   for (const Case& c : cases)
     EXPECT_EQ(Solutions(c.relation, c.path), c.solutions) << c.relation;
@@ -136,7 +139,10 @@ TEST(Isolate, RaisesInsteadOfGuessing) {
       {"<(+(^(x, 2), -(1)), 0)", {0, 0, 0}},   // quadratic inequality
       {"<(*(a, x), b)", {0, 1}},               // unknown sign
       {"=(+(x, -(x)), 1)", {0, 0}},            // x cancels
+      {"<(;(_(#32, x), 4), 16)", {0, 0, 1}},   // a logarithm's base in an inequality
   };
+  // The built-in the cases refer to is made on its first use and kept: made before counting.
+  DisposeObj(BuildTree("#32"));
   for (const Case& c : cases) {
     std::size_t cells = LiveCellCount();
     ObjHandle eq = BuildTree(c.relation);
@@ -156,6 +162,10 @@ TEST(Manipulations, CollectCommuteSubstituteExpand) {
   const Case cases[] = {
       {CollectManip, "+(*(a, x), *(b, x), c)", "+(*(x, +(a, b)), c)"},
       {CollectManip, "+(*(x, y), *(2, x), y)", "+(*(x, +(y, 2)), y)"},
+      // the lowest power every term holds comes out in front
+      {CollectManip, "+(^(x, 3), -(^(x, 2)))", "*(^(x, 2), +(x, -(1)))"},
+      {CollectManip, "+(*(a, ^(x, 2)), *(b, x))", "*(x, +(*(a, x), b))"},
+      {CollectManip, "+(*(a, ^(x, 3)), *(b, ^(x, 3)))", "*(^(x, 3), +(a, b))"},
       {CommuteManip, "<(x, 3)", ">(3, x)"},
       {CommuteManip, "+(x, 1)", "+(1, x)"},
       {ExpandManip, "*(+(x, 1), +(x, -(1)))", "+(^(x, 2), -(1))"},
