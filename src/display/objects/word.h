@@ -36,6 +36,10 @@ class eWord : public eChar {
   void backspace(TextEditState& ed, int direction) override;
   void asianKeystroke(TextEditState& ed, std::uint16_t character) override;
   TextSelRec getEndSel() override { return {this, length(), length()}; }
+  void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
+                   const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
+  int whereChar(ExprDisplayState& st, char character) override;
+  bool equal(const eExpr& other, bool flag) const override;
   bool isWord() const override { return true; }
   bool charClass() const override;
   bool isVariable(const ExprDisplayState& st) const override;
@@ -79,6 +83,7 @@ class eAsian : public eWord {
   void backspace(TextEditState& ed, int direction) override;
   void asianKeystroke(TextEditState& ed, std::uint16_t character) override;
   bool charClass() const override { return true; }
+  int whereChar(ExprDisplayState&, char) override { return kNotInNode; }
   eWord* replaceText(int start, int end, std::string_view text) override;
   bool isAsian() const override { return true; }
 
