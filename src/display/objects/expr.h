@@ -30,11 +30,14 @@ struct ExprBox {
   }
 };
 
-// A selection in a display tree: the owner and a range of its items (or bytes, in a word).
+// A selection in a display tree: the owner and a range of its items (or bytes, in a word);
+// the rows count only in a matrix. A record with start == end is a caret.
 struct TextSelRec {
   eExpr* owner = nullptr;
   int start = 0;
   int end = 0;
+  int startRow = 0;
+  int endRow = 0;
   bool operator==(const TextSelRec&) const = default;
 };
 
@@ -132,6 +135,19 @@ class eExpr {
   virtual int whereChar(ExprDisplayState& st, char character);
   // Equal structure and text; colour, style and nudges are never compared.
   virtual bool equal(const eExpr& other, bool flag) const;
+  // Selection and navigation: each takes the record acted on and leaves its result in the
+  // edit state's selection set. `extend` is the record a Shift move extends.
+  virtual void splitSel(TextEditState& ed, const TextSelRec& sel);
+  virtual void widenSel(TextEditState& ed, const TextSelRec& sel);
+  virtual void narrowSel(TextEditState& ed, const TextSelRec& sel);
+  virtual void exitToParent(TextEditState& ed, const TextSelRec& sel);
+  virtual void nextField(TextEditState& ed, const TextSelRec& sel);
+  virtual void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend);
+  virtual void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend);
+  virtual void moveUp(TextEditState& ed, const TextSelRec& sel);
+  virtual void moveDown(TextEditState& ed, const TextSelRec& sel);
+  virtual void enterAtStart(TextEditState& ed, const TextSelRec& extend);
+  virtual void enterAtEnd(TextEditState& ed, const TextSelRec& extend);
   virtual bool isWord() const { return false; }
   virtual bool isSpace() const { return false; }
   virtual bool isClosePunct() const { return false; }

@@ -38,6 +38,15 @@ class eChar : public eExpr {
   void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
                    const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
   int whereChar(ExprDisplayState& st, char character) override;
+  void splitSel(TextEditState&, const TextSelRec&) override {}
+  void widenSel(TextEditState&, const TextSelRec&) override {}
+  void narrowSel(TextEditState&, const TextSelRec&) override {}
+  void exitToParent(TextEditState&, const TextSelRec&) override {}
+  void nextField(TextEditState&, const TextSelRec&) override {}
+  void moveLeft(TextEditState&, const TextSelRec&, const TextSelRec&) override {}
+  void moveRight(TextEditState&, const TextSelRec&, const TextSelRec&) override {}
+  void moveUp(TextEditState&, const TextSelRec&) override {}
+  void moveDown(TextEditState&, const TextSelRec&) override {}
 
   // True for a letter of the node's font (the word-break class of its first character).
   virtual bool charClass() const { return false; }

@@ -26,6 +26,14 @@ class eString : public eExpr {
   TextSelRec getEndSel() override { return {this, count(), count()}; }
   void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
                    const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
+  void splitSel(TextEditState& ed, const TextSelRec& sel) override;
+  void widenSel(TextEditState& ed, const TextSelRec& sel) override;
+  void narrowSel(TextEditState& ed, const TextSelRec& sel) override;
+  void exitToParent(TextEditState& ed, const TextSelRec& sel) override;
+  void nextField(TextEditState& ed, const TextSelRec& sel) override;
+  void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  TextSelRec getWholeSel() override { return {this, 0, count()}; }
   bool isString() const override { return true; }
 
   // Items [start, end) give way to n empty slots in a new row, which is returned. The items

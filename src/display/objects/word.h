@@ -40,6 +40,18 @@ class eWord : public eChar {
                    const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
   int whereChar(ExprDisplayState& st, char character) override;
   bool equal(const eExpr& other, bool flag) const override;
+  void splitSel(TextEditState& ed, const TextSelRec& sel) override;
+  void widenSel(TextEditState& ed, const TextSelRec& sel) override;
+  void narrowSel(TextEditState& ed, const TextSelRec& sel) override;
+  void exitToParent(TextEditState& ed, const TextSelRec& sel) override;
+  void nextField(TextEditState& ed, const TextSelRec& sel) override;
+  void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveUp(TextEditState& ed, const TextSelRec& sel) override;
+  void moveDown(TextEditState& ed, const TextSelRec& sel) override;
+  void enterAtStart(TextEditState& ed, const TextSelRec& extend) override;
+  void enterAtEnd(TextEditState& ed, const TextSelRec& extend) override;
+  TextSelRec getWholeSel() override { return {this, 0, length()}; }
   bool isWord() const override { return true; }
   bool charClass() const override;
   bool isVariable(const ExprDisplayState& st) const override;
