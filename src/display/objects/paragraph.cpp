@@ -332,4 +332,50 @@ int RulerPositionAt(int x, int left, int scale, int unitScale, bool doubleSize) 
   return points;
 }
 
+namespace {
+
+int ButtonBandTop(int scale) { return 2 * scale - 9 * scale / 16; }
+
+}  // namespace
+
+RulerHit HitRuler(const eDxString& p, const ExprBox& zone, Point at, int scale, int unitScale) {
+  RulerHit hit;
+  const int s = std::max(1, scale), u = std::max(1, unitScale);
+  if (at.y < zone.top || at.y > zone.top + 2 * s || at.x < zone.left) return hit;
+  if (at.y - zone.top > ButtonBandTop(s)) {
+    const int k = (at.x - zone.left) / std::max(1, 24 * s / 16);
+    if (k >= 1 && k <= 5) {
+      hit.stop = FreeTabStop(p);
+      hit.what = hit.stop < 0 ? RulerHit::kNoFreeStop : RulerHit::kNewStop;
+      hit.kind = k - 1;
+    } else if (k >= 10 && k <= 12) {
+      hit.what = RulerHit::kAlignment;
+      hit.kind = k - 10;
+    }
+    return hit;
+  }
+  const int edge = zone.left + std::max(1, p.width * s / 16) + kRightMarginRoom;
+  if (at.x <= edge && at.x >= edge - 6 * u) {
+    hit.what = RulerHit::kMargin;
+    return hit;
+  }
+  if (p.lineAlign != 0) return hit;
+  for (int i = 0; i < kTabStops; ++i) {
+    const std::uint16_t t = p.tabs[static_cast<std::size_t>(i)];
+    if (TabPosition(t) >= kEmptyTabPosition) continue;
+    const int marker = zone.left + (TabPosition(t) * s + 8) / 16 - 6 * u;
+    if (at.x >= marker && at.x < marker + 13 * u) return {RulerHit::kStop, i, TabKindOf(t)};
+  }
+  return hit;
+}
+
+void ReleaseTabStop(eDxString& p, const ExprBox& zone, const RulerHit& drag, Point at, int scale, int unitScale,
+                    bool doubleSize) {
+  if (drag.what != RulerHit::kNewStop && drag.what != RulerHit::kStop) return;
+  const bool outside = at.y < zone.top || at.y > zone.top + ButtonBandTop(std::max(1, scale)) ||
+                       at.x < zone.left || at.x > zone.right;
+  DropTabStop(p, drag.stop, outside ? kRemoveTabStop : RulerPositionAt(at.x, zone.left, scale, unitScale, doubleSize),
+              drag.kind);
+}
+
 }  // namespace calvora

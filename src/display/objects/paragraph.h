@@ -75,4 +75,16 @@ int FreeTabStop(const eDxString& p);
 // The ruler position in points of a marker released at x (the zone's left at left).
 int RulerPositionAt(int x, int left, int scale, int unitScale, bool doubleSize);
 
+// What a press on a paragraph's ruler (drawn in the top 2 x scale of its zone) reaches.
+struct RulerHit {
+  enum What { kNothing, kNewStop, kNoFreeStop, kAlignment, kMargin, kStop } what = kNothing;
+  int stop = -1;  // the stop dragged (kNewStop, kStop)
+  int kind = 0;   // the stop's kind, or the line alignment (kAlignment)
+};
+// The zone is the paragraph's absolute box; unitScale is the port's device units per point.
+RulerHit HitRuler(const eDxString& p, const ExprBox& zone, Point at, int scale, int unitScale);
+// A dragged stop released at the point: removed outside the ruler, else moved there.
+void ReleaseTabStop(eDxString& p, const ExprBox& zone, const RulerHit& drag, Point at, int scale, int unitScale,
+                    bool doubleSize);
+
 }  // namespace calvora

@@ -154,6 +154,45 @@ TEST_F(ParagraphTest, DroppingTabStops) {
   EXPECT_EQ(RulerPositionAt(106, 0, 16, 1, true), 56);
 }
 
+TEST_F(ParagraphTest, RulerPressesAndDragsMoveTabStops) {
+  // Scale 16, one unit a point: the ruler is 32 high, buttons from y 23 on, 24 apart.
+  auto p = Para({"a"}, 300);
+  const ExprBox zone{0, 0, 320, 100, 0, 0};
+  struct Case {
+    Point at;
+    RulerHit::What what;
+    int stop, kind;
+  } cases[] = {
+      {{30, 28}, RulerHit::kNewStop, 4, kTabLeft},      // button 1: a new left stop, into the first stop past the width (360)
+      {{5 * 24 + 3, 28}, RulerHit::kNewStop, 4, kTabRelation},
+      {{11 * 24 + 3, 28}, RulerHit::kAlignment, -1, 1},  // button 11: centred lines
+      {{72 - 6 + 2, 10}, RulerHit::kStop, 0, kTabLeft},  // the marker of the stop at 72
+      {{318, 10}, RulerHit::kMargin, -1, 0},
+      {{100, 10}, RulerHit::kNothing, -1, 0},
+      {{100, 50}, RulerHit::kNothing, -1, 0},            // below the ruler
+  };
+  for (const Case& c : cases) {
+    const RulerHit hit = HitRuler(*p, zone, c.at, 16, 1);
+    EXPECT_EQ(hit.what, c.what) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(hit.stop, c.stop) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(hit.kind, c.kind) << c.at.x << "," << c.at.y;
+  }
+  // Drag the stop at 72 to x 94: its marker's left, so the stop lands at 100.
+  RulerHit drag = HitRuler(*p, zone, {68, 10}, 16, 1);
+  ReleaseTabStop(*p, zone, drag, {94, 10}, 16, 1, false);
+  EXPECT_EQ(TabPosition(p->tabs[0]), 100);
+  EXPECT_EQ(TabPosition(p->tabs[1]), 144);
+  // Dragged out of the ruler: removed.
+  drag = HitRuler(*p, zone, {144 - 6 + 1, 10}, 16, 1);
+  ASSERT_EQ(drag.stop, 1);
+  ReleaseTabStop(*p, zone, drag, {150, 60}, 16, 1, false);
+  EXPECT_EQ(TabPosition(p->tabs[1]), 216);
+  EXPECT_EQ(TabPosition(p->tabs[5]), kEmptyTabPosition);
+  // With every stop in use no new one can be dragged.
+  for (auto& t : p->tabs) t = MakeTabStop(10, kTabLeft);
+  EXPECT_EQ(HitRuler(*p, zone, {30, 28}, 16, 1).what, RulerHit::kNoFreeStop);
+}
+
 TEST_F(ParagraphTest, DefaultStopsAndEquality) {
   auto inches = NewDxString(0, nullptr, 0), cm = NewDxString(0, nullptr, 1);
   EXPECT_EQ(TabPosition(inches->tabs[5]), 432);
