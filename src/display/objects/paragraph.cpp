@@ -308,6 +308,75 @@ void eDxString::getHighlightArea(const TextSelRec& sel, ExprDisplayState& st) {
   st.lastLineHeight = yOf(le + 1) - yOf(le);
 }
 
+namespace {
+
+// The position nearest x on the line holding y (-1 when no line holds it); `leftward`
+// picks the item's boundary by its left three quarters (an end) or its right ones (a start).
+int PositionOnLine(const eDxString& p, int x, int y, bool forEnd) {
+  const auto& lines = p.lines();
+  const int n = p.count();
+  for (int l = 0; l + 1 < static_cast<int>(lines.size()); ++l) {
+    const int top = lines[static_cast<std::size_t>(l)].y, bottom = lines[static_cast<std::size_t>(l + 1)].y;
+    if (y < top || y >= bottom) continue;
+    const int first = lines[static_cast<std::size_t>(l)].first;
+    const int last = std::min(n, lines[static_cast<std::size_t>(l + 1)].first);
+    int pos = first;
+    for (int j = first; j < last; ++j) {
+      const eExpr* item = p.child(j);
+      if (!item) continue;
+      const int edge = forEnd ? (3 * item->box.left + item->box.right) / 4 : (3 * item->box.right + item->box.left) / 4;
+      if (edge < x) pos = j + 1;
+    }
+    return pos;
+  }
+  const eExpr* lastItem = n > 0 ? p.child(n - 1) : nullptr;
+  if (lastItem && x > lastItem->box.right && y > lastItem->box.top) return n;
+  return -1;
+}
+
+bool ClickParagraph(eDxString& p, ExprDisplayState& st, Point anchor, Point current, bool doubleClick,
+                    TextSelRec& out, bool isDrag, const char* check) {
+  if (p.lines().empty()) {
+    CALVORA_INTERNAL_CHECK("dxsInfoNull");
+    return false;
+  }
+  const int s = st.measurePort->scale;
+  if (st.flagC && !p.rulerInherited && anchor.y < st.zone.top + 2 * s) return false;  // the ruler's own
+  // An item takes the press when both points lie in it.
+  for (int i = 0; i < p.count(); ++i) {
+    const eExpr* item = p.child(i);
+    if (!item) continue;
+    const int l = st.zone.left + item->box.left, t = st.zone.top + item->box.top;
+    const int r = st.zone.left + item->box.right, b = st.zone.top + item->box.bottom;
+    if (current.x < l || current.x >= r || current.y < t || current.y >= b) continue;
+    if (ClickChild(p, i, st, anchor, current, doubleClick && !isDrag, out)) return true;
+  }
+  if (doubleClick || p.count() == 0) {
+    out = {&p, 0, p.count()};
+    return true;
+  }
+  Point a{anchor.x - st.zone.left, anchor.y - st.zone.top}, c{current.x - st.zone.left, current.y - st.zone.top};
+  if (a.x > c.x) std::swap(a, c);
+  int start = PositionOnLine(p, a.x, a.y, false), end = PositionOnLine(p, c.x, c.y, true);
+  if (start < 0 || end < 0) {
+    CALVORA_INTERNAL_CHECK(check);
+    if (start < 0) start = 0;
+    if (end < 0) end = p.count();
+  }
+  out = {&p, std::min(start, end), std::max(start, end)};
+  return true;
+}
+
+}  // namespace
+
+bool eDxString::click(ExprDisplayState& st, Point anchor, Point current, bool doubleClick, TextSelRec& out) {
+  return ClickParagraph(*this, st, anchor, current, doubleClick, out, false, "DSClk");
+}
+
+bool eDxString::drag(ExprDisplayState& st, Point anchor, Point current, TextSelRec& out) {
+  return ClickParagraph(*this, st, anchor, current, false, out, true, "DSRClk");
+}
+
 void DropTabStop(eDxString& p, int stop, int position, int kind) {
   if (stop < 0 || stop >= kTabStops) return;
   auto& t = p.tabs;

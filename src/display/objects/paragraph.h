@@ -34,6 +34,10 @@ class eDxString : public eSimpString {
   eDxString(int n, const eDxString* model, int rulerUnits);
   void measure(ExprDisplayState& st) override;
   void getHighlightArea(const TextSelRec& sel, ExprDisplayState& st) override;
+  // A press or drag over the items (st.zone is the paragraph's): an item takes it first,
+  // else the positions between items nearest the two points, line by line.
+  bool click(ExprDisplayState& st, Point anchor, Point current, bool doubleClick, TextSelRec& out) override;
+  bool drag(ExprDisplayState& st, Point anchor, Point current, TextSelRec& out) override;
   eExpr* invalidate() override;
   std::unique_ptr<eExpr> extract(const TextSelRec& sel) override;
   eString* replaceRange(int start, int end, int n) override;

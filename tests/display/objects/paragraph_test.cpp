@@ -193,6 +193,38 @@ TEST_F(ParagraphTest, RulerPressesAndDragsMoveTabStops) {
   EXPECT_EQ(HitRuler(*p, zone, {30, 28}, 16, 1).what, RulerHit::kNoFreeStop);
 }
 
+TEST_F(ParagraphTest, ClicksBetweenItemsFindPositionsLineByLine) {
+  auto p = Para({"aa", "bb", "cc"}, 40);  // lines "aa bb" and "cc"
+  Measure(*p);
+  const int line2 = p->lines()[1].y;
+  struct Case {
+    Point anchor, current;
+    bool dbl;
+    int start, end;
+  } cases[] = {
+      {{35, 2}, {35, 2}, false, 2, 2},                  // beyond the first line's end
+      {{30, line2 + 2}, {30, line2 + 2}, false, 3, 3},  // beyond the last item
+      {{35, 2}, {30, line2 + 2}, false, 2, 3},
+      {{35, 2}, {35, 2}, true, 0, 3},                   // a double click takes everything
+  };
+  for (const Case& c : cases) {
+    st.zone = p->box;
+    TextSelRec out;
+    ASSERT_TRUE(p->click(st, c.anchor, c.current, c.dbl, out));
+    EXPECT_EQ(out, (TextSelRec{p.get(), c.start, c.end})) << c.anchor.x << "," << c.anchor.y;
+  }
+  // A press inside a word goes to the word.
+  st.zone = p->box;
+  TextSelRec out;
+  ASSERT_TRUE(p->click(st, {4, 2}, {4, 2}, false, out));
+  EXPECT_EQ(out.owner, p->child(0));
+  // Below every line and left of the last item: no position, reported and defaulted.
+  st.zone = p->box;
+  ASSERT_TRUE(p->click(st, {1, p->box.bottom + 50}, {1, p->box.bottom + 50}, false, out));
+  EXPECT_TRUE(checks.Saw("DSClk"));
+  EXPECT_EQ(out, (TextSelRec{p.get(), 0, 3}));
+}
+
 TEST_F(ParagraphTest, DefaultStopsAndEquality) {
   auto inches = NewDxString(0, nullptr, 0), cm = NewDxString(0, nullptr, 1);
   EXPECT_EQ(TabPosition(inches->tabs[5]), 432);
