@@ -120,7 +120,6 @@ TEST_F(ParagraphTest, ANestedParagraphCanTakeTheEnclosingRuler) {
   outer->width = 40;
   auto inner = Para({"aa", "bb", "cc"}, 300);
   inner->inheritRuler = true;
-  outer->replaceRange(1, 1, 0);
   outer->setChild(0, std::make_unique<TwoFields>(std::move(inner), Row({"y"})));
   Measure(*outer);
   auto* nested = static_cast<eDxString*>(outer->child(0)->child(0));
