@@ -310,8 +310,8 @@ void eDxString::getHighlightArea(const TextSelRec& sel, ExprDisplayState& st) {
 
 namespace {
 
-// The position nearest x on the line holding y (-1 when no line holds it); `leftward`
-// picks the item's boundary by its left three quarters (an end) or its right ones (a start).
+// The position nearest x on the line holding y (-1 when no line holds it);
+// forEnd picks an item's boundary by its left quarter point (an end), else by its right one.
 int PositionOnLine(const eDxString& p, int x, int y, bool forEnd) {
   const auto& lines = p.lines();
   const int n = p.count();
