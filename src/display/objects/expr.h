@@ -4,6 +4,7 @@
 // state's draw port (drawing never measures again).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,11 +30,14 @@ struct ExprBox {
   }
 };
 
-// A selection in a display tree: the owner and a range of its items (or bytes, in a word).
+// A selection in a display tree: the owner and a range of its items (or bytes, in a word);
+// the rows count only in a matrix. A record with start == end is a caret.
 struct TextSelRec {
   eExpr* owner = nullptr;
   int start = 0;
   int end = 0;
+  int startRow = 0;
+  int endRow = 0;
   bool operator==(const TextSelRec&) const = default;
 };
 
@@ -76,6 +80,10 @@ class ExprDisplayState {
 // Reported by a class that has no such child or operation.
 inline constexpr int kNotInNode = -7777;
 
+// Callbacks of a traversal: a node visited, and a caret met where a range was expected.
+using ExprVisit = std::function<void(eExpr&)>;
+using CaretVisit = std::function<void(const TextSelRec&)>;
+
 class eExpr {
  public:
   virtual ~eExpr();
@@ -115,6 +123,31 @@ class eExpr {
   virtual void joinAtChild(TextEditState& ed, int i);
   virtual void asianKeystroke(TextEditState& ed, std::uint16_t character);
   virtual void leaveAlignGroup(const eExpr* scope, bool invalidateMoved);
+  // Visits the node (visit) and, when recursive, every descendant in order; a leaf also
+  // goes to visitLeaf. Empty callbacks are skipped.
+  virtual void traverse(bool split, bool recursive, const ExprVisit& visit, const ExprVisit& visitLeaf);
+  // Visits the part of the node a selection record covers; a word split at the record's
+  // ends when split is set. ed.inserted is left on what was visited.
+  virtual void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive,
+                           const ExprVisit& visit, const ExprVisit& visitLeaf, const CaretVisit& onCaret);
+  // The distance from the node's left to the first occurrence of the character, or
+  // kNotInNode (the node must be measured).
+  virtual int whereChar(ExprDisplayState& st, char character);
+  // Equal structure and text; colour, style and nudges are never compared.
+  virtual bool equal(const eExpr& other, bool flag) const;
+  // Selection and navigation: each takes the record acted on and leaves its result in the
+  // edit state's selection set. `extend` is the record a Shift move extends.
+  virtual void splitSel(TextEditState& ed, const TextSelRec& sel);
+  virtual void widenSel(TextEditState& ed, const TextSelRec& sel);
+  virtual void narrowSel(TextEditState& ed, const TextSelRec& sel);
+  virtual void exitToParent(TextEditState& ed, const TextSelRec& sel);
+  virtual void nextField(TextEditState& ed, const TextSelRec& sel);
+  virtual void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend);
+  virtual void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend);
+  virtual void moveUp(TextEditState& ed, const TextSelRec& sel);
+  virtual void moveDown(TextEditState& ed, const TextSelRec& sel);
+  virtual void enterAtStart(TextEditState& ed, const TextSelRec& extend);
+  virtual void enterAtEnd(TextEditState& ed, const TextSelRec& extend);
   virtual bool isWord() const { return false; }
   virtual bool isSpace() const { return false; }
   virtual bool isClosePunct() const { return false; }
@@ -183,5 +216,9 @@ void DrawExprTree(eExpr& root, ExprDisplayState& st, int x, int y);
 void RescaleExprTree(eExpr& root, ExprDisplayState& st, int num, int den);
 // The whole tree loses its layout.
 void InvalidateTree(eExpr& root);
+// whereChar, or half the node's width when the character is not in it.
+int WhereCharOrMiddle(eExpr& node, ExprDisplayState& st, char character);
+// The same number of children, equal position by position (two empty slots are equal).
+bool ChildrenEqual(const eExpr& a, const eExpr& b, bool flag);
 
 }  // namespace calvora

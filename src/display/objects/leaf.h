@@ -34,6 +34,19 @@ class eChar : public eExpr {
   void backspace(TextEditState& ed, int direction) override;
   void asianKeystroke(TextEditState& ed, std::uint16_t character) override;
   bool isClosePunct() const override;
+  void traverse(bool split, bool recursive, const ExprVisit& visit, const ExprVisit& visitLeaf) override;
+  void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
+                   const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
+  int whereChar(ExprDisplayState& st, char character) override;
+  void splitSel(TextEditState&, const TextSelRec&) override {}
+  void widenSel(TextEditState&, const TextSelRec&) override {}
+  void narrowSel(TextEditState&, const TextSelRec&) override {}
+  void exitToParent(TextEditState&, const TextSelRec&) override {}
+  void nextField(TextEditState&, const TextSelRec&) override {}
+  void moveLeft(TextEditState&, const TextSelRec&, const TextSelRec&) override {}
+  void moveRight(TextEditState&, const TextSelRec&, const TextSelRec&) override {}
+  void moveUp(TextEditState&, const TextSelRec&) override {}
+  void moveDown(TextEditState&, const TextSelRec&) override {}
 
   // True for a letter of the node's font (the word-break class of its first character).
   virtual bool charClass() const { return false; }
@@ -71,6 +84,8 @@ class ePseudo : public eChar {
   bool isClosePunct() const override { return false; }
   bool isTab() const override { return code_ == 'T'; }
   bool charClass() const override { return code_ == 'h' || code_ == 'l'; }
+  int whereChar(ExprDisplayState& st, char character) override;
+  bool equal(const eExpr& other, bool flag) const override;
   char code() const { return code_; }
 
  protected:
@@ -96,6 +111,7 @@ class eUFO : public eChar {
   bool click(ExprDisplayState& st, Point anchor, Point current, bool doubleClick,
              TextSelRec& out) override;
   bool isUFO() const override { return true; }
+  int whereChar(ExprDisplayState&, char) override { return kNotInNode; }
   bool isClosePunct() const override { return false; }
   WinUfo* picture() const { return picture_; }
 

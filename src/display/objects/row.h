@@ -24,6 +24,16 @@ class eString : public eExpr {
   void asianKeystroke(TextEditState& ed, std::uint16_t character) override;
   void leaveAlignGroup(const eExpr* scope, bool invalidateMoved) override;
   TextSelRec getEndSel() override { return {this, count(), count()}; }
+  void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
+                   const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
+  void splitSel(TextEditState& ed, const TextSelRec& sel) override;
+  void widenSel(TextEditState& ed, const TextSelRec& sel) override;
+  void narrowSel(TextEditState& ed, const TextSelRec& sel) override;
+  void exitToParent(TextEditState& ed, const TextSelRec& sel) override;
+  void nextField(TextEditState& ed, const TextSelRec& sel) override;
+  void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  TextSelRec getWholeSel() override { return {this, 0, count()}; }
   bool isString() const override { return true; }
 
   // Items [start, end) give way to n empty slots in a new row, which is returned. The items
@@ -54,6 +64,7 @@ class eSimpString : public eString {
   bool drag(ExprDisplayState& st, Point anchor, Point current, TextSelRec& out) override;
   std::unique_ptr<eExpr> extract(const TextSelRec& sel) override;
   eString* replaceRange(int start, int end, int n) override;
+  bool equal(const eExpr& other, bool flag) const override;
 
  protected:
   eSimpString(const eSimpString&) = default;

@@ -28,6 +28,10 @@ struct TextEditState {
   int openEdits = 0;
   bool edited = false;                 // an edit was recorded since the last scroll
   bool caretsShown = false;            // the carets are inverted on the screen now
+  bool shift = false;                  // Shift held for the move being made (it extends)
+  int selectionCapacity = 2;           // records the set holds with its end record; doubles
+  bool snapshotTaken = false;          // the snapshot holds the set an edit walks
+  TextSelRec removed;                  // the record the last AddSelectionRecord took out
   // The text item's re-layout after an edit of the tree holding the node (none: the node
   // and its ancestors only lose their layout).
   void (*afterEdit)(eExpr* node) = nullptr;

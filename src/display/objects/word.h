@@ -36,6 +36,22 @@ class eWord : public eChar {
   void backspace(TextEditState& ed, int direction) override;
   void asianKeystroke(TextEditState& ed, std::uint16_t character) override;
   TextSelRec getEndSel() override { return {this, length(), length()}; }
+  void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
+                   const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
+  int whereChar(ExprDisplayState& st, char character) override;
+  bool equal(const eExpr& other, bool flag) const override;
+  void splitSel(TextEditState& ed, const TextSelRec& sel) override;
+  void widenSel(TextEditState& ed, const TextSelRec& sel) override;
+  void narrowSel(TextEditState& ed, const TextSelRec& sel) override;
+  void exitToParent(TextEditState& ed, const TextSelRec& sel) override;
+  void nextField(TextEditState& ed, const TextSelRec& sel) override;
+  void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveUp(TextEditState& ed, const TextSelRec& sel) override;
+  void moveDown(TextEditState& ed, const TextSelRec& sel) override;
+  void enterAtStart(TextEditState& ed, const TextSelRec& extend) override;
+  void enterAtEnd(TextEditState& ed, const TextSelRec& extend) override;
+  TextSelRec getWholeSel() override { return {this, 0, length()}; }
   bool isWord() const override { return true; }
   bool charClass() const override;
   bool isVariable(const ExprDisplayState& st) const override;
@@ -79,6 +95,7 @@ class eAsian : public eWord {
   void backspace(TextEditState& ed, int direction) override;
   void asianKeystroke(TextEditState& ed, std::uint16_t character) override;
   bool charClass() const override { return true; }
+  int whereChar(ExprDisplayState&, char) override { return kNotInNode; }
   eWord* replaceText(int start, int end, std::string_view text) override;
   bool isAsian() const override { return true; }
 
