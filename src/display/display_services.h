@@ -84,6 +84,8 @@ class DisplayServices {
   // After a change inside a declaration: the palettes of declared names are built again.
   // Default: nothing.
   virtual void RebuildNamePalettes() {}
+  // The system beep, for an edit of typeset text that cannot be done. Default: nothing.
+  virtual void SysBeep() {}
 };
 
 inline DisplayServices& GetDisplayServices() { return ServiceSlot<DisplayServices>::Get(); }

@@ -34,6 +34,7 @@
 #include "resource_tables.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menu_buttons.h"
+#include "shell/startup/platform_utils.h"
 
 namespace calvora {
 namespace {
@@ -122,6 +123,7 @@ class ShellDisplayServices final : public DisplayServices {
     calvora::DrawMenuButton(button, port, font, dx, dy);
   }
   void RebuildNamePalettes() override { GetCoreServices().RebuildNamePalettes(); }
+  void SysBeep() override { calvora::SysBeep(); }
 
   // Data tables lay themselves out and draw from their own boxes.
   LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) override { return SizeTable(ctx, table); }
