@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "display/objects/row.h"
 #include "display/templates/rules.h"
 #include "ports/ports/port.h"
 
@@ -252,6 +253,25 @@ std::unique_ptr<eSSScript> NewSSScript(std::unique_ptr<eExpr> base, std::unique_
   t->setChild(0, std::move(base));
   if (first && n > 1) t->setChild(1, std::move(first));
   if (second && n > 2) t->setChild(2, std::move(second));
+  return t;
+}
+
+std::unique_ptr<eSSScript> NewScriptsEveryPosition(TextEditState& ed) {
+  auto t = std::make_unique<eSSScript>(8);
+  t->subtype = 7;
+  const std::unique_ptr<eSimpString> mark = NewPlaceholder(ed, 0, true);
+  t->setChild(0, NewEmptySimpString());
+  for (int i = 1; i < 8; ++i) t->setChild(i, mark->copy());
+  return t;
+}
+
+std::unique_ptr<eSSScript> NewScriptsOnePosition(TextEditState& ed, int commandCode) {
+  auto t = std::make_unique<eSSScript>(8);
+  t->subtype = 7;
+  const int marked = commandCode == 16902 ? 6 : commandCode == 16903 ? 4 : commandCode == 16904 ? 5 : -1;
+  for (int i = 0; i < 8; ++i)
+    t->setChild(i, i == 1 || i == marked ? std::unique_ptr<eExpr>(NewPlaceholder(ed, 0, true))
+                                         : std::unique_ptr<eExpr>(NewEmptySimpString()));
   return t;
 }
 

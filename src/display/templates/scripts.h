@@ -3,6 +3,7 @@
 // (one to eight signs or an evaluation bar), marks above or below one child, and tree nodes.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "display/templates/template.h"
 
@@ -86,11 +87,18 @@ class eMark : public eTemplate {
 class eTreeNode : public eExpandable {
  public:
   explicit eTreeNode(int n) : eExpandable(n) {}
+  void measure(ExprDisplayState& st) override;
+  void draw(ExprDisplayState& st) override;
   TemplateCode templateCode() const override;
+  // Per child: true when it stands in the near row, just under the label.
+  std::vector<bool> nearRows() const;
 
  protected:
   eTreeNode(const eTreeNode&) = default;
   std::unique_ptr<eExpr> cloneNode() const override;
+
+ private:
+  int rowGap(int width, bool drawing) const;
 };
 
 std::unique_ptr<eSSScript> NewSSScript(std::unique_ptr<eExpr> base, std::unique_ptr<eExpr> first,
@@ -100,6 +108,14 @@ std::unique_ptr<eIntegral> NewIntegral(int n, std::unique_ptr<eExpr> integrand, 
                                        std::unique_ptr<eExpr> upper);
 std::unique_ptr<eMark> NewMark(std::unique_ptr<eExpr> child, int kind);
 std::unique_ptr<eTreeNode> NewTreeNode(std::unique_ptr<eExpr> child, int n);
+
+// Scripts in all eight positions: an empty operand, the base and the six scripts each a
+// "?" placeholder in the typing style of the selection.
+std::unique_ptr<eSSScript> NewScriptsEveryPosition(TextEditState& ed);
+// Scripts in eight positions with a placeholder base and one more placeholder where the
+// command code names (16902 left subscript, 16903 limit below, 16904 limit above, 16905
+// none); every other position an empty row.
+std::unique_ptr<eSSScript> NewScriptsOnePosition(TextEditState& ed, int commandCode);
 
 // Script axis positions of a base (from its top): superscript and subscript.
 int SuperscriptAxis(const eExpr& base);

@@ -107,5 +107,18 @@ TEST(TemplateCodes, ConstructorsFillTheirSlotsAndSubtypes) {
   EXPECT_EQ(root->copy()->count(), 2);
 }
 
+
+class ScriptsCommandTest : public ObjectsTest {};
+
+TEST_F(ScriptsCommandTest, EightPositionScriptsHoldPlaceholdersWhereTheCommandSays) {
+  auto every = NewScriptsEveryPosition(ed);
+  EXPECT_EQ(every->templateCode(), 0x5078);
+  EXPECT_EQ(Items(*every), "<>|<?>|<?>|<?>|<?>|<?>|<?>|<?>");
+  auto below = NewScriptsOnePosition(ed, 16903);
+  EXPECT_EQ(Items(*below), "<>|<?>|<>|<>|<?>|<>|<>|<>");
+  EXPECT_EQ(Items(*NewScriptsOnePosition(ed, 16902)), "<>|<?>|<>|<>|<>|<>|<?>|<>");
+  EXPECT_EQ(Items(*NewScriptsOnePosition(ed, 16905)), "<>|<?>|<>|<>|<>|<>|<>|<>");
+}
+
 }  // namespace
 }  // namespace calvora::objects_test

@@ -111,5 +111,18 @@ TEST_F(TemplateDrawingTest, ATemplateDrawsInItsColourAndPutsThePortsColoursBack)
   EXPECT_NE(std::find(colours.begin(), colours.end(), "startDeluxeLine 1 255,0,0,255 0 1"), colours.end());
 }
 
+
+TEST_F(TemplateDrawingTest, ATreeWithOneChildDrawsOneStraightBranch) {
+  auto t = NewTreeNode(Row({"ab"}), 2);
+  t->setChild(1, Row({"abc"}));
+  EXPECT_EQ(Strokes(std::move(t)), (Calls{"startDeluxeLine 1 0,0,0,255 0 1", "moveTo 14 13", "lineTo 14 16",
+                                          "lineTo 14 26", "endLine"}));
+  auto turned = NewTreeNode(Row({"ab"}), 2);
+  turned->subtype = 1;
+  turned->setChild(1, Row({"abc"}));
+  Strokes(std::move(turned));
+  EXPECT_FALSE(VerticalDrawing());
+}
+
 }  // namespace
 }  // namespace calvora::objects_test

@@ -41,6 +41,24 @@ struct LayoutCase {
 
 // Rows on the fixed-metric port: "ab" 16 x 12 with its axis at 6 and baseline at 9; an
 // empty row is of size 6.
+TEST_F(TemplateLayoutTest, ALeftSubscriptWithoutItsSuperscriptTakesNoRoom) {
+  auto scripts = [](int subtype, int n) {
+    auto t = NewSSScript(Row({"x"}), nullptr, nullptr, n);
+    t->subtype = static_cast<std::uint32_t>(subtype);
+    for (int i = 0; i < n; ++i) t->setChild(i, Row({i == 1 ? "S" : "s"}));
+    return t;
+  };
+  eExpr& six = Lay(scripts(6, 6));
+  const std::string sixBox = BoxText(six), sixKids = Kids(six);
+  eExpr& seven = Lay(scripts(7, 7));
+  EXPECT_EQ(BoxText(seven), sixBox);
+  EXPECT_EQ(Kids(seven), sixKids + " 0,0");
+  eExpr& eight = Lay(scripts(7, 8));
+  EXPECT_GT(eight.box.right, seven.box.right);
+  EXPECT_EQ(eight.child(6)->box.right, eight.child(7)->box.right);  // right-aligned before the base
+  EXPECT_EQ(eight.child(6)->box.right, eight.child(1)->box.left);
+}
+
 TEST_F(TemplateLayoutTest, RuleTemplatesLayOutTheirChildren) {
   auto fence = [](std::uint32_t s) { return [s] { return std::unique_ptr<eExpr>(NewFence(Row({"ab"}), s)); }; };
   auto box = [](std::uint32_t s) {
@@ -86,6 +104,15 @@ TEST_F(TemplateLayoutTest, RuleTemplatesLayOutTheirChildren) {
 }
 
 
+// A tree node labelled "ab" with one row per text.
+std::unique_ptr<eTreeNode> tree(std::uint32_t subtype, std::initializer_list<std::string_view> kids) {
+  auto t = NewTreeNode(Row({"ab"}), static_cast<int>(kids.size()) + 1);
+  t->subtype = subtype;
+  int i = 1;
+  for (std::string_view k : kids) t->setChild(i++, Row({k}));
+  return t;
+}
+
 TEST_F(TemplateLayoutTest, ScriptTemplatesLayOutTheirChildren) {
   auto integral = [](std::uint32_t s) {
     return [s] {
@@ -117,6 +144,10 @@ TEST_F(TemplateLayoutTest, ScriptTemplatesLayOutTheirChildren) {
       {"bar mark sinks into the top space", mark(6), "0,0,16,12/6/9", "0,0"},
       {"bar mark with its full gap", mark(0x16), "0,0,16,14/8/11", "0,2"},
       {"bar mark below", mark(0x36), "0,0,16,14/6/9", "0,0"},
+      {"tree with one branch", [] { return std::unique_ptr<eExpr>(tree(0, {"abc"})); }, "0,0,30,40/6/40", "7,0 3,28"},
+      {"tree with a near and a far row", [] { return std::unique_ptr<eExpr>(tree(0x2, {"a", "abc"})); },
+       "0,0,30,48/6/48", "7,0 9,18 3,36"},
+      {"turned tree", [] { return std::unique_ptr<eExpr>(tree(0x1, {"abc"})); }, "0,0,56,24/12/30", "0,6 32,6"},
       {"arrows over nothing keep their width",
        [] { return std::unique_ptr<eExpr>(NewMark(NewEmptySimpString(), 0x15)); }, "0,0,4,6/6/6", "2,6"},
   };
