@@ -245,6 +245,14 @@ TemplateCode eTreeNode::templateCode() const {
 
 std::unique_ptr<eExpr> eTreeNode::cloneNode() const { return std::unique_ptr<eExpr>(new eTreeNode(*this)); }
 
+std::unique_ptr<eExpandable> eTensor::newInstance(std::unique_ptr<eExpr> first, int n) const {
+  return NewTensor(std::move(first), n);
+}
+
+std::unique_ptr<eExpandable> eTreeNode::newInstance(std::unique_ptr<eExpr> first, int n) const {
+  return NewTreeNode(std::move(first), n);
+}
+
 // ---- Constructors
 
 std::unique_ptr<eSSScript> NewSSScript(std::unique_ptr<eExpr> base, std::unique_ptr<eExpr> first,

@@ -39,6 +39,7 @@ class eSSScript : public eTemplate {
 class eTensor : public eExpandable {
  public:
   explicit eTensor(int n) : eExpandable(n) {}
+  std::unique_ptr<eExpandable> newInstance(std::unique_ptr<eExpr> first, int n) const override;
   void measure(ExprDisplayState& st) override;
   int childSizeStep(int i) const override { return i >= 1 ? -3 : 0; }
   TemplateCode templateCode() const override;
@@ -87,6 +88,7 @@ class eMark : public eTemplate {
 class eTreeNode : public eExpandable {
  public:
   explicit eTreeNode(int n) : eExpandable(n) {}
+  std::unique_ptr<eExpandable> newInstance(std::unique_ptr<eExpr> first, int n) const override;
   void measure(ExprDisplayState& st) override;
   void draw(ExprDisplayState& st) override;
   TemplateCode templateCode() const override;

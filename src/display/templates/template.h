@@ -84,6 +84,9 @@ class eHeader : public eTemplate {
 class eExpandable : public eTemplate {
  public:
   void setOption(TextEditState& ed, bool on, int i) override;
+  void joinAtChild(TextEditState& ed, int i) override;
+  // A node of the same class with n children and the first child set.
+  virtual std::unique_ptr<eExpandable> newInstance(std::unique_ptr<eExpr> first, int n) const = 0;
 
  protected:
   using eTemplate::eTemplate;
