@@ -277,6 +277,32 @@ std::unique_ptr<eExpr> eDxMatrix::cloneNode() const { return std::unique_ptr<eEx
 
 std::unique_ptr<eMatrix> eDxMatrix::sameKind(int rows, int columns) const { return NewDxMatrix(rows, columns, this); }
 
+namespace {
+
+// The start and end line of a span between lo and hi, each line taken from its quarter
+// nearest the line before it.
+std::pair<int, int> LinesAround(int n, int origin, int lo, int hi, int (*at)(const eMatrix&, int), const eMatrix& m) {
+  int first = 0, end = 0, prev = origin;
+  for (int k = 0; k <= n; ++k) {
+    const int v = origin + at(m, k);
+    if ((3 * v + prev) / 4 < lo) first = k;
+    if ((3 * prev + v) / 4 < hi) end = k;
+    prev = v;
+  }
+  return {first, end};
+}
+
+}  // namespace
+
+CellBlock MatrixBlockAt(const eMatrix& m, const ExprDisplayState& st, Point p, Point q, bool doubleClick) {
+  if (doubleClick) return m.wholeGrid();
+  const auto rows = LinesAround(m.rows(), st.zone.top, std::min(p.y, q.y), std::max(p.y, q.y),
+                                [](const eMatrix& x, int k) { return x.rowY(k); }, m);
+  const auto columns = LinesAround(m.columns(), st.zone.left, std::min(p.x, q.x), std::max(p.x, q.x),
+                                   [](const eMatrix& x, int k) { return x.columnX(k); }, m);
+  return {rows.first, columns.first, rows.second, columns.second};
+}
+
 // ---- Constructors
 
 std::unique_ptr<eSimpMatrix> NewSimpMatrix(int rows, int columns) { return std::make_unique<eSimpMatrix>(rows, columns); }

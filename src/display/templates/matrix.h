@@ -116,6 +116,10 @@ class eDxMatrix : public eMatrix {
   std::vector<int> rowLines_, columnLines_;
 };
 
+// The block of cells between the lines nearest two points of a click or drag outside every
+// cell (st.zone is the matrix's zone); a double click takes the whole grid.
+CellBlock MatrixBlockAt(const eMatrix& m, const ExprDisplayState& st, Point p, Point q, bool doubleClick);
+
 std::unique_ptr<eSimpMatrix> NewSimpMatrix(int rows, int columns);
 // With a "?" placeholder in every cell.
 std::unique_ptr<eSimpMatrix> NewSimpMatrixFilled(TextEditState& ed, int rows, int columns);

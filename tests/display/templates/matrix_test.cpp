@@ -178,5 +178,31 @@ TEST_F(MatrixTest, AGridWithoutCellsIsRefusedAndABlockWithoutCellsExtractsNothin
   EXPECT_EQ(Cells(*m->extractBlock({1, 1, 2, 3})), "e f");
 }
 
+
+// The uniform 2 x 2 grid of "ab" cells: column lines 0, 20, 40 and row lines 0, 15, 30.
+TEST_F(MatrixTest, PointsBetweenCellsNameTheLinesNearestThem) {
+  auto simp = NewSimpMatrix(2, 2);
+  for (int i = 0; i < 4; ++i) simp->setCell(i / 2, i % 2, Row({"ab"}));
+  eMatrix& m = Hold(std::move(simp));
+  Measure(*root_);
+  GetExprAbsZone(m, st);
+  struct Case {
+    Point p, q;
+    bool twice;
+    CellBlock want;
+  } cases[] = {
+      {{20, 5}, {20, 25}, false, {0, 1, 2, 1}},  // on the middle column line, top to bottom
+      {{5, 15}, {35, 15}, false, {1, 0, 1, 2}},  // on the middle row line, left to right
+      {{1, 5}, {1, 5}, false, {0, 0, 1, 0}},     // the left edge of the first row
+      {{1, 14}, {1, 14}, false, {1, 0, 1, 0}},   // near the row line below it: a caret on the line
+      {{1, 5}, {38, 29}, false, {0, 0, 2, 2}},
+      {{20, 15}, {20, 15}, true, {0, 0, 2, 2}},  // a double click takes the grid
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p.x * 100 + c.p.y);
+    EXPECT_EQ(MatrixBlockAt(m, st, c.p, c.q, c.twice), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace calvora::objects_test
