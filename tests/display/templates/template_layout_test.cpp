@@ -53,8 +53,9 @@ TEST_F(TemplateLayoutTest, ALeftSubscriptWithoutItsSuperscriptTakesNoRoom) {
   eExpr& seven = Lay(scripts(7, 7));
   EXPECT_EQ(BoxText(seven), sixBox);
   EXPECT_EQ(Kids(seven), sixKids + " 0,0");
-  eExpr& eight = Lay(scripts(7, 8));
-  EXPECT_GT(eight.box.right, seven.box.right);
+  const int sevenWidth = seven.box.right;
+  eExpr& eight = Lay(scripts(7, 8));  // the tree of seven is gone now
+  EXPECT_GT(eight.box.right, sevenWidth);
   EXPECT_EQ(eight.child(6)->box.right, eight.child(7)->box.right);  // right-aligned before the base
   EXPECT_EQ(eight.child(6)->box.right, eight.child(1)->box.left);
 }
