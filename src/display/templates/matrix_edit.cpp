@@ -98,4 +98,77 @@ void TypeIntoMatrix(TextEditState& ed, eMatrix& target, const CellBlock& block, 
   m->invalidatePath();
 }
 
+namespace {
+
+// A matrix of one cell gives way to the cell's content in its parent row; the caret goes
+// to the start of it, one item further in when `further`.
+void Collapse(TextEditState& ed, eMatrix& m, bool further) {
+  eExpr* parent = m.parent();
+  if (!parent || !parent->isString()) return;
+  const int at = m.index();
+  std::unique_ptr<eExpr> content = m.takeCell(0, 0);
+  if (!content) content = NewEmptySimpString();
+  eString* row = SpliceString(*static_cast<eString*>(parent), at, at + 1, std::move(content));
+  row->invalidatePath();
+  const int caret = std::min(at + (further ? 1 : 0), row->count());
+  SetCaret(ed, {row, caret, caret});
+}
+
+}  // namespace
+
+MatrixEditResult BackspaceInMatrix(TextEditState& ed, eMatrix& target, CellBlock b, int direction) {
+  const bool columnCaret = b.firstColumn == b.endColumn && FullHeight(target, b);
+  const bool rowCaret = b.firstRow == b.endRow && FullWidth(target, b);
+  if (direction < 0 && (columnCaret || rowCaret)) {
+    int& start = columnCaret ? b.firstColumn : b.firstRow;
+    if (start == 0) {
+      // At the left or top edge: the parent's backspace goes on before the matrix.
+      if (eExpr* parent = target.parent()) {
+        ed.current = {parent, target.index(), target.index()};
+        parent->backspace(ed, direction);
+      }
+      return {};
+    }
+    --start;
+  }
+  if (b == target.wholeGrid()) {
+    eExpr* parent = target.parent();
+    if (parent && parent->isString()) {
+      const int at = target.index();
+      eString* row = static_cast<eString*>(parent)->replaceRange(at, at + 1, 0);  // deletes the matrix
+      row->invalidatePath();
+      SetCaret(ed, {row, at, at});
+    }
+    return {};
+  }
+  eMatrix* m = &target;
+  CellBlock caret;
+  bool removed = false;
+  if (FullHeight(target, b) && b.endColumn > b.firstColumn) {
+    m = target.replaceColumns(b.firstColumn, b.endColumn, 0);
+    caret = {0, b.firstColumn, m->rows(), b.firstColumn}, removed = true;
+  } else if (FullWidth(target, b) && b.endRow > b.firstRow) {
+    m = target.replaceRows(b.firstRow, b.endRow, 0);
+    caret = {b.firstRow, 0, b.firstRow, m->columns()}, removed = true;
+  }
+  if (removed) {
+    if (m->count() == 1) {
+      Collapse(ed, *m, b.firstColumn > 0 || b.firstRow > 0);
+      return {};
+    }
+    m->invalidatePath();
+    return {m, caret};
+  }
+  ed.selections.clear();
+  for (int r = b.firstRow; r < b.endRow; ++r)
+    for (int c = b.firstColumn; c < b.endColumn; ++c) {
+      m->setCell(r, c, NewPlaceholder(ed, m->colour, false));
+      eExpr* cell = m->cell(r, c);
+      ed.selections.push_back({cell, cell->count(), cell->count()});
+    }
+  if (!ed.selections.empty()) ed.current = ed.selections.back();
+  m->invalidatePath();
+  return {m, b};
+}
+
 }  // namespace calvora

@@ -28,4 +28,15 @@ CellBlock PasteIntoMatrix(TextEditState& ed, eMatrix& m, const CellBlock& block,
 // new selection. The whole grid selected: the item takes m's place.
 void TypeIntoMatrix(TextEditState& ed, eMatrix& m, const CellBlock& block, std::unique_ptr<eExpr> item);
 
+// Backspace (direction < 0) or delete over the block. A caret between columns (or rows)
+// first takes the column (row) before it; at the left (top) edge the parent's backspace
+// goes on before the matrix. Whole columns or rows are removed (a matrix left with one
+// cell gives way to its content); any other block's cells become "?" placeholders. The
+// matrix that results and its caret block are returned (null when the matrix is gone).
+struct MatrixEditResult {
+  eMatrix* matrix = nullptr;
+  CellBlock caret;
+};
+MatrixEditResult BackspaceInMatrix(TextEditState& ed, eMatrix& m, CellBlock block, int direction);
+
 }  // namespace calvora

@@ -204,5 +204,45 @@ TEST_F(MatrixTest, PointsBetweenCellsNameTheLinesNearestThem) {
   }
 }
 
+
+TEST_F(MatrixTest, BackspaceRemovesColumnsAndRowsOrEmptiesCells) {
+  struct Case {
+    int rows, columns;
+    CellBlock block;
+    const char* after;  // the matrix's cells, or the row holding what is left
+    bool gone;
+  } cases[] = {
+      {1, 3, {0, 0, 1, 2}, "c", true},               // two of three columns: the last cell's content remains
+      {2, 2, {0, 2, 2, 2}, "a/c", false},            // a caret after the last column takes that column
+      {3, 2, {1, 0, 2, 2}, "a b/e f", false},        // a whole row
+      {2, 2, {0, 0, 1, 2}, "c d", false},
+      {2, 3, {0, 0, 2, 2}, "c/f", false},
+      {2, 2, {0, 0, 1, 1}, "? b/c d", false},        // a block of cells becomes placeholders
+      {2, 2, {0, 0, 2, 2}, "", true},                // the whole grid
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    eMatrix& m = Hold(Letters(c.rows, c.columns));
+    const MatrixEditResult r = BackspaceInMatrix(ed, m, c.block, -1);
+    if (c.gone) {
+      EXPECT_EQ(r.matrix, nullptr);
+      EXPECT_EQ(Items(*root_->child(0)), c.after);
+    } else {
+      ASSERT_NE(r.matrix, nullptr);
+      EXPECT_EQ(Cells(*r.matrix), c.after);
+    }
+  }
+}
+
+TEST_F(MatrixTest, BackspaceAtTheLeftEdgeGoesOnBeforeTheMatrix) {
+  auto row = Row({"ab"});
+  row = std::unique_ptr<eSimpString>(static_cast<eSimpString*>(row->replaceRange(1, 1, 1)));
+  row->setChild(1, Letters(2, 2));
+  root_ = NewHeader(std::move(row), 0);
+  eMatrix& m = *static_cast<eMatrix*>(root_->child(0)->child(1));
+  EXPECT_EQ(BackspaceInMatrix(ed, m, {0, 0, 2, 0}, -1).matrix, nullptr);
+  EXPECT_EQ(Items(*root_->child(0)), "a|<<a>|<b>|<c>|<d>>");  // the word before lost its last letter
+}
+
 }  // namespace
 }  // namespace calvora::objects_test
