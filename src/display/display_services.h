@@ -81,14 +81,6 @@ class DisplayServices {
                               int /*dx*/, int /*dy*/) {}
   // The detail text of the error a conclusion shows ("" for none, the default).
   virtual std::string ErrorDetailText(ObjHandle /*conclusion*/) { return {}; }
-<<<<<<< HEAD
-=======
-  // After a change inside a declaration: the palettes of declared names are built again.
-  // Default: nothing.
-  virtual void RebuildNamePalettes() {}
-  // The system beep, for an edit of typeset text that cannot be done. Default: nothing.
-  virtual void SysBeep() {}
->>>>>>> tmpl44
 };
 
 inline DisplayServices& GetDisplayServices() { return ServiceSlot<DisplayServices>::Get(); }

@@ -1,4 +1,5 @@
-#include "display/templates/new_line.h"
+#include "core/user_services.h"
+#include "display//templates/new_line.h"
 
 #include <algorithm>
 #include <utility>
@@ -135,7 +136,7 @@ eExpandable* ResizeExpandable(eExpandable& x, int first, int end, int n) {
 
 void NewFieldInExpandable(TextEditState& ed, eExpandable& x, int i) {
   if (x.count() >= kMostExpandableChildren) {
-    GetDisplayServices().SysBeep();
+    GetUserServices().Beep();
     return;
   }
   eExpr* child = x.child(i);

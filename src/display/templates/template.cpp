@@ -1,4 +1,5 @@
-#include "display/templates/template.h"
+#include "core/user_services.h"
+#include "display//templates/template.h"
 
 #include <utility>
 
@@ -115,7 +116,7 @@ void eTemplate::setOption(TextEditState& ed, bool on, int) {
       static_cast<eTemplate*>(p)->setOption(ed, on, from->index());
       return;
     }
-  GetDisplayServices().SysBeep();
+  GetUserServices().Beep();
 }
 
 void eExpandable::setOption(TextEditState& ed, bool on, int i) {

@@ -7,7 +7,8 @@
 
 #include "core/errors.h"
 #include "core/text/resstrings.h"
-#include "display/objects/leaf.h"
+#include "core/user_services.h"
+#include "display//objects/leaf.h"
 #include "display/objects/row.h"
 #include "display/objects/text_selection.h"
 #include "display/objects/word.h"
@@ -209,7 +210,7 @@ void DoUnmark(TextEditSession& s) {
   }
   FreeSelectionSnapshot(ed);
   bracket.finish(s.root ? s.root->get() : nullptr);
-  if (withoutParent) GetEditingServices().ShowError(kMsgUnmarkNeedsCompound);
+  if (withoutParent) GetUserServices().ShowError(kMsgUnmarkNeedsCompound);
 }
 
 // ---- Colour

@@ -34,7 +34,7 @@
 #include "resource_tables.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menu_buttons.h"
-#include "shell/startup/platform_utils.h"
+#include "shell/services/platform_utils.h"
 
 namespace calvora {
 namespace {
@@ -122,11 +122,6 @@ class ShellDisplayServices final : public DisplayServices {
   void DrawMenuButton(MenuButton& button, oGraphPort& port, int font, int dx, int dy) override {
     calvora::DrawMenuButton(button, port, font, dx, dy);
   }
-<<<<<<< HEAD:src/shell/services/display_services_impl.cpp
-=======
-  void RebuildNamePalettes() override { GetCoreServices().RebuildNamePalettes(); }
-  void SysBeep() override { calvora::SysBeep(); }
->>>>>>> tmpl44:src/shell/startup/display_services_impl.cpp
 
   // Data tables lay themselves out and draw from their own boxes.
   LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) override { return SizeTable(ctx, table); }

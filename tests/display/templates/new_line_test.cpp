@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/display_services.h"
+#include "core/user_services.h"
 #include "display/templates/matrix.h"
 #include "display/templates/new_line.h"
 #include "display/templates/rules.h"
@@ -13,9 +13,9 @@
 namespace calvora::objects_test {
 namespace {
 
-class Beeps : public DisplayServices {
+class Beeps : public UserServices {
  public:
-  void SysBeep() override { ++count; }
+  void Beep() override { ++count; }
   int count = 0;
 };
 
@@ -40,7 +40,7 @@ class NewLineTest : public ObjectsTest {
   }
   std::unique_ptr<eHeader> root_;
   Beeps beeps;
-  ScopedServices<DisplayServices> scoped{beeps};
+  ScopedServices<UserServices> scoped{beeps};
 };
 
 TEST_F(NewLineTest, ANewLineInAFieldMakesTwoLinesAndAnotherAddsAThird) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/display_services.h"
+#include "core/user_services.h"
 #include "display/templates/rules.h"
 #include "display/templates/scripts.h"
 #include "../objects/objects_fixture.h"
@@ -11,9 +11,9 @@
 namespace calvora::objects_test {
 namespace {
 
-class Beeps : public DisplayServices {
+class Beeps : public UserServices {
  public:
-  void SysBeep() override { ++count; }
+  void Beep() override { ++count; }
   int count = 0;
 };
 
@@ -32,7 +32,7 @@ class TemplateBehaviourTest : public ObjectsTest {
   eExpr& Row0() { return *root_->child(0); }
   std::unique_ptr<eHeader> root_;
   Beeps beeps;
-  ScopedServices<DisplayServices> scoped{beeps};
+  ScopedServices<UserServices> scoped{beeps};
 };
 
 TEST_F(TemplateBehaviourTest, TheHeaderTakesItsChildsBox) {

@@ -7,7 +7,8 @@
 
 #include "core/errors.h"
 #include "core/services.h"
-#include "display/objects/leaf.h"
+#include "core/user_services.h"
+#include "display//objects/leaf.h"
 #include "display/objects/row.h"
 #include "display/objects/style_table.h"
 #include "display/objects/text_selection.h"
@@ -85,7 +86,7 @@ std::string Dump(const eExpr* n) {
   return n->isString() ? s : "<" + s + ">";
 }
 
-class RecordingEditing : public EditingServices {
+class RecordingEditing : public UserServices {
  public:
   void ShowError(int m) override { errors.push_back(m); }
   std::vector<int> errors;
@@ -118,7 +119,7 @@ class TextEditsTest : public ::testing::Test {
   TextEditSession session{ed, &top};
   test::CheckRecorder checks;
   RecordingEditing editing;
-  ScopedServices<EditingServices> scoped{editing};
+  ScopedServices<UserServices> scoped{editing};
 };
 
 std::unique_ptr<eExpr> Fraction() { return Node(Words({"?"}), Words({"?"})); }

@@ -559,7 +559,8 @@ TEST_F(NotebookFilesOnDiskTest, NewNotebookFromTheShippedTemplateHasTheBlankNote
   names.erase(pi - 1);
   EXPECT_EQ(names, blankNames);
   // After its items it gives the degree sign its meaning with a Simplify rule: the degree
-  // sign into pi/180 (the file reader keeps each side in its parentheses).
+  // sign into pi/180 (the file reader keeps each side in its parentheses), both bound to
+  // their declarations once the knowledge is built.
   std::erase(blank, 'V');
   std::string types = Types(v->notebook->root);
   std::erase(types, 'V');
@@ -568,8 +569,8 @@ TEST_F(NotebookFilesOnDiskTest, NewNotebookFromTheShippedTemplateHasTheBlankNote
   for (int i = FirstProp(v->notebook->root); i < ChildCount(v->notebook->root) && !rule; ++i)
     if (TypeOf(GetChild(v->notebook->root, i)) == 'H') rule = GetChild(v->notebook->root, i);
   ASSERT_TRUE(rule);
-  EXPECT_EQ(test::TreeText(GetChild(rule, 0)), "((\xA1)");
-  EXPECT_EQ(test::TreeText(GetChild(rule, 1)), "((/(\xB9, n\"180\"))");
+  EXPECT_EQ(test::TreeText(GetChild(rule, 0)), "((@\xA1:1)");
+  EXPECT_EQ(test::TreeText(GetChild(rule, 1)), "((/(#1, n\"180\"))");
   EXPECT_TRUE(services.messages.empty()) << ::testing::PrintToString(services.messages);
 }
 
