@@ -1,6 +1,8 @@
 #include "support/tree_builder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -142,7 +144,7 @@ class Parser {
     ++pos_;
     std::string name = TakeWhile(IsNameByte);
     if (name.empty()) Fail("declared name expected");
-    int declClass = kClassVariable;
+    int declClass = TreeBuilder::kAnyClass;
     if (Peek() == ':' && IsDigit(Peek(1))) {
       declClass = Peek(1) - '0';
       pos_ += 2;
@@ -236,12 +238,24 @@ TreeBuilder::~TreeBuilder() {
 
 ObjHandle TreeBuilder::Build(std::string_view text) { return Parser(*this, text).ParseAll(); }
 
+// The builder is shared by the whole test program, so a name one test wrote in one class
+// must not decide the class of the same name in a later test: a name written with a class
+// is the declaration of that class; a name written without one is the declaration of that
+// name given out last (a variable when there is none).
 ObjHandle TreeBuilder::Declaration(const std::string& name, int declClass) {
-  for (ObjHandle d : decls_) {
+  auto matches = [&](ObjHandle d) {
     ObjHandle n = GetChild(d, 0);
-    if (DeclBuiltinCode(d) == 0 && TypeOf(n) == kObjName && name == LeafText(n)) return d;
+    return DeclBuiltinCode(d) == 0 && TypeOf(n) == kObjName && name == LeafText(n) &&
+           (declClass == kAnyClass || DeclClassOf(d) == declClass);
+  };
+  auto found = std::find_if(decls_.rbegin(), decls_.rend(), matches);
+  if (found == decls_.rend()) {
+    decls_.push_back(MakeVarDecl(MakeName(name.c_str()), declClass == kAnyClass ? kClassVariable : declClass));
+  } else {
+    // The one given out last goes last.
+    auto at = std::prev(found.base());
+    std::rotate(at, at + 1, decls_.end());
   }
-  decls_.push_back(MakeVarDecl(MakeName(name.c_str()), declClass));
   return decls_.back();
 }
 

@@ -29,8 +29,10 @@ class TreeBuilder {
 
   // A new tree; the caller disposes of it.
   ObjHandle Build(std::string_view text);
-  // The builder's declaration of a name (made on first use) and of a built-in code.
-  ObjHandle Declaration(const std::string& name, int declClass = 2);
+  // The builder's declaration of a name in a class (made on first use), or with kAnyClass the
+  // one of that name given out last; and of a built-in code.
+  static constexpr int kAnyClass = -1;
+  ObjHandle Declaration(const std::string& name, int declClass = kAnyClass);
   ObjHandle BuiltinDeclaration(int code);
 
  private:

@@ -14,6 +14,7 @@
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
 #include "core/knowledge/build_knowledge.h"
+#include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/errors.h"
@@ -140,6 +141,7 @@ class ManipRun {
       work_.targets[i] = job.target;
       if (job.detached) work_.entries[i].obj = NodeAt(job.target, PathFrom(job.source, work_.entries[i].obj));
     }
+    entryCount_ = n;
     return jobs_.empty() ? 0 : n;
   }
 
@@ -184,10 +186,12 @@ class ManipRun {
     ctx.equations = equations_;
     Step built;
     built.kind = op_.kind;
+    ObjHandle site = node;
+    if (CanHandOver(job, node, range)) site = HandOver(job, node, path, &ctx);
     SiteResult r;
     {
       StepScope scope(&built, false);
-      r = ComputeAt(op_, node, range, ctx);
+      r = ComputeAt(op_, site, range, ctx);
     }
     if (r.results.empty()) return;
     ObjHandle rule = op_.kind == kStepTransform ? RememberedRule() : kNoObj;
@@ -219,6 +223,33 @@ class ManipRun {
     for (ObjHandle s : equationSources_) AddConting(job.target, s);
     work_.changed[i] = 1;
     job.changed = true;
+  }
+
+  // Whether the node of a new conclusion can be given to the operation itself instead of a
+  // copy of it: the conclusion is still an untouched copy of its statement, this is the only
+  // entry that works on it, and the whole node is selected. (If nothing changes, the
+  // conclusion is dropped; an entry on a relation works on copies of its own.)
+  bool CanHandOver(const StatementJob& job, ObjHandle node, std::int32_t range) const {
+    if (!job.detached || job.changed || !IsWholeRange(range) || !ParentOf(node)) return false;
+    if (op_.shape == ManipShape::kInRelation || op_.shape == ManipShape::kSolve) return false;
+    int entries = 0;
+    for (int k = 0; k < entryCount_; ++k) entries += work_.sources[k] == job.source ? 1 : 0;
+    return entries == 1;
+  }
+
+  // Takes the node out of the new conclusion for the operation, a zero holding its place
+  // until the result goes there; the result is compared with the statement's own node.
+  ObjHandle HandOver(const StatementJob& job, ObjHandle node, const std::vector<std::int32_t>& path,
+                     SiteContext* ctx) {
+    ObjHandle original = NodeAt(job.source, path);
+    if (!original) return node;
+    ObjHandle holder = MakeZero();
+    ObjHandle parent = ParentOf(node);
+    int index = IndexInParent(node);
+    ctx->ownPart = TakeChild(parent, index);
+    SetChild(parent, index, holder);
+    ctx->sameAs = original;
+    return holder;
   }
 
   // After a raise: the new conclusions are dropped; a statement already changed in place
@@ -292,6 +323,7 @@ class ManipRun {
   ManipWorkArrays& work_;
   bool inPlace_ = false;
   int insertError_ = 0;
+  int entryCount_ = 0;
   std::vector<StatementJob> jobs_;
   std::vector<ObjHandle> equations_;
   std::vector<ObjHandle> equationSources_;

@@ -15,18 +15,27 @@
 namespace calvora {
 namespace {
 
-// Frees the result when it equals `before` (nothing changed) and says so.
-bool Unchanged(UniqueTree before, ObjHandle result) {
-  bool same = before && result && IsEqual(before.get(), result);
+// Frees the result when it equals `before` (nothing changed) and says so. `before` is
+// only read.
+bool Unchanged(ObjHandle before, ObjHandle result) {
+  bool same = before && result && IsEqual(before, result);
   if (same) DisposeObj(result);
   return same;
 }
 
 SiteResult PartSite(const ManipOp& op, ObjHandle node, std::int32_t range, const SiteContext& ctx) {
   SiteResult out{node, range, {}};
-  ObjHandle part = GetAlgebraServices().ExtractSel(node, range);
+  // The operation takes its operand: the caller's own detached part, else a copy of the
+  // selected part. A whole node selected stays in the tree as it was, so the result is
+  // compared with it; a run of operands is compared with a copy of the run.
+  ObjHandle part = ctx.ownPart ? ctx.ownPart : GetAlgebraServices().ExtractSel(node, range);
   if (!part) return out;
-  UniqueTree before(DupObj(part));
+  UniqueTree runCopy;
+  ObjHandle before = ctx.ownPart ? ctx.sameAs : node;
+  if (!ctx.ownPart && !IsWholeRange(range)) {
+    runCopy.reset(DupObj(part));
+    before = runCopy.get();
+  }
   ObjHandle result;
   if (op.shape == ManipShape::kSubstitute)
     result = Substitute(part, ctx.equations);
@@ -35,7 +44,7 @@ SiteResult PartSite(const ManipOp& op, ObjHandle node, std::int32_t range, const
   else
     result = op.part(part);
   result = FinishResult(op, result, ctx.autoSimplify);
-  if (!Unchanged(std::move(before), result)) out.results.push_back(result);
+  if (!Unchanged(before, result)) out.results.push_back(result);
   return out;
 }
 
@@ -55,13 +64,13 @@ SiteResult RelationSite(const ManipOp& op, ObjHandle node, const SiteContext& ct
       (void)s.release();
     }
     out.results = ReleaseAll(finished);
-    if (out.results.size() == 1 && Unchanged(UniqueTree(DupObj(relation)), out.results[0])) out.results.clear();
+    if (out.results.size() == 1 && Unchanged(relation, out.results[0])) out.results.clear();
     return out;
   }
   ObjHandle copy = DupObj(relation);
   ObjHandle selected = NodeAt(copy, PathFrom(relation, node));
   ObjHandle result = FinishResult(op, op.inRelation(copy, selected), ctx.autoSimplify);
-  if (!Unchanged(UniqueTree(DupObj(relation)), result)) out.results.push_back(result);
+  if (!Unchanged(relation, result)) out.results.push_back(result);
   return out;
 }
 

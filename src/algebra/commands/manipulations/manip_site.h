@@ -11,6 +11,11 @@
 namespace calvora {
 
 struct SiteContext {
+  // A detached part of the caller's own, given to the operation instead of a copy of the
+  // selected part (the site is then what holds its place), and an equal tree, only read,
+  // that the result is compared with.
+  ObjHandle ownPart;
+  ObjHandle sameAs;
   bool replay = false;
   bool autoSimplify = true;       // the switch as the command (or the step) had it
   ObjHandle rule;                 // replay of Transform: the recorded rule
@@ -24,6 +29,10 @@ struct SiteResult {
   std::vector<ObjHandle> results;
   void Dispose();  // frees results not placed
 };
+
+// Whether a selection range code takes the whole node (-1), or the whole node with its
+// parentheses (-2).
+inline bool IsWholeRange(std::int32_t range) { return range == -1 || range == -2; }
 
 // The operand path from an ancestor down to the node, and the node at a path.
 std::vector<std::int32_t> PathFrom(ObjHandle ancestor, ObjHandle node);

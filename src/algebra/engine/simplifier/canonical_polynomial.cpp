@@ -14,47 +14,51 @@
 #include "core/nodes/memory.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/nodes/obj_tree.h"
 #include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
 
 namespace calvora {
 namespace {
 
+// One term of the polynomial: its coefficient (num / den when it fits 64 bits, else coef)
+// and where its exponents start in the flat list of all the terms' exponents, by the
+// generators in canonical order.
 struct Monomial {
-  // The coefficient: num / den when it fits 64 bits (small), else coef.
   bool small = false;
   std::int64_t num = 0, den = 1;
   ExactNum coef;
-  std::vector<std::uint64_t> exps;  // by the generators in canonical order
+  std::size_t exps = 0;
   std::uint64_t degree = 0;
+};
+
+// The terms and their exponents, n a term, in one list.
+struct Terms {
+  std::vector<Monomial> terms;
+  std::vector<std::uint64_t> exps;
+  std::size_t n = 0;
+  const std::uint64_t* ExpsOf(const Monomial& m) const { return exps.data() + m.exps; }
 };
 
 // The canonical order of two terms of distinct monomials: falling degree; then factor by
 // factor, the earlier base first and of one base the higher power first; then the shorter
 // list of factors; a number last.
-bool TermBefore(const Monomial& a, const Monomial& b) {
+bool TermBefore(const Terms& all, const Monomial& a, const Monomial& b) {
   if (a.degree != b.degree) return a.degree > b.degree;
-  std::size_t i = 0, j = 0, n = a.exps.size();
+  const std::uint64_t* ae = all.ExpsOf(a);
+  const std::uint64_t* be = all.ExpsOf(b);
+  std::size_t i = 0, j = 0, n = all.n;
   while (true) {
-    while (i < n && a.exps[i] == 0) ++i;
-    while (j < n && b.exps[j] == 0) ++j;
+    while (i < n && ae[i] == 0) ++i;
+    while (j < n && be[j] == 0) ++j;
     if (i == n || j == n) return i == n && j != n ? true : false;
     if (i != j) return i < j;
-    if (a.exps[i] != b.exps[j]) return a.exps[i] > b.exps[j];
+    if (ae[i] != be[j]) return ae[i] > be[j];
     ++i;
     ++j;
   }
 }
 
-ObjHandle ProductOf(std::vector<ObjHandle>& nodes) {
-  if (nodes.empty()) return Mark(MakeOne());
-  if (nodes.size() == 1) return nodes[0];
-  return Mark(NaryOf(kObjProduct, std::move(nodes)));
-}
-
-// The term c * product of generator powers as the simplifier's product builder writes it
-// for plain variables: the numerator of |c| first (left out when 1), the variables in
-// order, over the denominator of c, negated for a negative c.
 // The node MakeNumNode gives for a whole number, made directly when it is an integer leaf.
 ObjHandle WholeNode(std::uint64_t v) {
   if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
@@ -62,32 +66,48 @@ ObjHandle WholeNode(std::uint64_t v) {
   return MakeNumNode(ExactNum::Integer(BigInt(v)));
 }
 
-ObjHandle MonomialTerm(const Monomial& m, PolyReader& reader, const std::vector<int>& order) {
+// The term c * product of generator powers as the simplifier's product builder writes it
+// for plain variables: the numerator of |c| first (left out when 1), the variables in
+// order, over the denominator of c, negated for a negative c. The product is made with its
+// number of factors and filled in place.
+ObjHandle MonomialTerm(const Terms& all, const Monomial& m, PolyReader& reader, const std::vector<int>& order) {
   if (m.degree == 0) {  // the constant term, as a sum writes it
     return MakeNumNode(m.small ? ExactNum::Rational(m.num, m.den) : m.coef);
   }
-  std::vector<ObjHandle> num;
-  ObjHandle denominator = kNoObj;
+  UniqueTree numerator;
+  UniqueTree denominator;
   bool negative;
   if (m.small) {
     std::uint64_t magnitude = static_cast<std::uint64_t>(m.num < 0 ? -m.num : m.num);
-    if (magnitude != 1) num.push_back(WholeNode(magnitude));
-    if (m.den != 1) denominator = WholeNode(static_cast<std::uint64_t>(m.den));
+    if (magnitude != 1) numerator.reset(WholeNode(magnitude));
+    if (m.den != 1) denominator.reset(WholeNode(static_cast<std::uint64_t>(m.den)));
     negative = m.num < 0;
   } else {
     ExactNum magnitude = m.coef.Abs();
-    if (magnitude.Num() != 1) num.push_back(MakeNumNode(ExactNum::Integer(magnitude.Num())));
-    if (magnitude.Den() != 1) denominator = MakeNumNode(ExactNum::Integer(magnitude.Den()));
+    if (magnitude.Num() != 1) numerator.reset(MakeNumNode(ExactNum::Integer(magnitude.Num())));
+    if (magnitude.Den() != 1) denominator.reset(MakeNumNode(ExactNum::Integer(magnitude.Den())));
     negative = m.coef.IsNegative();
   }
-  for (std::size_t k = 0; k < m.exps.size(); ++k) {
-    if (m.exps[k] == 0) continue;
+  const std::uint64_t* exps = all.ExpsOf(m);
+  int factors = numerator ? 1 : 0;
+  for (std::size_t k = 0; k < all.n; ++k) factors += exps[k] != 0 ? 1 : 0;
+  auto factor = [&](std::size_t k) {
     ObjHandle base = DupObj(reader.GeneratorTree(order[k]));
-    num.push_back(m.exps[k] == 1 ? base : Mark(MakePower(base, WholeNode(m.exps[k]))));
+    return exps[k] == 1 ? base : Mark(MakePower(base, WholeNode(exps[k])));
+  };
+  UniqueTree result;
+  if (factors == 1 && !numerator) {
+    for (std::size_t k = 0; k < all.n && !result; ++k)
+      if (exps[k] != 0) result.reset(factor(k));
+  } else {
+    result.reset(Mark(MakeNary(kObjProduct, factors)));
+    int at = 0;
+    if (numerator) SetChild(result.get(), at++, numerator.release());
+    for (std::size_t k = 0; k < all.n; ++k)
+      if (exps[k] != 0) SetChild(result.get(), at++, factor(k));
   }
-  ObjHandle result = ProductOf(num);
-  if (denominator) result = Mark(MakeQuotient(result, denominator));
-  return negative ? Mark(MakeNegate(result)) : result;
+  if (denominator) result.reset(Mark(MakeQuotient(result.release(), denominator.release())));
+  return negative ? Mark(MakeNegate(result.release())) : result.release();
 }
 
 }  // namespace
@@ -102,28 +122,35 @@ ObjHandle CanonicalPolynomialTree(PolyReader& reader, const RationalPoly& p) {
   std::sort(order.begin(), order.end(), [&](int a, int b) {
     return OrderLess(reader.GeneratorTree(a), reader.GeneratorTree(b));
   });
-  std::vector<Monomial> terms(static_cast<std::size_t>(length));
+  Terms all;
+  all.n = order.size();
+  all.terms.resize(static_cast<std::size_t>(length));
+  all.exps.reserve(all.n * all.terms.size());
   std::vector<std::uint64_t> raw;
   for (std::int64_t t = 0; t < length; ++t) {
-    Monomial& m = terms[static_cast<std::size_t>(t)];
+    Monomial& m = all.terms[static_cast<std::size_t>(t)];
     if (!p.TermExponents(t, &raw)) RaiseError(kMsgOutOfMemory);
     m.small = p.TermCoeffSmall(t, &m.num, &m.den);
     if (!m.small) m.coef = p.TermCoeff(t);
+    m.exps = all.exps.size();
     for (int g : order) {
-      m.exps.push_back(raw[static_cast<std::size_t>(g)]);
+      all.exps.push_back(raw[static_cast<std::size_t>(g)]);
       m.degree += raw[static_cast<std::size_t>(g)];
     }
   }
-  std::sort(terms.begin(), terms.end(), TermBefore);
-  std::vector<UniqueTree> built;
-  built.reserve(terms.size());
-  for (const Monomial& m : terms) {
+  // FLINT often gives the terms in this order already.
+  auto before = [&all](const Monomial& a, const Monomial& b) { return TermBefore(all, a, b); };
+  if (!std::is_sorted(all.terms.begin(), all.terms.end(), before))
+    std::sort(all.terms.begin(), all.terms.end(), before);
+  if (all.terms.empty()) return Mark(MakeZero());
+  if (all.terms.size() == 1) return MonomialTerm(all, all.terms[0], reader, order);
+  // The sum is made with its number of terms and filled in place, in one pass.
+  UniqueTree sum(Mark(MakeNary(kObjSum, static_cast<int>(all.terms.size()))));
+  for (std::size_t k = 0; k < all.terms.size(); ++k) {
     CheckUserAbort();
-    built.emplace_back(MonomialTerm(m, reader, order));
+    SetChild(sum.get(), static_cast<int>(k), MonomialTerm(all, all.terms[k], reader, order));
   }
-  if (built.empty()) return Mark(MakeZero());
-  if (built.size() == 1) return built[0].release();
-  return Mark(NaryOf(kObjSum, ReleaseAll(built)));
+  return sum.release();
 }
 
 }  // namespace calvora

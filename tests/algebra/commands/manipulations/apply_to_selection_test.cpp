@@ -76,6 +76,25 @@ TEST_F(EngineTest, UnchangedCopiesAreRemoved) {
   EXPECT_EQ(ItemTexts(root_), (Texts{"A:=(x, y)", "A:+(y, y)", "C:*(2, y)"}));
 }
 
+// A selected node that the command leaves as it was adds no conclusion, at any depth and
+// with or without its parentheses, and every cell of the work is freed.
+TEST_F(EngineTest, AWholeNodeLeftAsItWasAddsNothing) {
+  struct Case {
+    std::vector<int> path;
+    std::int32_t range;
+  };
+  ObjHandle given = AddGiven("=(+(x, 1), *(2, y))");
+  for (const Case& c : {Case{{0}, -1}, Case{{0, 1}, -1}, Case{{0, 0}, -2}, Case{{0, 1, 1}, -1}}) {
+    ObjHandle node = given;
+    for (int i : c.path) node = GetChild(node, i);
+    std::size_t cells = LiveCellCount();
+    SelectOnly(node, c.range);
+    DoSimplify();
+    EXPECT_EQ(ItemTexts(root_), Texts{"A:=(+(x, 1), *(2, y))"}) << c.path.size() << " deep";
+    EXPECT_EQ(LiveCellCount(), cells) << c.path.size() << " deep";
+  }
+}
+
 TEST_F(EngineTest, InPlaceChangesTheStatementAndQueuesItsDependants) {
   ObjHandle given = AddGiven("=(+(x, x), y)");
   SelectOnly(GetChild(given, 0));
