@@ -21,6 +21,10 @@ void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after) {
     (void)pending[i].release();
   }
   if (tables.empty()) return;
+  // The notebook may have been laid out and drawn since the tables' places were chosen (the
+  // window drawn behind a dialog): each new table's chain loses its kept layout, else the
+  // layout below keeps the old notebook's size and the tables get no place on the screen.
+  for (ObjHandle t : tables) GetCoreServices().InvalChange(t);
   GetCoreServices().MarkKnowledgeStale(nullptr);
   GetCoreServices().RelayoutNotebook(nullptr);
   GetCoreServices().InvalidateNotebook(nullptr);

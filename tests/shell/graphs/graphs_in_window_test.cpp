@@ -117,5 +117,37 @@ TEST_F(GraphsInWindow, AfterMakeTableTheWindowRepaintsAllThatChanged) {
   EXPECT_GT(box.bottom, 0);
 }
 
+// Make Table while the window system draws the notebook behind the new-table dialog (as it
+// does when the dialog covers the window and goes away): the table still gets its place in
+// the layout, the window's scrolling extent grows to hold it, and the window scrolls to it.
+TEST_F(GraphsInWindow, AfterMakeTableOverAWindowDrawnBehindItsDialogTheTableIsShown) {
+  onDialog_ = [this](platform::DialogHandle dialog, int) {
+    view_->invalidate();
+    Native().updateNow();
+    platform::SimulateButton(dialog, 1);
+  };
+  platform::SimulateResize(Native(), 550, 250);
+  PaintNow();
+  Type("x^2", true);
+  Ctrl('A');
+  PaintNow();
+  Ctrl('T');
+  platform::ProcessPendingEvents();
+  Native().updateNow();
+  platform::ProcessPendingEvents();
+  ASSERT_EQ(dialogs_.size(), 1u) << "the new-table dialog was shown";
+  ObjHandle table = kNoObj;
+  for (int i = FirstProp(Nb().root); i < ChildCount(Nb().root); ++i)
+    if (TypeOf(GetChild(Nb().root, i)) == kObjTableFunction) table = GetChild(Nb().root, i);
+  ASSERT_TRUE(table) << "a table was made";
+  Zone box;
+  ASSERT_TRUE(GetObjAbsBox(table, &box)) << "the table is laid out";
+  EXPECT_GT(box.bottom, box.top);
+  EXPECT_GE(view_->panoramaHeight, box.bottom) << "the window can scroll to the table's end";
+  const Zone visible = view_->visibleZone();
+  EXPECT_LT(box.top, visible.bottom) << "the table is below the window";
+  EXPECT_GT(box.bottom, visible.top) << "the table is above the window";
+}
+
 }  // namespace
 }  // namespace calvora
