@@ -17,6 +17,9 @@ std::size_t FittingLength(std::string_view text, std::size_t limit);
 // Copies the longest prefix of text that fits in size - 1 bytes without splitting a
 // double-byte character, and the terminator. Nothing for size 0.
 void CopyStringCut(char* to, std::size_t size, const char* text);
+inline void CopyStringCut(char* to, std::size_t size, const std::string& text) {
+  CopyStringCut(to, size, text.c_str());
+}
 
 // The longest prefix of text that fits in `limit` bytes without splitting a double-byte
 // character.

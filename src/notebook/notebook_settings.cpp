@@ -1,8 +1,8 @@
 #include "notebook/notebook_settings.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "core/code_page_copy.h"
 #include "core/text/resstrings.h"
 #include "display/objects/style_table.h"
 #include "notebook/notebook_services.h"
@@ -15,13 +15,12 @@ namespace {
 constexpr int kFaceBytes = sizeof(NotebookSettings::mathFamily);
 static_assert(kFaceBytes == sizeof(StyleRecord::face), "a settings face is a style face");
 
-// Copies a text into a fixed buffer, cut to fit with its terminator.
+// Copies a text into a fixed buffer, cut to fit with its terminator; the rest of the
+// buffer is cleared, so that a stored record holds no stale bytes.
 template <std::size_t N>
 void CopyText(char (&out)[N], const char* text) {
-  const char* from = text ? text : "";
-  std::size_t n = std::min(std::strlen(from), N - 1);
   std::memset(out, 0, N);
-  std::memcpy(out, from, n);
+  CopyStringCut(out, N, text ? text : "");
 }
 
 // The face and point size of a standard font of the ports by letter ('t' standard text, 'd'

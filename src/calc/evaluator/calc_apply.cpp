@@ -13,37 +13,16 @@
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 
 namespace calvora {
 namespace {
 
-// The arguments of an application: the elements of a list, or the one argument.
-std::vector<ObjHandle> Arguments(ObjHandle argument) {
-  ObjHandle a = CalcSkipParens(argument);
-  std::vector<ObjHandle> args;
-  if (TypeOf(a) == kObjList) {
-    for (int i = 0; i < ChildCount(a); ++i) args.push_back(GetChild(a, i));
-  } else {
-    args.push_back(a);
-  }
-  return args;
-}
-
-std::vector<ObjHandle> Parameters(ObjHandle params) {
-  std::vector<ObjHandle> out;
-  if (TypeOf(params) == kObjList) {
-    for (int i = 0; i < ChildCount(params); ++i) out.push_back(GetChild(params, i));
-  } else {
-    out.push_back(params);
-  }
-  return out;
-}
-
 // A user function: the arguments are evaluated where the call stands, then the body with
 // the parameters bound to them.
 void CallDefinition(ObjHandle apply, const CalcDefinition& def) {
-  std::vector<ObjHandle> params = Parameters(def.parameters);
-  std::vector<ObjHandle> args = Arguments(GetChild(apply, 1));
+  std::vector<ObjHandle> params = ListEntries(def.parameters);
+  std::vector<ObjHandle> args = ListEntries(CalcSkipParens(GetChild(apply, 1)));
   if (params.size() != args.size()) RaiseErrorWithObj(kMsgWrongArgumentCount, apply);
   std::vector<CalcValue> values;
   for (ObjHandle a : args) values.push_back(CalcEvalValue(a));

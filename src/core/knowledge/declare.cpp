@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/code_page_copy.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/builtin_table.h"
@@ -32,12 +33,6 @@ constexpr const char* kAccentWords[kAccentWordCount] = {"DOT", "DDT", "TIL", "VE
                                                         "HAT", "ARC", "DDD", "BVE", "DBA"};
 
 constexpr std::int32_t kNameCounterModulus = 1000000000;
-
-void CopyText(char* to, std::size_t size, const std::string& text) {
-  std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-  std::memcpy(to, text.data(), n);
-  to[n] = 0;
-}
 
 // Whether an equal expression stands anywhere in the tree.
 bool Occurs(ObjHandle tree, ObjHandle expr) {
@@ -99,9 +94,9 @@ ObjHandle AskBuiltinName(int code) {
   p = NameProposal{};
   p.code = code;
   const char* proposed = GetBuiltinName(code);
-  CopyText(p.proposedName, sizeof p.proposedName,
+  CopyStringCut(p.proposedName, sizeof p.proposedName,
            VarLookupStr(container, proposed) ? std::string() : std::string(proposed));
-  CopyText(p.typedName, sizeof p.typedName, NameToTypedText(p.proposedName));
+  CopyStringCut(p.typedName, sizeof p.typedName, NameToTypedText(p.proposedName));
   BuildKnowledge(root);
   for (;;) {
     int answer = GetCoreServices().AskPredefinedName(p);
@@ -184,7 +179,7 @@ int SplitAccentSuffix(const char* name, char* base, int baseSize) {
       break;
     }
   }
-  if (base && baseSize > 0) CopyText(base, static_cast<std::size_t>(baseSize), std::string(name, keep));
+  if (base && baseSize > 0) CopyStringCut(base, static_cast<std::size_t>(baseSize), std::string(name, keep));
   return accent;
 }
 

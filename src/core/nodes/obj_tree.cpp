@@ -143,4 +143,12 @@ ObjHandle CopyChildRange(ObjHandle node, int from, int to) {
   return copy;
 }
 
+std::vector<ObjHandle> ListEntries(ObjHandle node) {
+  if (!node) return {};
+  if (TypeOf(node) != kObjList) return {node};
+  std::vector<ObjHandle> entries;
+  for (int i = 0; i < ChildCount(node); ++i) entries.push_back(GetChild(node, i));
+  return entries;
+}
+
 }  // namespace calvora

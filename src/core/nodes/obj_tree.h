@@ -1,6 +1,8 @@
 // Putting children into nodes and taking them out. A node owns its operands: a child put
 // into a node is the node's from then on, and a child taken out is the caller's.
 #pragma once
+#include <vector>
+
 #include "core/handle.h"
 #include "core/nodes/obj_traits.h"
 
@@ -46,6 +48,10 @@ void TraverseObj(ObjHandle node, Before&& before, After&& after);
 
 // Whether slot i of the node holds an operand node (not data, not a raw block, not empty).
 bool IsOperandSlot(ObjHandle node, int i);
+
+// The entries of a list node, or the node itself when it is not a list: how the arguments
+// of an application and the parameters of a definition are read. Nothing for no node.
+std::vector<ObjHandle> ListEntries(ObjHandle node);
 
 }  // namespace calvora
 

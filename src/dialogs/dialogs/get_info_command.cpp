@@ -1,10 +1,10 @@
 #include "dialogs/dialogs/get_info_command.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "algebra/commands/steps/conclusions.h"
+#include "core/code_page_copy.h"
 #include "core/knowledge/binding.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
@@ -26,10 +26,6 @@
 
 namespace calvora {
 namespace {
-
-void CopyText(char* out, std::size_t size, const std::string& text) {
-  std::snprintf(out, size, "%s", text.c_str());
-}
 
 // The statement chosen in a details dialog is revealed, selected and scrolled to.
 void GoToStatement(ObjHandle statement) {
@@ -78,7 +74,7 @@ GetInfoState InfoAbout(ObjHandle object) {
   char type = TypeOf(object);
   s.object = object;
   s.detailsEnabled = IsVariable(object) || IsDependent(object);
-  if (int id = InfoTypeNameId(type)) CopyText(s.typeName, sizeof s.typeName, GetResString(id));
+  if (int id = InfoTypeNameId(type)) CopyStringCut(s.typeName, sizeof s.typeName, GetResString(id));
   if (IsTheory(object)) {
     s.statementCount = ChildCount(object) - FirstProp(object);
     s.subexprCount = FirstProp(object) - FirstChildIndex(object);
@@ -96,7 +92,7 @@ GetInfoState InfoAbout(ObjHandle object) {
   if (s.hasClass) {
     int cls = GetClass(object);
     if (cls >= 1 && cls <= 5)
-      CopyText(s.classText, sizeof s.classText,
+      CopyStringCut(s.classText, sizeof s.classText,
                GetCoreServices().MenuItemText(kFirstClassCommand + cls - 1));
   }
   return s;

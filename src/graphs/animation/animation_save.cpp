@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/errors.h"
+#include "core/text/html_escape.h"
 #include "core/user_services.h"
 #include "graphs/graphs_services.h"
 #include "ports/writers/animator.h"
@@ -70,26 +71,18 @@ std::unique_ptr<oAnimator> MakeWriter(int format) {
 // page names exactly the file beside it.
 std::string PageSource(const std::string& name) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
+  std::string encoded;
   for (char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default:
-        if (c == '%' || c == '#' || c == '?' || c == ' ' || c < 0x20 || c == 0x7F) {
-          out += '%';
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
+    if (c == '%' || c == '#' || c == '?' || c == ' ' || c < 0x20 || c == 0x7F) {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 0xF];
+    } else {
+      encoded += ch;
     }
   }
-  return out;
+  return EscapeHtmlUtf8(encoded);
 }
 
 // The page is replaced whole, but an existing page is replaced only when the user says so.

@@ -87,18 +87,6 @@ void MakePatternDefinition(ObjHandle statement, const std::vector<ObjHandle>& ar
   GetCoreServices().SelectNode(statement);
 }
 
-// The arguments of F(args): the list's entries, or the one argument.
-std::vector<ObjHandle> ArgumentsOf(ObjHandle apply) {
-  ObjHandle a = GetChild(apply, 1);
-  std::vector<ObjHandle> args;
-  if (TypeOf(a) == kObjList) {
-    for (int i = 0; i < ChildCount(a); ++i) args.push_back(GetChild(a, i));
-  } else {
-    args.push_back(a);
-  }
-  return args;
-}
-
 // What the plot items are written in: F applied to copies of the arguments.
 struct FunctionDrop {
   ObjHandle graph;
@@ -199,7 +187,7 @@ void DropFunction(ObjHandle graph, ObjHandle statement, const GraphItemCounts& c
   d.size = VectorSize(GetChild(eq, 1));
   UniqueTree function(DupObj(GetChild(left, 0)));
   d.function = function.get();
-  std::vector<ObjHandle> args = ArgumentsOf(left);
+  std::vector<ObjHandle> args = ListEntries(GetChild(left, 1));
   if (args.empty() || args.size() > 3) return;
   std::vector<UniqueTree> keep;
   for (ObjHandle a : args) {

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/text/html_escape.h"
+
 namespace calvora {
 namespace {
 
@@ -39,22 +41,6 @@ const std::string* FieldOf(std::string_view name, const CrashPageFields& f) {
 }
 
 }  // namespace
-
-std::string EscapeHtmlUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string FillCrashPage(std::string_view page, const CrashPageFields& fields,
                           const std::string& templateFolder) {

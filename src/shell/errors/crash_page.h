@@ -13,9 +13,6 @@ struct CrashPageFields {
   std::string dumpfileInfo;
 };
 
-// UTF-8 text with & < > " ' written as character references, the rest as it is.
-std::string EscapeHtmlUtf8(std::string_view text);
-
 // The template with every "$productVersion$", "$platformInfo$", "$crashReport$",
 // "$loggedInfo$" and "$dumpfileInfo$" replaced by the escaped field, and "<!-- BASE -->" by a
 // base element naming templateFolder, so that the page's relative links reach the files

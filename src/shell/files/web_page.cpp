@@ -1,9 +1,9 @@
 #include "shell/files/web_page.h"
 
-#include <cstdint>
 #include <cstdio>
 
 #include "core/io/stream.h"
+#include "core/text/html_escape.h"
 #include "core/text/resstrings.h"
 #include "platform/system/codepage.h"
 #include "message_numbers.h"
@@ -14,51 +14,6 @@ namespace {
 // Deployment values: the plug-in control's class and the page that offers the plug-in.
 constexpr const char* kPluginClassId = "5E0C1A53-7B29-4D8E-9C3F-2A61B7E4D0C9";
 constexpr const char* kPluginPage = "https://www.korvel.com/3.0/?type=downplug&amp;lang=";
-
-// The HTML 4 names of U+00A0 to U+00FF.
-constexpr const char* kLatin1Entities[96] = {
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
-    "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
-    "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
-    "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
-    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
-    "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
-    "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
-    "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
-    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
-    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
-};
-
-// The next code point of well-formed UTF-8 (what the code-page conversion gives).
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(s[i++]);
-  if (c < 0x80) return c;
-  const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-  char32_t cp = c & (0x3F >> extra);
-  for (int k = 0; k < extra && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  return cp;
-}
-
-void AppendEscaped(std::string& out, char32_t cp) {
-  switch (cp) {
-    case '"': out += "&quot;"; return;
-    case '&': out += "&amp;"; return;
-    case '<': out += "&lt;"; return;
-    case '>': out += "&gt;"; return;
-    default: break;
-  }
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp >= 0xA0 && cp <= 0xFF) {
-    out += '&';
-    out += kLatin1Entities[cp - 0xA0];
-    out += ';';
-  } else {
-    out += "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
-  }
-}
 
 bool NeedsPercent(unsigned char c) {
   if (c <= ' ' || c >= '~') return true;
@@ -129,10 +84,7 @@ std::string ProposedWebFileName(const std::string& fileName) {
 }
 
 std::string EscapeHtml(std::string_view text) {
-  const std::string utf8 = platform::AnsiToUtf8(text);
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size();) AppendEscaped(out, NextCodePoint(utf8, i));
-  return out;
+  return EscapeHtmlUtf8(platform::AnsiToUtf8(text), HtmlEscaping{false, true});
 }
 
 std::string UrlSafeFileName(std::string_view name) {

@@ -186,6 +186,10 @@ TEST_F(Declarations, AccentsReplaceEachOtherAndCanBeRemoved) {
   EXPECT_EQ(SplitAccentSuffix("vBAR", base, sizeof base), 6);
   EXPECT_STREQ(base, "v");
   EXPECT_EQ(SplitAccentSuffix("DOT", base, sizeof base), -1);  // nothing before the word
+  // A base cut to a small buffer ends before a double-byte character it cannot hold whole.
+  char small[5];
+  EXPECT_EQ(SplitAccentSuffix("a\xB0\xA1\xB0\xA2" "DOT", small, sizeof small), 1);
+  EXPECT_STREQ(small, "a\xB0\xA1");
 }
 
 TEST_F(Declarations, BuiltinCodeSetsBehaviourAndClass) {

@@ -230,6 +230,27 @@ TEST(TreeOps, CopyChildRange) {
   DisposeObj(sum);
 }
 
+// A list gives its entries, a list nested in it staying one entry; anything else is one entry.
+TEST(TreeOps, ListEntriesReadsAListOrOneNode) {
+  struct Case {
+    const char* tree;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {",(a, +(b, c), 2)", {"a", "+(b, c)", "2"}},
+      {"+(a, b)", {"+(a, b)"}},
+      {",(,(a, b), c)", {",(a, b)", "c"}},
+  };
+  for (const Case& c : cases) {
+    ObjHandle tree = BuildTree(c.tree);
+    std::vector<std::string> texts;
+    for (ObjHandle entry : ListEntries(tree)) texts.push_back(TreeText(entry));
+    EXPECT_EQ(texts, c.entries) << c.tree;
+    DisposeObj(tree);
+  }
+  EXPECT_TRUE(ListEntries(kNoObj).empty());
+}
+
 TEST(TreeOps, TraverseVisitsBeforeAndAfterInOrder) {
   ObjHandle t = BuildTree("+(a, *(b, c))");
   std::string trace;

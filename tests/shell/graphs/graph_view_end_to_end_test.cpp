@@ -48,6 +48,7 @@
 #include "shell/services/editing_services_impl.h"
 #include "shell/startup/hand_off.h"
 #include "shell/startup/install_hooks.h"
+#include "shell/startup/real_window_fixture.h"
 #include "shell/windows/notebook_window.h"
 #include "shell/windows/palette_window.h"
 #include "support/golden_image.h"
@@ -61,52 +62,27 @@ namespace {
 constexpr int kNewCurveGraph = 0x7400;
 constexpr int kNewSurfaceGraph = 0x7401;
 
-class GraphsInRealView : public ::testing::Test {
+// The real notebook window of the start-up wiring, taller for the graphs; no test here
+// expects a message box or a dialog.
+class GraphsInRealView : public test::RealWindowTest {
  protected:
+  GraphsInRealView() { windowHeight_ = 560; }
   void SetUp() override {
-    InitGraphics();
-    InstallSubsystemHooks();
-    // The key map, as the start-up makes it: typing goes through it.
-    InitKeyMaps();
-    InitEditingKeys();
-    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
-      boxes_.push_back(r.text);
-      return 1;
-    });
-    // A dialog would wait for the user: it is cancelled and counted as a failure.
-    platform::SetDialogAnswerer([this](platform::DialogHandle dialog, int id) {
-      dialogs_.push_back(id);
-      platform::EndModalDialog(dialog, 0);
-    });
-    // A new notebook as the New command makes it: an untitled copy of the shipped template.
-    const std::string path = std::string(CALVORA_TEST_DATA) + "/../../data/NewNote.wqk";
-    view_ = dynamic_cast<NotebookWindow*>(OpenNotebookPath(path, true));
-    ASSERT_TRUE(view_);
-    view_->showWindow();
-    platform::SimulateResize(*view_->windowPane()->native(), 720, 560);
-    view_->activate();
+    RealWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     nb_ = view_->notebook;
     ASSERT_TRUE(nb_);
   }
   void TearDown() override {
     EXPECT_TRUE(boxes_.empty()) << boxes_.front();
     EXPECT_TRUE(dialogs_.empty()) << "dialog " << dialogs_.front() << " was shown";
-    platform::SetBoxAnswerer(nullptr);
-    platform::SetDialogAnswerer(nullptr);
     // An animation a test started stops with it, or its frame would take the next test's
     // clicks.
     PauseAnimation();
-    if (view_) view_->destroyWithoutAsking();
-    if (PaletteWindowOpen()) UpdatePaletteLayout(0);
-    // A shown document window started listening for files handed over: that ends with it.
-    StopHandOffListening();
     ClearGraphImages();
-    EndBusyCursor();
-    FreeKeyMaps();
-    ShutdownGraphics();
+    RealWindowTest::TearDown();
   }
 
-  platform::Window& Native() { return *view_->windowPane()->native(); }
   // A point of the notebook as the window's content area has it.
   Point OnScreen(Point p) const { return Point{p.x + view_->originX, p.y + view_->originY}; }
 
@@ -130,9 +106,6 @@ class GraphsInRealView : public ::testing::Test {
     Native().updateNow();
   }
 
-  std::vector<std::string> boxes_;
-  std::vector<int> dialogs_;
-  NotebookWindow* view_ = nullptr;
   Notebook* nb_ = nullptr;
 };
 

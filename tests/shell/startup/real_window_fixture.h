@@ -82,7 +82,7 @@ class RealWindowTest : public ::testing::Test {
     if (!w) return nullptr;
     windows_.push_back(w);
     w->showWindow();
-    platform::SimulateResize(*w->windowPane()->native(), 720, 480);
+    platform::SimulateResize(*w->windowPane()->native(), 720, windowHeight_);
     w->windowPane()->native()->activate();
     platform::ProcessPendingEvents();
     w->activate();
@@ -205,6 +205,8 @@ class RealWindowTest : public ::testing::Test {
     return out;
   }
 
+  // The content height a window is shown with (set before SetUp).
+  int windowHeight_ = 480;
   NotebookWindow* view_ = nullptr;
   std::vector<NotebookWindow*> windows_;
   std::vector<std::string> boxes_;

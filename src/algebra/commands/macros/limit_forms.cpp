@@ -6,6 +6,7 @@
 
 #include "algebra/engine/factoring/linear_factor.h"
 #include "algebra/engine/simplifier/limit_at_infinity.h"
+#include "algebra/engine/simplifier/limit_value.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "calc/calc_messages.h"
 #include "calc/evaluator/calculator.h"
@@ -24,16 +25,8 @@ namespace calvora {
 
 bool InfiniteExactly(ObjHandle e, const LimitPoint& p);
 
-// A tree is undefined when it or an operand is undefined or a quotient by zero.
-bool HasUndefinedPart(ObjHandle tree) {
-  if (!tree || TypeOf(tree) == kObjUndefined) return true;
-  if (TypeOf(tree) == kObjQuotient && ChildCount(tree) == 2 && IsZeroExpression(GetChild(tree, 1)))
-    return true;
-  if (IsLeaf(tree)) return false;
-  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
-    if (IsOperandSlot(tree, i) && HasUndefinedPart(GetChild(tree, i))) return true;
-  return false;
-}
+// A tree is undefined when it or an operand is undefined or a quotient by what expands to 0.
+bool HasUndefinedPart(ObjHandle tree) { return HoldsUndefined(tree, IsZeroExpression); }
 
 namespace {
 

@@ -230,8 +230,8 @@ EndLimit LimitAtEnd(ObjHandle F, ObjHandle x, ObjHandle bound, double at, int si
   if (InfinityDirection(bound)) return end;
   ScopedVarBinding binding(x, RealValue(at));
   if (std::isfinite(RealValueOrNaN(F))) return end;
-  EndValue limit = OneSidedLimit(F, x, bound, side);
-  if (limit.kind != EndValue::kFinite) {
+  LimitValue limit = OneSidedLimit(F, x, bound, side);
+  if (limit.kind != LimitValue::kFinite) {
     end.failed = true;
     return end;
   }

@@ -7,7 +7,6 @@
 #include "algebra/engine/simplifier/depend.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "calc/evaluator/calc_bindings.h"
-#include "calc/evaluator/calculator.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/builtin_table.h"
 #include "core/nodes/constructors.h"
@@ -21,68 +20,28 @@
 #include "core/nodes/unique_tree.h"
 
 namespace calvora {
-
-// The real value of e; NaN when it has none (a cancel by the user still raises).
-double RealValueOrNaN(ObjHandle e) {
-  double v = 0;
-  int message = RunGuarded([&] { v = CalcReal(e); });
-  if (message == kMsgUserCancelled) RaiseError(message);
-  if (message) {
-    ClearErrorFlag();
-    return std::nan("");
-  }
-  return v;
-}
-
 namespace {
 
 constexpr int kArcTan = 274;
 // How far from the end the side of a part is sampled (relative to the end's size).
 constexpr double kNearStep = 1e-7;
 
-bool HoldsUndefined(ObjHandle tree) {
-  if (!tree || TypeOf(tree) == kObjUndefined) return true;
-  if (TypeOf(tree) == kObjQuotient && ChildCount(tree) == 2 && IsZero(GetChild(tree, 1))) return true;
-  if (IsLeaf(tree)) return false;
-  for (int i = FirstChildIndex(tree); i < ChildCount(tree); ++i)
-    if (IsOperandSlot(tree, i) && HoldsUndefined(GetChild(tree, i))) return true;
-  return false;
-}
-
-EndValue Finite(ObjHandle value) {
-  EndValue v;
-  v.kind = EndValue::kFinite;
-  v.value.reset(value);
-  return v;
-}
-
-EndValue Infinite(double sign) {
-  EndValue v;
-  v.kind = sign > 0 ? EndValue::kPlusInfinity : sign < 0 ? EndValue::kMinusInfinity : EndValue::kUnknown;
-  return v;
-}
-
-bool IsInfinite(const EndValue& v) {
-  return v.kind == EndValue::kPlusInfinity || v.kind == EndValue::kMinusInfinity;
-}
-double SignOf(const EndValue& v) { return v.kind == EndValue::kPlusInfinity ? 1 : -1; }
-
 class Limiter {
  public:
   Limiter(ObjHandle x, ObjHandle c, int side) : x_(x), c_(c), side_(side), at_(RealValueOrNaN(c)) {}
 
-  EndValue Of(ObjHandle e) {
-    if (!std::isfinite(at_)) return EndValue{};
-    if (ObjHandle value = Substituted(e)) return Finite(value);
+  LimitValue Of(ObjHandle e) {
+    if (!std::isfinite(at_)) return LimitValue{};
+    if (ObjHandle value = Substituted(e)) return FiniteLimit(value);
     switch (TypeOf(e)) {
       case kObjSum: return OfSum(e);
-      case kObjNegate: return ChildCount(e) == 1 ? Negated(Of(GetChild(e, 0))) : EndValue{};
-      case kObjParens: return ChildCount(e) == 1 ? Of(GetChild(e, 0)) : EndValue{};
+      case kObjNegate: return ChildCount(e) == 1 ? Negated(Of(GetChild(e, 0))) : LimitValue{};
+      case kObjParens: return ChildCount(e) == 1 ? Of(GetChild(e, 0)) : LimitValue{};
       case kObjProduct: return OfProduct(e);
-      case kObjQuotient: return ChildCount(e) == 2 ? OfQuotient(e) : EndValue{};
-      case kObjPower: return ChildCount(e) == 2 ? OfPower(e) : EndValue{};
-      case kObjApply: return ChildCount(e) == 2 ? OfApply(e) : EndValue{};
-      default: return EndValue{};
+      case kObjQuotient: return ChildCount(e) == 2 ? OfQuotient(e) : LimitValue{};
+      case kObjPower: return ChildCount(e) == 2 ? OfPower(e) : LimitValue{};
+      case kObjApply: return ChildCount(e) == 2 ? OfApply(e) : LimitValue{};
+      default: return LimitValue{};
     }
   }
 
@@ -90,7 +49,7 @@ class Limiter {
   // e at the end, simplified, when that is a finite number; none otherwise.
   ObjHandle Substituted(ObjHandle e) {
     UniqueTree value(SimpExpr(UniqueTree(ReplaceAll(DupObj(e), x_, c_))));
-    if (HoldsUndefined(value.get()) || !std::isfinite(RealValueOrNaN(value.get()))) return kNoObj;
+    if (HoldsUndefined(value.get(), IsZero) || !std::isfinite(RealValueOrNaN(value.get()))) return kNoObj;
     return value.release();
   }
 
@@ -100,18 +59,18 @@ class Limiter {
     return RealValueOrNaN(e);
   }
 
-  static EndValue Negated(EndValue v) {
-    if (v.kind == EndValue::kFinite) return Finite(SimpExpr(UniqueTree(MakeNegate(v.value.release()))).release());
-    if (IsInfinite(v)) return Infinite(-SignOf(v));
+  static LimitValue Negated(LimitValue v) {
+    if (v.kind == LimitValue::kFinite) return FiniteLimit(SimpExpr(UniqueTree(MakeNegate(v.value.release()))).release());
+    if (IsInfinite(v)) return InfiniteLimit(-SignOf(v));
     return v;
   }
 
-  EndValue OfSum(ObjHandle e) {
+  LimitValue OfSum(ObjHandle e) {
     std::vector<ObjHandle> finite;
     double infinity = 0;
     for (int i = 0; i < ChildCount(e); ++i) {
-      EndValue v = Of(GetChild(e, i));
-      if (v.kind == EndValue::kUnknown) return ReleaseAndUnknown(finite);
+      LimitValue v = Of(GetChild(e, i));
+      if (v.kind == LimitValue::kUnknown) return ReleaseAndUnknown(finite);
       if (IsInfinite(v)) {
         if (infinity != 0 && infinity != SignOf(v)) return ReleaseAndUnknown(finite);  // oo - oo
         infinity = SignOf(v);
@@ -121,23 +80,23 @@ class Limiter {
     }
     if (infinity != 0) {
       ReleaseAndUnknown(finite);
-      return Infinite(infinity);
+      return InfiniteLimit(infinity);
     }
-    return Finite(SimpExpr(UniqueTree(NaryOf(kObjSum, std::move(finite)))).release());
+    return FiniteLimit(SimpExpr(UniqueTree(NaryOf(kObjSum, std::move(finite)))).release());
   }
 
-  static EndValue ReleaseAndUnknown(std::vector<ObjHandle>& trees) {
+  static LimitValue ReleaseAndUnknown(std::vector<ObjHandle>& trees) {
     for (ObjHandle t : trees) DisposeObj(t);
     trees.clear();
-    return EndValue{};
+    return LimitValue{};
   }
 
-  EndValue OfProduct(ObjHandle e) {
+  LimitValue OfProduct(ObjHandle e) {
     std::vector<ObjHandle> finite;
     bool zero = false, infinite = false;
     for (int i = 0; i < ChildCount(e); ++i) {
-      EndValue v = Of(GetChild(e, i));
-      if (v.kind == EndValue::kUnknown) return ReleaseAndUnknown(finite);
+      LimitValue v = Of(GetChild(e, i));
+      if (v.kind == LimitValue::kUnknown) return ReleaseAndUnknown(finite);
       if (IsInfinite(v)) {
         infinite = true;
         continue;
@@ -145,12 +104,12 @@ class Limiter {
       zero = zero || IsZero(v.value.get());
       finite.push_back(v.value.release());
     }
-    if (!infinite) return Finite(SimpExpr(UniqueTree(NaryOf(kObjProduct, std::move(finite)))).release());
+    if (!infinite) return FiniteLimit(SimpExpr(UniqueTree(NaryOf(kObjProduct, std::move(finite)))).release());
     ReleaseAndUnknown(finite);
-    if (!zero) return Infinite(Near(e));
+    if (!zero) return InfiniteLimit(Near(e));
     // 0 times infinity: a vanishing power times powers of logarithms tends to 0.
-    if (PowerTimesLogarithms(e)) return Finite(MakeZero());
-    return EndValue{};
+    if (PowerTimesLogarithms(e)) return FiniteLimit(MakeZero());
+    return LimitValue{};
   }
 
   // Whether each factor of the product is a power of a logarithm, or has a value at the end
@@ -177,8 +136,8 @@ class Limiter {
         if (ChildCount(f) != 2) return false;
         int code = BuiltinCodeOf(GetChild(f, 0));
         if (code != kBuiltinLn && code != kBuiltinLog) return false;
-        EndValue u = Of(GetChild(f, 1));
-        return u.kind == EndValue::kFinite;
+        LimitValue u = Of(GetChild(f, 1));
+        return u.kind == LimitValue::kFinite;
       }
       case kObjSum:
         for (int i = 0; i < ChildCount(f); ++i) {
@@ -229,62 +188,62 @@ class Limiter {
     }
   }
 
-  EndValue OfQuotient(ObjHandle e) {
-    EndValue n = Of(GetChild(e, 0)), d = Of(GetChild(e, 1));
-    if (n.kind == EndValue::kUnknown || d.kind == EndValue::kUnknown) return EndValue{};
-    if (IsInfinite(d)) return IsInfinite(n) ? EndValue{} : Finite(MakeZero());
+  LimitValue OfQuotient(ObjHandle e) {
+    LimitValue n = Of(GetChild(e, 0)), d = Of(GetChild(e, 1));
+    if (n.kind == LimitValue::kUnknown || d.kind == LimitValue::kUnknown) return LimitValue{};
+    if (IsInfinite(d)) return IsInfinite(n) ? LimitValue{} : FiniteLimit(MakeZero());
     if (IsZero(d.value.get())) {
-      if (IsInfinite(n) || IsZero(n.value.get())) return EndValue{};
-      return Infinite(Near(e));
+      if (IsInfinite(n) || IsZero(n.value.get())) return LimitValue{};
+      return InfiniteLimit(Near(e));
     }
-    if (IsInfinite(n)) return Infinite(Near(e));
-    return Finite(SimpExpr(UniqueTree(MakeQuotient(n.value.release(), d.value.release()))).release());
+    if (IsInfinite(n)) return InfiniteLimit(Near(e));
+    return FiniteLimit(SimpExpr(UniqueTree(MakeQuotient(n.value.release(), d.value.release()))).release());
   }
 
-  EndValue OfPower(ObjHandle e) {
+  LimitValue OfPower(ObjHandle e) {
     ObjHandle base = GetChild(e, 0), exponent = GetChild(e, 1);
-    if (!IndepOf(exponent, x_)) return EndValue{};
-    EndValue b = Of(base);
+    if (!IndepOf(exponent, x_)) return LimitValue{};
+    LimitValue b = Of(base);
     if (BuiltinCodeOf(base) == kBuiltinE) return OfExp(Of(exponent));
     double p = RealValueOrNaN(exponent);
-    if (b.kind == EndValue::kUnknown || !std::isfinite(p)) return EndValue{};
-    if (IsInfinite(b)) return p > 0 ? Infinite(Near(e)) : p < 0 ? Finite(MakeZero()) : EndValue{};
-    if (IsZero(b.value.get()) && p < 0) return Infinite(Near(e));
-    return EndValue{};
+    if (b.kind == LimitValue::kUnknown || !std::isfinite(p)) return LimitValue{};
+    if (IsInfinite(b)) return p > 0 ? InfiniteLimit(Near(e)) : p < 0 ? FiniteLimit(MakeZero()) : LimitValue{};
+    if (IsZero(b.value.get()) && p < 0) return InfiniteLimit(Near(e));
+    return LimitValue{};
   }
 
-  static EndValue OfExp(EndValue u) {
-    if (u.kind == EndValue::kPlusInfinity) return Infinite(1);
-    if (u.kind == EndValue::kMinusInfinity) return Finite(MakeZero());
-    return EndValue{};
+  static LimitValue OfExp(LimitValue u) {
+    if (u.kind == LimitValue::kPlusInfinity) return InfiniteLimit(1);
+    if (u.kind == LimitValue::kMinusInfinity) return FiniteLimit(MakeZero());
+    return LimitValue{};
   }
 
-  EndValue OfApply(ObjHandle e) {
+  LimitValue OfApply(ObjHandle e) {
     int code = BuiltinCodeOf(GetChild(e, 0));
-    EndValue u = Of(GetChild(e, 1));
-    if (u.kind == EndValue::kUnknown) return u;
+    LimitValue u = Of(GetChild(e, 1));
+    if (u.kind == LimitValue::kUnknown) return u;
     switch (code) {
       case kBuiltinExp:
         return OfExp(std::move(u));
       case kBuiltinLn:
       case kBuiltinLog:
-        if (u.kind == EndValue::kPlusInfinity) return Infinite(1);
-        if (u.kind == EndValue::kFinite && IsZero(u.value.get()) && Near(GetChild(e, 1)) > 0) return Infinite(-1);
-        return EndValue{};
+        if (u.kind == LimitValue::kPlusInfinity) return InfiniteLimit(1);
+        if (u.kind == LimitValue::kFinite && IsZero(u.value.get()) && Near(GetChild(e, 1)) > 0) return InfiniteLimit(-1);
+        return LimitValue{};
       case kArcTan: {
-        if (!IsInfinite(u)) return EndValue{};
+        if (!IsInfinite(u)) return LimitValue{};
         ObjHandle pi = FindBuiltinDecl(TheoryOrRoot(), kBuiltinPi);
-        if (!pi) return EndValue{};
+        if (!pi) return LimitValue{};
         ObjHandle half = MakeQuotient(MakeVarRef(pi), MakeTwo());
-        return Finite(SimpExpr(UniqueTree(SignOf(u) > 0 ? half : MakeNegate(half))).release());
+        return FiniteLimit(SimpExpr(UniqueTree(SignOf(u) > 0 ? half : MakeNegate(half))).release());
       }
       case kBuiltinTan:
         // At a pole of the tangent: the side decides the sign of the infinity.
-        if (u.kind == EndValue::kFinite && std::fabs(std::cos(RealValueOrNaN(u.value.get()))) < 1e-12)
-          return Infinite(Near(e));
-        return EndValue{};
+        if (u.kind == LimitValue::kFinite && std::fabs(std::cos(RealValueOrNaN(u.value.get()))) < 1e-12)
+          return InfiniteLimit(Near(e));
+        return LimitValue{};
       default:
-        return EndValue{};
+        return LimitValue{};
     }
   }
 
@@ -295,7 +254,7 @@ class Limiter {
 
 }  // namespace
 
-EndValue OneSidedLimit(ObjHandle e, ObjHandle x, ObjHandle c, int side) {
+LimitValue OneSidedLimit(ObjHandle e, ObjHandle x, ObjHandle c, int side) {
   return Limiter(x, c, side).Of(e);
 }
 
