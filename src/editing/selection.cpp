@@ -167,7 +167,16 @@ bool OverlapsChain(AncestorChain& node, ObjHandle entry) {
 
 // The index of the first entry overlapping obj, or -1. Each tree node is walked through at
 // most once, so a full list of places far down the tree costs little more than one walk.
+// A few entries are compared pair by pair, which needs no table.
 int FindOverlap(const SelList& list, ObjHandle obj) {
+  constexpr int kFewEntries = 8;
+  int few = 0;
+  while (few < kFewEntries && list.slots[few].obj) ++few;
+  if (few < kFewEntries) {
+    for (int i = 0; i < few; ++i)
+      if (ObjContains(list.slots[i].obj, obj) || ObjContains(obj, list.slots[i].obj)) return i;
+    return -1;
+  }
   AncestorChain chain(obj);
   for (int i = 0; list.slots[i].obj; ++i)
     if (OverlapsChain(chain, list.slots[i].obj)) return i;
