@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/core_services.h"
@@ -172,6 +173,38 @@ TEST_F(SelectionTest, The251stEntryRaises822AndLeavesTheList) {
   ToggleSelect(leaves[0], kSelWhole);
   EXPECT_EQ(SelCount(list_), kMaxSelEntries - 1);
   ClearErrorFlag();
+}
+
+// Many places far down one tree: each new place is checked against every entry, walking up
+// only to where the entry's path meets the new place's ancestors.
+TEST_F(SelectionTest, ManyDeepPlacesKeepTheOverlapRules) {
+  constexpr int kDepth = 150;
+  constexpr int kLeaves = kMaxSelEntries - 10;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "-(";
+  text += "*(a";
+  for (int i = 1; i < kLeaves; ++i) text += ", a";
+  text += ")" + std::string(kDepth, ')');
+  ObjHandle top = Tree(text.c_str());
+  std::vector<ObjHandle> chain{top};
+  while (ChildCount(chain.back()) == 1) chain.push_back(GetChild(chain.back(), 0));
+  ObjHandle product = chain.back();
+  ASSERT_EQ(ChildCount(product), kLeaves);
+  for (int i = 0; i < kLeaves; ++i) Select(GetChild(product, i), kSelWhole);
+  ASSERT_EQ(SelCount(list_), kLeaves);
+  const SelList all = list_;
+  // Around the entries, or one of them again: no change.
+  for (ObjHandle around : {top, chain[kDepth / 2], product, GetChild(product, kLeaves / 2)}) {
+    Select(around, kSelWhole);
+    EXPECT_TRUE(SameList(all, list_));
+  }
+  ObjHandle elsewhere = Tree("-(-(b))");
+  Select(GetChild(GetChild(elsewhere, 0), 0), kSelWhole);
+  EXPECT_EQ(SelCount(list_), kLeaves + 1);
+  // A toggle around the entries removes the first of them.
+  ToggleSelect(chain[kDepth / 2], kSelWhole);
+  ASSERT_EQ(SelCount(list_), kLeaves);
+  EXPECT_EQ(list_.slots[0].obj, GetChild(product, 1));
 }
 
 TEST_F(SelectionTest, UnselectRemovesTheEntryBelowAndMovesTheRestDown) {

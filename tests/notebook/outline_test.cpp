@@ -342,6 +342,25 @@ TEST_F(OutlineTest, SelectingAStatementCoversTheStatementsIndentedUnderIt) {
   EXPECT_FALSE(ObjContains(Item(2), GetChild(inner, 0)));
 }
 
+// With many entries the overlap is found from the new place's ancestors: the outline rules
+// are the same.
+TEST_F(OutlineTest, ManyEntriesKeepTheOutlineOverlapRules) {
+  Build({"0", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+  for (int i = 3; i < 12; ++i) Select(Item(i), kSelWhole);
+  Select(Item(2), kSelWhole);
+  ASSERT_EQ(SelCount(nb_.selList), 10);
+  Select(Item(0), kSelWhole);  // its outline holds p2
+  Select(GetChild(Item(2), 0), kSelWhole);  // inside p2
+  EXPECT_EQ(SelCount(nb_.selList), 10);
+  ToggleSelect(Item(0), kSelWhole);  // removes p2, the entry its outline holds
+  ASSERT_EQ(SelCount(nb_.selList), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(nb_.selList.slots[i].obj, Item(i + 3));
+  Select(Item(0), kSelWhole);
+  Select(Item(1), kSelWhole);  // inside p0's outline
+  EXPECT_EQ(SelCount(nb_.selList), 10);
+  EXPECT_EQ(nb_.selList.slots[9].obj, Item(0));
+}
+
 TEST_F(OutlineTest, DropZones) {
   Build({"0", "1", "0"});
   StackBoxes();

@@ -151,6 +151,16 @@ void InsertPropAfter(ObjHandle item, ObjHandle after) {
   PlaceAt(item, container, EndOfTreeProp(container, rowHead), OutlineLevel(container, index));
 }
 
+ObjHandle PropAfterContainer(ObjHandle after) {
+  if (!after) after = FindProp(GetCoreServices().SelectedNode(0));
+  if (!after) return GetCoreServices().CurrentRoot();
+  ObjHandle head = FindProp(after);
+  if (IsEmptyContainer(head)) return head;
+  ObjHandle container = ParentOf(head);
+  if (!container && IsTheory(head)) return head;
+  return container;
+}
+
 void AppendProp(ObjHandle item, ObjHandle container) {
   if (!IsTheory(container)) RaiseError(kMsgNotebookDataError);
   PlaceAt(item, container, ChildCount(container), 0);

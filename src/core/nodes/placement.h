@@ -52,6 +52,8 @@ void InsertSubProp(ObjHandle item, ObjHandle after);
 // Without `after`: after the first selection entry's item, else at the end of the current
 // notebook's root. Raises 636 when there is no place (the item stays the caller's).
 void InsertPropAfter(ObjHandle item, ObjHandle after);
+// The container InsertPropAfter(item, after) puts the item in; null when there is no place.
+ObjHandle PropAfterContainer(ObjHandle after);
 // At the end of the container's items, level 0.
 void AppendProp(ObjHandle item, ObjHandle container);
 

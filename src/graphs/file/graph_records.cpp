@@ -198,9 +198,10 @@ void UnwrapGraphRanges(ObjHandle graph) {
   }
 }
 
-// A plot item's record may only stand inside a graph, whose ranges are read by then.
-void CheckInGraph(ObjHandle entry) {
-  ObjHandle graph = IsGraph(FindProp(entry)) ? FindProp(entry) : ParentOf(FindProp(entry));
+// A plot item's record may only stand inside a graph, whose ranges are read by then: the
+// item would be placed in the graph (not beside it, after the graph's end record).
+void CheckInGraph(ObjHandle entry, std::int32_t range) {
+  ObjHandle graph = RecordItemContainer(entry, range);
   if (!IsGraph(graph)) RaiseError(kMsgNotebookDataError);
   UnwrapGraphRanges(graph);
 }
@@ -221,7 +222,7 @@ void WriteAxes(ObjHandle item) {
 void ReadAxes(ObjHandle entry, std::int32_t range) {
   const int sides = ReadShort(1, 2);
   const std::int32_t colour = ItemColourField();
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewGraphAxes(MakeUndefined(), MakeUndefined(), MakeUndefined(),
                                GraphResolution(entry)));
   SetAxesSides(item.get(), AxisSidesButton(sides));
@@ -243,7 +244,7 @@ void ReadTag(ObjHandle entry, std::int32_t range) {
   ReadShort(-32768, 32767);
   ReadShort(-32768, 32767);
   const std::int32_t colour = ItemColourField();
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewGraphTag(MakeUndefined(), MakeUndefined(), GraphResolution(entry)));
   if (TagStyle* s = TagStyleOf(item.get())) {
     for (int i = 1; i <= 11; ++i)
@@ -265,7 +266,7 @@ void ReadGridLines(ObjHandle entry, std::int32_t range) {
   const std::int32_t colour = ItemColourField();
   int lineStyle = ReadShort(0, 128);
   if (lineStyle < 1) lineStyle = 1;
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewGridLines(MakeUndefined(), MakeUndefined(), MakeUndefined(), MakeUndefined()));
   SetGridColour(item.get(), ColourButton(colour));
   SetGridLineStyle(item.get(), LineStyleButton(lineStyle));
@@ -294,7 +295,7 @@ void ReadScatter(ObjHandle entry, std::int32_t range) {
   const std::int32_t colour = ReadLong(0, 0x16FFFFFF);
   ReadShort(-32768, 32767);
   ReadShort(-32768, 32767);
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewScatterPlot(MakeUndefined(), MakeUndefined(), MakeUndefined(),
                                  GraphResolution(entry)));
   if (ScatterItemStyle* s = ScatterStyle(item.get())) s->marker = MarkerButton(marker);
@@ -335,7 +336,7 @@ void ReadVectorField(ObjHandle entry, std::int32_t range) {
   const std::int32_t colour = ReadLong(-1, 0x16FFFFFF);
   ReadShort(-32768, 32767);
   ReadShort(-32768, 32767);
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   VectorFieldOptions options;
   ObjHandle graph = FindProp(entry);
   if (!IsGraph(graph)) graph = ParentOf(graph);
@@ -379,7 +380,7 @@ void ReadSurface(ObjHandle entry, std::int32_t range) {
   const std::int32_t a = ReadLong(0, 0x16FFFFFF);
   const std::int32_t b = ReadLong(0, 0x16FFFFFF);
   ReadShort(-32768, 32767);
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewSurfacePlot(MakeUndefined(), MakeUndefined(), MakeUndefined(),
                                  MakeUndefined(), kGridWhenDrawn));
   if (SurfaceSettings* s = SurfaceSettingsOf(item.get())) {
@@ -438,7 +439,7 @@ void ReadContour(ObjHandle entry, std::int32_t range) {
   ReadShort(1, 10);
   std::int32_t fields[4] = {};
   const bool applied = ContourFields(fields);
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewContourPlot(MakeUndefined(), MakeUndefined(), MakeUndefined(),
                                  MakeUndefined(), kGridWhenDrawn));
   if (ContourSettings* s = ContourSettingsOf(item.get())) {
@@ -459,7 +460,7 @@ void ReadCurve(ObjHandle entry, std::int32_t range) {
   const int lineStyle = ReadShort(1, 9);
   const std::int32_t colour = ReadLong(0, 0x10FFFFFF);
   ReadShort(-32768, 32767);
-  CheckInGraph(entry);
+  CheckInGraph(entry, range);
   UniqueTree item(NewCurvePlot(MakeUndefined(), MakeUndefined(), GraphResolution(entry)));
   SetCurveLineStyle(item.get(), LineStyleButton(lineStyle));
   SetCurveColour(item.get(), ColourButton(colour));

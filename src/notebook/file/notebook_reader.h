@@ -50,6 +50,8 @@ void SetRecordReader(char letter, RecordReaderFn fn);
 // Inserts a record's new item after the place (into an empty container selected for
 // insertion, else after the place's item and its outline subtree) and hands it over.
 ObjHandle InsertRecordItem(UniqueTree& item, ObjHandle entry, std::int32_t range);
+// The container InsertRecordItem puts an item read at this place in; null when none.
+ObjHandle RecordItemContainer(ObjHandle entry, std::int32_t range);
 
 struct ReadOptions {
   bool forceOpen = false;  // clamp numbers and cut words instead of failing

@@ -59,10 +59,23 @@ void SelectAgain(ObjHandle entry, std::int32_t range) { Select(entry, range); }
 // (the core's placement would put the item inside an empty container).
 }  // namespace
 
+namespace {
+
+// An empty container selected whole: the item goes after it, in the container around it.
+bool BesideEmptyContainer(ObjHandle entry, std::int32_t range) {
+  return IsTheory(entry) && range == -1 && IsTheory(ParentOf(entry)) &&
+         ChildCount(entry) <= FirstProp(entry);
+}
+
+}  // namespace
+
+ObjHandle RecordItemContainer(ObjHandle entry, std::int32_t range) {
+  return BesideEmptyContainer(entry, range) ? ParentOf(entry) : PropAfterContainer(entry);
+}
+
 ObjHandle InsertRecordItem(UniqueTree& item, ObjHandle entry, std::int32_t range) {
   ObjHandle container = ParentOf(entry);
-  if (IsTheory(entry) && range == -1 && IsTheory(container) &&
-      ChildCount(entry) <= FirstProp(entry)) {
+  if (BesideEmptyContainer(entry, range)) {
     const int index = IndexInParent(entry);
     InsertChild(container, EndOfTreeProp(container, RowHeadIndex(container, index)), item.get());
     ObjPtr(item.get())->level = static_cast<std::uint8_t>(OutlineLevel(container, index));

@@ -12,6 +12,7 @@
 
 #include "core/nodes/block_alloc.h"
 #include "core/knowledge/decl_questions.h"
+#include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/forwarding_core_services.h"
 #include "editing/encode_rewrites.h"
@@ -58,7 +59,8 @@ TEST_F(FoundNotebooksTest, EachWritesTheSameTextTwice) {
   const std::filesystem::path folder = std::string(CALVORA_TEST_DATA) + "/notebooks";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().filename().string().rfind("found_", 0) != 0) continue;
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("found_", 0) != 0 || name.rfind("found_refused_", 0) == 0) continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++files;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -72,6 +74,42 @@ TEST_F(FoundNotebooksTest, EachWritesTheSameTextTwice) {
     EXPECT_EQ(WithoutLineBreaks(NotebookFileText(*again)), WithoutLineBreaks(first));
   }
   EXPECT_GT(files, 0);
+}
+
+// A plot item's record after its graph's end record once went beside the graph, into the
+// notebook's items: that opened, but its save did not, once the item followed another item
+// (the records after typing into a block of matrix cells are read once per cell). A plot
+// item outside a graph is bad data.
+TEST_F(FoundNotebooksTest, PlotItemsOutsideAGraphAreRefused) {
+  const std::filesystem::path folder = std::string(CALVORA_TEST_DATA) + "/notebooks";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("found_refused_", 0) != 0) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ReadReport report;
+    std::unique_ptr<Notebook> nb;
+    EXPECT_EQ(RunGuarded([&] { nb = ReadNotebookFileBytes(text.str(), keys_, ReadOptions{}, report); }),
+              kMsgNotebookDataError);
+    EXPECT_FALSE(nb);
+  }
+  EXPECT_GT(files, 0);
+}
+
+// The same axes record inside the graph, before its end, still reads into the graph.
+TEST_F(FoundNotebooksTest, AxesBeforeTheGraphEndReadIntoTheGraph) {
+  auto nb = Open("~v360 200\n~w143 5 289 549 0 0 0 0 ~G6 6 1 3\n1 2 6 3 10\n"
+                 "(?):(?):(?):(?):(10)~X2 1 (?):(?):(?)~p0\n0 ~t~p0\n0 ~e\n");
+  ASSERT_TRUE(nb);
+  std::vector<ObjHandle> axes;
+  TraverseObj(nb->root, [](ObjHandle) {}, [&](ObjHandle n) {
+    if (TypeOf(n) == kObjAxes) axes.push_back(n);
+  });
+  ASSERT_EQ(axes.size(), 1u);
+  EXPECT_TRUE(IsGraph(ParentOf(axes[0])));
 }
 
 // A 3-D graph record of a few kilobytes with 30 surfaces at the largest sampling exponent
@@ -109,3 +147,4 @@ TEST_F(FoundNotebooksTest, ThirtySurfacesAtTheLargestExponentAreReadInBoundedMem
 
 }  // namespace
 }  // namespace calvora
+
