@@ -152,8 +152,8 @@ void InsertPropAfter(ObjHandle item, ObjHandle after) {
 }
 
 ObjHandle PropAfterContainer(ObjHandle after) {
-  if (!after) after = FindProp(GetCoreServices().SelectedNode(0));
-  if (!after) return GetCoreServices().CurrentRoot();
+  if (!after) after = FindProp(SelectedNode(0));
+  if (!after) return Cur().curRoot;
   ObjHandle head = FindProp(after);
   if (IsEmptyContainer(head)) return head;
   ObjHandle container = ParentOf(head);
