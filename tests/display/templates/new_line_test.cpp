@@ -3,31 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "core/user_services.h"
 #include "display/templates/matrix.h"
 #include "display/templates/new_line.h"
 #include "display/templates/rules.h"
 #include "display/templates/scripts.h"
-#include "../objects/objects_fixture.h"
+#include "template_fixture.h"
 
 namespace calvora::objects_test {
 namespace {
 
-class Beeps : public UserServices {
- public:
-  void Beep() override { ++count; }
-  int count = 0;
-};
-
-class NewLineTest : public ObjectsTest {
+class NewLineTest : public TemplateTest {
  protected:
   template <class T>
   T& Hold(std::unique_ptr<T> node) {
-    T* raw = node.get();
-    auto row = NewSimpString(1);
-    row->setChild(0, std::move(node));
-    root_ = NewHeader(std::move(row), 0);
-    return *raw;
+    return HoldUnder(std::move(node), 0, false);
   }
   eExpr& Row0() { return *root_->child(0); }
   static std::string Cells(const eMatrix& m) {
@@ -38,9 +27,6 @@ class NewLineTest : public ObjectsTest {
     }
     return out;
   }
-  std::unique_ptr<eHeader> root_;
-  Beeps beeps;
-  ScopedServices<UserServices> scoped{beeps};
 };
 
 TEST_F(NewLineTest, ANewLineInAFieldMakesTwoLinesAndAnotherAddsAThird) {

@@ -3,36 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/user_services.h"
 #include "display/templates/rules.h"
 #include "display/templates/scripts.h"
-#include "../objects/objects_fixture.h"
+#include "template_fixture.h"
 
 namespace calvora::objects_test {
 namespace {
 
-class Beeps : public UserServices {
- public:
-  void Beep() override { ++count; }
-  int count = 0;
-};
-
-class TemplateBehaviourTest : public ObjectsTest {
+class TemplateBehaviourTest : public TemplateTest {
  protected:
   // The node as the only item of a row under a header, measured.
   template <class T>
   T& Hold(std::unique_ptr<T> node) {
-    T* raw = node.get();
-    auto row = NewSimpString(1);
-    row->setChild(0, std::move(node));
-    root_ = NewHeader(std::move(row), 7);
-    Measure(*root_);
-    return *raw;
+    return HoldUnder(std::move(node), 7, true);
   }
   eExpr& Row0() { return *root_->child(0); }
-  std::unique_ptr<eHeader> root_;
-  Beeps beeps;
-  ScopedServices<UserServices> scoped{beeps};
 };
 
 TEST_F(TemplateBehaviourTest, TheHeaderTakesItsChildsBox) {
