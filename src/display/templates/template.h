@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/handle.h"
 #include "display/objects/expr.h"
 #include "ports/ports/color.h"
 
@@ -72,7 +73,8 @@ class eHeader : public eTemplate {
   eHeader() : eTemplate(1) {}
   void measure(ExprDisplayState& st) override;
   TemplateCode templateCode() const override { return 0; }
-  std::uint32_t item = 0;  // the handle of the text item that owns the tree (0: none)
+  std::uint32_t item = 0;  // a number the tree's maker keeps with it (0: none)
+  ObjHandle owner{};       // the text item that owns the tree (none for a detached tree)
 
  protected:
   eHeader(const eHeader&) = default;
