@@ -25,17 +25,35 @@ TextEditState::~TextEditState() {
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
+namespace {
+
+// The record moved to the new owner: positions shifted, then (for an owner whose whole
+// selection lies in itself) kept inside it, rows and all, so that a record of a matrix
+// that lost rows or columns still names cells of the new one.
+TextSelRec Retargeted(const TextSelRec& r, eExpr* now, int shift) {
+  if (!now) return {};
+  TextSelRec moved{now, r.start + shift, r.end + shift, r.startRow, r.endRow};
+  if (const TextSelRec whole = now->getWholeSel(); whole.owner == now) {
+    moved.start = std::clamp(moved.start, 0, whole.end), moved.end = std::clamp(moved.end, 0, whole.end);
+    moved.startRow = std::clamp(moved.startRow, 0, whole.endRow);
+    moved.endRow = std::clamp(moved.endRow, 0, whole.endRow);
+  }
+  return moved;
+}
+
+}  // namespace
+
 void RetargetSelections(eExpr* old, eExpr* now, int shift) {
   if (!old) return;
   for (TextEditState* ed : LiveStates()) {
     for (auto* list : {&ed->selections, &ed->snapshot}) {
       for (TextSelRec& r : *list)
-        if (r.owner == old) r = {now, r.start + shift, r.end + shift};
+        if (r.owner == old) r = Retargeted(r, now, shift);
       if (!now) list->erase(std::remove_if(list->begin(), list->end(), [](const TextSelRec& r) { return !r.owner; }),
                             list->end());
     }
     for (TextSelRec* r : {&ed->current, &ed->inserted})
-      if (r->owner == old) *r = now ? TextSelRec{now, r->start + shift, r->end + shift} : TextSelRec{};
+      if (r->owner == old) *r = Retargeted(*r, now, shift);
   }
 }
 

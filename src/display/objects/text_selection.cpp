@@ -17,11 +17,17 @@ bool IsSelfOrAncestor(const eExpr* a, const eExpr* b) {
   return false;
 }
 
-// The record's owner as a whole, in the owner's parent (none for a root).
+// The record's owner as a whole, in the owner's parent (none for a root); a cell as its
+// column and row of the matrix (whose whole selection gives the column count).
 TextSelRec Lift(const TextSelRec& r) {
   if (!r.owner || !r.owner->parent()) return {};
+  eExpr* p = r.owner->parent();
   const int i = r.owner->index();
-  return {r.owner->parent(), i, i + 1, 0, 0};
+  if (p->isMatrix()) {
+    const int columns = std::max(1, p->getWholeSel().end);
+    return {p, i % columns, i % columns + 1, i / columns, i / columns + 1};
+  }
+  return {p, i, i + 1, 0, 0};
 }
 
 TextSelRec Union(const TextSelRec& a, const TextSelRec& b) {
@@ -89,7 +95,10 @@ void FreeSelectionSnapshot(TextEditState& ed) {
 }
 
 void PlaceCaret(TextEditState& ed, eExpr* owner, int position, int row, const TextSelRec& previous) {
-  TextSelRec rec{owner, position, position, row, row};
+  PlaceSelection(ed, {owner, position, position, row, row}, previous);
+}
+
+void PlaceSelection(TextEditState& ed, TextSelRec rec, const TextSelRec& previous) {
   if (ed.shift && previous.owner) {
     const TextSelRec joined = JoinAtCommonLevel(previous, rec);
     if (joined.owner) rec = joined;

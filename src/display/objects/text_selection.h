@@ -21,6 +21,8 @@ std::vector<TextSelRec>& SnapshotSelections(TextEditState& ed);
 void FreeSelectionSnapshot(TextEditState& ed);
 // A caret at the position (with ed.shift, the previous record extended to it) joins the set.
 void PlaceCaret(TextEditState& ed, eExpr* owner, int position, int row, const TextSelRec& previous);
+// The same for a record made by its owner (a matrix's column or row caret spans the grid).
+void PlaceSelection(TextEditState& ed, TextSelRec rec, const TextSelRec& previous);
 
 // Each record of the set in turn goes through the operation, which puts its result back.
 void ForEachSelection(TextEditState& ed, void (*operation)(TextEditState&, const TextSelRec&));

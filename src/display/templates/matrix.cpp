@@ -180,11 +180,9 @@ std::unique_ptr<eMatrix> eSimpMatrix::sameKind(int rows, int columns) const {
 
 // ---- eDxMatrix
 
-int eDxMatrix::leftPart(const eExpr& k) const {
-  // Alignment on a character lines the cells up on their middle until the character's
-  // position in a cell can be asked for.
-  const int a = options.horizontal <= 2 ? options.horizontal : 1;
-  return a * k.box.width() / 2;
+int eDxMatrix::leftPart(eExpr& k, ExprDisplayState& st) const {
+  if (options.horizontal > 2) return WhereCharOrMiddle(k, st, static_cast<char>(options.horizontal));
+  return options.horizontal * k.box.width() / 2;
 }
 
 void eDxMatrix::measure(ExprDisplayState& st) {
@@ -192,10 +190,12 @@ void eDxMatrix::measure(ExprDisplayState& st) {
   const int R = rows(), C = columns(), s = e.size, u = std::max(1, s / 32), tight = options.tightEdges;
   std::vector<int> ra(R, 0), rd(R, 0), cl(C, 0), cr(C, 0), rowMargin(R, 0), colMargin(C, 0);
   int allLeft = 0, allRight = 0;
+  std::vector<int> lefts(static_cast<std::size_t>(R * C), 0);
   for (int r = 0; r < R; ++r)
     for (int c = 0; c < C; ++c)
-      if (const eExpr* k = cell(r, c)) {
-        const int l = leftPart(*k);
+      if (eExpr* k = cell(r, c)) {
+        const int l = leftPart(*k, st);
+        lefts[static_cast<std::size_t>(c + r * C)] = l;
         ra[r] = std::max(ra[r], k->box.axis), rd[r] = std::max(rd[r], k->box.height() - k->box.axis);
         cl[c] = std::max(cl[c], l), cr[c] = std::max(cr[c], k->box.width() - l);
         allLeft = std::max(allLeft, l), allRight = std::max(allRight, k->box.width() - l);
@@ -225,7 +225,8 @@ void eDxMatrix::measure(ExprDisplayState& st) {
     for (int c = 0; c < C; ++c)
       if (eExpr* k = cell(r, c)) {
         const int margin = tight ? (c == 0 ? 0 : 2 * colMargin[c]) : colMargin[c];
-        const int h = a * (cl[c] + cr[c] - k->box.width());
+        const int h = options.horizontal > 2 ? 2 * (cl[c] - lefts[static_cast<std::size_t>(c + r * C)])
+                                             : a * (cl[c] + cr[c] - k->box.width());
         const int cx = columnLines_[c] + (margin + h) / 2 + u;
         int cy = rowLines_[r] + u + (tight ? (r == 0 ? 0 : r == R - 1 ? rowMargin[r] : rowMargin[r] / 2) : rowMargin[r] / 2);
         if (options.vertical == 1) cy += ra[r] - k->box.axis;

@@ -35,6 +35,33 @@ class eMatrix : public eExpr {
   bool isMatrix() const override { return true; }
   void draw(ExprDisplayState& st) override { eExpr::draw(st); }
 
+  // Selections: a record's start and end are column lines, its rows row lines.
+  TextSelRec getWholeSel() override { return {this, 0, columns_, 0, rows_}; }
+  TextSelRec getEndSel() override;
+  void getHighlightArea(const TextSelRec& sel, ExprDisplayState& st) override;
+  // A cell holding both points takes the click; else the lines nearest the points make a
+  // block (the whole grid: the matrix in its parent; one cell: the cell's content).
+  bool click(ExprDisplayState& st, Point anchor, Point current, bool doubleClick, TextSelRec& out) override;
+  bool drag(ExprDisplayState& st, Point anchor, Point current, TextSelRec& out) override;
+  std::unique_ptr<eExpr> extract(const TextSelRec& sel) override;
+  // A row holding only a matrix is unwrapped; the node is pasted over the selected block.
+  void insert(TextEditState& ed, const TextSelRec& sel, std::unique_ptr<eExpr> node) override;
+  void keystroke(TextEditState& ed) override;
+  void backspace(TextEditState& ed, int direction) override;
+  // Backspace at the start of cell i: its items join cell i - 1.
+  void joinAtChild(TextEditState& ed, int i) override;
+  void splitSel(TextEditState& ed, const TextSelRec& sel) override;
+  void narrowSel(TextEditState& ed, const TextSelRec& sel) override;
+  void exitToParent(TextEditState& ed, const TextSelRec& sel) override;
+  void nextField(TextEditState& ed, const TextSelRec& sel) override;
+  void moveLeft(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelRec& extend) override;
+  void moveUp(TextEditState& ed, const TextSelRec& sel) override;
+  void moveDown(TextEditState& ed, const TextSelRec& sel) override;
+  // A column caret (all rows) and a row caret (all columns).
+  TextSelRec columnCaret(int c) { return {this, c, c, 0, rows_}; }
+  TextSelRec rowCaret(int r) { return {this, 0, columns_, r, r}; }
+
   // The x of column line c and the y of row line r, relative to the matrix.
   virtual int columnX(int c) const;
   virtual int rowY(int r) const;
@@ -111,10 +138,15 @@ class eDxMatrix : public eMatrix {
   std::unique_ptr<eMatrix> sameKind(int rows, int columns) const override;
 
  private:
-  // The left part of a cell for the column's alignment.
-  int leftPart(const eExpr& cell) const;
+  // The left part of a cell for the column's alignment: a share of its width, or the x of
+  // the character it aligns on (its middle without one).
+  int leftPart(eExpr& cell, ExprDisplayState& st) const;
   std::vector<int> rowLines_, columnLines_;
 };
+
+// The block a record of the matrix covers (ends ordered and clamped to the grid) and back.
+CellBlock MatrixBlockOf(const eMatrix& m, const TextSelRec& sel);
+TextSelRec MatrixRecord(eMatrix& m, const CellBlock& block);
 
 // The block of cells between the lines nearest two points of a click or drag outside every
 // cell (st.zone is the matrix's zone); a double click takes the whole grid.

@@ -57,7 +57,7 @@ CellBlock PasteIntoMatrix(TextEditState& ed, eMatrix& target, const CellBlock& b
                                  : node.get();
       m->setCell(r, c, from ? from->copy() : NewEmptySimpString());
     }
-  ed.inserted = {m, b.firstColumn, b.endColumn};
+  ed.inserted = MatrixRecord(*m, b);
   m->invalidatePath();
   return b;
 }
