@@ -141,7 +141,8 @@ bool ClickChild(eExpr& row, int i, ExprDisplayState& st, Point anchor, Point cur
   ExprBox z = item->box;
   z.left += st.zone.left, z.right += st.zone.left;
   z.top += st.zone.top, z.bottom += st.zone.top;
-  if (anchor.x < z.left || anchor.x >= z.right || anchor.y < z.top || anchor.y >= z.bottom) return false;
+  auto outside = [&z](Point p) { return p.x < z.left || p.x >= z.right || p.y < z.top || p.y >= z.bottom; };
+  if (outside(anchor) || outside(current)) return false;  // a drag out of the item is the row's
   const ExprBox saved = st.zone;
   st.zone = z;
   const bool taken = item->click(st, anchor, current, doubleClick, out);
