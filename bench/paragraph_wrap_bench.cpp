@@ -1,5 +1,6 @@
 // Wraps a paragraph of 5,000 words at three widths, then retypes one word in its middle and
-// lays the paragraph out again. Prints the times and how many lines each layout broke. The
+// lays the paragraph out again, then lengthens that word and lays it out again. Prints the
+// times and how many lines each layout broke. The
 // result is checked against a fresh layout of a copy. No other program lays out these
 // trees, so there is no peer to compare.
 #include <chrono>
@@ -63,13 +64,24 @@ int main(int argc, char** argv) {
     const double again = Ms(Clock::now() - start);
     const int brokenAgain = p.linesLaidOut - broken;
 
+    // Then lengthen it by three letters: the breaks after it move until they agree again.
+    word = static_cast<eWord*>(p.child(kWords & ~1));
+    word = word->replaceText(0, 0, "zzz");  // a longer word may be a new one
+    word->invalidatePath();
+    const int brokenBefore = p.linesLaidOut;
+    start = Clock::now();
+    MeasureExprTree(*root, st);
+    const double longer = Ms(Clock::now() - start);
+    const int brokenLonger = p.linesLaidOut - brokenBefore;
+
     std::unique_ptr<eExpr> copy = root->copy();
     ExprDisplayState fresh(*pixmap, pixmap.get());
     MeasureExprTree(*copy, fresh);
     const auto& c = static_cast<const eDxString&>(*copy->child(0));
     ok = ok && c.lineCount() == p.lineCount() && copy->box.bottom == root->box.bottom && lines > 1;
-    std::printf("width %3d pt: %d lines in %.2f ms; after retyping one word %.2f ms, %d lines laid out again\n",
-                width, lines, full, again, brokenAgain);
+    std::printf("width %3d pt: %d lines in %.2f ms; after retyping one word %.2f ms, %d lines laid out again;"
+                " after lengthening it %.2f ms, %d lines\n",
+                width, lines, full, again, brokenAgain, longer, brokenLonger);
   }
   std::printf("%s\n", ok ? "result checked" : "RESULT WRONG");
   return ok ? 0 : 1;

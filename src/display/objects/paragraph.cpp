@@ -173,6 +173,7 @@ std::unique_ptr<eDxString> NewDxString(int n, const eDxString* model, int rulerU
 std::unique_ptr<eExpr> eDxString::cloneNode() const {
   auto c = std::unique_ptr<eDxString>(new eDxString(*this));
   c->lines_.clear();
+  c->broken_ = BreakSettings{};
   return c;
 }
 
@@ -199,6 +200,19 @@ eString* eDxString::replaceRange(int start, int end, int n) {
   const int shift = n - (end - start);
   auto fresh = NewDxString(count() + shift, this);
   fresh->box = box;
+  // The old line breaks, moved with their items, let the next measure break only the lines
+  // around the range replaced.
+  if (broken_.count == count()) {
+    for (const ParagraphLine& l : lines_) {
+      if (l.first > count()) break;
+      if (l.first <= start) fresh->lines_.push_back(l);
+      else if (l.first >= end) fresh->lines_.push_back({l.first + shift, l.y, l.above, l.below, l.width});
+    }
+    fresh->broken_ = broken_;
+    fresh->broken_.count = count() + shift;
+    fresh->editedFrom_ = std::min(editedFrom_, start);
+    fresh->editedTo_ = std::max(editedTo_ + shift, start + n);
+  }
   for (int i = 0; i < start; ++i) fresh->setChild(i, takeChild(i));
   for (int i = end; i < count(); ++i) fresh->setChild(i + shift, takeChild(i));
   eString* result = fresh.get();
@@ -218,7 +232,6 @@ void eDxString::measure(ExprDisplayState& st) {
   LineBreaker lb(*this, st);
   const int s = st.measurePort->scale, pad = st.framePad, W = lb.lineWidth();
   const int ruler = st.flagC && !rulerInherited ? 2 * s : 0;
-  lines_.clear();
   if (count() == 0) {
     const int points = st.inherited.size > 0 ? st.inherited.size : 12;
     size = (points * s + 8) / 16;
@@ -227,34 +240,42 @@ void eDxString::measure(ExprDisplayState& st) {
     box.axis = st.flagA ? pad : box.bottom / 2;
     box.baseline = st.flagA ? size / 2 : box.bottom / 4 + box.bottom / 2;
     lines_ = {{0, box.top}, {1, box.bottom}};
+    broken_ = BreakSettings{};
     setValid();
     return;
   }
-  for (int i = 0; i < count(); ++i)
-    if (eExpr* item = child(i)) MeasureNode(*item, st);
+  int changedFrom = std::min(editedFrom_, count()), changedTo = std::max(editedTo_, 0);
+  for (int i = 0; i < count(); ++i) {
+    eExpr* item = child(i);
+    if (item && item->layoutValid()) {
+      MeasureNode(*item, st);
+      continue;
+    }
+    changedFrom = std::min(changedFrom, i), changedTo = std::max(changedTo, i + 1);
+    if (item) MeasureNode(*item, st);
+  }
+  editedFrom_ = kNoEdit, editedTo_ = 0;
+  breakLines(st, changedFrom, changedTo);
   int y = st.flagC ? ruler : pad;
   int M = lineAlign != 0 || (st.flagC && !grand) ? W : 0;
   int baseline = 0, lastSize = 0;
-  LineState line;
-  for (int f = 0; f < count();) {
-    const int next = lb.breakLine(f, line);
-    ++linesLaidOut;
-    lines_.push_back({f, y});
-    if (st.flagA) line.w += 2 * pad;
-    int x = std::max(0, lineAlign * (W - line.w) / 2 + pad);
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
+    ParagraphLine& line = lines_[l];
+    const int next = l + 1 < lines_.size() ? lines_[l + 1].first : count();
+    line.y = y;
+    const int w = line.width + (st.flagA ? 2 * pad : 0);
+    int x = std::max(0, lineAlign * (W - w) / 2 + pad);
     baseline = 0, lastSize = 0;
-    for (int i = f; i < next; ++i) {
+    for (int i = line.first; i < next; ++i) {
       eExpr* item = child(i);
       if (!item) continue;
-      const int w = item->box.width();
       PlaceChild(*item, x, y + line.above - AlignOffset(*item, verticalAlign));
-      x += w;
+      x += item->box.width();
       baseline = std::max(baseline, item->box.top + item->box.baseline);
       lastSize = std::max(lastSize, item->size);
     }
     y += line.above + line.below;
-    M = std::max(M, line.w);
-    f = next;
+    M = std::max(M, w);
   }
   lines_.push_back({count() + 1, y});
   const int L = lineCount();
@@ -267,6 +288,39 @@ void eDxString::measure(ExprDisplayState& st) {
   box = ExprBox{0, 0, M + kRightMarginRoom, y + pad, axis, baseline};
   size = lastSize;
   setValid();
+}
+
+void eDxString::breakLines(ExprDisplayState& st, int changedFrom, int changedTo) {
+  LineBreaker lb(*this, st);
+  const BreakSettings now{lb.lineWidth(), st.ruleWidth, st.flagA ? st.framePad : 0, count(), verticalAlign, tabs};
+  std::vector<ParagraphLine> old;
+  if (broken_ == now && !lines_.empty()) old = std::move(lines_);
+  lines_.clear();
+  if (!old.empty() && old.back().first > count()) old.pop_back();  // the end entry
+  if (old.empty() || old.front().first != 0) old.clear(), changedFrom = 0;
+  // The lines before the one holding the first change stay, but for the last of them: the
+  // changed item may fit on it now.
+  std::size_t kept = 0;
+  while (kept < old.size() && old[kept].first <= changedFrom) ++kept;
+  kept = kept >= 2 ? kept - 2 : 0;
+  lines_.assign(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(kept));
+  LineState line;
+  for (int f = kept < old.size() ? old[kept].first : 0; f < count();) {
+    const int next = lb.breakLine(f, line);
+    ++linesLaidOut;
+    lines_.push_back({f, 0, line.above, line.below, line.w});
+    f = next;
+    if (f < changedTo) continue;
+    // After the changed items a line that starts where one started before is that line
+    // again, and so is every line after it.
+    auto same = std::lower_bound(old.begin(), old.end(), f,
+                                 [](const ParagraphLine& l, int first) { return l.first < first; });
+    if (same != old.end() && same->first == f) {
+      lines_.insert(lines_.end(), same, old.end());
+      break;
+    }
+  }
+  broken_ = now;
 }
 
 void eDxString::getHighlightArea(const TextSelRec& sel, ExprDisplayState& st) {

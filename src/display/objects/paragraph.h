@@ -23,10 +23,12 @@ inline std::uint16_t MakeTabStop(int position, int kind) {
   return static_cast<std::uint16_t>(position << 3 | (kind & 7));
 }
 
-// A line of the line table: its first item and the y of its top.
+// A line of the line table: its first item and the y of its top, then what breaking it
+// found: the height above and below the line's alignment and the width of its items.
 struct ParagraphLine {
   int first = 0;
   int y = 0;
+  int above = 0, below = 0, width = 0;
 };
 
 class eDxString : public eSimpString {
@@ -61,7 +63,22 @@ class eDxString : public eSimpString {
   std::unique_ptr<eExpr> cloneNode() const override;
 
  private:
+  // What the lines were last broken under. A measure under the same settings breaks again
+  // only from the line before the first changed item until a line starts where one
+  // started before, after the changed items; the lines from there on are kept.
+  struct BreakSettings {
+    int width = -1, ruleWidth = 0, pad = 0, count = -1;
+    std::uint8_t verticalAlign = 0;
+    std::array<std::uint16_t, kTabStops> tabs{};
+    bool operator==(const BreakSettings&) const = default;
+  };
+  void breakLines(ExprDisplayState& st, int changedFrom, int changedTo);
+
   std::vector<ParagraphLine> lines_;
+  BreakSettings broken_;
+  // Items replaced since the last measure (replaceRange leaves no unmeasured item to tell).
+  static constexpr int kNoEdit = 1 << 30;
+  int editedFrom_ = kNoEdit, editedTo_ = 0;
 };
 
 // A paragraph of n empty slots: a copy of the model's settings (joining its alignment

@@ -253,3 +253,90 @@ TEST_F(ParagraphTest, HighlightOverLines) {
 
 }  // namespace
 }  // namespace calvora::objects_test
+
+namespace calvora::objects_test {
+namespace {
+
+// Forty words of 1 to 5 letters with a space after each, in a paragraph under a row,
+// laid out at 100 points; each edit is laid out again and compared with a fresh layout
+// of a copy.
+class ParagraphRewrapTest : public ParagraphTest {
+ protected:
+  void SetUp() override {
+    root = NewSimpString(1);
+    auto p = NewDxString(80, nullptr);
+    p->width = 100;
+    for (int k = 0; k < 40; ++k) {
+      p->setChild(2 * k, NewWord(std::string(static_cast<std::size_t>(1 + k % 5), 'a'), 0, dobj::UnsetStyle(), 0));
+      p->setChild(2 * k + 1, NewPseudo('s', nullptr, 0));
+    }
+    root->setChild(0, std::move(p));
+    Measure(*root);
+  }
+  eDxString& Para() { return static_cast<eDxString&>(*root->child(0)); }
+  // Line firsts and item places of the paragraph as laid out from scratch.
+  std::string Layout(eDxString& p) {
+    std::string s = Firsts(p) + "|";
+    for (int i = 0; i < p.count(); ++i) s += std::to_string(p.child(i)->box.left) + "," + std::to_string(p.child(i)->box.top) + " ";
+    return s;
+  }
+  std::string FreshLayout() {
+    std::unique_ptr<eExpr> copy = root->copy();
+    Measure(*copy);
+    return Layout(static_cast<eDxString&>(*copy->child(0)));
+  }
+  std::unique_ptr<eSimpString> root;
+};
+
+TEST_F(ParagraphRewrapTest, AnEditBreaksAgainOnlyTheLinesFromTheChangedOneUntilTheBreaksAgree) {
+  struct Case {
+    const char* name;
+    void (*edit)(eDxString& p);
+    int mostLines;  // lines broken again at most
+  } cases[] = {
+      {"a word retyped", [](eDxString& p) { static_cast<eWord*>(p.child(40))->replaceText(0, 1, "z"); }, 2},
+      {"a word lengthened: the lines after it change",
+       [](eDxString& p) { static_cast<eWord*>(p.child(20))->replaceText(0, 0, "zzzzzzzz"); }, 40},
+      {"a word at a line's start shortened: it may move up",
+       [](eDxString& p) {
+         // The first word of a line after one with room for a letter becomes that letter.
+         for (int l = 1; l < p.lineCount(); ++l) {
+           auto* word = static_cast<eWord*>(p.child(p.lines()[static_cast<std::size_t>(l)].first));
+           if (100 - p.lines()[static_cast<std::size_t>(l - 1)].width < 8 || word->length() < 2) continue;
+           word->replaceText(0, word->length(), "a");
+           return;
+         }
+         FAIL() << "no line with room";
+       },
+       40},
+      {"a word inserted", [](eDxString& p) {
+         eString* fresh = p.replaceRange(30, 30, 2);
+         fresh->setChild(30, NewWord("new", 0, dobj::UnsetStyle(), 0));
+         fresh->setChild(31, NewPseudo('s', nullptr, 0));
+       }, 40},
+      {"words deleted", [](eDxString& p) { p.replaceRange(10, 14, 0); }, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.edit(Para());
+    Para().invalidatePath();
+    const int before = Para().linesLaidOut;
+    Measure(*root);
+    EXPECT_EQ(Layout(Para()), FreshLayout());
+    EXPECT_LE(Para().linesLaidOut - before, c.mostLines);
+    EXPECT_LT(Para().linesLaidOut - before, Para().lineCount());
+  }
+}
+
+TEST_F(ParagraphRewrapTest, ANewWidthOrNewStopsBreakEveryLineAgain) {
+  Para().width = 60;
+  Para().invalidatePath();
+  const int before = Para().linesLaidOut;
+  Measure(*root);
+  EXPECT_EQ(Layout(Para()), FreshLayout());
+  EXPECT_EQ(Para().linesLaidOut - before, Para().lineCount());
+}
+
+}  // namespace
+}  // namespace calvora::objects_test
