@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class eDxString : public eSimpString {
  public:
   eDxString(int n, const eDxString* model, int rulerUnits);
   void measure(ExprDisplayState& st) override;
+  // The items as a row; with display flag C a paragraph with a ruler of its own draws it.
+  void draw(ExprDisplayState& st) override;
   void getHighlightArea(const TextSelRec& sel, ExprDisplayState& st) override;
   // A press or drag over the items (st.zone is the paragraph's): an item takes it first,
   // else the positions between items nearest the two points, line by line.
@@ -86,6 +89,18 @@ class eDxString : public eSimpString {
 std::unique_ptr<eDxString> NewDxString(int n, const eDxString* model, int rulerUnits = 3);
 
 inline constexpr int kRemoveTabStop = -1;
+// The ruler in the top 2 x scale of the zone (the paragraph's absolute box): ticks and
+// labels in the state's ruler units, the stop markers, the right margin and the buttons.
+void DrawParagraphRuler(const eDxString& p, ExprDisplayState& st, const ExprBox& zone);
+// A press at a port point on the ruler of the paragraph, followed through the user
+// services' mouse tracking (toPort maps its points) to the release: a stop or a new stop is
+// dragged, the right margin dragged, or an alignment button pressed. The caret goes to the
+// first leaf and the tree is laid out again. False when the point is not on the ruler.
+bool PressParagraphRuler(TextEditState& ed, eDxString& p, ExprDisplayState& st, Point at,
+                         const std::function<Point(Point)>& toPort);
+// The paragraph of the tree whose own ruler holds the port point (display flag C), or null.
+eDxString* ParagraphRulerAt(eExpr& root, ExprDisplayState& st, Point at);
+
 // A dragged stop released: at a position in points (clamped to the ruler), or removed with
 // kRemoveTabStop. The stops return to ascending order, the lines start at the left, and
 // an empty first stop becomes a left stop at 36 points.

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/user_services.h"
 #include "display/objects/highlight.h"
+#include "display/objects/paragraph.h"
 #include "display/objects/text_selection.h"
 
 namespace calvora {
@@ -84,13 +85,19 @@ void ClickTextTree(TextEditState& ed, ExprDisplayState& st, eExpr& root, const T
     HideTextSelection(ed, st);
     ed.selections.clear();
   }
+  const Point origin = click.viewOrigin;
+  auto toTree = [origin](Point p) { return Point{p.x - origin.x, p.y - origin.y}; };
+  // A press on a paragraph's ruler moves its stops or margin and selects nothing.
+  const Point at = ToPort(st, root, click.point);
+  if (eDxString* p = ParagraphRulerAt(root, st, at)) {
+    PressParagraphRuler(ed, *p, st, at, [&](Point view) { return ToPort(st, root, toTree(view)); });
+    return;
+  }
   TextDrag drag;
   drag.ed = &ed, drag.st = &st, drag.root = &root, drag.doubleClick = click.doubleClick;
   drag.anchor = ToPort(st, root, click.point);
   if (!HitTree(st, root, drag.anchor, drag.anchor, false, click.doubleClick, drag.record)) return;
   Show(st, drag.record);
-  const Point origin = click.viewOrigin;
-  auto toTree = [origin](Point p) { return Point{p.x - origin.x, p.y - origin.y}; };
   bool ended = false;
   // The drag loop runs here and returns after the release.
   GetUserServices().TrackMouse([&](Point p) { DragTextSelection(drag, toTree(p)); },

@@ -37,6 +37,9 @@ struct TextEditState {
   void (*afterEdit)(eExpr* node) = nullptr;
   // Backspace at the start of a text item's first row: the item joins the one before it.
   void (*joinWithItemBefore)(eExpr* root) = nullptr;
+  // A caret or range just placed: the text item lays the owner out again and scrolls the
+  // view to its highlight area when that lies outside the visible area.
+  void (*revealSelection)(TextEditState& ed, const TextSelRec& sel) = nullptr;
 
   unsigned char key() const { return static_cast<unsigned char>(code & 0xFF); }
 };

@@ -106,6 +106,7 @@ void PlaceSelection(TextEditState& ed, TextSelRec rec, const TextSelRec& previou
   }
   AddSelectionRecord(ed, rec);
   ed.current = rec;
+  if (ed.revealSelection) ed.revealSelection(ed, rec);
 }
 
 void ForEachSelection(TextEditState& ed, void (*operation)(TextEditState&, const TextSelRec&)) {

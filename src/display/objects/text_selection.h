@@ -19,7 +19,8 @@ void RemoveSelectionRecord(TextEditState& ed, const eExpr* owner);
 // The set moves into the snapshot that an edit walks; the set is left empty.
 std::vector<TextSelRec>& SnapshotSelections(TextEditState& ed);
 void FreeSelectionSnapshot(TextEditState& ed);
-// A caret at the position (with ed.shift, the previous record extended to it) joins the set.
+// A caret at the position (with ed.shift, the previous record extended to it) joins the set
+// and is revealed (ed.revealSelection scrolls it into view).
 void PlaceCaret(TextEditState& ed, eExpr* owner, int position, int row, const TextSelRec& previous);
 // The same for a record made by its owner (a matrix's column or row caret spans the grid).
 void PlaceSelection(TextEditState& ed, TextSelRec rec, const TextSelRec& previous);

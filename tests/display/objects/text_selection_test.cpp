@@ -173,3 +173,19 @@ TEST_F(TextSelectionTest, DeletingANodeDropsTheRecordsInsideIt) {
 
 }  // namespace
 }  // namespace calvora::objects_test
+
+namespace calvora::objects_test {
+namespace {
+
+TEST_F(TextSelectionTest, EveryCaretPlacedIsRevealedAndAMoveRevealsWhereItWent) {
+  static std::vector<TextSelRec> revealed;
+  revealed.clear();
+  ed.revealSelection = [](TextEditState&, const TextSelRec& r) { revealed.push_back(r); };
+  ed.selections = {{Node("ab"), 2, 2}};
+  MoveSelectionsRight(ed);  // from the end of "ab" on into its row
+  ASSERT_EQ(revealed.size(), 1u);
+  EXPECT_EQ(revealed[0], ed.selections[0]);
+}
+
+}  // namespace
+}  // namespace calvora::objects_test
