@@ -65,6 +65,9 @@ class ExprDisplayState {
   int frameGap = 0, frameOffset = 0, framePad = 0, ruleWidth = 1;
   int ratioNum = 72, ratioDen = 72;  // the rescale ratio
   int rulerUnits = 3;  // of paragraph rulers: 0 inches, 1 centimetres, 2 points, 3 picas
+  // Paragraphs keep a picture of their drawing and copy it while it stays valid (drawing on
+  // the screen only: copies, exports and printouts draw every item).
+  bool cachePictures = false;
   Point editOrigin;
   // True for a word that is a one-letter name declared as a variable where the text is laid
   // out (the text item's theory); unset while a text is written or read.

@@ -174,10 +174,14 @@ std::unique_ptr<eExpr> eDxString::cloneNode() const {
   auto c = std::unique_ptr<eDxString>(new eDxString(*this));
   c->lines_.clear();
   c->broken_ = BreakSettings{};
+  c->picture_.reset();
   return c;
 }
 
-eExpr* eDxString::invalidate() { return eSimpString::invalidate(); }
+eExpr* eDxString::invalidate() {
+  picture_.reset();
+  return eSimpString::invalidate();
+}
 
 bool eDxString::equal(const eExpr& other, bool flag) const {
   return other.isDxString() && ChildrenEqual(*this, other, flag);

@@ -12,6 +12,8 @@
 
 namespace calvora {
 
+class oPixMap;
+
 enum TabKind { kTabLeft = 0, kTabCentre = 1, kTabRight = 2, kTabDecimal = 3, kTabRelation = 4 };
 inline constexpr int kTabStops = 10;
 inline constexpr int kEmptyTabPosition = 8191;  // a stop at this position is empty
@@ -43,7 +45,9 @@ class eDxString : public eSimpString {
   // else the positions between items nearest the two points, line by line.
   bool click(ExprDisplayState& st, Point anchor, Point current, bool doubleClick, TextSelRec& out) override;
   bool drag(ExprDisplayState& st, Point anchor, Point current, TextSelRec& out) override;
+  // Drops the cached picture and the layout.
   eExpr* invalidate() override;
+  bool hasPicture() const { return picture_ != nullptr; }
   std::unique_ptr<eExpr> extract(const TextSelRec& sel) override;
   eString* replaceRange(int start, int end, int n) override;
   bool equal(const eExpr& other, bool flag) const override;
@@ -77,8 +81,14 @@ class eDxString : public eSimpString {
   };
   void breakLines(ExprDisplayState& st, int changedFrom, int changedTo);
 
+  void drawItself(ExprDisplayState& st, const ExprBox& zone);
+  bool drawFromPicture(ExprDisplayState& st, const ExprBox& zone);
+
   std::vector<ParagraphLine> lines_;
   BreakSettings broken_;
+  // The last drawing, with the display flags it was drawn under; dropped by invalidate.
+  std::shared_ptr<oPixMap> picture_;
+  int pictureFlags_ = 0;
   // Items replaced since the last measure (replaceRange leaves no unmeasured item to tell).
   static constexpr int kNoEdit = 1 << 30;
   int editedFrom_ = kNoEdit, editedTo_ = 0;

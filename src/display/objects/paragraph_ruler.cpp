@@ -6,6 +6,7 @@
 #include "display/objects/paragraph.h"
 #include "display/objects/text_edit.h"
 #include "ports/ports/fonts.h"
+#include "ports/ports/pixmap.h"
 #include "ports/ports/port.h"
 #include "ports/ports/region.h"
 
@@ -133,8 +134,44 @@ BarTrack TrackBar(ExprDisplayState& st, const ExprBox& zone, int s, int startX, 
 
 void eDxString::draw(ExprDisplayState& st) {
   const ExprBox zone = st.zone;
+  if (st.cachePictures && st.drawPort && drawFromPicture(st, zone)) return;
+  drawItself(st, zone);
+}
+
+void eDxString::drawItself(ExprDisplayState& st, const ExprBox& zone) {
   eSimpString::draw(st);
   if (st.flagC && !rulerInherited) DrawParagraphRuler(*this, st, zone);
+}
+
+bool eDxString::drawFromPicture(ExprDisplayState& st, const ExprBox& zone) {
+  oGraphPort& port = *st.drawPort;
+  const int flags = (st.flagA ? 1 : 0) | (st.flagB ? 2 : 0) | (st.flagC ? 4 : 0) | (st.flagD ? 8 : 0) | st.currentColour << 4;
+  if (picture_ && (picture_->width != zone.width() || picture_->height != zone.height() || pictureFlags_ != flags))
+    picture_.reset();
+  if (!picture_) {
+    if (zone.width() <= 0 || zone.height() <= 0) return false;
+    const Zone at{zone.left, zone.top, zone.right, zone.bottom, 0, 0};
+    std::shared_ptr<oPixMap> made(TryNewPixMap(at));
+    if (!made || made->scale != port.scale) return false;  // drawn directly
+    made->placeAt(zone.left, zone.top);
+    made->setColors(&port.foreColor, &port.backColor);
+    made->eraseZone(made->frame);
+    // Paragraphs inside this one draw into its picture directly.
+    {
+      struct Restore {
+        ExprDisplayState& st;
+        oGraphPort* port;
+        ~Restore() { st.drawPort = port, st.cachePictures = true; }
+      } restore{st, &port};
+      st.drawPort = made.get();
+      st.cachePictures = false;
+      drawItself(st, zone);
+    }
+    picture_ = std::move(made);
+    pictureFlags_ = flags;
+  }
+  port.restorePix(zone.left, zone.top, picture_.get());
+  return true;
 }
 
 void DrawParagraphRuler(const eDxString& p, ExprDisplayState& st, const ExprBox& zone) {

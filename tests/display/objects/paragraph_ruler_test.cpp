@@ -11,6 +11,9 @@
 #include "display/objects/text_click.h"
 #include "display/templates/template.h"
 #include "objects_fixture.h"
+#include "platform/surfaces/bitmap.h"
+#include "ports/ports/graphics_init.h"
+#include "ports/ports/pixmap.h"
 
 namespace calvora::objects_test {
 namespace {
@@ -123,6 +126,57 @@ TEST_F(ParagraphRulerTest, TheRulerShowsTheStopsAndButtonsOfItsOwnParagraphOnly)
   drawPort.calls.clear();
   DrawExprTree(*root, st, 0, 0);
   EXPECT_EQ(Drawn(16832), 7);
+}
+
+}  // namespace
+}  // namespace calvora::objects_test
+
+namespace calvora::objects_test {
+namespace {
+
+// A paragraph drawn on a screen-compatible image with picture caching on.
+class ParagraphPictureTest : public ObjectsTest {
+ protected:
+  ParagraphPictureTest()
+      : screen(NewPixMap(Zone{0, 0, 200, 60, 0, 0}, Display().screenScale, 0)), at(*screen, screen.get()) {
+    auto row = Row({"ab", " ", "cd"});
+    auto p = NewDxString(row->count(), nullptr);
+    for (int i = 0; i < row->count(); ++i) p->setChild(i, row->takeChild(i));
+    p->width = 100;
+    para = p.get();
+    root = NewSimpString(1);
+    root->setChild(0, std::move(p));
+    MeasureExprTree(*root, at);
+  }
+  std::vector<platform::Rgba> Drawn(bool cache) {
+    screen->eraseZone(screen->frame);
+    at.cachePictures = cache;
+    DrawExprTree(*root, at, 10, 10);
+    std::vector<platform::Rgba> out;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 200; ++x) out.push_back(screen->bitmap()->pixel(x, y));
+    return out;
+  }
+  std::unique_ptr<oPixMap> screen;
+  ExprDisplayState at;
+  std::unique_ptr<eSimpString> root;
+  eDxString* para;
+};
+
+TEST_F(ParagraphPictureTest, ARepaintCopiesThePictureUntilAnEditDropsIt) {
+  const auto direct = Drawn(false);
+  EXPECT_FALSE(para->hasPicture());
+  EXPECT_EQ(Drawn(true), direct);
+  ASSERT_TRUE(para->hasPicture());
+  const long before = at.nodesDrawn;
+  EXPECT_EQ(Drawn(true), direct);
+  EXPECT_EQ(at.nodesDrawn - before, 2);  // the row and the paragraph: no item drawn again
+  static_cast<eWord*>(para->child(2))->replaceText(0, 2, "xy")->invalidatePath();
+  EXPECT_FALSE(para->hasPicture());
+  MeasureExprTree(*root, at);
+  const auto edited = Drawn(false);
+  EXPECT_NE(edited, direct);
+  EXPECT_EQ(Drawn(true), edited);
 }
 
 }  // namespace
