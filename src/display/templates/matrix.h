@@ -50,6 +50,9 @@ class eMatrix : public eExpr {
   void backspace(TextEditState& ed, int direction) override;
   // Backspace at the start of cell i: its items join cell i - 1.
   void joinAtChild(TextEditState& ed, int i) override;
+  // Visits every cell of the block (a caret between columns or rows goes to onCaret).
+  void traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive, const ExprVisit& visit,
+                   const ExprVisit& visitLeaf, const CaretVisit& onCaret) override;
   void splitSel(TextEditState& ed, const TextSelRec& sel) override;
   void narrowSel(TextEditState& ed, const TextSelRec& sel) override;
   void exitToParent(TextEditState& ed, const TextSelRec& sel) override;

@@ -162,6 +162,19 @@ void eMatrix::joinAtChild(TextEditState& ed, int i) {
   SetCaret(ed, {joined, join, join});
 }
 
+void eMatrix::traverseSel(TextEditState& ed, const TextSelRec& sel, bool split, bool recursive,
+                          const ExprVisit& visit, const ExprVisit& visitLeaf, const CaretVisit& onCaret) {
+  ed.inserted = sel;
+  const CellBlock b = MatrixBlockOf(*this, sel);
+  if (!IsRange(b)) {
+    if (onCaret) onCaret(sel);
+    return;
+  }
+  for (int r = b.firstRow; r < b.endRow; ++r)
+    for (int c = b.firstColumn; c < b.endColumn; ++c)
+      if (eExpr* k = cell(r, c)) k->traverse(split, recursive, visit, visitLeaf);
+}
+
 // ---- Selection and navigation
 
 void eMatrix::splitSel(TextEditState& ed, const TextSelRec& sel) {

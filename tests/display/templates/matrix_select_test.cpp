@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "display/objects/text_selection.h"
+#include "display/objects/word.h"
 #include "display/templates/matrix.h"
 #include "display/templates/template.h"
 #include "../objects/objects_fixture.h"
@@ -106,6 +107,19 @@ TEST_F(MatrixSelectTest, SplittingABlockSelectsEachOfItsCells) {
   std::string cells;
   for (const TextSelRec& r : ed.selections) cells += Items(*r.owner) + " ";
   EXPECT_EQ(cells, "b c e f ");
+}
+
+TEST_F(MatrixSelectTest, ATraversalOfABlockVisitsTheLeavesOfItsCellsAndACaretIsACaret) {
+  eMatrix& m = Hold(Letters(3, 3));
+  std::string leaves;
+  int carets = 0;
+  auto leaf = [&](eExpr& n) { leaves += static_cast<eWord&>(n).text(); };
+  auto caret = [&](const TextSelRec&) { ++carets; };
+  m.traverseSel(ed, {&m, 1, 3, 1, 3}, false, true, nullptr, leaf, caret);
+  EXPECT_EQ(leaves, "efhi");
+  m.traverseSel(ed, {&m, 1, 1, 0, 3}, false, true, nullptr, leaf, caret);
+  EXPECT_EQ(carets, 1);
+  EXPECT_EQ(leaves, "efhi");
 }
 
 TEST_F(MatrixSelectTest, ArrowsAndTabMoveTheCaretBetweenCells) {
