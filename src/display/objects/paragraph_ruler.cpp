@@ -1,4 +1,5 @@
-// The ruler of a paragraph: its drawing, and a press on it followed to the release.
+// Drawing a paragraph (from its cached picture when it has one) and its ruler, and a press
+// on the ruler followed to the release.
 #include <algorithm>
 #include <cstdio>
 
