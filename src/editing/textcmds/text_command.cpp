@@ -162,9 +162,7 @@ void InsertTab(TextCommandRun& run) {
   TextEditState& ed = run.ed;
   ResetTypingStyle(ed);
   const TextSelRec first = ed.snapshot.front();
-  for (std::size_t i = 1; i < ed.snapshot.size(); ++i) AddSelectionRecord(ed, ed.snapshot[i]);
-  FreeSelectionSnapshot(ed);
-  AddSelectionRecord(ed, first);
+  ed.snapshot.resize(1);  // one tab, at the first record; the caret after it stays
   const dobj::StyleRecord unchanged = dobj::UnchangedStyle();
   InsertAtSel(run.session, NewPseudo('T', &unchanged, GetSelColor(ed, first)), false);
 }
