@@ -31,6 +31,8 @@ constexpr std::uint32_t kFenceParens = 17;
 constexpr std::uint32_t kFenceLeftBrace = 32;
 
 Node Ph(TextEditState& ed) { return NewPlaceholder(ed, 0, true); }
+// The "?" word of a placeholder, for a row of several items.
+Node PhWord(TextEditState& ed) { return NewPlaceholder(ed, 0, true)->takeChild(0); }
 
 dobj::StyleRecord SelectionStyle(TextCommandRun& run) {
   dobj::StyleRecord s = dobj::UnsetStyle();
@@ -62,17 +64,17 @@ Node Word(std::string_view text, const dobj::StyleRecord& style) { return NewWor
 Node SymbolRelation(TextEditState& ed, unsigned char sign) {
   const dobj::StyleRecord& s = SymbolStyle();
   std::vector<Node> items;
-  items.push_back(Ph(ed));
+  items.push_back(PhWord(ed));
   items.push_back(Space(s));
   items.push_back(NewCharItem(sign, s, 0));
   items.push_back(Space(s));
-  items.push_back(Ph(ed));
+  items.push_back(PhWord(ed));
   return RowOf(std::move(items));
 }
 
 Node Condition(TextEditState& ed, unsigned char sign, bool symbol, const dobj::StyleRecord& style) {
   std::vector<Node> items;
-  items.push_back(Ph(ed));
+  items.push_back(PhWord(ed));
   items.push_back(Space(style));
   items.push_back(symbol ? NewCharItem(sign, SymbolStyle(), 0) : Word(std::string(1, static_cast<char>(sign)), style));
   items.push_back(Space(style));
@@ -94,9 +96,9 @@ Node Conditional(TextCommandRun& run) {
 Node BigOperator(TextCommandRun& run, unsigned char symbol) {
   TextEditState& ed = run.ed;
   const dobj::StyleRecord& s = SymbolStyle();
-  auto t = NewSSScript(WrapInSimpString(NewCharItem(symbol, s, 0)), RowText("n = 1", SelectionStyle(run)),
-                       WrapInSimpString(NewCharItem(0xA5, s, 0)), 4);
-  t->setChild(3, Ph(ed));
+  // Subtype 14: the operand, the operator as base, the limits below and above.
+  auto t = NewSSScript(Ph(ed), WrapInSimpString(NewCharItem(symbol, s, 0)), RowText("n = 1", SelectionStyle(run)), 4);
+  t->setChild(3, WrapInSimpString(NewCharItem(0xA5, s, 0)));
   t->subtype = 14;
   return t;
 }
@@ -105,7 +107,7 @@ Node Partial(TextEditState& ed) {
   const dobj::StyleRecord& s = SymbolStyle();
   std::vector<Node> below;
   below.push_back(NewCharItem(0xB6, s, 0));
-  below.push_back(Ph(ed));
+  below.push_back(PhWord(ed));
   return NewFraction(WrapInSimpString(NewCharItem(0xB6, s, 0)), RowOf(std::move(below)));
 }
 
@@ -169,7 +171,11 @@ Node OperatorTemplate(TextCommandRun& run) {
     case 0x4805: return SymbolRelation(ed, 0xB4);
     case 0x4806: return SymbolRelation(ed, 0xB7);
     case 0x4807: case 0x480C: return RowText("-?", SelectionStyle(run));
-    case 0x4808: return NewSSScript(Ph(ed), WrapInSimpString(Word("+", SelectionStyle(run))), nullptr, 2);
+    case 0x4808: {
+      auto t = NewSSScript(Ph(ed), WrapInSimpString(Word("+", SelectionStyle(run))), nullptr, 2);
+      t->subtype = 1;  // a superscript
+      return t;
+    }
     case 0x4809: case 0x4814: return Partial(ed);
     case 0x480A: return BigOperator(run, 0xE5);
     case 0x480B: return BigOperator(run, 0xD5);

@@ -13,7 +13,15 @@ namespace calvora::textcmds_test {
 
 std::string Dump(const eExpr* n) {
   if (!n) return "-";
-  if (n->isWord()) return std::string(static_cast<const eWord*>(n)->text());
+  if (n->isWord()) {
+    std::string out;
+    for (unsigned char c : static_cast<const eWord*>(n)->text()) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string(hex);
+    }
+    return out;
+  }
   if (auto* p = dynamic_cast<const ePseudo*>(n)) {
     if (p->isSpace() && p->code() == 's') return "_";
     if (p->isTab()) return "T";
