@@ -46,8 +46,8 @@ bool PaletteButtonAvailable(std::int32_t code, bool large, const PaletteCodeChec
 // Greys a drawn button: every other pixel row of its face washed with the background.
 void GreyPaletteButton(oGraphPort& port, const Zone& zone, const PaletteDrawEnv& env);
 
-// The face of a display-object button (0x50nn): the typeset picture of its tree. Until
-// something installs a drawer the button shows the blank face.
+// The face of a display-object button (0x50nn): the typeset picture of its tree, drawn here
+// unless a drawer is installed in its place.
 using DisplayObjFaceDrawer = std::function<void(oGraphPort&, const Zone&, std::int32_t code)>;
 void SetDisplayObjFaceDrawer(DisplayObjFaceDrawer drawer);
 

@@ -71,6 +71,9 @@ TEST(PaletteDraw, FacesByKind) {
       {"a sub-palette beyond the table shows the blank face", 0x6830, "drawImage 15904 0,0,24,24"},
       {"a toggle shows its state", 0x6208, "drawImage 19411 0,0,24,24"},
       {"a code in no table shows the blank face", 0x7E01, "drawImage 15904 0,0,24,24"},
+      {"a display object shows its typeset placeholder", 0x5001, "drawDeluxeString \"?\""},
+      {"a style button shows its entry's letter", 0x6004, "drawDeluxeString \"B\""},
+      {"an entry without a letter shows A", 0x6011, "drawDeluxeString \"A\""},
   };
   for (const Case& c : cases) {
     testing::RecordingPort port(Zone{0, 0, 100, 100, 0, 0});
