@@ -22,6 +22,19 @@ namespace calvora {
 
 namespace {
 
+int& GridsBeingDrawn() {
+  static int depth = 0;
+  return depth;
+}
+
+// Counts a grid being drawn for its lifetime (an error in the middle leaves it right).
+struct GridDrawing {
+  GridDrawing() { ++GridsBeingDrawn(); }
+  ~GridDrawing() { --GridsBeingDrawn(); }
+  GridDrawing(const GridDrawing&) = delete;
+  GridDrawing& operator=(const GridDrawing&) = delete;
+};
+
 DisplayObjFaceDrawer& FaceDrawer() {
   static DisplayObjFaceDrawer drawer;
   return drawer;
@@ -240,7 +253,10 @@ void DrawPaletteButton(oGraphPort& port, const PaletteGrid& grid, int row, int c
   if (ButtonSpan(grid, row, column).rows > 1) DrawButtonBevel(port, zone, env.metrics.border, env.colours);
 }
 
+bool PaletteGridBeingDrawn() { return GridsBeingDrawn() > 0; }
+
 void DrawPaletteGrid(oGraphPort& port, const PaletteGrid& grid, Point origin, const PaletteDrawEnv& env) {
+  GridDrawing drawing;
   const PaletteMetrics& m = env.metrics;
   port.paintZone(Zone{origin.x, origin.y, origin.x + grid.columns * m.cellWidth,
                       origin.y + grid.rows * m.cellHeight, 0, 0},

@@ -51,6 +51,9 @@ void GreyPaletteButton(oGraphPort& port, const Zone& zone, const PaletteDrawEnv&
 using DisplayObjFaceDrawer = std::function<void(oGraphPort&, const Zone&, std::int32_t code)>;
 void SetDisplayObjFaceDrawer(DisplayObjFaceDrawer drawer);
 
+// True while DrawPaletteGrid draws (the labels then take the palette's own fonts).
+bool PaletteGridBeingDrawn();
+
 // Erases the grid's area at the origin and draws every button.
 void DrawPaletteGrid(oGraphPort& port, const PaletteGrid& grid, Point origin, const PaletteDrawEnv& env);
 // One button of the grid (row, column its first cell) into the zone (port coordinates).
