@@ -53,8 +53,13 @@ class Answers : public UserServices, public EditingServices {
     *style = *styleAnswer;
     return 33;
   }
+  void TrackMouse(const MoveFn& move, const EndFn& end) override {
+    for (Point p : drag) move(p);
+    end(drag.empty() ? Point{} : drag.back(), true);
+  }
   int beeps = 0;
   std::vector<int> errors;
+  std::vector<Point> drag;  // the points a drag moves through
   const CellNumbers* numbering = nullptr;
   const dobj::StyleRecord* styleAnswer = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "display/objects/word.h"
 #include "display/templates/matrix.h"
 #include "editing/text/text_edits.h"
+#include "editing/text/text_typing.h"
 #include "editing/textcmds/text_cmd_state.h"
 #include "editing/textcmds/text_command_fixture.h"
 #include "message_numbers.h"
@@ -242,6 +243,66 @@ TEST_F(TextCommandTest, FileCommandsGoToTheInterpreter) {
   ScopedServices<EditingServices> scope{global};
   for (std::uint16_t c : {0x6101, 0x6102, 0x6103, 0x6104}) Do(c);
   EXPECT_EQ(global.codes, (std::vector<std::int32_t>{0x7560, 0x7561, 0x7563, 0x7564}));
+}
+
+}  // namespace
+}  // namespace calvora::textcmds_test
+
+namespace calvora::textcmds_test {
+namespace {
+
+TEST_F(TextCommandTest, AControlDragNudgesByWholeGridSteps) {
+  eString& row = Hold({"ab", " ", "cd"});
+  row.size = 16;
+  AddSelection(ed, &row, 0, 1);
+  answers.drag = {{10, 10}, {30, 10}, {44, 27}};  // from (10, 10): 2 steps right, 1 down
+  GridDragText(ed, item, Point{10, 10}, true, false);
+  EXPECT_EQ(Row().child(0)->nudgeX, 2 * 16 * 4 / 16);
+  EXPECT_EQ(Row().child(0)->nudgeY, 1 * 16 * 4 / 16);
+  EXPECT_EQ(Row().child(2)->nudgeX, 0);
+  // Alt and Shift put the nudges back.
+  answers.drag = {{12, 12}};
+  GridDragText(ed, item, Point{10, 10}, false, true);
+  EXPECT_EQ(Row().child(0)->nudgeX, 0);
+  EXPECT_EQ(Row().child(0)->nudgeY, 0);
+}
+
+TEST_F(TextCommandTest, AGridDragOnAnUnmeasuredRowNeverDividesByZero) {
+  eString& row = Hold({"ab", " ", "cd"});
+  row.size = 0;
+  AddSelection(ed, &row, 0, 1);
+  answers.drag = {{42, 10}};
+  GridDragText(ed, item, Point{10, 10}, true, false);
+  EXPECT_EQ(Row().child(0)->nudgeX, 2 * 16 * 4 / 12);  // taken as 12 points
+}
+
+TEST_F(TextCommandTest, TheTypingStyleLabelShowsFaceSizeAndMarks) {
+  struct Case {
+    const char* face;
+    int size;
+    std::uint8_t bold;
+    const char* label;
+  } cases[] = {
+      {"Times", 12, dobj::kStyleOn, "Times 12 b"},
+      {"*", -998, dobj::kStyleOff, " +2 "},
+      {"?", dobj::kSizeMixed, dobj::kStyleOff, "  "},
+      {"Liberation Serif Bold", 9, dobj::kStyleOff, "Libera.. Bold 9 "},
+  };
+  for (const Case& c : cases) {
+    dobj::StyleRecord s = dobj::UnsetStyle();
+    s.setFamily(c.face);
+    s.size = c.size;
+    s.bold = c.bold;
+    EXPECT_EQ(TypingStyleLabel(s), c.label) << c.face;
+  }
+}
+
+TEST_F(TextCommandTest, TheTypingStyleFollowsTheSelection) {
+  eString& row = Hold({"ab"});
+  AddSelection(ed, &row, 0, 1);
+  Do(0x6004);  // bold
+  EXPECT_EQ(TypingStyle().typingStyle.bold, dobj::kStyleOn);
+  EXPECT_TRUE(dobj::EqualStyle(TypingStyle().lastTypingStyle, TypingStyle().typingStyle));
 }
 
 }  // namespace
