@@ -33,7 +33,6 @@ constexpr std::uint16_t kBit13 = 0x2000;
 struct LendingSlot {
   std::unique_ptr<eExpr> slot;
   TextCommandTarget* target = nullptr;
-  int depth = 0;
 };
 LendingSlot& Lending() {
   static LendingSlot lending;
@@ -181,17 +180,13 @@ void FinishCommand(TextCommandRun& run) {
 
 }  // namespace
 
-TargetSession::TargetSession(TextEditState& ed, TextCommandTarget& target) : session_{ed, nullptr, nullptr, {}} {
+TargetSession::TargetSession(TextEditState& ed, TextCommandTarget& target)
+    : session_{ed, nullptr, nullptr, {}}, target_(target) {
   LendingSlot& l = Lending();
-  eHeader* root = target.root();
-  if (l.depth > 0 && l.target != &target) CALVORA_INTERNAL_CHECK("TargetSession");
-  if (l.depth == 0 || l.slot.get() != root) {
-    if (l.depth > 0) l.slot.release();
-    l.slot.reset(root);
-  }
+  previousTarget_ = l.target;
+  previousTree_ = l.slot.release();
+  l.slot.reset(target.root());
   l.target = &target;
-  ++l.depth;
-  lent_ = true;
   session_.root = &l.slot;
   session_.shown = target.displayState();
   session_.giveRoot = [&target](std::unique_ptr<eExpr> tree) {
@@ -200,12 +195,12 @@ TargetSession::TargetSession(TextEditState& ed, TextCommandTarget& target) : ses
 }
 
 TargetSession::~TargetSession() {
-  if (!lent_) return;
+  // The slot lends again what it lent before; the item owns its tree. A session nested in
+  // one of the same item lends that item's root as it is now (an undo may have replaced it).
   LendingSlot& l = Lending();
-  if (--l.depth == 0) {
-    l.slot.release();  // the item owns its tree
-    l.target = nullptr;
-  }
+  l.slot.release();
+  l.slot.reset(previousTarget_ == &target_ ? target_.root() : previousTree_);
+  l.target = previousTarget_;
 }
 
 bool UndoTextEdit(TextEditState& ed, TextCommandTarget& target) {

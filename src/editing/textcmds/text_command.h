@@ -53,7 +53,9 @@ class TargetSession {
 
  private:
   TextEditSession session_;
-  bool lent_ = false;
+  TextCommandTarget& target_;
+  TextCommandTarget* previousTarget_ = nullptr;
+  eExpr* previousTree_ = nullptr;
 };
 
 // The grid drag of a click with Ctrl (the selection moves by whole grid steps of the

@@ -307,3 +307,36 @@ TEST_F(TextCommandTest, TheTypingStyleFollowsTheSelection) {
 
 }  // namespace
 }  // namespace calvora::textcmds_test
+
+namespace calvora::textcmds_test {
+namespace {
+
+// A paste that types what it pastes runs commands inside the command.
+class TypingPaste : public Item {
+ public:
+  explicit TypingPaste(TextEditState& e) : ed(e) {}
+  bool itemCommand(std::uint16_t code) override {
+    if (code != 0x6115) return false;
+    DoTextCommand(ed, *this, 'z', 1);
+    DoTextCommand(ed, *this, 0x6111, 1);  // and takes it back again
+    DoTextCommand(ed, *this, 'y', 1);
+    return true;
+  }
+  TextEditState& ed;
+};
+
+TEST_F(TextCommandTest, CommandsRunInsideACommandKeepTheTreeTheItemOwns) {
+  TypingPaste paste(ed);
+  paste.root_ = NewHeader(NewSimpString(0), 0);
+  AddSelection(ed, paste.root()->child(0), 0, 0);
+  EXPECT_TRUE(DoTextCommand(ed, paste, 0x6115, 1));
+  EXPECT_EQ(Dump(paste.root()->child(0)), "[y]");
+  EXPECT_EQ(paste.rootsSet, 1);
+  EXPECT_TRUE(DoTextCommand(ed, paste, 'x', 1));
+  EXPECT_EQ(Dump(paste.root()->child(0)), "[yx]");
+  ed.selections.clear();
+  DiscardTextSnapshot();
+}
+
+}  // namespace
+}  // namespace calvora::textcmds_test
