@@ -207,6 +207,12 @@ void DrawPaletteCell(oGraphPort& port, const PaletteCell& cell, const Zone& zone
       DrawLetterButton(port, zone, LowByte(code), env.large, env.colours.wildcards);
       return;
     case PaletteKind::kFontButton:
+      DrawPicture(port, cell.picture, zone, env);
+      if (TypingStyle().set) {  // the style new text gets, over the button
+        const int b = 2 * env.metrics.border;
+        DrawTypingStyle(port, Zone{zone.left + b, zone.top + b, zone.right - b, zone.bottom - b, 0, 0});
+      }
+      return;
     case PaletteKind::kDigits:
     case PaletteKind::kPicture: DrawPicture(port, cell.picture, zone, env); return;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/palettes/palette_draw.h"
+#include "editing/text/text_typing.h"
 #include "editing/palettes/palette_layouts.h"
 #include "editing/palettes/palette_tables.h"
 #include "ports/ports/fonts.h"
@@ -83,6 +84,27 @@ TEST(PaletteDraw, FacesByKind) {
     DrawPaletteCell(port, cell, Zone{0, 0, 24, 24, 0, 0}, env);
     EXPECT_EQ(Count(port.calls, c.expected), 1) << c.what << "\n" << ::testing::PrintToString(port.calls);
   }
+}
+
+TEST(PaletteDraw, TheFontButtonShowsTheTypingStyleOnceThereIsOne) {
+  PaletteDrawEnv env;
+  PaletteCell cell;
+  cell.code = 0x6400;
+  FindPaletteButton(cell, false);
+  TypingStyleState& t = TypingStyle();
+  const TypingStyleState kept = t;
+  t = TypingStyleState{};
+  testing::RecordingPort before(Zone{0, 0, 100, 100, 0, 0});
+  DrawPaletteCell(before, cell, Zone{0, 0, 72, 24, 0, 0}, env);
+  EXPECT_EQ(Count(before.calls, "drawDeluxeString"), 0);
+  t.set = true;
+  t.typingStyle.setFamily("Times");
+  t.typingStyle.size = 12;
+  t.typingStyle.bold = 1;
+  testing::RecordingPort after(Zone{0, 0, 100, 100, 0, 0});
+  DrawPaletteCell(after, cell, Zone{0, 0, 72, 24, 0, 0}, env);
+  EXPECT_EQ(Count(after.calls, "drawDeluxeString \"Times 12 b\""), 1) << ::testing::PrintToString(after.calls);
+  t = kept;
 }
 
 // The full layout rendered for real: 21 x 24 by 14 x 8 pixels, bevels where the buttons are.
