@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/errors.h"
 #include "core/nodes/constructors.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/tree_height.h"
 #include "core/nodes/unique_tree.h"
 #include "core/text/number_text.h"
 #include "display/build/th2expr.h"
@@ -243,6 +245,22 @@ TEST_F(Th2ExprTest, NotebookItemsRaise656AndLeaveEntryTwoAndTheBuilderUnchanged)
     EXPECT_EQ(b.fenceDepth, 1) << tree;
   }
   b.fenceDepth = 0;
+}
+
+// The deepest tree the notebook admits: sums in parentheses, each inside the next.
+TEST_F(Th2ExprTest, TheDeepestAdmittedTreeBuilds) {
+  ObjHandle e = MakeName("x");
+  const int levels = kMaxTreeHeight / 2 - 1;
+  for (int i = 0; i < levels; ++i) e = MakeUnary(kObjParens, MakeSum(e, MakeName("y")));
+  ASSERT_LE(TreeHeight(Own(e)), kMaxTreeHeight);
+  std::unique_ptr<eExpr> row = Build(e);
+  ASSERT_TRUE(row);
+  const std::string text = PlainText(*row);
+  // The outermost parentheses are dropped; every other level is a generated fence.
+  EXPECT_EQ(text.substr(0, 3), "([{");
+  EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return c == '(' || c == '[' || c == '{'; }),
+            levels - 1);
+  EXPECT_EQ(Builder().fenceDepth, 0);
 }
 
 TEST_F(Th2ExprTest, TypesWithoutABuilderAreReportedAndLeftOut) {
