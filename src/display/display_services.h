@@ -81,6 +81,9 @@ class DisplayServices {
                               int /*dx*/, int /*dy*/) {}
   // The detail text of the error a conclusion shows ("" for none, the default).
   virtual std::string ErrorDetailText(ObjHandle /*conclusion*/) { return {}; }
+  // The Symbol-font character of an 8-bit character of a name (the symbol-letter key that
+  // types it), 0 when it has none (the default: every such character has none).
+  virtual unsigned char TextSymbolOfChar(unsigned char /*c*/) { return 0; }
 };
 
 inline DisplayServices& GetDisplayServices() { return ServiceSlot<DisplayServices>::Get(); }

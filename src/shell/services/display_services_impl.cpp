@@ -12,6 +12,7 @@
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "display/views/expression_view.h"
+#include "editing/keys/char_tables.h"
 #include "editing/textcmds/palette_label_fonts.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/axes/graph_axes.h"
@@ -131,6 +132,10 @@ class ShellDisplayServices final : public DisplayServices {
   void DrawTableItem(DisplayContext& ctx, ObjHandle table) override {
     if (ctx.canDraw()) DrawTable(ctx, table);
   }
+
+  // The symbol letters of typing: the display trees made from expressions show a name's
+  // Greek letters as the Symbol-font letters that type them.
+  unsigned char TextSymbolOfChar(unsigned char c) override { return calvora::TextSymbolOfChar(c); }
 };
 
 // The dialogs' and lesson steps' expression views draw the published expression centred in

@@ -20,11 +20,14 @@
 #include "core/nodes/placement.h"
 #include "core/nodes/unique_tree.h"
 #include "dialogs/framework/dialog_widget.h"
+#include "display/build/th2expr.h"
 #include "display/display_services.h"
 #include "display/items/item_sentences.h"
 #include "display/layout/obj_layout.h"
+#include "display/objects/word.h"
 #include "display/pictures/item_state.h"
 #include "editing/highlight.h"
+#include "editing/keys/char_tables.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/model/graph_node.h"
@@ -279,6 +282,21 @@ TEST_F(DisplayWiring, TheItemIconsAndRulersLoad) {
   GetImageSize(1, &w, &h);  // no such resource
   EXPECT_EQ(w, 0);
   EXPECT_EQ(h, 0);
+}
+
+// A name's Greek letters become, in a display tree built from the name, the Symbol-font
+// letters of the keys that type them.
+TEST_F(DisplayWiring, ANamesGreekLettersBuildAsTheSymbolLettersThatTypeThem) {
+  for (char key : std::string("abgdezhqklmnxprstufcywjGDQLXPSFYW")) {
+    const char letter[2] = {static_cast<char>(SymbolLetterChar(static_cast<unsigned char>(key))), 0};
+    UniqueTree name(MakeName(letter));
+    std::unique_ptr<eExpr> row;
+    ASSERT_EQ(RunGuarded([&] { row = Th2Expr(name.get(), Th2ExprOptions{}); }), 0) << key;
+    ASSERT_TRUE(row && row->count() == 1 && row->child(0)->isWord()) << key;
+    const auto* word = static_cast<const eWord*>(row->child(0));
+    EXPECT_EQ(word->text(), std::string(1, key));
+    EXPECT_EQ(word->ownStyle().face(), "Symbol") << key;
+  }
 }
 
 }  // namespace

@@ -57,11 +57,10 @@ const NewLesson kNewLessons[] = {
                 "C =(@x, /(4, 3))", "C =(@x, /(4, 3))"}, 0},
     {14594, 4, {"A =(+(^(@x, 2), -(*(5, @x)), 3), 0)", "T[C =(@x, -(/(+(%(13), -(5)), 2)))]",
                 "T[C =(@x, /(+(%(13), 5), 2))]"}, 0},
-    // log_x(4) is typed as the logarithm to the base x; Isolate frees the base in one step:
-    // x = 4^(1/16), the eighth root of 2. The lesson's later steps were written for a first
-    // result with x on the right side (4 = x^16): their walk now reaches the 2 of the root,
-    // and isolating that number gives x^8 = 2 (with a given x = 2^(1/8) before it).
-    {14595, 6, {"A =(;(_(#32, @x), 4), 16)", "C =(@x, $(2, 8))", "A =(@x, $(2, 8))", "C =(^(@x, 8), 2)"}, 0},
+    // log_x(4) is typed as the logarithm to the base x; isolating the base gives the power
+    // the logarithm stands for, 4 = x^16, and isolating the x of x^16 gives its two real
+    // roots, +-2^(1/8) (the sixteenth root of 4, simplified), with x on its side.
+    {14595, 6, {"A =(;(_(#32, @x), 4), 16)", "C =(4, ^(@x, 16))", "C =($(2, 8), @x)", "C =(-($(2, 8)), @x)"}, 0},
     {14849, 4, {"A =(@y, ^(@x, 2))", "G[QVVVVLXXRR]"}, 0},
     {14850, 8, {"A =(@y, ^(@x, 2))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), ;(#256, @x))"}, 0},
     // P is declared a matrix when the notebook asks.

@@ -23,11 +23,14 @@ namespace calvora {
 namespace {
 
 // One way the relation can stand while it is being solved: the side holding the variable,
-// the other side and the relation between them (var side first).
+// the other side and the relation between them (var side first). A branch whose variable
+// was a logarithm's base stops at the exponential form, with the variable inside the power
+// on the other side: `exponential` is set, varSide the power and other the argument.
 struct Branch {
   ObjHandle varSide;
   ObjHandle other;
   char type;
+  bool exponential = false;
 };
 
 class Solver {
@@ -60,6 +63,13 @@ class Solver {
     for (int i = 0; i < 2; ++i)
       if (!IndepOf(GetChild(relation_, i), var_)) return i;
     return -1;
+  }
+
+  // The logarithm's argument where the variable's side stood, the power of the base on the
+  // other side (log_x(4) = 16 gives 4 = x^16).
+  void AddExponentialForm(Branch& b, int side) {
+    ObjHandle power = std::exchange(b.varSide, kNoObj), argument = std::exchange(b.other, kNoObj);
+    solutions_.emplace_back(side == 0 ? MakeBinary(b.type, argument, power) : MakeBinary(b.type, power, argument));
   }
 
   // var R value on the variable's side.
@@ -153,9 +163,13 @@ class Solver {
     branches_.push_back(Branch{TakeChild(relation_, side), TakeChild(relation_, 1 - side),
                                TypeOf(relation_)});
     for (std::size_t i = 0; i < branches_.size(); ++i) {
-      while (!IsEqual(branches_[i].varSide, var_)) Undo(i);
+      while (!branches_[i].exponential && !IsEqual(branches_[i].varSide, var_)) Undo(i);
     }
     for (Branch& b : branches_) {
+      if (b.exponential) {
+        AddExponentialForm(b, side);
+        continue;
+      }
       AddSolution(b.other, b.type, side);
       DisposeObj(b.varSide);
     }
@@ -264,8 +278,9 @@ class Solver {
     return TypeOf(f) == kObjSubscript && ChildCount(f) == 2 && BuiltinCodeOf(GetChild(f, 0)) == kBuiltinLog;
   }
 
-  // log_base(u) = c gives u = base^c, or base = u^(1/c) when the base holds the variable
-  // (equations only; a base is positive, so the root has one sign).
+  // log_base(u) = c gives u = base^c (equations only). When the base holds the variable,
+  // that exponential form is the result: isolating the variable in it again takes the
+  // root.
   void UndoBaseLogarithm(std::size_t i, int at) {
     Branch& b = branches_[i];
     ObjHandle s = b.varSide;
@@ -277,8 +292,9 @@ class Solver {
       b.other = MakePower(base, b.other);
       b.varSide = argument;
     } else {
-      b.other = MakePower(argument, MakeQuotient(MakeOne(), b.other));
-      b.varSide = base;
+      b.varSide = MakePower(base, b.other);
+      b.other = argument;
+      b.exponential = true;
     }
   }
 

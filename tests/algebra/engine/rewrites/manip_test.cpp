@@ -121,9 +121,13 @@ TEST(Isolate, MoreCases) {
       {"=(+(^(x, 2), -(*(2, x)), 1), 0)", {0, 0, 0}, {"=(x, 1)"}},    // a double root
       {"=(%(x), 3)", {0, 0}, {"=(x, 9)"}},
       {"=(/(6, x), 3)", {0, 1}, {"=(x, 2)"}},
-      // a logarithm to a written base frees its argument or its base
+      // a logarithm to a written base frees its argument; a variable in its base is left in
+      // the power the logarithm stands for, on the other side
       {"=(;(_(#32, 2), +(x, 1)), 3)", {0, 1, 0}, {"=(x, 7)"}},
-      {"=(;(_(#32, x), 4), 16)", {0, 0, 1}, {"=(x, $(2, 8))"}},  // 4^(1/16)
+      {"=(;(_(#32, x), 4), 16)", {0, 0, 1}, {"=(4, ^(x, 16))"}},
+      {"=(16, ;(_(#32, x), 4))", {1, 0, 1}, {"=(^(x, 16), 4)"}},
+      {"=(*(2, ;(_(#32, x), 4)), 32)", {0, 1, 0, 1}, {"=(4, ^(x, 16))"}},
+      {"=(4, ^(x, 16))", {1, 0}, {"=($(2, 8), x)", "=(-($(2, 8)), x)"}},  // both signs
   };
   for (const Case& c : cases)
     EXPECT_EQ(Solutions(c.relation, c.path), c.solutions) << c.relation;
