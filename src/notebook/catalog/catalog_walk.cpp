@@ -24,13 +24,14 @@ void WriteLetter(int k) {
   Generator().out->writeChar('a' + k);
 }
 
-// Child k's text, or "?" and the letter when the node has none.
-void EmitChild(const eExpr& node, int k) {
-  if (const eExpr* c = node.child(k))
+// Child i's text, or "?" and the letter of the reference when the node has no child i.
+void EmitChild(const eExpr& node, int i, int letter) {
+  if (const eExpr* c = node.child(i))
     GenerateNode(*c);
   else
-    WriteLetter(k);
+    WriteLetter(letter);
 }
+void EmitChild(const eExpr& node, int k) { EmitChild(node, k, k); }
 
 // A template whose letters emit the node's children.
 void ChildTemplate(const eExpr& node, int n) {
@@ -172,15 +173,15 @@ int IntegralTemplate(std::uint32_t s) {
 }
 
 void GenerateTensor(const eTensor& t) {
-  Template(16, [&](int) { EmitChild(t, 0); });
+  Template(16, [&](int k) { EmitChild(t, 0, k); });
   for (int i = 1; i < t.count(); ++i)
-    Template((t.subtype >> i) & 1 ? 17 : 18, [&](int) { EmitChild(t, i); });
+    Template((t.subtype >> i) & 1 ? 17 : 18, [&](int k) { EmitChild(t, i, k); });
   Template(19, nullptr);
 }
 
 void GenerateTreeNode(const eTreeNode& t) {
-  Template(101, [&](int) { EmitChild(t, 0); });
-  for (int i = 1; i < t.count(); ++i) Template(102, [&](int) { EmitChild(t, i); });
+  Template(101, [&](int k) { EmitChild(t, 0, k); });
+  for (int i = 1; i < t.count(); ++i) Template(102, [&](int k) { EmitChild(t, i, k); });
   Template(103, nullptr);
 }
 
@@ -200,32 +201,32 @@ class ScriptChain {
  private:
   using Step = void (ScriptChain::*)(int);
   void T(int n, Step step) { Template(n, [this, step](int k) { (this->*step)(k); }); }
-  void emit(int i) { EmitChild(s_, i); }
+  void emit(int i, int k) { EmitChild(s_, i, k); }
 
   void A(int k) {
-    if (k != 0) return emit(0);
+    if (k != 0) return emit(0, k);
     if (f_ & 1)
       T(10, &ScriptChain::B);
     else
       B(0);
   }
   void B(int k) {
-    if (k != 0) return emit(k + o_ + 2 - (f_ & 8 ? 2 : 0) + (f_ & 2 ? 2 : 0));
+    if (k != 0) return emit(k + o_ + 2 - (f_ & 8 ? 2 : 0) + (f_ & 2 ? 2 : 0), k);
     if (f_ & 8) return C(0);
     if (!HasItems(s_, o_ ? 2 : 1)) return T(11, &ScriptChain::D);
     if (HasItems(s_, o_ ? 3 : 2)) return T(12, &ScriptChain::C);
     T(13, &ScriptChain::E);
   }
   void C(int k) {
-    if (k != 0) return emit(k + o_);
+    if (k != 0) return emit(k + o_, k);
     if (f_ & 2)
       T(9, &ScriptChain::F);
     else
       F(0);
   }
-  void D(int k) { k != 0 ? emit(o_ ? 3 : 2) : C(0); }
-  void E(int k) { k != 0 ? emit(o_ ? 2 : 1) : C(0); }
-  void F(int k) { k != 0 ? emit(k + o_ + (f_ & 8 ? 0 : 2)) : emit(o_); }
+  void D(int k) { k != 0 ? emit(o_ ? 3 : 2, k) : C(0); }
+  void E(int k) { k != 0 ? emit(o_ ? 2 : 1, k) : C(0); }
+  void F(int k) { k != 0 ? emit(k + o_ + (f_ & 8 ? 0 : 2), k) : emit(o_, k); }
 
   const eSSScript& s_;
   int f_, o_;

@@ -3,6 +3,7 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "display/objects/leaf.h"
@@ -30,12 +31,13 @@ Node R(T... items) {
   (row->setChild(i++, std::move(items)), ...);
   return row;
 }
-inline Node R(const std::string& word) { return R(Word(word)); }
+inline Node R(const char* word) { return R(Word(word)); }
 
 // The template of that code with its children.
 template <class... T>
 Node Tpl(TemplateCode code, T... children) {
   std::unique_ptr<eExpr> t = NewTemplateFromCode(code);
+  if (!t) throw std::invalid_argument("no template of that code");
   int i = 0;
   (t->setChild(i++, std::move(children)), ...);
   return t;
