@@ -29,6 +29,10 @@ class TextSink : public oOStream {
 
 GeneratorState gState;
 
+// A catalogue whose templates name a child several times doubles the text at every level of
+// the tree: past this size the generation stops with the data error.
+constexpr std::int64_t kMaxGeneratedBytes = std::int64_t{32} << 20;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TemplateText(int block, int number) {
@@ -112,6 +116,7 @@ GeneratorState& Generator() { return gState; }
 void ExpandCatalogTemplate(int block, int number, const CatalogChildStep& step) {
   // The catalogue string is copied: a child step may expand other templates meanwhile.
   const std::string t(TemplateText(block, number));
+  if (gState.out->count() > kMaxGeneratedBytes) RaiseError(kMsgNotebookDataError);
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i] == '?')
       i = ExpandEscape(t, i, step);
