@@ -6,6 +6,9 @@
 #include "core/errors.h"
 #include "core/io/stream.h"
 #include "core/io/stream_memory.h"
+#include "core/text/html_escape.h"
+#include "display/objects/expr.h"
+#include "ports/ports/port.h"
 #include "display/objects/leaf.h"
 #include "display/objects/style_table.h"
 #include "notebook/catalog/catalog_walk.h"
@@ -28,6 +31,9 @@ class TextSink : public oOStream {
 };
 
 GeneratorState gState;
+
+// The maker's page that the "MadeWith" parameter of a web page names.
+constexpr const char* kMakerAddress = "https://www.korvel.com/duskwell/";
 
 // A catalogue whose templates name a child several times doubles the text at every level of
 // the tree: past this size the generation stops with the data error.
@@ -98,6 +104,7 @@ void RootStep(const eExpr& tree, int k) {
   switch (k) {
     case 0: GenerateNode(tree); break;
     case 1: WriteEncoding(out, tree); break;
+    case 2: break;  // no PostScript picture is made here: the part stays empty
     case 3: {
       TextSink encoding;
       WriteEncoding(encoding, tree);
@@ -105,6 +112,7 @@ void RootStep(const eExpr& tree, int k) {
       out.write(escaped.data(), escaped.size());
       break;
     }
+    case 4: WriteHtmlSizeParams(tree); break;
     default: out.writeChar('?'), out.writeChar('a' + k); break;
   }
 }
@@ -136,17 +144,26 @@ std::string ExpandTemplateText(int block, int number) {
 }
 
 std::string EscapeHtmlText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "&quot;"; break;
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
+  HtmlEscaping how;
+  how.apostrophe = false;
+  return EscapeHtmlUtf8(text, how);
+}
+
+void WriteHtmlSizeParams(const eExpr& tree) {
+  GeneratorState& g = gState;
+  // Measured on a copy at one unit per point, so that the tree's own layout is kept.
+  std::unique_ptr<eExpr> copy = tree.copy();
+  std::unique_ptr<oMeasurePort> port(NewMeasurePort(16, 0));
+  if (!port) RaiseError(kMsgNotebookDataError);
+  ExprDisplayState st(*port);
+  RelayoutExprTree(*copy, st);
+  g.out->printf("\nMadeWith=\"Duskwell %s\"", kMakerAddress);
+  g.out->printf("\nwidth=%d height=%ld align=center ", copy->box.right,
+                2L * (copy->box.axis + copy->size / 4));
+  if (g.plain)
+    g.out->writeString("bgcolor=#FFFFFF ");
+  else
+    g.out->printf("bgcolor=#%02x%02x%02x ", g.background.red, g.background.green, g.background.blue);
 }
 
 std::string GenerateCatalogText(const eExpr& tree, CatalogBackground background, bool plain) {

@@ -26,13 +26,17 @@ struct CatalogBackground {
 
 // The text of the tree through the active catalogue's root template (127): "?a" the
 // generated text, "?b" the display-object encoding, "?d" the encoding escaped for HTML,
-// "?e" HTML size parameters. "?}" without its "?{" raises 670.
+// "?e" HTML size parameters ("?c", an embedded PostScript picture, stays empty). "?}"
+// without its "?{" raises 670.
 std::string GenerateCatalogText(const eExpr& tree, CatalogBackground background, bool plain);
 // Expands template `number` of block `block` onto the output of the generation running
 // (a null step writes child references as they stand). Block 18 uses the part after "::".
 void ExpandCatalogTemplate(int block, int number, const CatalogChildStep& step);
 // The same expansion into a text, for templates without child references.
 std::string ExpandTemplateText(int block, int number);
+// The root's part "e" onto the output of the generation running: the "MadeWith" parameter,
+// then the width and height of the tree at one unit per point and the background colour.
+void WriteHtmlSizeParams(const eExpr& tree);
 // '"' as "&quot;", '&' as "&amp;", '<' as "&lt;", '>' as "&gt;".
 std::string EscapeHtmlText(std::string_view text);
 

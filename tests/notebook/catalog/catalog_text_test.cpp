@@ -121,5 +121,21 @@ TEST_F(CatalogTextTest, MatricesWriteTheirCellsBetweenSeparators) {
   EXPECT_EQ(Text(*m), "[22:a,b;c,d]");
 }
 
+// The web page parts: the encoding escaped for an attribute, and the size parameters.
+TEST_F(CatalogTextTest, TheWebPagePartsEscapeTheEncodingAndGiveTheSize) {
+  ASSERT_EQ(Read(BlockText(0, {{127, "<?d>?e"}})), 0);
+  const Node tree = R("a<b");
+  const std::string text = GenerateCatalogText(*tree, {0x12, 0x34, 0x56}, false);
+  ExprEncodingOptions options;
+  options.hasBackground = true;
+  options.backRed = 0x12, options.backGreen = 0x34, options.backBlue = 0x56;
+  EXPECT_EQ(text.substr(0, text.find('>') + 1), "<" + EscapeHtmlText(ExprEncodingText(*tree, options)) + ">");
+  EXPECT_EQ(text.find('"', 1), text.find("MadeWith=\"") + 9) << text;
+  EXPECT_NE(text.find("align=center bgcolor=#123456 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" height="), std::string::npos);
+  EXPECT_EQ(EscapeHtmlText("\"a&b<c>'"), "&quot;a&amp;b&lt;c&gt;'");
+  EXPECT_NE(GenerateCatalogText(*tree, {}, true).find("bgcolor=#FFFFFF "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace calvora
