@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "display/objects/row.h"
+#include "display/objects/word.h"
+#include "display/templates/matrix.h"
+#include "display/templates/template.h"
 #include "notebook/catalog/tagged_reader.h"
+#include "notebook/encoding/expr_encoding.h"
 #include "support/temp_path.h"
 #include "catalog_text_fixture.h"
 
@@ -118,6 +123,20 @@ TEST_F(CatalogTest, OutOfRangeNumbersRaise636) {
     EXPECT_EQ(Read(text), kMsgNotebookDataError) << text;
     EXPECT_EQ(String(1, 'x'), "x");
   }
+}
+
+// The sample is the first child of the tree the encoding holds; a damaged encoding raises
+// 636 and leaves no sample.
+TEST_F(CatalogTest, TheSampleIsReadFromItsEncoding) {
+  auto matrix = NewSimpMatrix(1, 3);
+  for (int c = 0; c < 3; ++c) matrix->setCell(0, c, WrapInSimpString(NewWord("s", 0, dobj::UnsetStyle(), 0)));
+  const std::unique_ptr<eExpr> tree = WrapInSimpString(std::move(matrix));
+  ASSERT_EQ(Read("Cp" + ExprEncodingText(*tree, ExprEncodingOptions{}) + " rest\n" + BlockText(0, {{0, "after"}})), 0);
+  ASSERT_TRUE(ActiveCatalog().sample);
+  EXPECT_EQ(ExprEncodingText(*ActiveCatalog().sample, {}), ExprEncodingText(*tree->child(0), {}));
+  EXPECT_EQ(String(0, 0), "after");
+  EXPECT_EQ(Read("Cp]|Expr|[broken\n"), kMsgNotebookDataError);
+  EXPECT_FALSE(ActiveCatalog().sample);
 }
 
 TEST_F(CatalogTest, TheCatalogueFileIsFoundWhateverTheCaseOfItsName) {
