@@ -121,6 +121,16 @@ TEST_F(CatalogTextTest, MatricesWriteTheirCellsBetweenSeparators) {
   EXPECT_EQ(Text(*m), "[22:a,b;c,d]");
 }
 
+// A tree as deep as the encoding admits is written whole.
+TEST_F(CatalogTextTest, TheDeepestAdmittedTreeIsWritten) {
+  ASSERT_EQ(Read(BlockText(0, {{127, "?a"}, {0, "(?a/?b)"}, {11, "?a^?b"}})), 0);
+  Node tree = R("x");
+  for (int depth = 0; depth < kMaxEncodingDepth / 2; ++depth)
+    tree = R(depth % 2 ? Tpl(0x0012, std::move(tree), R("y")) : Tpl(0x5003, std::move(tree), R(), R("2")));
+  const std::string text = GenerateCatalogText(*tree, {}, true);
+  EXPECT_EQ(text.size(), 1 + 150 * std::string("(/y)").size() + 150 * std::string("^2").size());
+}
+
 // The web page parts: the encoding escaped for an attribute, and the size parameters.
 TEST_F(CatalogTextTest, TheWebPagePartsEscapeTheEncodingAndGiveTheSize) {
   ASSERT_EQ(Read(BlockText(0, {{127, "<?d>?e"}})), 0);
