@@ -128,7 +128,8 @@ void GenerateMatrix(const eMatrix& m) {
     return;
   }
   Template(120, [&](int k) {
-    if (k <= 1) Generator().out->writeString(std::to_string(k == 0 ? m.rows() : m.columns()).c_str());
+    if (k > 1) return WriteLetter(k);
+    Generator().out->writeString(std::to_string(k == 0 ? m.rows() : m.columns()).c_str());
   });
   for (int r = 0; r < m.rows(); ++r) {
     if (r > 0) Template(122, nullptr);

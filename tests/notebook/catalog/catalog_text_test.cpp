@@ -2,6 +2,7 @@
 // node, through small catalogues of the tests' own.
 #include <gtest/gtest.h>
 
+#include "display/objects/paragraph.h"
 #include "display/templates/matrix.h"
 #include "display/templates/template.h"
 #include "notebook/catalog/catalog_text.h"
@@ -114,11 +115,25 @@ TEST_F(CatalogTextTest, EachStructureHasItsTemplate) {
 }
 
 TEST_F(CatalogTextTest, MatricesWriteTheirCellsBetweenSeparators) {
-  ASSERT_EQ(Read(BlockText(0, {{127, "?a"}, {120, "[?a?b:"}, {121, ","}, {122, ";"}, {123, "]"}})), 0);
+  ASSERT_EQ(Read(BlockText(0, {{127, "?a"}, {120, "[?a?b?c:"}, {121, ","}, {122, ";"}, {123, "]"}})), 0);
   auto m = NewSimpMatrix(2, 2);
   const char* cells[] = {"a", "b", "c", "d"};
   for (int i = 0; i < 4; ++i) m->setCell(i / 2, i % 2, R(cells[i]));
-  EXPECT_EQ(Text(*m), "[22:a,b;c,d]");
+  EXPECT_EQ(Text(*m), "[22?c:a,b;c,d]");
+}
+
+// A stack of paragraphs (one column whose first cell is a paragraph) is its paragraphs on
+// lines of their own.
+TEST_F(CatalogTextTest, AStackOfParagraphsIsWrittenLineByLine) {
+  ASSERT_EQ(Read(BlockText(0, {{127, "?a"}, {114, "<p>"}, {115, "</p>"}, {120, "["}})), 0);
+  auto m = NewSimpMatrix(2, 1);
+  const char* texts[] = {"one", "two"};
+  for (int r = 0; r < 2; ++r) {
+    auto p = NewDxString(1, nullptr);
+    p->setChild(0, Word(texts[r]));
+    m->setCell(r, 0, std::move(p));
+  }
+  EXPECT_EQ(Text(*m), "<p>one</p>\r\n<p>two</p>");
 }
 
 // A tree as deep as the encoding admits is written whole.
