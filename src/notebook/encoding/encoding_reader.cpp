@@ -1,6 +1,7 @@
 // The reader of the display-object encoding. Every count, code, size and nesting depth read
 // is checked before it is used: damaged or hostile text raises 636, never more.
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -483,25 +484,48 @@ eString* FollowPath(oIStream& in, eExpr& root, bool* valid) {
   return at && at->isString() ? static_cast<eString*>(at) : nullptr;
 }
 
+// A row aligned with a row inside one of its own items would measure itself without end:
+// no writer links such rows, so a ring that holds a row and one of its ancestors is damage.
+void CheckRings(eExpr& root) {
+  std::unordered_map<const eExpr*, int> ringOf;
+  std::vector<eExpr*> stack{&root};
+  int rings = 0;
+  while (!stack.empty()) {
+    eExpr* e = stack.back();
+    stack.pop_back();
+    const auto* s = e->isString() ? static_cast<const eString*>(e) : nullptr;
+    if (s && s->ringNext() != s && !ringOf.count(s)) {
+      ++rings;
+      const eString* m = s;
+      do {
+        ringOf[m] = rings;
+        m = m->ringNext();
+      } while (m != s);
+    }
+    for (int i = 0; i < e->count(); ++i)
+      if (e->child(i)) stack.push_back(e->child(i));
+  }
+  for (const auto& [node, ring] : ringOf)
+    for (const eExpr* up = node->parent(); up; up = up->parent())
+      if (auto it = ringOf.find(up); it != ringOf.end() && it->second == ring) Bad();
+}
+
 void EncodingReader::linkRecords(eExpr& root) {
   for (;;) {
     const int c = in_.getChar();
     if (c != '`') {
       if (c >= 0) in_.unGetChar(c);
-      return;
+      break;
     }
     const int letter = next();
-    if (letter != 'c') {
-      in_.unGetChar(letter);
-      in_.unGetChar(c);
-      return;
-    }
+    if (letter != 'c') Bad();  // only link records follow the root item
     bool valid = true;
     eString* a = FollowPath(in_, root, &valid);
     eString* b = FollowPath(in_, root, &valid);
     expect('}');
     if (valid) JoinAlignRing(*a, *b);
   }
+  CheckRings(root);
 }
 
 void Expect(oIStream& in, const char* text) {

@@ -428,6 +428,20 @@ TEST(ExprEncodingDamage, AnOldMetafileBecomesAPlaceholderPicture) {
   EXPECT_EQ(h, 3);
 }
 
+TEST(ExprEncodingDamage, LinkRecordsJoinOnlyRowsThatCanAlign) {
+  // A 2 x 1 matrix of rows, linked: the record joins them.
+  const std::string cells = "[\"! ^" + kPlain + "a^b}";
+  auto linked = Read(kHead + cells + "`c W!W}]|[");
+  ASSERT_TRUE(linked->isMatrix());
+  EXPECT_EQ(static_cast<eString*>(linked->child(0))->ringNext(), linked->child(1));
+  // A path out of the tree, or to a node that is no row, makes the record void.
+  auto outside = Read(kHead + cells + "`c W#W}`c W!!W}]|[");
+  EXPECT_EQ(static_cast<eString*>(outside->child(0))->ringNext(), outside->child(0));
+  // A row linked to a row inside itself would measure itself without end.
+  EXPECT_EQ(RaisedBy(kHead + "(!<2^" + kPlain + "a^b}}`cW !W}]|["), kMsgNotebookDataError);
+  EXPECT_EQ(RaisedBy(kHead + "_`x}]|["), kMsgNotebookDataError) << "only link records follow the root";
+}
+
 TEST(ExprEncodingMutants, EveryMutantIsReadOrRaisesTheDataError) {
   const test::MutantRun run = test::RunMutants(
       fuzz::EncodingSeeds(), 6000,
