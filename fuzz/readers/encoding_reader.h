@@ -93,6 +93,10 @@ inline std::vector<NamedEncodingTree> EncodingTrees() {
                  return EncodingRowOf(EncodingWord("x"), EncodingWord("+"), EncodingWord("12"), EncodingWord("\xE9"),
                                       NewPseudo('t', nullptr, 0), NewPseudo('T', nullptr, 0));
                }});
+  t.push_back({"double-byte characters in words", [] {
+                 return EncodingRowOf(EncodingWord("\xB0\xA1"), EncodingSpace(), EncodingWord("\x81\x41"),
+                                      EncodingWord("\xC7\xD1"), EncodingWord("z"));
+               }});
   t.push_back({"fonts sizes styles", [] {
                  auto a = NewWord("Big", 0, EncodingStyle("Arial", 18, 1), 0);
                  auto b = NewWord("small", 0, EncodingStyle("Courier New", -1001, 0), 0);

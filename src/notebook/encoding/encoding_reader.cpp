@@ -80,6 +80,7 @@ class EncodingReader {
   template <class T>
   std::unique_ptr<eExpr> finish(std::unique_ptr<T> n);
   std::unique_ptr<eExpr> run(int first, bool single);
+  unsigned char escapedByte(int first);
   std::unique_ptr<eExpr> escape(int first);
   std::unique_ptr<eExpr> pseudo(char code);
   std::unique_ptr<eExpr> asian();
@@ -198,13 +199,26 @@ std::unique_ptr<eExpr> EncodingReader::run(int first, bool single) {
   return finish(NewWord(text, 0, currentStyle(), colour_));
 }
 
-std::unique_ptr<eExpr> EncodingReader::escape(int first) {
+unsigned char EncodingReader::escapedByte(int first) {
   const int low = next();
   if (low < ' ' || low > '_') Bad();
-  auto b = static_cast<unsigned char>((first - ',') << 6 | (low - 32));
-  if (b > 127 && font_.kind == 'm') b = MacToAnsiChar(b);
-  const char c = static_cast<char>(b);
-  return finish(NewWord(std::string_view(&c, 1), 0, currentStyle(), colour_));
+  return static_cast<unsigned char>((first - ',') << 6 | (low - 32));
+}
+
+// A byte escape is a word of one character: a lead byte of the code page takes the byte
+// after it (escaped, or a letter or digit) as its trail, as the word it was written from did.
+std::unique_ptr<eExpr> EncodingReader::escape(int first) {
+  std::string text(1, static_cast<char>(escapedByte(first)));
+  auto b = static_cast<unsigned char>(text[0]);
+  if (b > 127 && font_.kind == 'm') {
+    text[0] = static_cast<char>(MacToAnsiChar(b));
+  } else if (b >= 0x81 && b <= 0xFE) {
+    const int c = in_.getChar();
+    if (c >= ',' && c <= '/') text.push_back(static_cast<char>(escapedByte(c)));
+    else if (IsLetter(c) || IsDigit(c)) text.push_back(static_cast<char>(c));
+    else if (c >= 0) in_.unGetChar(c);
+  }
+  return finish(NewWord(text, 0, currentStyle(), colour_));
 }
 
 std::unique_ptr<eExpr> EncodingReader::pseudo(char code) {

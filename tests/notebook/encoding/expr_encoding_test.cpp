@@ -10,6 +10,7 @@
 #include "display/objects/leaf.h"
 #include "display/objects/paragraph.h"
 #include "display/objects/row.h"
+#include "display/objects/style_table.h"
 #include "display/objects/word.h"
 #include "display/templates/matrix.h"
 #include "display/templates/rules.h"
@@ -198,6 +199,27 @@ TEST(ExprEncodingGolden, AFortyLetterRunReadsAsThirtyTwoAndEight) {
   ASSERT_EQ(root->count(), 2);
   EXPECT_EQ(static_cast<eWord*>(root->child(0))->text(), std::string(32, 'q'));
   EXPECT_EQ(static_cast<eWord*>(root->child(1))->text(), std::string(8, 'q'));
+}
+
+TEST(ExprEncodingGolden, BytesOfAMacFontAreReadAsTheirAnsiCharacters) {
+  // Font 0 "Mac" of the Macintosh class, then the byte 0x8E (an e acute there).
+  auto mac = Read(kHead + "\" Mac~: ;bP8&c0!*..]|[");
+  ASSERT_TRUE(mac->isWord());
+  EXPECT_EQ(static_cast<eWord*>(mac.get())->text(), "\xE9");
+  auto ansi = Read(kHead + "\" Win|: ;bP8&c0!*/I]|[");
+  EXPECT_EQ(static_cast<eWord*>(ansi.get())->text(), "\xE9");
+}
+
+TEST(ExprEncodingGolden, TheRelativeFormWritesTheBaseStyleAsUnchanged) {
+  dobj::StyleRecord base = dobj::StyleEntry(dobj::kBaseTextStyle);
+  base.bold = dobj::kStyleOff;
+  auto word = NewWord("a", 0, base, 0);
+  ExprEncodingOptions relative;
+  relative.relative = true;
+  const std::string text = ExprEncodingText(*word, relative);
+  EXPECT_NE(text.find("\" *|"), std::string::npos) << text;
+  EXPECT_EQ(text.find(std::string(base.face())), std::string::npos) << "the base face is not named";
+  EXPECT_NE(Text(*word).find(std::string(base.face())), std::string::npos) << "the absolute form names it";
 }
 
 TEST(ExprEncodingGolden, LongLinesAreCutWithThePrefixInsideComments) {
