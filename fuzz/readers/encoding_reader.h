@@ -20,6 +20,7 @@
 #include "fuzz/readers/reader_bytes.h"
 #include "notebook/encoding/expr_encoding.h"
 #include "platform/surfaces/bitmap.h"
+#include "ports/metafiles/pict_port.h"
 #include "ports/ports/packed_dib.h"
 
 namespace calvora::fuzz {
@@ -79,6 +80,16 @@ inline WinUfo* EncodingPicture(int w, int h) {
   auto* p = new WinUfo();
   p->setPictures(nullptr, &dib);
   return p;
+}
+
+// A recorded picture: a green square on white, 10 x 8 at 96 dots per inch.
+inline WinUfo* EncodingMetafilePicture() {
+  std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 10, 8, 0, 0}, 0x8000, 0, 0, 96));
+  port->eraseZone(port->frame);
+  port->paintZone(Zone{0, 0, 10, 8, 0, 0}, platform::Rgba{0, 200, 0, 255});
+  auto* picture = new WinUfo();
+  picture->setMetafile(port->closeRecording());
+  return picture;
 }
 
 struct NamedEncodingTree {
@@ -199,6 +210,9 @@ inline std::vector<Bytes> EncodingSeeds() {
       seeds.push_back(BytesOf(ExprEncodingText(*t.make(), o)));
     }
   }
+  // A recorded picture, as its pixels and its own data.
+  std::unique_ptr<eExpr> recorded = NewUFO(EncodingMetafilePicture(), nullptr, 0);
+  seeds.push_back(BytesOf(ExprEncodingText(*recorded, ExprEncodingOptions{})));
   return seeds;
 }
 

@@ -17,6 +17,7 @@
 #include "display/templates/template.h"
 #include "fuzz/readers/encoding_reader.h"
 #include "notebook/encoding/expr_encoding.h"
+#include "ports/ports/packed_dib.h"
 #include "support/mutants.h"
 
 namespace calvora {
@@ -437,6 +438,28 @@ TEST(ExprEncodingDamage, PicturesWithDamagedDataRaiseTheDataError) {
   std::string badDigit = text;
   badDigit[png + 12] = 'x';
   EXPECT_EQ(RaisedBy(badDigit), kMsgNotebookDataError);
+}
+
+TEST(ExprEncodingForms, AMetafilePictureTravelsAsItsPixelsOrItsOwnData) {
+  auto tree = EncodingRowOf(NewUFO(fuzz::EncodingMetafilePicture(), nullptr, 0));
+  const WinUfo& original = *static_cast<eUFO*>(tree->child(0))->picture();
+  ExprEncodingOptions pixelsOnly;
+  pixelsOnly.includeObjectData = false;
+  auto fromPixels = Read(ExprEncodingText(*tree, pixelsOnly));
+  ASSERT_TRUE(fromPixels->child(0) && fromPixels->child(0)->isUFO());
+  const WinUfo& drawn = *static_cast<eUFO*>(fromPixels->child(0))->picture();
+  auto pixels = PackedDibToBitmap(drawn.dib());
+  ASSERT_TRUE(pixels) << "the metafile was drawn into a PNG";
+  EXPECT_EQ(pixels->pixel(5, 4).g, 200);
+  EXPECT_EQ(pixels->pixel(5, 4).r, 0);
+
+  ExprEncodingOptions dataOnly;
+  dataOnly.includeBitmaps = false;
+  const std::string text = ExprEncodingText(*tree, dataOnly);
+  EXPECT_EQ(text.find("||3"), std::string::npos);
+  auto fromData = Read(text);
+  ASSERT_TRUE(fromData->child(0) && fromData->child(0)->isUFO());
+  EXPECT_EQ(static_cast<eUFO*>(fromData->child(0))->picture()->metafile(), original.metafile());
 }
 
 TEST(ExprEncodingDamage, AnOldMetafileBecomesAPlaceholderPicture) {
