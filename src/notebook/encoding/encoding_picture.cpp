@@ -96,7 +96,7 @@ std::vector<std::uint8_t> RgbBytes(const platform::Bitmap& b) {
 
 class PictureReader {
  public:
-  explicit PictureReader(oIStream& in) : in_(in) {}
+  PictureReader(oIStream& in, std::int64_t& pixelsLeft) : in_(in), pixelsLeft_(pixelsLeft) {}
   WinUfo* read();
 
  private:
@@ -122,6 +122,7 @@ class PictureReader {
   }
 
   oIStream& in_;
+  std::int64_t& pixelsLeft_;
   int width_ = 0, height_ = 0;
   bool placeholder_ = false;
   std::unique_ptr<WinUfo> picture_;
@@ -162,12 +163,14 @@ void PictureReader::header(const std::string& text) {
   width_ = in->readInt();
   height_ = in->readInt();
   if (width_ < 1 || height_ < 1 || width_ > 32767 || height_ > 32767 ||
-      static_cast<std::int64_t>(width_) * height_ > MaxPicturePixels())
+      static_cast<std::int64_t>(width_) * height_ > pixelsLeft_)
     Bad();
+  pixelsLeft_ -= static_cast<std::int64_t>(width_) * height_;
 }
 
 void PictureReader::png(const std::vector<std::uint8_t>& bytes) {
   if (width_ < 1) Bad();  // pixels before the header
+  if (picture_) return;   // the first picture wins
   std::vector<std::uint8_t> rgba;
   if (!DecodeRgbPng(bytes, width_, height_, &rgba)) Bad();
   platform::Bitmap b(width_, height_, platform::BitmapFormat::kRgb32);
@@ -310,6 +313,6 @@ void WritePictureData(oOStream& out, WinUfo& picture, const PictureWriteOptions&
   out.writeChar('9');
 }
 
-WinUfo* ReadPictureData(oIStream& in) { return PictureReader(in).read(); }
+WinUfo* ReadPictureData(oIStream& in, std::int64_t& pixelsLeft) { return PictureReader(in, pixelsLeft).read(); }
 
 }  // namespace calvora

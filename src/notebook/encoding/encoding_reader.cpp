@@ -110,6 +110,7 @@ class EncodingReader {
   dobj::StyleRecord styleBits_ = dobj::UnsetStyle();
   int colour_ = 0;
   int nudgeX_ = 0, nudgeY_ = 0;
+  std::int64_t pixelsLeft_ = MaxPicturePixels();
 };
 
 // Keeps the reader's depth within the limit while an item's children are read.
@@ -400,7 +401,7 @@ bool EncodingReader::command(std::unique_ptr<eExpr>* out) {
     case 'b': background(); return false;
     case 'f': colour_ = InRange(readInt(), 0, 255); break;
     case 'g': {
-      WinUfo* picture = ReadPictureData(in_);
+      WinUfo* picture = ReadPictureData(in_, pixelsLeft_);
       const dobj::StyleRecord s = currentStyle();
       auto u = NewUFO(picture, &s, colour_);
       u->nudgeX = nudgeX_, u->nudgeY = nudgeY_;

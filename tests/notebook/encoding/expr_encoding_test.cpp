@@ -487,6 +487,17 @@ TEST(ExprEncodingDamage, LinkRecordsJoinOnlyRowsThatCanAlign) {
   EXPECT_EQ(RaisedBy(kHead + "_`x}]|["), kMsgNotebookDataError) << "only link records follow the root";
 }
 
+TEST(ExprEncodingDamage, ThePicturesOfOneEncodingShareOneBudgetOfPixels) {
+  // Pictures of 2000 x 2000 pixels whose data cannot be shown: each is a placeholder.
+  const std::string picture = "`g||1))||b?0b?0___||M%$||+++++||9}";
+  const auto fit = static_cast<int>(MaxPicturePixels() / (2000 * 2000));
+  ASSERT_GE(fit, 1);
+  std::string some = kHead + "(!";
+  for (int i = 0; i < fit; ++i) some += picture;
+  EXPECT_EQ(RaisedBy(some + "}]|["), 0);
+  EXPECT_EQ(RaisedBy(some + picture + "}]|["), kMsgNotebookDataError) << "one picture too many";
+}
+
 TEST(ExprEncodingMutants, EveryMutantIsReadOrRaisesTheDataError) {
   const test::MutantRun run = test::RunMutants(
       fuzz::EncodingSeeds(), 6000,
