@@ -471,6 +471,10 @@ TEST(ExprEncodingDamage, AnOldMetafileBecomesAPlaceholderPicture) {
   GetUfoSize(static_cast<eUFO*>(root.get())->picture(), &w, &h, nullptr, nullptr, nullptr);
   EXPECT_EQ(w, 4);
   EXPECT_EQ(h, 3);
+  auto pixels = PackedDibToBitmap(static_cast<eUFO*>(root.get())->picture()->dib());
+  ASSERT_TRUE(pixels) << "the placeholder can be drawn";
+  EXPECT_EQ(pixels->pixel(2, 1).r, 255);
+  EXPECT_EQ(pixels->pixel(2, 1).b, 255);
 }
 
 TEST(ExprEncodingDamage, LinkRecordsJoinOnlyRowsThatCanAlign) {
