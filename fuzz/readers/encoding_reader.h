@@ -20,6 +20,7 @@
 #include "fuzz/readers/reader_bytes.h"
 #include "notebook/encoding/expr_encoding.h"
 #include "platform/surfaces/bitmap.h"
+#include "ports/metafiles/pict_port.h"
 #include "ports/ports/packed_dib.h"
 
 namespace calvora::fuzz {
@@ -81,6 +82,16 @@ inline WinUfo* EncodingPicture(int w, int h) {
   return p;
 }
 
+// A recorded picture: a green square on white, 10 x 8 at 96 dots per inch.
+inline WinUfo* EncodingMetafilePicture() {
+  std::unique_ptr<oPictPort> port(NewPictPort(Zone{0, 0, 10, 8, 0, 0}, 0x8000, 0, 0, 96));
+  port->eraseZone(port->frame);
+  port->paintZone(Zone{0, 0, 10, 8, 0, 0}, platform::Rgba{0, 200, 0, 255});
+  auto* picture = new WinUfo();
+  picture->setMetafile(port->closeRecording());
+  return picture;
+}
+
 struct NamedEncodingTree {
   std::string name;
   std::function<std::unique_ptr<eExpr>()> make;
@@ -92,6 +103,10 @@ inline std::vector<NamedEncodingTree> EncodingTrees() {
   t.push_back({"digits and escapes", [] {
                  return EncodingRowOf(EncodingWord("x"), EncodingWord("+"), EncodingWord("12"), EncodingWord("\xE9"),
                                       NewPseudo('t', nullptr, 0), NewPseudo('T', nullptr, 0));
+               }});
+  t.push_back({"double-byte characters in words", [] {
+                 return EncodingRowOf(EncodingWord("\xB0\xA1"), EncodingSpace(), EncodingWord("\x81\x41"),
+                                      EncodingWord("\xC7\xD1"), EncodingWord("z"));
                }});
   t.push_back({"fonts sizes styles", [] {
                  auto a = NewWord("Big", 0, EncodingStyle("Arial", 18, 1), 0);
@@ -195,6 +210,9 @@ inline std::vector<Bytes> EncodingSeeds() {
       seeds.push_back(BytesOf(ExprEncodingText(*t.make(), o)));
     }
   }
+  // A recorded picture, as its pixels and its own data.
+  std::unique_ptr<eExpr> recorded = NewUFO(EncodingMetafilePicture(), nullptr, 0);
+  seeds.push_back(BytesOf(ExprEncodingText(*recorded, ExprEncodingOptions{})));
   return seeds;
 }
 

@@ -94,9 +94,35 @@ std::vector<std::uint8_t> RgbBytes(const platform::Bitmap& b) {
 
 // ---- Reading.
 
+void Put32(PackedDib& d, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) d.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// A white picture as a one-bit DIB at the reference resolution (small whatever its size).
+PackedDib BlankDib(int width, int height) {
+  const auto stride = static_cast<std::uint32_t>((width + 31) / 32 * 4);
+  const auto image = stride * static_cast<std::uint32_t>(height);
+  const auto ppm = static_cast<std::uint32_t>(UfoReferenceDpi() / 0.0254 + 0.5);
+  PackedDib d;
+  d.reserve(48 + image);
+  Put32(d, 40);
+  Put32(d, static_cast<std::uint32_t>(width));
+  Put32(d, static_cast<std::uint32_t>(height));
+  d.insert(d.end(), {1, 0, 1, 0});  // one plane, one bit a pixel
+  Put32(d, 0);
+  Put32(d, image);
+  Put32(d, ppm);
+  Put32(d, ppm);
+  Put32(d, 2);
+  Put32(d, 0);
+  for (int i = 0; i < 2; ++i) d.insert(d.end(), {255, 255, 255, 0});
+  d.resize(d.size() + image, 0);
+  return d;
+}
+
 class PictureReader {
  public:
-  explicit PictureReader(oIStream& in) : in_(in) {}
+  PictureReader(oIStream& in, std::int64_t& pixelsLeft) : in_(in), pixelsLeft_(pixelsLeft) {}
   WinUfo* read();
 
  private:
@@ -122,6 +148,7 @@ class PictureReader {
   }
 
   oIStream& in_;
+  std::int64_t& pixelsLeft_;
   int width_ = 0, height_ = 0;
   bool placeholder_ = false;
   std::unique_ptr<WinUfo> picture_;
@@ -162,12 +189,14 @@ void PictureReader::header(const std::string& text) {
   width_ = in->readInt();
   height_ = in->readInt();
   if (width_ < 1 || height_ < 1 || width_ > 32767 || height_ > 32767 ||
-      static_cast<std::int64_t>(width_) * height_ > MaxPicturePixels())
+      static_cast<std::int64_t>(width_) * height_ > pixelsLeft_)
     Bad();
+  pixelsLeft_ -= static_cast<std::int64_t>(width_) * height_;
 }
 
 void PictureReader::png(const std::vector<std::uint8_t>& bytes) {
   if (width_ < 1) Bad();  // pixels before the header
+  if (picture_) return;   // the first picture wins
   std::vector<std::uint8_t> rgba;
   if (!DecodeRgbPng(bytes, width_, height_, &rgba)) Bad();
   platform::Bitmap b(width_, height_, platform::BitmapFormat::kRgb32);
@@ -227,9 +256,7 @@ WinUfo* PictureReader::read() {
   if (!picture_ && placeholder_ && width_ > 0) {
     // Data this program cannot show (an old metafile, a device bitmap): a blank picture of
     // the size the header gives keeps the place in the text.
-    platform::Bitmap blank(width_, height_, platform::BitmapFormat::kRgb32);
-    if (!blank.isValid()) RaiseError(kMsgTooMuchMemory);
-    const PackedDib dib = BitmapToPackedDib(blank, UfoReferenceDpi());
+    const PackedDib dib = BlankDib(width_, height_);
     picture_ = std::make_unique<WinUfo>();
     picture_->setPictures(nullptr, &dib);
   }
@@ -310,6 +337,6 @@ void WritePictureData(oOStream& out, WinUfo& picture, const PictureWriteOptions&
   out.writeChar('9');
 }
 
-WinUfo* ReadPictureData(oIStream& in) { return PictureReader(in).read(); }
+WinUfo* ReadPictureData(oIStream& in, std::int64_t& pixelsLeft) { return PictureReader(in, pixelsLeft).read(); }
 
 }  // namespace calvora

@@ -23,8 +23,10 @@ struct PictureWriteOptions {
 void WritePictureData(oOStream& out, WinUfo& picture, const PictureWriteOptions& options);
 // Reads the blocks up to the end tag into a new picture; a picture whose only data cannot
 // be shown here (an old metafile) becomes a blank placeholder of the header's size. No
-// picture data at all, or damaged data, raises 636.
-WinUfo* ReadPictureData(oIStream& in);
+// picture data at all, or damaged data, raises 636. The pictures of one encoding share one
+// budget of pixels (`pixelsLeft`, lowered by each header): a picture past it raises 636, so
+// that a short text cannot make huge pictures.
+WinUfo* ReadPictureData(oIStream& in, std::int64_t& pixelsLeft);
 
 // ASCII85 words of five characters from '!' upwards (no 'z' shortcut); `bigEndian` packs
 // the bytes of each word highest first.

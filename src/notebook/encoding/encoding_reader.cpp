@@ -1,6 +1,7 @@
 // The reader of the display-object encoding. Every count, code, size and nesting depth read
 // is checked before it is used: damaged or hostile text raises 636, never more.
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ class EncodingReader {
   template <class T>
   std::unique_ptr<eExpr> finish(std::unique_ptr<T> n);
   std::unique_ptr<eExpr> run(int first, bool single);
+  unsigned char escapedByte(int first);
   std::unique_ptr<eExpr> escape(int first);
   std::unique_ptr<eExpr> pseudo(char code);
   std::unique_ptr<eExpr> asian();
@@ -108,6 +110,7 @@ class EncodingReader {
   dobj::StyleRecord styleBits_ = dobj::UnsetStyle();
   int colour_ = 0;
   int nudgeX_ = 0, nudgeY_ = 0;
+  std::int64_t pixelsLeft_ = MaxPicturePixels();
 };
 
 // Keeps the reader's depth within the limit while an item's children are read.
@@ -197,13 +200,26 @@ std::unique_ptr<eExpr> EncodingReader::run(int first, bool single) {
   return finish(NewWord(text, 0, currentStyle(), colour_));
 }
 
-std::unique_ptr<eExpr> EncodingReader::escape(int first) {
+unsigned char EncodingReader::escapedByte(int first) {
   const int low = next();
   if (low < ' ' || low > '_') Bad();
-  auto b = static_cast<unsigned char>((first - ',') << 6 | (low - 32));
-  if (b > 127 && font_.kind == 'm') b = MacToAnsiChar(b);
-  const char c = static_cast<char>(b);
-  return finish(NewWord(std::string_view(&c, 1), 0, currentStyle(), colour_));
+  return static_cast<unsigned char>((first - ',') << 6 | (low - 32));
+}
+
+// A byte escape is a word of one character: a lead byte of the code page takes the byte
+// after it (escaped, or a letter or digit) as its trail, as the word it was written from did.
+std::unique_ptr<eExpr> EncodingReader::escape(int first) {
+  std::string text(1, static_cast<char>(escapedByte(first)));
+  auto b = static_cast<unsigned char>(text[0]);
+  if (b > 127 && font_.kind == 'm') {
+    text[0] = static_cast<char>(MacToAnsiChar(b));
+  } else if (b >= 0x81 && b <= 0xFE) {
+    const int c = in_.getChar();
+    if (c >= ',' && c <= '/') text.push_back(static_cast<char>(escapedByte(c)));
+    else if (IsLetter(c) || IsDigit(c)) text.push_back(static_cast<char>(c));
+    else if (c >= 0) in_.unGetChar(c);
+  }
+  return finish(NewWord(text, 0, currentStyle(), colour_));
 }
 
 std::unique_ptr<eExpr> EncodingReader::pseudo(char code) {
@@ -385,7 +401,7 @@ bool EncodingReader::command(std::unique_ptr<eExpr>* out) {
     case 'b': background(); return false;
     case 'f': colour_ = InRange(readInt(), 0, 255); break;
     case 'g': {
-      WinUfo* picture = ReadPictureData(in_);
+      WinUfo* picture = ReadPictureData(in_, pixelsLeft_);
       const dobj::StyleRecord s = currentStyle();
       auto u = NewUFO(picture, &s, colour_);
       u->nudgeX = nudgeX_, u->nudgeY = nudgeY_;
@@ -483,25 +499,48 @@ eString* FollowPath(oIStream& in, eExpr& root, bool* valid) {
   return at && at->isString() ? static_cast<eString*>(at) : nullptr;
 }
 
+// A row aligned with a row inside one of its own items would measure itself without end:
+// no writer links such rows, so a ring that holds a row and one of its ancestors is damage.
+void CheckRings(eExpr& root) {
+  std::unordered_map<const eExpr*, int> ringOf;
+  std::vector<eExpr*> stack{&root};
+  int rings = 0;
+  while (!stack.empty()) {
+    eExpr* e = stack.back();
+    stack.pop_back();
+    const auto* s = e->isString() ? static_cast<const eString*>(e) : nullptr;
+    if (s && s->ringNext() != s && !ringOf.count(s)) {
+      ++rings;
+      const eString* m = s;
+      do {
+        ringOf[m] = rings;
+        m = m->ringNext();
+      } while (m != s);
+    }
+    for (int i = 0; i < e->count(); ++i)
+      if (e->child(i)) stack.push_back(e->child(i));
+  }
+  for (const auto& [node, ring] : ringOf)
+    for (const eExpr* up = node->parent(); up; up = up->parent())
+      if (auto it = ringOf.find(up); it != ringOf.end() && it->second == ring) Bad();
+}
+
 void EncodingReader::linkRecords(eExpr& root) {
   for (;;) {
     const int c = in_.getChar();
     if (c != '`') {
       if (c >= 0) in_.unGetChar(c);
-      return;
+      break;
     }
     const int letter = next();
-    if (letter != 'c') {
-      in_.unGetChar(letter);
-      in_.unGetChar(c);
-      return;
-    }
+    if (letter != 'c') Bad();  // only link records follow the root item
     bool valid = true;
     eString* a = FollowPath(in_, root, &valid);
     eString* b = FollowPath(in_, root, &valid);
     expect('}');
     if (valid) JoinAlignRing(*a, *b);
   }
+  CheckRings(root);
 }
 
 void Expect(oIStream& in, const char* text) {

@@ -10,12 +10,14 @@
 #include "display/objects/leaf.h"
 #include "display/objects/paragraph.h"
 #include "display/objects/row.h"
+#include "display/objects/style_table.h"
 #include "display/objects/word.h"
 #include "display/templates/matrix.h"
 #include "display/templates/rules.h"
 #include "display/templates/template.h"
 #include "fuzz/readers/encoding_reader.h"
 #include "notebook/encoding/expr_encoding.h"
+#include "ports/ports/packed_dib.h"
 #include "support/mutants.h"
 
 namespace calvora {
@@ -198,6 +200,27 @@ TEST(ExprEncodingGolden, AFortyLetterRunReadsAsThirtyTwoAndEight) {
   ASSERT_EQ(root->count(), 2);
   EXPECT_EQ(static_cast<eWord*>(root->child(0))->text(), std::string(32, 'q'));
   EXPECT_EQ(static_cast<eWord*>(root->child(1))->text(), std::string(8, 'q'));
+}
+
+TEST(ExprEncodingGolden, BytesOfAMacFontAreReadAsTheirAnsiCharacters) {
+  // Font 0 "Mac" of the Macintosh class, then the byte 0x8E (an e acute there).
+  auto mac = Read(kHead + "\" Mac~: ;bP8&c0!*..]|[");
+  ASSERT_TRUE(mac->isWord());
+  EXPECT_EQ(static_cast<eWord*>(mac.get())->text(), "\xE9");
+  auto ansi = Read(kHead + "\" Win|: ;bP8&c0!*/I]|[");
+  EXPECT_EQ(static_cast<eWord*>(ansi.get())->text(), "\xE9");
+}
+
+TEST(ExprEncodingGolden, TheRelativeFormWritesTheBaseStyleAsUnchanged) {
+  dobj::StyleRecord base = dobj::StyleEntry(dobj::kBaseTextStyle);
+  base.bold = dobj::kStyleOff;
+  auto word = NewWord("a", 0, base, 0);
+  ExprEncodingOptions relative;
+  relative.relative = true;
+  const std::string text = ExprEncodingText(*word, relative);
+  EXPECT_NE(text.find("\" *|"), std::string::npos) << text;
+  EXPECT_EQ(text.find(std::string(base.face())), std::string::npos) << "the base face is not named";
+  EXPECT_NE(Text(*word).find(std::string(base.face())), std::string::npos) << "the absolute form names it";
 }
 
 TEST(ExprEncodingGolden, LongLinesAreCutWithThePrefixInsideComments) {
@@ -417,6 +440,28 @@ TEST(ExprEncodingDamage, PicturesWithDamagedDataRaiseTheDataError) {
   EXPECT_EQ(RaisedBy(badDigit), kMsgNotebookDataError);
 }
 
+TEST(ExprEncodingForms, AMetafilePictureTravelsAsItsPixelsOrItsOwnData) {
+  auto tree = EncodingRowOf(NewUFO(fuzz::EncodingMetafilePicture(), nullptr, 0));
+  const WinUfo& original = *static_cast<eUFO*>(tree->child(0))->picture();
+  ExprEncodingOptions pixelsOnly;
+  pixelsOnly.includeObjectData = false;
+  auto fromPixels = Read(ExprEncodingText(*tree, pixelsOnly));
+  ASSERT_TRUE(fromPixels->child(0) && fromPixels->child(0)->isUFO());
+  const WinUfo& drawn = *static_cast<eUFO*>(fromPixels->child(0))->picture();
+  auto pixels = PackedDibToBitmap(drawn.dib());
+  ASSERT_TRUE(pixels) << "the metafile was drawn into a PNG";
+  EXPECT_EQ(pixels->pixel(5, 4).g, 200);
+  EXPECT_EQ(pixels->pixel(5, 4).r, 0);
+
+  ExprEncodingOptions dataOnly;
+  dataOnly.includeBitmaps = false;
+  const std::string text = ExprEncodingText(*tree, dataOnly);
+  EXPECT_EQ(text.find("||3"), std::string::npos);
+  auto fromData = Read(text);
+  ASSERT_TRUE(fromData->child(0) && fromData->child(0)->isUFO());
+  EXPECT_EQ(static_cast<eUFO*>(fromData->child(0))->picture()->metafile(), original.metafile());
+}
+
 TEST(ExprEncodingDamage, AnOldMetafileBecomesAPlaceholderPicture) {
   const std::string text = kHead + "`g||1%%||$#___||M%$||+++++||9}]|[";
   std::unique_ptr<eExpr> root;
@@ -426,6 +471,35 @@ TEST(ExprEncodingDamage, AnOldMetafileBecomesAPlaceholderPicture) {
   GetUfoSize(static_cast<eUFO*>(root.get())->picture(), &w, &h, nullptr, nullptr, nullptr);
   EXPECT_EQ(w, 4);
   EXPECT_EQ(h, 3);
+  auto pixels = PackedDibToBitmap(static_cast<eUFO*>(root.get())->picture()->dib());
+  ASSERT_TRUE(pixels) << "the placeholder can be drawn";
+  EXPECT_EQ(pixels->pixel(2, 1).r, 255);
+  EXPECT_EQ(pixels->pixel(2, 1).b, 255);
+}
+
+TEST(ExprEncodingDamage, LinkRecordsJoinOnlyRowsThatCanAlign) {
+  // A 2 x 1 matrix of rows, linked: the record joins them.
+  const std::string cells = "[\"! ^" + kPlain + "a^b}";
+  auto linked = Read(kHead + cells + "`c W!W}]|[");
+  ASSERT_TRUE(linked->isMatrix());
+  EXPECT_EQ(static_cast<eString*>(linked->child(0))->ringNext(), linked->child(1));
+  // A path out of the tree, or to a node that is no row, makes the record void.
+  auto outside = Read(kHead + cells + "`c W#W}`c W!!W}]|[");
+  EXPECT_EQ(static_cast<eString*>(outside->child(0))->ringNext(), outside->child(0));
+  // A row linked to a row inside itself would measure itself without end.
+  EXPECT_EQ(RaisedBy(kHead + "(!<2^" + kPlain + "a^b}}`cW !W}]|["), kMsgNotebookDataError);
+  EXPECT_EQ(RaisedBy(kHead + "_`x}]|["), kMsgNotebookDataError) << "only link records follow the root";
+}
+
+TEST(ExprEncodingDamage, ThePicturesOfOneEncodingShareOneBudgetOfPixels) {
+  // Pictures of 2000 x 2000 pixels whose data cannot be shown: each is a placeholder.
+  const std::string picture = "`g||1))||b?0b?0___||M%$||+++++||9}";
+  const auto fit = static_cast<int>(MaxPicturePixels() / (2000 * 2000));
+  ASSERT_GE(fit, 1);
+  std::string some = kHead + "(!";
+  for (int i = 0; i < fit; ++i) some += picture;
+  EXPECT_EQ(RaisedBy(some + "}]|["), 0);
+  EXPECT_EQ(RaisedBy(some + picture + "}]|["), kMsgNotebookDataError) << "one picture too many";
 }
 
 TEST(ExprEncodingMutants, EveryMutantIsReadOrRaisesTheDataError) {
