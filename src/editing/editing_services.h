@@ -88,6 +88,8 @@ class EditingServices {
   virtual std::int32_t ReturnKeyCode() { return kCodeNewStatement; }
   // Whether Shift is held now.
   virtual bool ShiftDown() { return false; }
+  // The current notebook's showRuler option (text items show their invisible marks).
+  virtual bool ShowRuler() { return false; }
   // Whether a text item is focused, and the focused item's command interpreter.
   virtual bool TextItemFocused() { return false; }
   virtual void TextItemCommand(std::int32_t /*code*/) {}
