@@ -45,10 +45,6 @@ void InstallTextItemHandlers() {
   (void)installed;
 }
 
-std::uint8_t TextColourIndex(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return static_cast<std::uint8_t>((r >> 5) << 5 | (g >> 5) << 2 | b >> 6);
-}
-
 Rgba TextItemBackRgba(std::uint32_t backColor) { return occUnpackPixel(backColor, kFormatXrgb32); }
 
 std::uint32_t PackTextItemBack(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

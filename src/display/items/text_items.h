@@ -11,6 +11,7 @@
 
 #include "core/handle.h"
 #include "display/display_context.h"
+#include "display/objects/expr.h"
 #include "display/objects/style_record.h"
 #include "ports/ports/color.h"
 
@@ -53,8 +54,6 @@ void AppendTextRunNodes(std::vector<std::unique_ptr<eExpr>>& out, std::string_vi
 ObjHandle DupTextItem(ObjHandle item);
 void DisposeTextItem(ObjHandle item);
 void InstallTextItemHandlers();
-// The 3-3-2 colour index of typed text (red bits 5-7, green 2-4, blue 0-1).
-std::uint8_t TextColourIndex(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 // A packed background (pixel format 912) as red, green and blue.
 Rgba TextItemBackRgba(std::uint32_t backColor);
 std::uint32_t PackTextItemBack(std::uint8_t r, std::uint8_t g, std::uint8_t b);

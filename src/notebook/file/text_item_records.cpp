@@ -12,6 +12,7 @@
 #include "display/templates/matrix.h"
 #include "display/templates/template.h"
 #include "editing/selection.h"
+#include "editing/textitems/text_edit_context.h"
 #include "message_numbers.h"
 #include "notebook/encoding/expr_encoding.h"
 #include "notebook/file/field_reader.h"
