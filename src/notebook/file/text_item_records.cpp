@@ -129,15 +129,11 @@ class OldTextBuilder {
   std::vector<std::unique_ptr<eDxString>> rows_;
 };
 
+// Bytes as they stand in the file (no line-end or NUL translation); the end of the file
+// before n bytes is 636.
 std::string ReadRawBytes(std::int32_t n) {
-  oIStream& in = ReaderIn();
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(n));
-  for (std::int32_t i = 0; i < n; ++i) {
-    const int c = in.getChar();
-    if (c < 0) BadRecord();
-    bytes.push_back(static_cast<char>(c));
-  }
+  std::string bytes(static_cast<std::size_t>(n), '\0');
+  if (n > 0 && ReaderIn().getBinary(bytes.data(), bytes.size()) != bytes.size()) BadRecord();
   return bytes;
 }
 
@@ -170,7 +166,10 @@ void ReadFontNumberMap(ObjHandle entry, std::int32_t range) {
     std::string name = ReadString(50);
     gFontMap.insert(gFontMap.begin(), FontNumberName{number, std::move(name)});
   }
-  ReaderIn().getChar();
+  // The line end, unless the number's separator was it already.
+  oIStream& in = ReaderIn();
+  const int c = in.getChar();
+  if (c >= 0 && c != '\n') in.unGetChar(c);
   Select(entry, range);
 }
 
@@ -230,7 +229,8 @@ void WriteTextItem(ObjHandle item) {
   const Rgba back = TextItemBackRgba(backColor);
   ExprEncodingOptions options;
   options.linePrefix = "\n  ";
-  options.hasBackground = true;
+  // White is what the reader takes when the encoding names no background.
+  options.hasBackground = back.r != 255 || back.g != 255 || back.b != 255;
   options.backRed = back.r, options.backGreen = back.g, options.backBlue = back.b;
   options.includeBitmaps = true;
   options.includeObjectData = true;
