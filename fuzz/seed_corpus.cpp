@@ -12,6 +12,7 @@
 
 #include "fuzz/readers/clipboard_reader.h"
 #include "fuzz/readers/command_line_reader.h"
+#include "fuzz/readers/encoding_reader.h"
 #include "fuzz/readers/hand_off_reader.h"
 #include "fuzz/readers/picture_reader.h"
 #include "fuzz/readers/rule_reader.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
       {"settings_fuzz", fz::SettingsSeeds},    {"hand_off_fuzz", fz::HandOffSeeds},
       {"command_line_fuzz", fz::CommandLineSeeds}, {"tables_fuzz", fz::TableSeeds},
       {"streams_fuzz", fz::StreamSeeds},       {"rules_fuzz", fz::RuleSeeds},
+      {"expr_encoding_fuzz", fz::EncodingSeeds},
   };
   for (const Corpus& c : corpora) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / c.target;
