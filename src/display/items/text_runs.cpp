@@ -25,8 +25,12 @@ void AppendTextRunNodes(std::vector<std::unique_ptr<eExpr>>& out, std::string_vi
                         const dobj::StyleRecord& style, int colour) {
   std::string run;
   int characters = 0;
+  bool asian = false;  // the run holds double-byte characters (an eAsian run)
   auto endRun = [&] {
-    if (!run.empty()) out.push_back(NewWord(run, 0, style, colour));
+    if (!run.empty()) {
+      if (asian) out.push_back(NewAsian(run, 0, style, colour));
+      else out.push_back(NewWord(run, 0, style, colour));
+    }
     run.clear();
     characters = 0;
   };
@@ -37,8 +41,10 @@ void AppendTextRunNodes(std::vector<std::unique_ptr<eExpr>>& out, std::string_vi
       ++i;
       continue;
     }
-    if (characters > kRunCharacters) endRun();
     const std::size_t n = CharBytes(text, i);
+    // Double-byte characters go into runs of their own: a double-byte run holds only pairs.
+    if (characters > kRunCharacters || (!run.empty() && asian != (n == 2))) endRun();
+    asian = n == 2;
     run.append(text.substr(i, n));
     ++characters;
     i += n;

@@ -37,14 +37,20 @@ TEST(TextRunsTest, TextBecomesWordsOfAtMost17CharactersAndBlanksBecomeSpaces) {
       {forty, {std::string(17, 'x'), std::string(17, 'x'), std::string(6, 'x')}},
       {std::string(17, 'y'), {std::string(17, 'y')}},
       {std::string(18, 'y'), {std::string(17, 'y'), "y"}},
-      // A double-byte character is one character and is never cut in two.
-      {std::string(16, 'a') + "\xB0\xA1\xB0\xA1", {std::string(16, 'a') + "\xB0\xA1", "\xB0\xA1"}},
+      // A double-byte character is one character, never cut in two, in a double-byte run.
+      {std::string(18, '\xB0') + "a", {std::string(18, '\xB0'), "a"}},
+      {std::string(36, '\xB0'), {std::string(34, '\xB0'), "\xB0\xB0"}},
       {"", {}},
   };
   for (const auto& c : cases) {
     auto p = AppendTextRuns(NewDxString(0, nullptr), c.text, dobj::UnchangedStyle(), 5);
     EXPECT_EQ(Leaves(*p), c.leaves) << c.text;
-    for (int i = 0; i < p->count(); ++i) EXPECT_EQ(p->child(i)->colour, 5);
+    for (int i = 0; i < p->count(); ++i) {
+      EXPECT_EQ(p->child(i)->colour, 5);
+      const auto* leaf = static_cast<const eChar*>(p->child(i));
+      if (!leaf->isWord()) continue;
+      EXPECT_EQ(static_cast<const eWord*>(leaf)->isAsian(), static_cast<unsigned char>(leaf->text()[0]) >= 0x81);
+    }
   }
 }
 
