@@ -6,6 +6,7 @@
 
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
+#include "core/nodes/obj_tree.h"
 #include "display/items/text_items.h"
 #include "display/objects/leaf.h"
 #include "display/objects/paragraph.h"
@@ -143,6 +144,50 @@ TEST_F(TextItemRecordsTest, AStyleBlockThatDoesNotFitItsCountOrTheTextIs636) {
 TEST_F(TextItemRecordsTest, AFontNameOf49CharactersIs636) {
   EXPECT_EQ(ReadError(WithHeader("~m3 " + std::string(49, 'f') + " -1\n")), kMsgNotebookDataError);
   EXPECT_EQ(ReadError(WithHeader("~m3 " + std::string(48, 'f') + " -1\n")), 0);
+}
+
+// A notebook holding one text item, written.
+std::string WrittenWith(Notebook& nb, ObjHandle item) {
+  InsertChild(nb.root, FirstProp(nb.root), item);
+  return NotebookFileText(nb);
+}
+
+TEST_F(TextItemRecordsTest, TextItemsOfEveryKindReadBackAtAFixpoint) {
+  const struct {
+    int kind;
+    std::uint32_t back;
+    const char* line;
+  } cases[] = {
+      {'c', kTextItemWhite, "~Q\n]|Expr|["},
+      {'c', PackTextItemBack(200, 10, 20), "~Q\n]|Expr|["},
+      {'x', PackTextItemBack(1, 2, 3), "~Qx 66051 ? ?\n]|Expr|["},
+      {'x', kTextItemWhite, "~Qx -1 ? ?\n]|Expr|["},
+      // A colour beyond the field's range is written as "?" (the reader ignores the field).
+      {'z', PackTextItemBack(255, 0, 0), "~Qz ? ? ?\n]|Expr|["},
+  };
+  for (const auto& c : cases) {
+    auto nb = Read(WithHeader(""));
+    ObjHandle made = NewTextItemColored(
+        AppendTextRuns(NewDxString(0, nullptr), "Some words in a comment", dobj::UnchangedStyle(), 0), c.kind, c.back);
+    const std::string first = WrittenWith(*nb, made);
+    EXPECT_NE(first.find(c.line), std::string::npos) << first;
+    auto again = Read(first);
+    ObjHandle item = FirstTextItem(*again);
+    ASSERT_TRUE(item) << first;
+    EXPECT_EQ(TextItemRecord(item)->kind, c.kind);
+    EXPECT_EQ(TextItemBackRgba(TextItemRecord(item)->backColor), TextItemBackRgba(c.back)) << first;
+    EXPECT_TRUE(TextItemTree(item)->equal(*TextItemTree(made), false)) << first;
+    EXPECT_EQ(NotebookFileText(*again), first);
+  }
+}
+
+TEST_F(TextItemRecordsTest, ACommentWithoutAColourReadsWhite) {
+  auto nb = Read(WithHeader(""));
+  const std::string text = WrittenWith(*nb, NewTextItemFromString("x", 0, 'c'));
+  auto again = Read(text);
+  ObjHandle item = FirstTextItem(*again);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(TextItemRecord(item)->backColor, kTextItemWhite);
 }
 
 }  // namespace
