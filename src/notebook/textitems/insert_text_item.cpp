@@ -7,7 +7,11 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/nodes/unique_tree.h"
+#include "display/display_services.h"
 #include "display/items/text_items.h"
+#include "display/objects/foreign_object.h"
+#include "display/objects/leaf.h"
+#include "display/objects/paragraph.h"
 #include "editing/selection.h"
 #include "editing/textitems/text_focus.h"
 #include "editing/undo_buffer.h"
@@ -51,6 +55,33 @@ ObjHandle InsertNewTextItem(ObjHandle where, bool recordUndo, int kind) {
   }
   MarkNotebookDirty();
   FocusTextItemAll(item);
+  UpdateNotebook();
+  return item;
+}
+
+ObjHandle PasteObjectAsTextItem(ObjHandle after, WinUfo* picture, std::unique_ptr<eExpr> carried) {
+  if (!picture && !carried) return kNoObj;
+  std::unique_ptr<eExpr> content;
+  if (carried && carried->count() > 0) {
+    content = std::move(carried);
+    DisposeUfo(picture);
+  } else if (picture) {
+    content = NewUFO(picture, nullptr, 0);
+  } else {
+    return kNoObj;
+  }
+  auto paragraph = NewDxString(1, nullptr);
+  paragraph->width = GetDisplayServices().CurrentSettings().textWidth;
+  paragraph->setChild(0, std::move(content));
+  UniqueTree owned(NewTextItem(std::move(paragraph), 'c'));
+  ObjHandle item = owned.get();
+  InsertPropAfter(item, after ? FindProp(after) : kNoObj);
+  (void)owned.release();
+  GetCoreServices().InvalChange(item);
+  MarkNotebookDirty();
+  ClearSelection();
+  Select(item, kSelWhole);
+  UndoReset();
   UpdateNotebook();
   return item;
 }

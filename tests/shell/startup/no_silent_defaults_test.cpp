@@ -77,6 +77,7 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
     {"EditingServices::ClickTextItem", "text items and their edit context"},
     {"EditingServices::FocusTextItemWithKey", "text items and their edit context"},
+    {"EditingServices::ShowRuler", "text items and their edit context"},
     {"EditingServices::TextItemAsianChar", "text items and their edit context"},
     {"EditingServices::TextItemCommand", "text items and their edit context"},
     {"EditingServices::TextItemFocused", "text items and their edit context"},
