@@ -7,6 +7,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/unique_tree.h"
 #include "display/items/text_items.h"
+#include "display/layout/obj_layout.h"
 #include "display/objects/leaf.h"
 #include "display/objects/paragraph.h"
 #include "display/objects/word.h"
@@ -115,6 +116,23 @@ TEST_F(TextItemTest, DrawingFillsTheTextAreaWithTheItemsBackgroundAndDrawsTheTex
   EXPECT_LT(erase, text);
   EXPECT_LT(text, restored);
   EXPECT_LT(restored, calls.size());
+}
+
+TEST_F(TextItemTest, ARelayoutMeasuresOnlyTheItemAgain) {
+  ObjHandle root = Root();
+  Add(root, NewTextItemFromString("first item", 300, 'c'));
+  ObjHandle edited = Add(root, NewTextItemFromString("second item", 300, 'c'));
+  MeasureItems(root);
+  RelayoutTextItem(edited);
+  EXPECT_FALSE(TextItemRoot(edited)->layoutValid());
+  EXPECT_EQ(FlagsOf(edited) & kFlagSizeCached, 0);
+  EXPECT_EQ(FlagsOf(root) & kFlagSizeCached, 0);
+  DisplayContext ctx(measurePort, settings);
+  Use(ctx);
+  SizeObjAt(ctx, root, 0);
+  EXPECT_TRUE(TextItemRoot(edited)->layoutValid());
+  // The root, the edited item and its tree: a paragraph, a header, two words and a space.
+  EXPECT_EQ(ctx.nodesMeasured, 2 + 5);
 }
 
 TEST_F(TextItemTest, ACopyHasItsOwnTreeAndTheKindColourLevelAndFlags) {
