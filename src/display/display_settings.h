@@ -24,6 +24,8 @@ struct DisplaySettings {
   bool useCymbol = false;        // the Symbol characters come from the face "Cymbol"
   bool showStepDetails = true;
   std::int32_t iconMode = 3;
+  bool showRuler = false;  // text items show their invisible marks and rulers
+  int textWidth = 468;     // points: the width of new text items
 
   int Font(FontSet set, int level) const { return fonts[set][level]; }
 };

@@ -89,12 +89,15 @@ class EditingServices {
   virtual std::int32_t ReturnKeyCode() { return kCodeNewStatement; }
   // Whether Shift is held now.
   virtual bool ShiftDown() { return false; }
+  // The current notebook's showRuler option (text items show their invisible marks).
+  virtual bool ShowRuler() { return false; }
   // Whether a text item is focused, and the focused item's command interpreter.
   virtual bool TextItemFocused() { return false; }
   virtual void TextItemCommand(std::int32_t /*code*/) {}
   // A double-byte character typed into the focused text item.
   virtual void TextItemAsianChar(std::int32_t /*code*/) {}
-  // A new text item after the item (none: where the notebook chooses), focused; with a key,
+  // A new text item after the selected node's item (none: where the notebook chooses; the
+  // "?" of an empty new statement: in the statement's place), focused; with a key,
   // the key is run on it. False when no text item was made (the program cannot make them
   // yet): the keys then make a new statement instead.
   virtual bool NewTextItemAfter(ObjHandle /*item*/) { return false; }

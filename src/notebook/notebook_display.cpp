@@ -59,6 +59,8 @@ DisplaySettings DisplaySettingsOf(const NotebookSettings& s) {
   d.showStepDetails = s.showStepDetails != 0;
   // Mode 1 is read as 3 (icons always shown).
   d.iconMode = s.iconMode == 1 ? 3 : s.iconMode;
+  d.showRuler = s.showRuler != 0;
+  if (s.textWidth > 0) d.textWidth = s.textWidth;
   return d;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "core/nodes/items.h"
@@ -6,17 +7,16 @@
 #include "display/items/text_items.h"
 #include "display/objects/paragraph.h"
 #include "display/templates/template.h"
+#include "ports/ports/pixel_format.h"
 
 namespace calvora {
 
 TextItem::TextItem() = default;
 TextItem::~TextItem() = default;
 
-namespace {
-
-// A copy deep-copies the display tree and keeps the kind and colour; the node's level and
-// flags are copied by the caller of the handler.
-ObjHandle DupTextItemNode(ObjHandle node) {
+// A copy deep-copies the display tree and keeps the kind and colour; the generic copy of
+// the node header brings the outline level and the collapsed and locked flags.
+ObjHandle DupTextItem(ObjHandle node) {
   const TextItem* from = TextItemRecord(node);
   ObjHandle copy = UnDup(node);
   Obj* o = ObjPtr(copy);
@@ -32,7 +32,7 @@ ObjHandle DupTextItemNode(ObjHandle node) {
   return copy;
 }
 
-void DisposeTextItemNode(ObjHandle node) {
+void DisposeTextItem(ObjHandle node) {
   delete TextItemOf(node);
   if (TypeOf(node) == kObjTextItem && ObjPtr(node)->payloadBytes >= sizeof(void*))
     SetTextItemOf(node, nullptr);
@@ -40,12 +40,16 @@ void DisposeTextItemNode(ObjHandle node) {
 }
 
 void InstallTextItemHandlers() {
-  static const bool installed = (InstallDupHandler(kObjTextItem, DupTextItemNode),
-                                 InstallDisposeHandler(kObjTextItem, DisposeTextItemNode), true);
+  static const bool installed = (InstallDupHandler(kObjTextItem, DupTextItem),
+                                 InstallDisposeHandler(kObjTextItem, DisposeTextItem), true);
   (void)installed;
 }
 
-}  // namespace
+Rgba TextItemBackRgba(std::uint32_t backColor) { return occUnpackPixel(backColor, kFormatXrgb32); }
+
+std::uint32_t PackTextItemBack(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return occPackPixel(Rgba{r, g, b, 255}, kFormatXrgb32);
+}
 
 ObjHandle NewTextItemColored(std::unique_ptr<eExpr> tree, int kind, std::uint32_t backColor) {
   InstallTextItemHandlers();

@@ -214,7 +214,7 @@ bool KeyNavigate(std::int32_t code, SelRec* entry) {
       InsertNewStatementAfter(node ? FindProp(node) : kNoObj, true);
       return true;
     case kCodeNewTextItem:
-      if (!s.NewTextItemAfter(node ? FindProp(node) : kNoObj)) {
+      if (!s.NewTextItemAfter(node)) {
         InsertNewStatementAfter(node ? FindProp(node) : kNoObj, true);
         GetUserServices().ShowError(kMsgNoTextItems);
       }

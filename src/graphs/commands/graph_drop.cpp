@@ -8,6 +8,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
+#include "display/items/text_items.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
 #include "graphs/axes/graph_tag.h"
@@ -78,10 +79,9 @@ void PlaceAfter(ObjHandle graph, ObjHandle anchor, ObjHandle item, int level) {
   ObjPtr(item)->level = static_cast<std::uint8_t>(level);
 }
 
-// A copy of the comment. A text item with no typeset text yet copies as a new empty one;
-// one with text is copied by the text layer's own copy handler.
+// A copy of the comment, its text with it (an item with no text yet gives an empty one).
 ObjHandle CopyComment(ObjHandle comment) {
-  return TextItemOf(comment) ? DupObj(comment) : NewTextItemNode(nullptr);
+  return TextItemOf(comment) ? DupObj(comment) : NewTextItem(nullptr, 'c');
 }
 
 // A tag at the drop point pointing at the lower-left corner, with a copy of the comment as

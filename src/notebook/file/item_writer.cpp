@@ -7,7 +7,7 @@
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
-#include "notebook/file/kept_records.h"
+#include "notebook/file/text_item_records.h"
 #include "notebook/file/text_writer.h"
 
 namespace calvora {
@@ -77,17 +77,6 @@ void WriteCaseTheory(ObjHandle item) {
 void WriteRoot(ObjHandle root) {
   WriteContainerBody(root);
   WriteConclusionSources(root);
-}
-
-// A kept record goes back as it came; its flags record follows it.
-void WriteKept(ObjHandle item) {
-  const std::string* text = KeptRecordText(item);
-  if (text == nullptr) {
-    CALVORA_INTERNAL_CHECK("UnText");
-    return;
-  }
-  Out().write(text->data(), text->size());
-  WriteItemFlags(item);
 }
 
 void WriteSources(ObjHandle conclusion) {
@@ -178,7 +167,7 @@ void InstallItemWriters() {
   SetTextWriterEntry(kObjRule, WriteRule);
   SetTextWriterEntry(kObjCaseTheory, WriteCaseTheory);
   SetTextWriterEntry(kObjMainTheory, WriteRoot);
-  SetTextWriterEntry(kObjTextItem, WriteKept);
+  SetTextWriterEntry(kObjTextItem, WriteTextItem);
 }
 
 }  // namespace calvora

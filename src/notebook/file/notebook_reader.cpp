@@ -16,6 +16,7 @@
 #include "notebook/current_notebook.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/record_readers.h"
+#include "notebook/file/text_item_records.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_settings_commands.h"
 
@@ -116,9 +117,11 @@ class ReadScope {
     r.forceOpen = options.forceOpen;
     r.pasting = options.pasting;
     ReaderNotes().clear();
+    ClearFontNumberMap();
   }
   ~ReadScope() {
     EndLockedBody();
+    ClearFontNumberMap();
     UseAlternativePrecedence(false);
     Reader() = saved_;
   }

@@ -16,7 +16,6 @@
 #include "core/knowledge/decl.h"
 #include "core/knowledge/declare.h"
 #include "core/errors.h"
-#include "core/io/stream_memory.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
@@ -26,10 +25,10 @@
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/field_reader.h"
-#include "notebook/file/kept_records.h"
 #include "notebook/file/lock_scramble.h"
 #include "notebook/file/notebook_reader.h"
 #include "notebook/file/settings_record.h"
+#include "notebook/file/text_item_records.h"
 #include "notebook/notebook.h"
 
 namespace calvora {
@@ -37,7 +36,6 @@ namespace {
 
 constexpr std::int32_t kRangeInsertInside = 12345;
 constexpr std::int32_t kMaxForeignBytes = 16000000;
-constexpr std::size_t kMaxKeptRecord = 16000000;
 
 std::vector<int> gNotes;
 std::array<RecordReaderFn, 128> gExtraReaders{};
@@ -331,15 +329,6 @@ void ReadLock(ObjHandle entry, std::int32_t range) {
   SelectAgain(entry, range);
 }
 
-void ReadFontMap(ObjHandle entry, std::int32_t range) {
-  for (int pairs = 0; ReadShort(-32768, 32767) != -1; ++pairs) {
-    if (pairs > 4096) DataError();
-    ReadString(50);
-  }
-  ReaderIn().getChar();
-  SelectAgain(entry, range);
-}
-
 void ReadVersionInBody(ObjHandle entry, std::int32_t range) {
   Notebook* nb = Reader().notebook;
   char name[kAuthorBytes] = {}, address[kAuthorBytes] = {};
@@ -368,93 +357,6 @@ void ReadForeign(ObjHandle entry, std::int32_t range) {
     left -= static_cast<std::int32_t>(got);
   }
   SelectAgain(entry, range);
-}
-
-// Reads the stream while keeping every character read, for records kept whole.
-class CapturingStream : public oIStream {
- public:
-  explicit CapturingStream(oIStream& inner) : inner_(inner) {}
-  int getChar() override {
-    const int c = inner_.getChar();
-    if (c >= 0) {
-      text_ += static_cast<char>(c);
-      if (text_.size() > kMaxKeptRecord) DataError();
-    }
-    return c;
-  }
-  void unGetChar(int c) override {
-    if (!text_.empty()) text_.pop_back();
-    inner_.unGetChar(c);
-  }
-  std::string& text() { return text_; }
-
- private:
-  oIStream& inner_;
-  std::string text_;
-};
-
-// The fields of a text item's record, read only to find where it ends.
-void SkimTextItem() {
-  oIStream& in = ReaderIn();
-  int c = ReadCharInField();
-  if (c >= 'a' && c <= 'z') {
-    for (int i = 0; i < 3; ++i) ReadLong(-16000000, 16000000);
-    c = ReadCharInField();
-  }
-  if (c == '\n') c = ReadCharInField();
-  while (c == ' ') c = ReadCharInField();
-  if (c == ']') {
-    // The display-object encoding runs to its closing "]|[".
-    int a = 0, b = c;
-    for (;;) {
-      const int d = ReadCharInField();
-      if (a == ']' && b == '|' && d == '[') break;
-      a = b;
-      b = d;
-    }
-    return;
-  }
-  in.unGetChar(c);
-  ReadShort(0, 30000);
-  ReadShort(0, 30000);
-  const std::int32_t textBytes = ReadLong(0, 16000000);
-  const std::int32_t styleBytes = ReadLong(0, 16000000);
-  for (std::int64_t i = 0; i < std::int64_t{textBytes} + styleBytes; ++i) ReadCharInField();
-}
-
-bool ReadsStrictly(const std::string& text) {
-  ReaderState& r = Reader();
-  oIMemoryStream in(text.data(), text.size());
-  oIStream* saved = r.in;
-  const bool force = r.forceOpen;
-  r.in = &in;
-  r.forceOpen = false;
-  const int error = RunGuarded([] { SkimTextItem(); });
-  r.in = saved;
-  r.forceOpen = force;
-  return error == 0;
-}
-
-void ReadTextItem(ObjHandle entry, std::int32_t range) {
-  ReaderState& r = Reader();
-  CapturingStream capture(*r.in);
-  oIStream* saved = r.in;
-  r.in = &capture;
-  try {
-    SkimTextItem();
-  } catch (...) {
-    r.in = saved;
-    throw;
-  }
-  r.in = saved;
-  // Under force open the fields may have been taken leniently; a record is only kept when it
-  // reads as it stands, so that the saved file opens without force.
-  if (r.forceOpen && !ReadsStrictly(capture.text())) {
-    SelectAgain(entry, -1);
-    return;
-  }
-  UniqueTree item(NewKeptRecordItem(kObjTextItem, "~Q" + capture.text()));
-  Select(InsertItem(item, entry, range), -1);
 }
 
 // Pasted text changes content only: the state records are read to their end and dropped.
@@ -514,7 +416,7 @@ RecordReaderFn BuiltinReader(int letter) {
     case 'e': return ReadEnd;
     case 'f': return ReadSettings;
     case 'k': return ReadLock;
-    case 'm': return ReadFontMap;
+    case 'm': return ReadFontNumberMap;
     case 'p': return ReadItemFlags;
     case 's': return ReadStepList;
     case 't': return ReadContainerEnd;

@@ -19,6 +19,7 @@
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
 #include "core/user_services.h"
+#include "display/items/text_items.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/notebook_file.h"
@@ -215,7 +216,8 @@ DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
 void MakeDeclarationsSection(Notebook& notebook) {
   ObjHandle root = notebook.root;
   // The section's title item starts folded.
-  ObjHandle title = NewTextItemNode(nullptr);
+  const char* name = GetResString(kMsgDeclarationsTitle);
+  ObjHandle title = NewTextItemFromString(name ? name : "", 0, 'c');
   SetFlags(title, kFlagCollapsed, 0);
   InsertChild(root, FirstProp(root), title);
   static const struct {

@@ -18,10 +18,11 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/user_abort.h"
+#include "display/items/text_items.h"
+#include "display/objects/word.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file/kept_records.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_settings.h"
@@ -71,21 +72,22 @@ void RunGraphScript(const std::string& name) {
   RaiseError(kMsgUnknownGraphScript);
 }
 
-// The first word of a text item, read from its kept record: the text after the run's style
-// prefix (`"<font>|<style>:!`) up to the first blank or the end of the run.
+// The first word of a text item: the text of its leading words, up to the first leaf that
+// is not a word (a blank, most often).
 std::string FirstWordOf(ObjHandle item) {
-  const std::string* record = KeptRecordText(item);
-  if (!record) return {};
-  std::size_t at = record->find("]|Expr|[");
-  if (at == std::string::npos) return {};
-  at = record->find(":!", at);
-  if (at == std::string::npos) return {};
-  at += 2;
-  std::size_t end = at;
-  while (end < record->size() && (*record)[end] != ' ' && (*record)[end] != '\n' &&
-         (*record)[end] != '\r' && record->compare(end, 3, "]|[") != 0)
-    ++end;
-  return record->substr(at, end - at);
+  eExpr* tree = TextItemTree(item);
+  if (!tree) return {};
+  std::string word;
+  bool ended = false;
+  tree->traverse(false, true, {}, [&](eExpr& leaf) {
+    if (ended) return;
+    if (!leaf.isWord()) {
+      ended = true;
+      return;
+    }
+    word += static_cast<eWord&>(leaf).text();
+  });
+  return word;
 }
 
 void ReadDirective(ObjHandle item, ScriptState& script) {

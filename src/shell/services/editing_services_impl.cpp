@@ -41,6 +41,8 @@
 #include "notebook/notebook_settings.h"
 #include "notebook/notebook_settings_commands.h"
 #include "notebook/outline.h"
+#include "notebook/textitems/insert_text_item.h"
+#include "editing/textitems/text_item_commands.h"
 #include "platform/windows/key_event.h"
 #include "platform/windows/window.h"
 #include "shell/clipboard/notebook_clipboard.h"
@@ -181,6 +183,12 @@ class ShellEditingServices : public EditingServices {
     return s ? s->returnKeyCode : kCodeNewStatement;
   }
   bool ShiftDown() override { return (platform::QueryKeyboardModifiers() & platform::kModShift) != 0; }
+  bool NewTextItemAfter(ObjHandle item) override { return InsertNewTextItem(item, true, 'c') != kNoObj; }
+  bool NewTextItemWithKey(std::int32_t code) override {
+    if (InsertNewTextItem(kNoObj, false, 'c') == kNoObj) return false;
+    DoTextItemCommand(code);
+    return true;
+  }
   bool SelectionCommand(std::int32_t code) override {
     if (code == kCodeToggleRuler) {
       ToggleRuler();

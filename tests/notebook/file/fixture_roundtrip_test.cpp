@@ -16,6 +16,8 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "display/items/text_items.h"
+#include "display/objects/leaf.h"
 #include "notebook/file/editing_key_sink.h"
 #include "support/tree_builder.h"
 #include "file_fixture.h"
@@ -158,30 +160,42 @@ TEST_F(FixtureTest, AConclusionKeepsItsStepsSourcesAndTheActiveMark) {
   EXPECT_EQ(ObjPtr(conclusion)->level, 1);
 }
 
-TEST_F(FixtureTest, ATextItemsRecordIsWrittenBackUnchanged) {
-  const std::string text = Fixture("text_item.wqk");
-  auto nb = Open(text);
+// The words of a text item's tree, blanks as "_".
+std::string TextOf(ObjHandle item) {
+  std::string text;
+  if (eExpr* tree = TextItemTree(item))
+    tree->traverse(false, true, {}, [&](eExpr& leaf) {
+      text += leaf.isSpace() ? std::string("_") : std::string(static_cast<eChar&>(leaf).text());
+    });
+  return text;
+}
+
+TEST_F(FixtureTest, ATextItemFromAFileHoldsItsTextAndWritesItBack) {
+  auto nb = Open(Fixture("text_item.wqk"));
   ASSERT_TRUE(nb);
+  ObjHandle item = GetChild(nb->root, FirstProp(nb->root) + 1);
+  ASSERT_EQ(TypeOf(item), kObjTextItem);
+  EXPECT_EQ(TextOf(item), "Hello_WORLD");
   const std::string written = NotebookFileText(*nb);
-  EXPECT_NE(written.find("~Q\n]|Expr|[\"!Times|;,:!Hello WORLD]|[~p0\n0 ~A(b=2)"),
-            std::string::npos)
-      << written;
+  EXPECT_NE(written.find("~A(a=1)~p0\n0 ~Q\n]|Expr|["), std::string::npos) << written;
+  auto again = Open(written);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(TextOf(GetChild(again->root, FirstProp(again->root) + 1)), "Hello_WORLD");
+  EXPECT_EQ(NotebookFileText(*again), written);
 }
 
 // Deleting a text item read from a file and undoing it puts back a copy (undo keeps
-// copies): the copy still writes the record it came with.
+// copies): the copy writes what the item wrote.
 TEST_F(FixtureTest, ACopyOfATextItemReadFromAFileWritesItsRecord) {
   auto nb = Open(Fixture("text_item.wqk"));
   ASSERT_TRUE(nb);
+  const std::string before = NotebookFileText(*nb);
   const int at = FirstProp(nb->root) + 1;
   ASSERT_EQ(TypeOf(GetChild(nb->root, at)), kObjTextItem);
   ObjHandle copy = DupObj(GetChild(nb->root, at));
   DeleteChildRange(nb->root, at, at + 1);
   InsertChild(nb->root, at, copy);
-  const std::string written = NotebookFileText(*nb);
-  EXPECT_NE(written.find("~Q\n]|Expr|[\"!Times|;,:!Hello WORLD]|[~p0\n0 ~A(b=2)"),
-            std::string::npos)
-      << written;
+  EXPECT_EQ(NotebookFileText(*nb), before);
 }
 
 }  // namespace

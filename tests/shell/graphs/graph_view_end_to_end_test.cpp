@@ -3,6 +3,8 @@
 // view; a drag in a 3-D surface turns it through the view's own mouse loop.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <cmath>
 #include <string>
@@ -22,6 +24,10 @@
 #include "editing/editing_services.h"
 #include "graphs/animation/graph_anim_sentence.h"
 #include "graphs/axes/graph_tag.h"
+#include "display/items/text_items.h"
+#include "display/objects/word.h"
+#include "notebook/file/notebook_file.h"
+#include "support/temp_path.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/graph_metrics.h"
@@ -108,6 +114,16 @@ class GraphsInRealView : public test::RealWindowTest {
 
   Notebook* nb_ = nullptr;
 };
+
+// The words of a text item's tree.
+std::string WordsOf(ObjHandle item) {
+  std::string text;
+  if (eExpr* tree = TextItemTree(item))
+    tree->traverse(false, true, {}, [&](eExpr& leaf) {
+      if (leaf.isWord()) text += static_cast<eWord&>(leaf).text();
+    });
+  return text;
+}
 
 TEST_F(GraphsInRealView, CtrlGShowsThePlaceholderThenTheGraph) {
   // y = x^2 typed into the view: its names are bound when the command reads them.
@@ -196,7 +212,7 @@ TEST_F(GraphsInRealView, ACommentDraggedOntoTheGraphBecomesATagThatIsDrawn) {
   ASSERT_TRUE(graph);
   Paint(graph);
   GraphJob(*nb_);
-  ObjHandle comment = NewTextItemNode(nullptr);
+  ObjHandle comment = NewTextItemFromString("label", 0, 'c');
   AppendProp(comment, nb_->root);
   UpdateViews(kNoObj, -1);
   ClearSelection();
@@ -215,6 +231,23 @@ TEST_F(GraphsInRealView, ACommentDraggedOntoTheGraphBecomesATagThatIsDrawn) {
   Paint(graph);
   EXPECT_TRUE(GraphJob(*nb_)) << "the graph is rendered again with its tag";
   EXPECT_NE(FindCachedPixmap(graph), nullptr);
+  ObjHandle text = GetTextComment1(GraphItemsOfKind(graph, kObjTag)[0]);
+  EXPECT_EQ(WordsOf(text), "label") << "the tag holds the comment's text";
+  EXPECT_NE(text, comment);
+
+  // The tag keeps its text through a save and a reload.
+  const std::string file = test::UniqueTempPath("tagged", ".wqk");
+  SaveNotebookFile(*nb_, file);
+  NotebookWindow* reopened = Show(OpenNotebookPath(file, false));
+  ASSERT_TRUE(reopened);
+  ObjHandle again = kNoObj;
+  ObjHandle root = reopened->notebook->root;
+  for (int i = FirstProp(root); i < ChildCount(root); ++i)
+    if (IsGraph(GetChild(root, i))) again = GetChild(root, i);
+  ASSERT_TRUE(again);
+  ASSERT_EQ(GraphItemsOfKind(again, kObjTag).size(), 1u);
+  EXPECT_EQ(WordsOf(GetTextComment1(GraphItemsOfKind(again, kObjTag)[0])), "label");
+  std::remove(file.c_str());
 }
 
 // The command codes of Start Animation, Stop Animation and Redraw Graphs reach their commands.

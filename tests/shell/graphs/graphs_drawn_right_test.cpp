@@ -352,9 +352,8 @@ std::string ItemKinds(ObjHandle graph) {
   return kinds;
 }
 
-// A graph read back, with or without plot items, holds its ranges as saved and its plot
-// items. (Its heading text item is not written yet: the notebook writer writes only text
-// items read from a file.)
+// A graph read back, with or without plot items, holds its ranges as saved, its plot items
+// and its heading text item.
 TEST_F(GraphsDrawnRight, AGraphReadBackWithOrWithoutItemsHoldsItsRangesAndItems) {
   ObjHandle saved = GraphsDrawnRight_Make(wiring_, "=(y, ^(x, 2))", kCurveKind);
   ASSERT_TRUE(saved);
@@ -373,9 +372,7 @@ TEST_F(GraphsDrawnRight, AGraphReadBackWithOrWithoutItemsHoldsItsRangesAndItems)
     for (int axis = 0; axis < GraphAxisCount(saved); ++axis)
       EXPECT_EQ(TypeOf(GraphRange(read, axis)), kObjRange)
           << withItems << " " << test::TreeText(GraphRange(read, axis));
-    std::string kinds = ItemKinds(saved);
-    kinds.erase(std::remove(kinds.begin(), kinds.end(), kObjTextItem), kinds.end());
-    EXPECT_EQ(ItemKinds(read), kinds) << withItems;
+    EXPECT_EQ(ItemKinds(read), ItemKinds(saved)) << withItems;
   }
 }
 

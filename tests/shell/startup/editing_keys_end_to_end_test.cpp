@@ -13,6 +13,7 @@
 #include "editing/commands/do_key.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
+#include "editing/textitems/text_focus.h"
 #include "notebook/notebook_menu_state.h"
 #include "real_window_fixture.h"
 #include "support/temp_path.h"
@@ -133,21 +134,37 @@ TEST_F(EditingKeys, TheScrollBarSpansALongNotebookAndThePageKeysAndCtrlEndGoThro
   std::remove(path.c_str());
 }
 
-TEST_F(EditingKeys, KeypadEnterAndReturnUnderTheTextItemRoleMakeAStatementAndSaySo) {
-  Type("1");
-  std::size_t before = Statements().size();
-  Press(kVkReturn, 0, /*keypad=*/true);
-  EXPECT_EQ(Statements().size(), before + 1) << "a new statement in place of a text item";
-  EXPECT_EQ(boxes_.size(), 1u);
-  Type("2");
-  EXPECT_EQ(LastStatement(), "n\"2\"");
+// The text items of the notebook.
+std::vector<ObjHandle> TextItems(const Notebook& nb) {
+  std::vector<ObjHandle> out;
+  for (int i = FirstProp(nb.root); i < ChildCount(nb.root); ++i)
+    if (TypeOf(GetChild(nb.root, i)) == kObjTextItem) out.push_back(GetChild(nb.root, i));
+  return out;
+}
 
+TEST_F(EditingKeys, KeypadEnterMakesATextItemInPlaceOfAnEmptyNewStatementAtItsLevel) {
+  Type("1\n");
+  const std::size_t statements = Statements().size(), texts = TextItems(Nb()).size();
+  ObjHandle empty = StatementExpr(-1);
+  ASSERT_EQ(TypeOf(empty), kObjUndefined);
+  ObjPtr(ParentOf(empty))->level = 1;
+  Press(kVkReturn, 0, /*keypad=*/true);
+  EXPECT_EQ(Statements().size(), statements - 1) << "the empty statement gave way";
+  ASSERT_EQ(TextItems(Nb()).size(), texts + 1);
+  EXPECT_EQ(ObjPtr(TextItems(Nb()).back())->level, 1);
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(FocusedTextItem(), TextItems(Nb()).back());
+}
+
+TEST_F(EditingKeys, ReturnUnderTheTextItemRoleMakesATextItemAfterTheStatement) {
+  Type("1");
+  const std::size_t statements = Statements().size(), texts = TextItems(Nb()).size();
   Nb().settings.returnKeyCode = 0x6642;  // dialog 4135: Return makes text items
   UpdateNotebookMenus();
-  Type("\n3");
-  EXPECT_EQ(Statements().size(), before + 2);
-  EXPECT_EQ(LastStatement(), "n\"3\"") << "what is typed after Return is kept";
-  EXPECT_EQ(boxes_.size(), 2u);
+  Type("\n");
+  EXPECT_EQ(Statements().size(), statements);
+  EXPECT_EQ(TextItems(Nb()).size(), texts + 1);
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(EditingKeys, SplittingAnEquationMakesConclusionsContingentOnIt) {

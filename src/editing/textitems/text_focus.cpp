@@ -1,0 +1,199 @@
+#include "editing/textitems/text_focus.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/core_services.h"
+#include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
+#include "display/items/text_items.h"
+#include "display/layout/obj_layout.h"
+#include "display/objects/highlight.h"
+#include "display/objects/text_click.h"
+#include "display/objects/text_selection.h"
+#include "display/templates/template.h"
+#include "editing/editing_services.h"
+#include "editing/selection.h"
+#include "editing/textitems/text_edit_context.h"
+#include "editing/textitems/text_item_split.h"
+#include "ports/ports/port.h"
+
+namespace calvora {
+namespace {
+
+// The item's left and top on the page (false when it is not laid out or not on screen).
+bool ItemOrigin(ObjHandle item, Point* out) {
+  Zone box;
+  if (!GetObjAbsBox(item, &box) || (box.left == -1 && box.top == -1)) return false;
+  *out = Point{box.left, box.top};
+  return true;
+}
+
+// The edit state's re-layout after an edit: the focused item is measured and drawn again.
+void AfterTextEdit(eExpr* /*node*/) { RelayoutFocusedTextItem(); }
+
+// The join deletes the item whose tree the running command still holds: it waits for the
+// command's end.
+void JoinFocusedWithItemBefore(eExpr* /*root*/) { RequestJoinWithPrevious(); }
+
+// The context starts afresh on the item's root: an empty selection set, the default
+// background, the unchanged typing style and no typing colour.
+void InitContext(TextEditContext& c, eHeader* root) {
+  c.root = root;
+  c.ed.selections.clear();
+  c.ed.snapshot.clear();
+  c.ed.current = {};
+  c.ed.inserted = {};
+  c.ed.openEdits = 0;
+  c.ed.caretsShown = false;
+  c.ed.selectionCapacity = 2;
+  ResetTypingStyle(c.ed);
+  c.ed.afterEdit = &AfterTextEdit;
+  c.ed.joinWithItemBefore = &JoinFocusedWithItemBefore;
+  c.backRed = c.backGreen = c.backBlue = 255;
+  c.backIsDefault = true;
+  c.flagA = c.flagB = c.flagD = false;
+}
+
+void RefreshFromNotebook(TextFocusState& f) {
+  f.context.flagC = GetEditingServices().ShowRuler();
+  f.container = ParentOf(f.item);
+}
+
+class FocusedItemTarget final : public TextCommandTarget {
+ public:
+  eHeader* root() override { return TextItemRoot(FocusedTextItem()); }
+  void setRoot(std::unique_ptr<eHeader> root) override {
+    TextFocusState& f = TextFocus();
+    TextItem* record = TextItemRecord(f.item);
+    if (!record || !root) return;
+    root->owner = f.item;
+    record->root = std::move(root);
+    f.context.root = record->root.get();
+  }
+  void relayout() override { RelayoutFocusedTextItem(); }
+};
+
+}  // namespace
+
+ObjHandle FocusedTextItem() {
+  TextFocusState& f = TextFocus();
+  if (!f.item) return kNoObj;
+  if (!IsNode(f.item) || !TextItemRecord(f.item)) {
+    // The item was deleted under the focus (its record went with it).
+    f.item = kNoObj;
+    f.current = nullptr;
+    f.context.root = nullptr;
+    f.context.ed.selections.clear();
+    return kNoObj;
+  }
+  return f.item;
+}
+
+TextEditState* FocusedTextEdit() { return FocusedTextItem() ? &TextFocus().context.ed : nullptr; }
+
+bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f) {
+  TextFocusState& s = TextFocus();
+  if (!FocusedTextItem() || !s.port) return false;
+  ExprDisplayState st(*s.port, s.port);
+  st.setFlags(s.context.flagA, s.context.flagB, s.context.flagC, s.context.flagD);
+  st.editOrigin = s.origin;
+  f(st);
+  return true;
+}
+
+void SetTextFocus(ObjHandle item) {
+  if (!item || !TextItemRecord(item)) return;
+  if (FocusedTextItem() == item) return;
+  ClearTextFocus();
+  // Selecting nothing in the notebook ends any other focus first; the focus is set after.
+  ClearSelection();
+  TextFocusState& f = TextFocus();
+  InitContext(f.context, TextItemRoot(item));
+  f.item = item;
+  f.current = &f.context;
+  f.port = GetEditingServices().ActiveViewPort();
+  RefreshFromNotebook(f);
+  (void)ItemOrigin(item, &f.origin);
+}
+
+void ClearTextFocus() {
+  TextFocusState& f = TextFocus();
+  if (!FocusedTextItem()) return;
+  WithFocusedDisplay([&](ExprDisplayState& st) { HideTextSelection(f.context.ed, st); });
+  f.context.ed.caretsShown = false;
+  f.item = kNoObj;
+  f.current = nullptr;
+  f.context.root = nullptr;
+  f.context.ed.selections.clear();
+}
+
+void FocusTextItemAll(ObjHandle item) {
+  SetTextFocus(item);
+  TextFocusState& f = TextFocus();
+  if (FocusedTextItem() != item) return;
+  eExpr* tree = TextItemTree(item);
+  if (!tree) return;
+  f.context.ed.selections.clear();
+  AddSelection(f.context.ed, tree, 0, tree->count());
+  (void)ItemOrigin(item, &f.origin);
+  WithFocusedDisplay([&](ExprDisplayState& st) {
+    DrawTextSelections(f.context.ed, st, true, true);
+    f.context.ed.caretsShown = true;
+  });
+}
+
+void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick) {
+  SetTextFocus(item);
+  TextFocusState& f = TextFocus();
+  if (FocusedTextItem() != item) return;
+  (void)ItemOrigin(item, &f.origin);
+  eHeader* root = TextItemRoot(item);
+  if (!root) return;
+  TextClick click;
+  click.doubleClick = doubleClick;
+  click.shift = GetEditingServices().ShiftDown();
+  auto place = [&](ExprDisplayState& st) {
+    (void)GetExprAbsZone(*root, st);
+    // An empty tree still takes clicks over two pixels.
+    if (st.zone.right - st.zone.left < 2) st.zone.right = st.zone.left + 2;
+    click.point = Point{point.x - st.zone.left, point.y - st.zone.top};
+    (void)anchor;
+    HideTextSelection(f.context.ed, st);
+    ClickTextTree(f.context.ed, st, *root, click);
+    DrawTextSelections(f.context.ed, st, true, true);
+    f.context.ed.caretsShown = true;
+  };
+  if (WithFocusedDisplay(place)) return;
+  // Without a port (nothing shown), the click is placed on the measuring port.
+  if (oMeasurePort* measure = Ports().measurePort) {
+    ExprDisplayState st(*measure, nullptr);
+    st.editOrigin = f.origin;
+    (void)GetExprAbsZone(*root, st);
+    click.point = Point{point.x - st.zone.left, point.y - st.zone.top};
+    ClickTextTree(f.context.ed, st, *root, click);
+  }
+}
+
+void BlinkTextCaret() {
+  TextFocusState& f = TextFocus();
+  if (!FocusedTextItem()) return;
+  RefreshFromNotebook(f);
+  if (!ItemOrigin(f.item, &f.origin)) return;
+  WithFocusedDisplay([&](ExprDisplayState& st) { BlinkTextSelection(f.context.ed, st); });
+}
+
+void RelayoutFocusedTextItem() {
+  ObjHandle item = FocusedTextItem();
+  if (!item) return;
+  RelayoutTextItem(item);
+  GetCoreServices().InvalChange(item);
+  (void)ItemOrigin(item, &TextFocus().origin);
+}
+
+TextCommandTarget& FocusedTextTarget() {
+  static FocusedItemTarget target;
+  return target;
+}
+
+}  // namespace calvora

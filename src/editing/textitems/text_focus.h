@@ -1,0 +1,42 @@
+// Focus on a text item: which item the keys edit, the click that places the caret in it, the
+// caret blink, and the item's re-layout after an edit. Selecting notebook items and
+// activating another view end the focus.
+#pragma once
+#include <functional>
+
+#include "core/handle.h"
+#include "core/zone.h"
+#include "display/objects/expr.h"
+#include "editing/textcmds/text_command.h"
+
+namespace calvora {
+
+struct TextEditState;
+
+// The focused text item, or none.
+ObjHandle FocusedTextItem();
+// The focused item's edit state (its selection set), or null.
+TextEditState* FocusedTextEdit();
+
+// The item becomes the focused one with an empty selection (nothing changes when it is
+// focused already); the notebook's own selection is emptied.
+void SetTextFocus(ObjHandle item);
+// Hides the text selection and forgets the focused item.
+void ClearTextFocus();
+// Focuses the item with all its text selected and shown.
+void FocusTextItemAll(ObjHandle item);
+// A press at `point` (page coordinates, `anchor` where the press began) on the item's text.
+void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick = false);
+// The notebook's idle step for text: the caret of the focused item blinks.
+void BlinkTextCaret();
+
+// The focused item laid out again and redrawn after its tree changed.
+void RelayoutFocusedTextItem();
+// Runs f with a display state on the focused item's port, its origin and display flags;
+// false (f not run) without a focused item or a port.
+bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f);
+
+// The focused item as the typeset-text interpreter's target.
+TextCommandTarget& FocusedTextTarget();
+
+}  // namespace calvora
