@@ -741,12 +741,16 @@ void BoxTextImporter::appendPseudo(char code) {
   append(NewPseudo(code, &s, colour_));
 }
 
-void BoxTextImporter::newImportLine() { rows_.push_back(row_.take()); }
+void BoxTextImporter::newImportLine() {
+  rows_.push_back(row_.take());
+  lastWasWord_ = false;
+}
 
 void BoxTextImporter::tabRow() {
   ImportRow tab;
   tab.append(NewPseudo('T', nullptr, colour_));
   rows_.push_back(tab.take());
+  lastWasWord_ = false;
 }
 
 std::unique_ptr<eExpr> BoxTextImporter::spaceRow() const {
