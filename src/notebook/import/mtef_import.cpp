@@ -25,6 +25,8 @@ namespace {
 using dobj::StyleRecord;
 
 enum Record : int { kEnd = 0, kLine = 1, kChar = 2, kTmpl = 3, kPile = 4, kMatrix = 5, kFont = 8, kSize = 9 };
+// A line with the null option: an empty line in one byte, without objects or END.
+constexpr int kNullLine = 0x11;
 
 // Typefaces, counted from 128.
 enum Typeface : int { kFaceLcGreek = 4, kFaceUcGreek = 5, kFaceSymbol = 6, kFaceExtra = 11, kFaceMarker = 23, kFaceSpace = 24 };
@@ -150,6 +152,7 @@ void MtefImporter::readLine(ImportRow& row) {
     const int tag = byte();
     const int type = tag & 0x0F;
     if (type == kEnd) break;
+    if (tag == kNullLine) continue;
     if (type == kChar) {
       readChar(tag, row);
       continue;
@@ -174,6 +177,11 @@ void MtefImporter::readParts(std::vector<Part>& parts) {
     if (type == kEnd) break;
     Part part;
     ImportRow row;
+    if (tag == kNullLine) {
+      part.line = NewEmptySimpString();  // an empty slot of the template
+      parts.push_back(std::move(part));
+      continue;
+    }
     if (type == kChar) {
       part.typeface = byte() - 128;
       part.ch = byte();
@@ -194,7 +202,8 @@ void MtefImporter::readParts(std::vector<Part>& parts) {
   leave();
 }
 
-// FONT, SIZE and the size shortcuts carry nothing the typeset text keeps.
+// FONT, SIZE and the size shortcuts (FULL, SUB, SUB2, SYM, SUBSYM) carry nothing the typeset
+// text keeps.
 bool MtefImporter::skipRecord(int tag) {
   const int type = tag & 0x0F;
   if (type == kFont) {
@@ -208,7 +217,7 @@ bool MtefImporter::skipRecord(int tag) {
     skip(second == 101 ? 2 : second == 100 ? 3 : 1);
     return true;
   }
-  return (type >= 10 && type <= 14) || type == 17;
+  return type >= 10 && type <= 14;
 }
 
 std::vector<int> MtefImporter::readEmbellishments(int tag) {
