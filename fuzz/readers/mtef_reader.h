@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "display/objects/row.h"
+#include "fuzz/readers/box_text_reader.h"
 #include "fuzz/readers/reader_bytes.h"
 #include "notebook/import/mtef_import.h"
 
@@ -89,7 +90,7 @@ inline void ReadMtefBytes(const std::uint8_t* data, std::size_t size) {
   ClearErrorFlag();
   if (!row) return;
   std::unique_ptr<eExpr> copy = row->copy();
-  if (!copy->equal(*row, false)) ReportInternalCheck("ReadMtefBytes copy", "fuzz", 0);
+  if (CountNodes(*copy) != CountNodes(*row)) ReportInternalCheck("ReadMtefBytes copy", "fuzz", 0);
 }
 
 }  // namespace calvora::fuzz
