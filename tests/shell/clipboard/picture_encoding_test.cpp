@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "fuzz/readers/picture_reader.h"
 #include "ports/metafiles/emf_records.h"
 #include "ports/ports/packed_dib.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/clipboard_fixture.h"
 #include "shell/clipboard/foreign_object.h"
+#include "shell/clipboard/foreign_object_records.h"
 
 namespace calvora {
 namespace {
@@ -127,6 +129,40 @@ TEST_F(PictureEncoding, AMetafileCommentGivesItsEncodingOnlyWhenItsCountFitsTheR
     EXPECT_EQ(AsFake(tree)->encoding, c.found) << c.count;
     display.disposeTree(tree);
   }
+}
+
+TEST_F(PictureEncoding, PictureBlocksCutShortOfTheirHeadersMakeNoPicture) {
+  for (const fuzz::Bytes& seed : fuzz::PictureSeeds()) {
+    const char tag = static_cast<char>(seed[0]);
+    if (tag != 'E' && tag != 'M' && tag != 'D') continue;
+    // Shorter than the header of the block: an enhanced metafile's 88 bytes, a metafile
+    // picture's 12 and then the 18 of the metafile, a DIB's 40.
+    const std::size_t longest = tag == 'E' ? 87 : tag == 'M' ? 29 : 39;
+    for (std::size_t n : {std::size_t{0}, std::size_t{4}, std::size_t{11}, longest}) {
+      // A payload of exactly n bytes, so that the sanitizers see any read past its end.
+      std::unique_ptr<std::uint8_t[]> cut(new std::uint8_t[n ? n : 1]);
+      std::copy(seed.begin() + 1, seed.begin() + 1 + static_cast<std::ptrdiff_t>(n), cut.get());
+      WinUfo* slot = nullptr;
+      const bool took = tag == 'E'   ? ReadUfoEmfRecord(&slot, cut.get(), n)
+                        : tag == 'M' ? ReadUfoMetafilePictRecord(&slot, cut.get(), n)
+                                     : ReadUfoDibRecord(&slot, cut.get(), n);
+      EXPECT_FALSE(took) << tag << " " << n;
+      EXPECT_EQ(slot, nullptr) << tag << " " << n;
+      delete slot;
+    }
+  }
+}
+
+TEST_F(PictureEncoding, ADibBlockThatCountsMoreThanItHoldsKeepsOnlyItsBytes) {
+  const std::string enc = "]|Expr|[d]|[";
+  Bytes dib = MakeDib({2, 2, 8, 0, 256, 1 << 20, enc});
+  WinUfo* slot = nullptr;
+  ASSERT_TRUE(ReadUfoDibRecord(&slot, dib.data(), dib.size()));
+  std::unique_ptr<WinUfo> picture(slot);
+  EXPECT_EQ(picture->dib(), dib);
+  eExpr* tree = ExprFromUfo(picture.get());
+  EXPECT_EQ(AsFake(tree)->encoding, enc);
+  display.disposeTree(tree);
 }
 
 }  // namespace
