@@ -13,6 +13,7 @@
 #include "fuzz/readers/box_text_reader.h"
 #include "fuzz/readers/clipboard_reader.h"
 #include "fuzz/readers/command_line_reader.h"
+#include "fuzz/readers/encoding_reader.h"
 #include "fuzz/readers/hand_off_reader.h"
 #include "fuzz/readers/mtef_reader.h"
 #include "fuzz/readers/picture_reader.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
       {"command_line_fuzz", fz::CommandLineSeeds}, {"tables_fuzz", fz::TableSeeds},
       {"streams_fuzz", fz::StreamSeeds},       {"rules_fuzz", fz::RuleSeeds},
       {"box_text_fuzz", fz::BoxTextSeeds},     {"mtef_fuzz", fz::MtefSeeds},
+      {"expr_encoding_fuzz", fz::EncodingSeeds},
   };
   for (const Corpus& c : corpora) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / c.target;

@@ -1,7 +1,7 @@
 // What the clipboard and the foreign pictures need of the typeset display and the text
 // editor: measuring and drawing an expression's display tree, its printable encoding, the
-// active editor's colours and the clipboard info window. The display installs its own host
-// at start-up; until then the default host measures nothing, writes no encoding and reads
+// active editor's colours and the clipboard info window. The start-up installs the typeset
+// host below; without it the default host measures nothing, writes no encoding and reads
 // none, so copies of expressions give empty pictures and pastes give no expression.
 #pragma once
 #include <cstddef>
@@ -56,5 +56,19 @@ class ClipboardDisplay {
 // The host in use; null restores the default.
 ClipboardDisplay& GetClipboardDisplay();
 void SetClipboardDisplay(ClipboardDisplay* host);
+
+// The typeset display's host: trees measured and drawn through the display objects, written
+// and read in the display-object encoding. The editor's colours and the info window keep
+// the defaults until the text editor and the window answer them.
+class TypesetClipboardDisplay : public ClipboardDisplay {
+ public:
+  ExprLayoutBox relayout(eExpr* tree, oMeasurePort& port) override;
+  void drawPicture(eExpr* tree, oGraphPort& port) override;
+  std::string writeEncoding(eExpr* tree, const EditorColours& colours) override;
+  eExpr* readEncoding(const std::uint8_t* bytes, std::size_t length) override;
+  void disposeTree(eExpr* tree) override;
+  eExpr* newEmptyParagraph() override;
+};
+TypesetClipboardDisplay& TypesetClipboardHost();
 
 }  // namespace calvora

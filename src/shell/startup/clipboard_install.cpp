@@ -1,6 +1,7 @@
 #include "shell/startup/clipboard_install.h"
 
 #include "ports/metafiles/pict_port.h"
+#include "shell/clipboard/clipboard_display.h"
 #include "shell/clipboard/foreign_object.h"
 
 namespace calvora {
@@ -16,6 +17,7 @@ WinUfo* UfoFromRecording(const std::vector<std::uint8_t>& emf) {
 
 void InstallClipboard() {
   SetPictUfoMaker(UfoFromRecording);
+  SetClipboardDisplay(&TypesetClipboardHost());
 }
 
 }  // namespace calvora
