@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "display/objects/leaf.h"
+#include "display/objects/row.h"
+#include "display/objects/word.h"
 #include "fuzz/readers/picture_reader.h"
+#include "notebook/encoding/expr_encoding.h"
 #include "ports/metafiles/emf_records.h"
 #include "ports/ports/packed_dib.h"
 #include "shell/clipboard/clipboard.h"
+#include "shell/clipboard/clipboard_display.h"
 #include "shell/clipboard/clipboard_fixture.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/clipboard/foreign_object_records.h"
@@ -163,6 +168,43 @@ TEST_F(PictureEncoding, ADibBlockThatCountsMoreThanItHoldsKeepsOnlyItsBytes) {
   eExpr* tree = ExprFromUfo(picture.get());
   EXPECT_EQ(AsFake(tree)->encoding, enc);
   display.disposeTree(tree);
+}
+
+// With the typeset display's own host, the bytes found are read as a real encoding.
+TEST_F(PictureEncoding, ARealEncodingInAPictureGivesItsTreeAndACutOneAnEmptyParagraph) {
+  TypesetClipboardDisplay typeset;
+  SetClipboardDisplay(&typeset);
+  auto row = NewSimpString(3);
+  row->setChild(0, NewWord("ab", 0, dobj::UnsetStyle(), 0));
+  row->setChild(1, NewPseudo('s', nullptr, 0));
+  row->setChild(2, NewWord("c", 0, dobj::UnsetStyle(), 0));
+  const std::string enc = ExprEncodingText(*row, {});
+  const std::string cut = enc.substr(0, enc.size() / 2);
+  struct Case {
+    const char* what;
+    Bytes picture;
+    bool found;
+  } cases[] = {
+      {"after the pixels of an 8-bit DIB",
+       MakeDib({2, 2, 8, 0, 256, static_cast<std::int64_t>(enc.size()), enc}), true},
+      {"cut short after the pixels", MakeDib({2, 2, 8, 0, 256, static_cast<std::int64_t>(cut.size()), cut}), false},
+      {"in a metafile comment", MetafileWithComment(enc, static_cast<std::uint32_t>(enc.size())), true},
+      {"cut short in a metafile comment", MetafileWithComment(cut, static_cast<std::uint32_t>(cut.size())), false},
+  };
+  for (Case& c : cases) {
+    WinUfo picture;
+    if (c.picture[0] == 40) picture.setPictures(nullptr, &c.picture);
+    else picture.setMetafile(c.picture);
+    std::unique_ptr<eExpr> tree(ExprFromUfo(&picture));
+    ASSERT_TRUE(tree) << c.what;
+    if (c.found) {
+      EXPECT_TRUE(tree->equal(*row, false)) << c.what;
+    } else {
+      EXPECT_TRUE(tree->isDxString()) << c.what;
+      EXPECT_EQ(tree->count(), 0) << c.what;
+    }
+  }
+  SetClipboardDisplay(&display);
 }
 
 }  // namespace
