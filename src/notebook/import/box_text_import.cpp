@@ -604,7 +604,8 @@ void BoxTextImporter::readStyleOptions() {
       current_.bold = dobj::kStyleOn;
     } else if (name == "FontSize") {
       const long points = std::strtol(std::string(value).c_str(), nullptr, 10);
-      if (points > 0) current_.size = static_cast<int>(std::clamp<long>(points, dobj::kMinFontPoints, dobj::kMaxFontPoints));
+      if (points > 0)
+        current_.size = static_cast<int>(std::clamp<long>(points, dobj::kMinFontPoints, dobj::kMaxFontPoints));
     } else if (name == "FontColor" && peek() == '[') {
       readColour();
     }

@@ -29,7 +29,9 @@ enum Record : int { kEnd = 0, kLine = 1, kChar = 2, kTmpl = 3, kPile = 4, kMatri
 constexpr int kNullLine = 0x11;
 
 // Typefaces, counted from 128.
-enum Typeface : int { kFaceLcGreek = 4, kFaceUcGreek = 5, kFaceSymbol = 6, kFaceExtra = 11, kFaceMarker = 23, kFaceSpace = 24 };
+enum Typeface : int {
+  kFaceLcGreek = 4, kFaceUcGreek = 5, kFaceSymbol = 6, kFaceExtra = 11, kFaceMarker = 23, kFaceSpace = 24
+};
 
 // The fence characters of the fence templates; a character's place is its fence kind.
 constexpr char kLeftFences[] = "?({ea\353\351[?]c";
@@ -416,7 +418,8 @@ std::unique_ptr<eExpr> MtefImporter::embellish(std::unique_ptr<eExpr> item, cons
     } else if (how.kind == Embellishment::kPrimes) {
       primes.append(static_cast<std::size_t>(how.value), '\xA2');
     } else {
-      auto over = WrapInSimpString(NewWord(std::string(1, static_cast<char>(how.value)), 0, dobj::UnsetStyle(), 0));
+      const std::string mark(1, static_cast<char>(how.value));
+      auto over = WrapInSimpString(NewWord(mark, 0, dobj::UnsetStyle(), 0));
       item = WrapInSimpString(NewOverstrike(std::move(item), std::move(over)));
     }
   }
