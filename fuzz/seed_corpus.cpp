@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "fuzz/readers/catalog_reader.h"
+#include "fuzz/readers/box_text_reader.h"
 #include "fuzz/readers/clipboard_reader.h"
 #include "fuzz/readers/command_line_reader.h"
 #include "fuzz/readers/encoding_reader.h"
 #include "fuzz/readers/hand_off_reader.h"
+#include "fuzz/readers/mtef_reader.h"
 #include "fuzz/readers/picture_reader.h"
 #include "fuzz/readers/rule_reader.h"
 #include "fuzz/readers/settings_reader.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
       {"settings_fuzz", fz::SettingsSeeds},    {"hand_off_fuzz", fz::HandOffSeeds},
       {"command_line_fuzz", fz::CommandLineSeeds}, {"tables_fuzz", fz::TableSeeds},
       {"streams_fuzz", fz::StreamSeeds},       {"rules_fuzz", fz::RuleSeeds},
+      {"box_text_fuzz", fz::BoxTextSeeds},     {"mtef_fuzz", fz::MtefSeeds},
       {"expr_encoding_fuzz", fz::EncodingSeeds},
       {"text_catalog_fuzz", [] { return fz::CatalogSeeds(); }},
   };

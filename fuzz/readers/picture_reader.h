@@ -1,7 +1,8 @@
 // The pictures of foreign objects as they arrive in a notebook's picture blocks: the first
 // byte names the block ('E' enhanced metafile, 'M' metafile picture, 'D' packed DIB; any
 // other byte: the rest is played as an enhanced metafile by itself). A picture that is
-// taken is sized, drawn, rendered when small (or refused when too large) and duplicated.
+// taken is sized, drawn, rendered when small (or refused when too large), duplicated and
+// searched for the expression it keeps.
 #pragma once
 #include <cstdio>
 #include <initializer_list>
@@ -16,6 +17,8 @@
 #include "ports/ports/graphics_init.h"
 #include "ports/metafiles/pict_port.h"
 #include "ports/ports/pixmap.h"
+#include "shell/clipboard/clipboard.h"
+#include "shell/clipboard/clipboard_display.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/clipboard/foreign_object_records.h"
 
@@ -43,6 +46,8 @@ inline void UsePicture(WinUfo* picture) {
   if (picture->tooLarge() || std::int64_t{picture->width} * picture->height <= 1 << 16)
     RenderUfoBitmap(*picture, 0);
   std::unique_ptr<WinUfo> copy(DupUfo(picture));
+  // The expression a pasted picture may keep (after a DIB's pixels, in a metafile comment).
+  GetClipboardDisplay().disposeTree(ExprFromUfo(picture));
 }
 
 inline void ReadPictureBytes(const std::uint8_t* data, std::size_t size) {
@@ -195,6 +200,17 @@ inline Bytes Dib(int bits, int w, int h) {
   return d;
 }
 
+// An 8-bit DIB that counts no colours (its table is the full 256 entries) with an
+// expression's encoding after its pixels, counted in its image size.
+inline Bytes DibWithEncoding() {
+  Bytes d = Dib(8, 2, 2);
+  const std::string encoding = "]|Expr|[d]|[";
+  for (int i = 32; i < 36; ++i) d[static_cast<std::size_t>(i)] = 0;
+  d[20] = static_cast<std::uint8_t>(d[20] + encoding.size());
+  d.insert(d.end(), encoding.begin(), encoding.end());
+  return d;
+}
+
 // Small recordings of one kind of record each: a bitmap, wide text, a clip and a polygon.
 inline std::vector<Bytes> SmallPictures() {
   PreparePictureReaders();
@@ -230,7 +246,8 @@ inline std::vector<Bytes> PictureSeeds() {
                            Tagged('D', Dib(1, 9, 3)),
                            Tagged('D', Dib(8, 4, 4)),
                            Tagged('D', Dib(24, 3, 2)),
-                           Tagged('D', Dib(32, 2, 2))};
+                           Tagged('D', Dib(32, 2, 2)),
+                           Tagged('D', DibWithEncoding())};
   for (const Bytes& small : SmallPictures()) {
     seeds.push_back(Tagged('E', small));
     seeds.push_back(Tagged('P', small));

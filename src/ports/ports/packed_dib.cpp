@@ -164,10 +164,15 @@ int DibResolution(const DibHeader& h) {
 std::vector<std::uint8_t> DibTrailingBytes(const PackedDib& dib) {
   DibHeader h;
   if (!ReadDibHeader(dib, &h) || h.width <= 0) return {};
-  const std::size_t pixelBytes = PaddedRow(h.bitCount, h.width) *
-                                 static_cast<std::size_t>(std::abs(std::int64_t{h.height}));
+  // The pixels start after the header and the whole colour table (a DIB of 8 bits or fewer
+  // that counts no colours has the full table for its bits). A pixel area larger than the
+  // bytes there are can have nothing after it.
+  const std::size_t row = PaddedRow(h.bitCount, h.width);
+  const auto rows = static_cast<std::size_t>(std::abs(std::int64_t{h.height}));
+  if (rows && row > dib.size() / rows) return {};
+  const std::size_t pixelBytes = row * rows;
   if (h.sizeImage <= pixelBytes) return {};
-  const std::size_t from = kInfoHeader + 4 * static_cast<std::size_t>(h.clrUsed) + pixelBytes;
+  const std::size_t from = std::size_t{h.size} + DibColorTableSize(dib.data(), dib.size()) + pixelBytes;
   if (from >= dib.size()) return {};
   const std::size_t n = std::min<std::size_t>(h.sizeImage - pixelBytes, dib.size() - from);
   return {dib.begin() + static_cast<std::ptrdiff_t>(from),

@@ -43,8 +43,9 @@ std::unique_ptr<platform::Bitmap> PackedDibToBitmap(const PackedDib& dib);
 // 0 when it gives none.
 int DibResolution(const DibHeader& header);
 // The bytes kept after the DIB's pixels (where an expression's encoding may travel): from
-// the end of the pixels to the end of the image size; empty when the image size is no
-// larger than the pixels.
+// the end of the pixels (after the header and its whole colour table) to the end of the
+// image size, never past the bytes there are; empty when the image size is no larger than
+// the pixels.
 std::vector<std::uint8_t> DibTrailingBytes(const PackedDib& dib);
 
 // A BMP file (14-byte file header, then the DIB) and back.
