@@ -12,6 +12,7 @@
 #include "algebra/commands/steps/conclusions.h"
 #include "editing/commands/do_key.h"
 #include "editing/highlight.h"
+#include "editing/textitems/text_focus.h"
 #include "editing/selection.h"
 #include "notebook/notebook_menu_state.h"
 #include "real_window_fixture.h"
@@ -133,21 +134,32 @@ TEST_F(EditingKeys, TheScrollBarSpansALongNotebookAndThePageKeysAndCtrlEndGoThro
   std::remove(path.c_str());
 }
 
-TEST_F(EditingKeys, KeypadEnterAndReturnUnderTheTextItemRoleMakeAStatementAndSaySo) {
+TEST_F(EditingKeys, KeypadEnterAndReturnUnderTheTextItemRoleMakeATextItem) {
+  auto textItems = [&] {
+    int n = 0;
+    ObjHandle root = Nb().root;
+    for (int i = FirstProp(root); i < ChildCount(root); ++i) n += TypeOf(GetChild(root, i)) == kObjTextItem;
+    return n;
+  };
   Type("1");
-  std::size_t before = Statements().size();
+  const std::size_t statements = Statements().size();
+  const int before = textItems();
   Press(kVkReturn, 0, /*keypad=*/true);
-  EXPECT_EQ(Statements().size(), before + 1) << "a new statement in place of a text item";
-  EXPECT_EQ(boxes_.size(), 1u);
-  Type("2");
-  EXPECT_EQ(LastStatement(), "n\"2\"");
+  EXPECT_EQ(textItems(), before + 1) << "keypad Enter makes a text item";
+  EXPECT_EQ(Statements().size(), statements);
+  ASSERT_TRUE(FocusedTextItem());
+  EXPECT_TRUE(boxes_.empty());
 
+  // Under the text-item role, Return on a statement makes one too.
+  ClearTextFocus();
+  Select(StatementExpr(-1), kSelWhole);
   Nb().settings.returnKeyCode = 0x6642;  // dialog 4135: Return makes text items
   UpdateNotebookMenus();
-  Type("\n3");
-  EXPECT_EQ(Statements().size(), before + 2);
-  EXPECT_EQ(LastStatement(), "n\"3\"") << "what is typed after Return is kept";
-  EXPECT_EQ(boxes_.size(), 2u);
+  Type("\n");
+  EXPECT_EQ(textItems(), before + 2);
+  EXPECT_EQ(Statements().size(), statements);
+  ASSERT_TRUE(FocusedTextItem());
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(EditingKeys, SplittingAnEquationMakesConclusionsContingentOnIt) {
