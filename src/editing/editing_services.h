@@ -12,6 +12,7 @@
 #include "core/handle.h"
 #include "core/services.h"
 #include "core/zone.h"
+#include "display/objects/style_record.h"
 #include "ports/ports/color.h"
 #include "core/command_table.h"
 
@@ -121,6 +122,10 @@ class EditingServices {
   // clears the cell, or deletes the value; false when no table layer takes it (the editor's
   // text then becomes "0").
   virtual bool TableCellDelete(ObjHandle /*table*/) { return false; }
+  // The Font-Size-Style dialog, filled from the style, with string `prompt` above it; with
+  // `relative`, a size in steps answers the change from the one shown. 33 with the style
+  // changed, 0 when cancelled (the style is then unchanged).
+  virtual int AskTextStyle(dobj::StyleRecord* /*style*/, bool /*relative*/, int /*prompt*/) { return 0; }
   // Asks how to number matrix cells; false when cancelled. The last answer is kept.
   virtual bool AskCellNumbering(CellNumbers* /*out*/) { return false; }
   virtual const CellNumbers& LastCellNumbers() {

@@ -1,17 +1,39 @@
 #include "editing/palettes/palette_draw.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/text/resstrings.h"
+#include "display/objects/leaf.h"
+#include "display/objects/style_table.h"
+#include "display/objects/text_edit.h"
+#include "display/templates/template.h"
+#include "editing/text/text_typing.h"
 #include "editing/palettes/name_buttons.h"
 #include "editing/palettes/palette_codes.h"
 #include "editing/palettes/palette_press.h"
 #include "editing/palettes/palette_tables.h"
+#include "ports/ports/fonts.h"
 #include "ports/ports/port.h"
 
 namespace calvora {
 
 namespace {
+
+int& GridsBeingDrawn() {
+  static int depth = 0;
+  return depth;
+}
+
+// Counts a grid being drawn for its lifetime (an error in the middle leaves it right).
+struct GridDrawing {
+  GridDrawing() { ++GridsBeingDrawn(); }
+  ~GridDrawing() { --GridsBeingDrawn(); }
+  GridDrawing(const GridDrawing&) = delete;
+  GridDrawing& operator=(const GridDrawing&) = delete;
+};
 
 DisplayObjFaceDrawer& FaceDrawer() {
   static DisplayObjFaceDrawer drawer;
@@ -46,10 +68,54 @@ void DrawCharacter(oGraphPort& port, std::int32_t code, const Zone& zone, const 
                    symbol ? env.colours.symbols : env.colours.characters, zone);
 }
 
-// The style table's letters are not known here yet: a style command shows "A" in its colour.
-void DrawStyle(oGraphPort& port, const Zone& zone, const PaletteDrawEnv& env) {
+// The font of a style-table entry at the label size: its face ("*" keeps Times) and its
+// bold, italic and underline.
+int StyleLabelFont(const dobj::StyleRecord& entry, int points) {
+  StyleRecord request;
+  std::string_view face = entry.face();
+  if (face.empty() || face == "*" || face == "?") face = "Times";
+  std::memcpy(request.face, face.data(), std::min(face.size(), sizeof request.face - 1));
+  request.size = points;
+  request.bold = entry.bold == dobj::kStyleOn ? 1 : 0;
+  request.italic = entry.italic == dobj::kStyleOn ? 1 : 0;
+  request.underline = entry.underline == dobj::kStyleOn ? 1 : 0;
+  return FontForStyle(request);
+}
+
+// A style command shows its entry's label letter in the entry's style ("A" for an entry
+// without a printable label).
+void DrawStyle(oGraphPort& port, std::int32_t code, const Zone& zone, const PaletteDrawEnv& env) {
   Blank(port, zone, env);
-  DrawCentredLabel(port, "A", env.fonts.label, env.colours.styles, zone);
+  const dobj::StyleRecord& entry = dobj::StyleEntry(LowByte(code) & 0x1F);
+  const auto label = static_cast<unsigned char>(entry.label);
+  const std::string text = label > ' ' && label < 0x7F ? std::string(1, entry.label) : std::string("A");
+  DrawCentredLabel(port, text, StyleLabelFont(entry, env.fonts.labelSize), env.colours.styles, zone);
+}
+
+// The face of a display-object button: the cell's tree, measured at a size that fits the
+// button (its longer side the cell width less four borders), centred.
+void DrawDisplayObjFace(oGraphPort& port, std::int32_t code, const Zone& zone, const PaletteDrawEnv& env) {
+  TextEditState ed;
+  std::unique_ptr<eHeader> tree = NewHeader(DisplayObjForCode(ed, code), 0);
+  const int room = zone.right - zone.left - 4 * env.metrics.border;
+  if (room <= 0) return;
+  ExprDisplayState st(port, &port);
+  MeasureExprTree(*tree, st);
+  const int longer = std::max(tree->box.width(), tree->box.height());
+  const int base = dobj::StyleEntry(dobj::kBaseTextStyle).size;
+  if (longer > room && base > 0) {
+    dobj::StyleRecord smaller = dobj::UnchangedStyle();
+    smaller.size = std::max(dobj::kMinFontPoints, base * room / longer);
+    tree->traverse(false, true, [&](eExpr& n) {
+      if (auto* leaf = dynamic_cast<eChar*>(&n)) leaf->setFont(smaller);
+    }, nullptr);
+    RelayoutExprTree(*tree, st);
+  }
+  const int x = zone.left + (zone.right - zone.left - tree->box.width()) / 2;
+  const int y = zone.top + (zone.bottom - zone.top - tree->box.height()) / 2;
+  port.clipToZone(&zone);
+  DrawExprTree(*tree, st, x, y);
+  port.clipToZone(nullptr);
 }
 
 void DrawHeader(oGraphPort& port, std::int32_t code, const Zone& zone, const PaletteDrawEnv& env) {
@@ -122,10 +188,11 @@ void DrawPaletteCell(oGraphPort& port, const PaletteCell& cell, const Zone& zone
   switch (KindOfCode(code)) {
     case PaletteKind::kEmpty: port.paintZone(zone, env.colours.background); return;
     case PaletteKind::kCharacter: DrawCharacter(port, code, zone, env); return;
-    case PaletteKind::kTextStyle: DrawStyle(port, zone, env); return;
+    case PaletteKind::kTextStyle: DrawStyle(port, code, zone, env); return;
     case PaletteKind::kDisplayObj:
       Blank(port, zone, env);
       if (FaceDrawer()) FaceDrawer()(port, zone, code);
+      else DrawDisplayObjFace(port, code, zone, env);
       return;
     case PaletteKind::kTextColour: port.paintZone(zone, Expand332(LowByte(code))); return;
     case PaletteKind::kSubPalette: DrawSubPaletteFace(port, code, zone, env); return;
@@ -140,6 +207,12 @@ void DrawPaletteCell(oGraphPort& port, const PaletteCell& cell, const Zone& zone
       DrawLetterButton(port, zone, LowByte(code), env.large, env.colours.wildcards);
       return;
     case PaletteKind::kFontButton:
+      DrawPicture(port, cell.picture, zone, env);
+      if (TypingStyle().set) {  // the style new text gets, over the button
+        const int b = 2 * env.metrics.border;
+        DrawTypingStyle(port, Zone{zone.left + b, zone.top + b, zone.right - b, zone.bottom - b, 0, 0});
+      }
+      return;
     case PaletteKind::kDigits:
     case PaletteKind::kPicture: DrawPicture(port, cell.picture, zone, env); return;
   }
@@ -186,7 +259,10 @@ void DrawPaletteButton(oGraphPort& port, const PaletteGrid& grid, int row, int c
   if (ButtonSpan(grid, row, column).rows > 1) DrawButtonBevel(port, zone, env.metrics.border, env.colours);
 }
 
+bool PaletteGridBeingDrawn() { return GridsBeingDrawn() > 0; }
+
 void DrawPaletteGrid(oGraphPort& port, const PaletteGrid& grid, Point origin, const PaletteDrawEnv& env) {
+  GridDrawing drawing;
   const PaletteMetrics& m = env.metrics;
   port.paintZone(Zone{origin.x, origin.y, origin.x + grid.columns * m.cellWidth,
                       origin.y + grid.rows * m.cellHeight, 0, 0},

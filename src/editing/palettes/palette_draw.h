@@ -46,10 +46,13 @@ bool PaletteButtonAvailable(std::int32_t code, bool large, const PaletteCodeChec
 // Greys a drawn button: every other pixel row of its face washed with the background.
 void GreyPaletteButton(oGraphPort& port, const Zone& zone, const PaletteDrawEnv& env);
 
-// The face of a display-object button (0x50nn): the typeset picture of its tree. Until
-// something installs a drawer the button shows the blank face.
+// The face of a display-object button (0x50nn): the typeset picture of its tree, drawn here
+// unless a drawer is installed in its place.
 using DisplayObjFaceDrawer = std::function<void(oGraphPort&, const Zone&, std::int32_t code)>;
 void SetDisplayObjFaceDrawer(DisplayObjFaceDrawer drawer);
+
+// True while DrawPaletteGrid draws (the labels then take the palette's own fonts).
+bool PaletteGridBeingDrawn();
 
 // Erases the grid's area at the origin and draws every button.
 void DrawPaletteGrid(oGraphPort& port, const PaletteGrid& grid, Point origin, const PaletteDrawEnv& env);

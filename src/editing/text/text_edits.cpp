@@ -9,6 +9,10 @@ namespace calvora {
 
 namespace {
 
+bool TakenFrom(const TextTreeCopy& c, const TextEditSession& s) {
+  return c.tree && c.from == s.root && s.root && c.fromTree == s.root->get();
+}
+
 // The child indices from the root down to the node; false when it is not under the root.
 bool PathTo(const eExpr* root, const eExpr* node, std::vector<int>& path) {
   path.clear();
@@ -37,6 +41,7 @@ TextTreeCopy CopyTextTree(const TextEditSession& s) {
   TextTreeCopy c;
   if (!s.root || !*s.root) return c;
   c.from = s.root;
+  c.fromTree = s.root->get();
   c.tree = (*s.root)->copy();
   for (const TextSelRec& r : s.ed.selections) c.records.push_back(Mapped(r, s.root->get(), c.tree.get()));
   return c;
@@ -46,7 +51,18 @@ void RestoreTextTree(TextEditSession& s, TextTreeCopy copy) {
   if (!s.root || !copy.tree) return;
   s.ed.selections.clear();
   s.ed.current = s.ed.inserted = {};
-  *s.root = std::move(copy.tree);  // the old tree's records go with it
+  const eExpr* old = s.root->get();
+  if (s.giveRoot) {
+    eExpr* fresh = copy.tree.get();
+    s.root->release();                  // the owner deletes the old tree, and its records
+    s.giveRoot(std::move(copy.tree));
+    s.root->reset(fresh);
+  } else {
+    *s.root = std::move(copy.tree);  // the old tree's records go with it
+  }
+  // An edit put back after an error keeps the undo snapshot taken before it.
+  TextTreeCopy& snapshot = TextEdits().snapshot;
+  if (snapshot.from == s.root && snapshot.fromTree == old) snapshot.fromTree = s.root->get();
   s.ed.selections.clear();
   for (const TextSelRec& r : copy.records) AddSelectionRecord(s.ed, r);
   if (!s.ed.selections.empty()) s.ed.current = s.ed.selections.front();
@@ -60,14 +76,14 @@ TextEditGlobals& TextEdits() {
 
 void BeginTextEditState(TextEditSession& s, int kind) {
   TextEditGlobals& g = TextEdits();
-  if (kind != 0 && kind == g.snapshotKind && g.snapshot.from == s.root) return;
+  if (kind != 0 && kind == g.snapshotKind && TakenFrom(g.snapshot, s)) return;
   g.snapshot = CopyTextTree(s);
   g.snapshotKind = kind;
 }
 
 bool UndoTextEdit(TextEditSession& s) {
   TextEditGlobals& g = TextEdits();
-  if (!g.snapshot.tree || g.snapshot.from != s.root) return false;
+  if (!TakenFrom(g.snapshot, s)) return false;
   TextTreeCopy copy = std::exchange(g.snapshot, {});
   g.snapshotKind = -1;
   RestoreTextTree(s, std::move(copy));

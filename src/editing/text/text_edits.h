@@ -1,6 +1,7 @@
 // Edits of typeset text: the bracket every edit of a display tree runs in, the one-level
 // snapshot that Undo restores, and the invalidation of layout up and down a tree.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct TextEditSession {
   TextEditState& ed;
   std::unique_ptr<eExpr>* root = nullptr;
   ExprDisplayState* shown = nullptr;
+  // Set when the slot only lends a tree that something else owns (a text item's record): a
+  // tree that takes the old one's place goes to the owner through this, which deletes the
+  // old tree; the slot then lends the new one.
+  std::function<void(std::unique_ptr<eExpr>)> giveRoot;
 };
 
 // A copy of a display tree with the selection set mapped into the copy.
@@ -22,6 +27,7 @@ struct TextTreeCopy {
   std::unique_ptr<eExpr> tree;
   std::vector<TextSelRec> records;
   const std::unique_ptr<eExpr>* from = nullptr;  // the slot the copy was taken of
+  const eExpr* fromTree = nullptr;               // and the tree it held then
 };
 TextTreeCopy CopyTextTree(const TextEditSession& s);
 // The copy becomes the session's tree and selection set.

@@ -12,6 +12,7 @@
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "display/views/expression_view.h"
+#include "editing/textcmds/palette_label_fonts.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
@@ -98,6 +99,8 @@ class ShellDisplayServices final : public DisplayServices {
     return s ? DisplaySettingsOf(*s) : FreshDefaultSettings();
   }
   // The dialogs' published expression. A handle whose node was freed is not answered.
+  // While a palette grid draws, its labels take the palette's own font sets.
+  bool PaletteDrawing(PaletteFontSets* out) override { return PaletteDrawingFonts(out); }
   ObjHandle PublishedExpr() override {
     ObjHandle expr = DialogExpr();
     return expr && IsNode(expr) ? expr : kNoObj;

@@ -3,6 +3,7 @@
 #include "shell/services/developer_test_mode.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "core/command_table.h"
@@ -11,6 +12,7 @@
 #include "core/nodes/obj_types.h"
 #include "core/text/resstrings.h"
 #include "dialogs/dialogs/insert_index_dialog.h"
+#include "dialogs/dialogs/text_style_dialog.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
@@ -167,6 +169,27 @@ class ShellEditingServices : public EditingServices {
     return true;
   }
   const CellNumbers& LastCellNumbers() override { return cellNumbers_; }
+  // The Font-Size-Style command of typeset text asks with dialog 4122.
+  int AskTextStyle(dobj::StyleRecord* style, bool relative, int prompt) override {
+    if (!style) return 0;
+    TextStyleFields fields;
+    std::memcpy(fields.family, style->family, sizeof fields.family);
+    fields.size = style->size;
+    fields.bold = style->bold;
+    fields.italic = style->italic;
+    fields.underline = style->underline;
+    fields.italicKind = style->italicKind;
+    fields.squeeze = style->squeeze;
+    const int result = calvora::AskTextStyle(&fields, relative, GetResString(prompt));
+    if (result == 0) return 0;
+    style->setFamily(std::string_view(fields.family, strnlen(fields.family, sizeof fields.family)));
+    style->size = fields.size;
+    style->bold = fields.bold;
+    style->underline = fields.underline;
+    style->setItalicKind(fields.italicKind);
+    style->squeeze = fields.squeeze;
+    return result;
+  }
   void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
     calvora::WhereInGraph(graph, p, kind, help, zone);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/palettes/palette_draw.h"
+#include "editing/text/text_typing.h"
 #include "editing/palettes/palette_layouts.h"
 #include "editing/palettes/palette_tables.h"
 #include "ports/ports/fonts.h"
@@ -71,6 +72,9 @@ TEST(PaletteDraw, FacesByKind) {
       {"a sub-palette beyond the table shows the blank face", 0x6830, "drawImage 15904 0,0,24,24"},
       {"a toggle shows its state", 0x6208, "drawImage 19411 0,0,24,24"},
       {"a code in no table shows the blank face", 0x7E01, "drawImage 15904 0,0,24,24"},
+      {"a display object shows its typeset placeholder", 0x5001, "drawDeluxeString \"?\""},
+      {"a style button shows its entry's letter", 0x6004, "drawDeluxeString \"B\""},
+      {"an entry without a letter shows A", 0x6011, "drawDeluxeString \"A\""},
   };
   for (const Case& c : cases) {
     testing::RecordingPort port(Zone{0, 0, 100, 100, 0, 0});
@@ -80,6 +84,27 @@ TEST(PaletteDraw, FacesByKind) {
     DrawPaletteCell(port, cell, Zone{0, 0, 24, 24, 0, 0}, env);
     EXPECT_EQ(Count(port.calls, c.expected), 1) << c.what << "\n" << ::testing::PrintToString(port.calls);
   }
+}
+
+TEST(PaletteDraw, TheFontButtonShowsTheTypingStyleOnceThereIsOne) {
+  PaletteDrawEnv env;
+  PaletteCell cell;
+  cell.code = 0x6400;
+  FindPaletteButton(cell, false);
+  TypingStyleState& t = TypingStyle();
+  const TypingStyleState kept = t;
+  t = TypingStyleState{};
+  testing::RecordingPort before(Zone{0, 0, 100, 100, 0, 0});
+  DrawPaletteCell(before, cell, Zone{0, 0, 72, 24, 0, 0}, env);
+  EXPECT_EQ(Count(before.calls, "drawDeluxeString"), 0);
+  t.set = true;
+  t.typingStyle.setFamily("Times");
+  t.typingStyle.size = 12;
+  t.typingStyle.bold = 1;
+  testing::RecordingPort after(Zone{0, 0, 100, 100, 0, 0});
+  DrawPaletteCell(after, cell, Zone{0, 0, 72, 24, 0, 0}, env);
+  EXPECT_EQ(Count(after.calls, "drawDeluxeString \"Times 12 b\""), 1) << ::testing::PrintToString(after.calls);
+  t = kept;
 }
 
 // The full layout rendered for real: 21 x 24 by 14 x 8 pixels, bevels where the buttons are.

@@ -116,7 +116,7 @@ class TextEditsTest : public ::testing::Test {
 
   TextEditState ed;
   std::unique_ptr<eExpr> top;
-  TextEditSession session{ed, &top};
+  TextEditSession session{ed, &top, nullptr, {}};
   test::CheckRecorder checks;
   RecordingEditing editing;
   ScopedServices<UserServices> scoped{editing};

@@ -66,7 +66,6 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"CoreServices::DrawErrorObj", "message boxes that draw the offending expression"},
     {"DisplayServices::ErrorDetailText", "the error details of conclusions"},
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
-    {"DisplayServices::PaletteDrawing", "the palettes' font sets"},
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
     {"DisplayServices::SetDialogResult", "buttons in dialogs' expression views"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},

@@ -11,6 +11,7 @@
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
+#include "editing/palettes/palette_draw.h"
 #include "editing/palettes/palette_state.h"
 #include "editing/palettes/palette_tables.h"
 #include "editing/selection.h"
@@ -88,6 +89,24 @@ TEST_F(PaletteWindowTest, AFloatingWindowShowsTheFullGrid) {
   for (int y = 67; y < 85; ++y)
     for (int x = 27; x < 45; ++x) ink += Pixel(x, y).r < 128;
   EXPECT_GT(ink, 5);
+}
+
+// A display-object cell (0x50nn) shows its typeset tree: ink over the blank face.
+TEST_F(PaletteWindowTest, ADisplayObjectCellDrawsItsTypesetFace) {
+  OpenPalette(1);
+  ASSERT_NE(Window(), nullptr);
+  Palettes().main.at(13, 9).code = 0x5001;  // a one-row cell: no bevel, only its face
+  const auto dark = [this] {
+    ThePalettePane()->discardPicture();
+    int ink = 0;
+    for (int y = 104; y < 112; ++y)
+      for (int x = 9 * 24 + 2; x < 10 * 24 - 2; ++x) ink += Pixel(x, y).r < 128;
+    return ink;
+  };
+  SetDisplayObjFaceDrawer([](oGraphPort&, const Zone&, std::int32_t) {});  // the blank face alone
+  const int blank = dark();
+  SetDisplayObjFaceDrawer(nullptr);
+  EXPECT_GT(dark(), blank) << "the placeholder is drawn over the blank face";
 }
 
 TEST_F(PaletteWindowTest, ClickingADigitTypesItIntoTheFocusedNotebook) {
