@@ -12,6 +12,7 @@
 #include "editing/keys/key_state.h"
 #include "editing/selection.h"
 #include "editing/text/text_edits.h"
+#include "editing/textcmds/text_command.h"
 #include "editing/textitems/text_focus.h"
 #include "editing/textitems/text_item_commands.h"
 #include "editing/undo_buffer.h"
@@ -54,8 +55,8 @@ void TextItemAsianChar(std::uint16_t character) {
   eExpr* tree = TextItemTree(FocusedTextItem());
   if (ed->selections.empty() && tree) AddSelection(*ed, tree, tree->count(), tree->count());
   g_asianChar = character;
-  TextEditSession session{*ed, nullptr, nullptr};
-  TextEditBracket bracket(session, 0);
+  TargetSession session(*ed, FocusedTextTarget());
+  TextEditBracket bracket(session.get(), 0);
   ForEachSelection(*ed, &TypeAsianAt);
   bracket.finish(TextItemTree(FocusedTextItem()));
 }

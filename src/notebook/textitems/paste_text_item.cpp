@@ -21,6 +21,7 @@
 #include "editing/selection.h"
 #include "editing/text/text_edits.h"
 #include "editing/text/text_insert.h"
+#include "editing/textcmds/text_command.h"
 #include "editing/textitems/text_focus.h"
 #include "editing/textitems/text_item_commands.h"
 #include "editing/textitems/text_item_input.h"
@@ -66,8 +67,8 @@ void PasteDisplayInTextItem(std::unique_ptr<eExpr> tree) {
     ed->selections.push_back(root->getEndSel());
     ed->current = ed->selections.front();
   }
-  TextEditSession session{*ed, nullptr, nullptr};
-  PasteAtSel(session, std::move(tree));
+  TargetSession session(*ed, FocusedTextTarget());
+  PasteAtSel(session.get(), std::move(tree));
   RelayoutFocusedTextItem();
 }
 
@@ -116,8 +117,10 @@ bool PasteLinearTextAsMath(const std::string& text) {
 void TypeTextIntoTextItem(std::string_view text) {
   TextEditState* ed = FocusedTextEdit();
   if (!ed) return;
-  TextEditSession session{*ed, nullptr, nullptr};
-  BeginBatchTextEdit(session);
+  {
+    TargetSession session(*ed, FocusedTextTarget());
+    BeginBatchTextEdit(session.get());
+  }
   const int raised = RunGuarded([&] {
     for (std::size_t i = 0; i < text.size(); ++i) {
       const auto c = static_cast<unsigned char>(text[i]);
@@ -132,8 +135,8 @@ void TypeTextIntoTextItem(std::string_view text) {
   });
   ClearErrorFlag();
   if (TextEditState* now = FocusedTextEdit()) {
-    TextEditSession end{*now, nullptr, nullptr};
-    EndBatchTextEdit(end);
+    TargetSession end(*now, FocusedTextTarget());
+    EndBatchTextEdit(end.get());
   } else {
     TextEdits().batchEditOpen = false;
   }
