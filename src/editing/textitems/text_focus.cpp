@@ -68,7 +68,7 @@ class FocusedItemTarget final : public TextCommandTarget {
   eHeader* root() override { return TextItemRoot(FocusedTextItem()); }
   ExprDisplayState* displayState() override {
     TextFocusState& f = TextFocus();
-    if (!FocusedTextItem() || !f.port) return nullptr;
+    if (!FocusedTextItem() || !f.port || GetEditingServices().ActiveViewPort() != f.port) return nullptr;
     shown_.emplace(*f.port, f.port);
     shown_->setFlags(f.context.flagA, f.context.flagB, f.context.flagC, f.context.flagD);
     shown_->editOrigin = f.origin;
@@ -124,6 +124,8 @@ TextEditState* FocusedTextEdit() { return FocusedTextItem() ? &TextFocus().conte
 bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f) {
   TextFocusState& s = TextFocus();
   if (!FocusedTextItem() || !s.port) return false;
+  // The port of a view that is no longer the active one may be gone: nothing is drawn then.
+  if (GetEditingServices().ActiveViewPort() != s.port) return false;
   ExprDisplayState st(*s.port, s.port);
   st.setFlags(s.context.flagA, s.context.flagB, s.context.flagC, s.context.flagD);
   st.editOrigin = s.origin;
