@@ -103,5 +103,25 @@ TEST_F(TextItemsInAWindow, NewTextOnAFocusedItemSplitsItAtTheCaret) {
   EXPECT_EQ(FocusedTextItem(), item);
 }
 
+TEST_F(TextItemsInAWindow, TheTextMenuColoursTheTypedTextAndTheItemsBackground) {
+  Press(kVkReturn, 0, /*keypad=*/true);
+  ObjHandle item = LastTextItem();
+  ASSERT_TRUE(item);
+  Type("ab");
+  // Text colour: red, then what is typed next is red.
+  ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), 1286));
+  platform::ProcessPendingEvents();
+  Type("c");
+  bool red = false;
+  const eExpr* tree = TextItemTree(item);
+  for (int i = 0; i < tree->count(); ++i) red = red || tree->child(i)->colour == 0xE0;
+  EXPECT_TRUE(red) << "a red run holds the typed text";
+  // Background colour: red.
+  ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), 1542));
+  platform::ProcessPendingEvents();
+  EXPECT_EQ(TextItemRecord(item)->backColor, 0xFFFF0000u);
+  EXPECT_TRUE(boxes_.empty());
+}
+
 }  // namespace
 }  // namespace calvora
