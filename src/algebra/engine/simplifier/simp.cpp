@@ -68,6 +68,40 @@ class SimplifyRulesScope {
   SimplifyRules own_;
 };
 
+// The simplifications under way, outermost first: their number.
+int gSimpDepth = 0;
+
+class SimpDepthScope {
+ public:
+  SimpDepthScope() { ++gSimpDepth; }
+  ~SimpDepthScope() { --gSimpDepth; }
+  SimpDepthScope(const SimpDepthScope&) = delete;
+  SimpDepthScope& operator=(const SimpDepthScope&) = delete;
+};
+
+// The tree last said to be finished inside a pass (NoteFinishedTree), with its hash and what
+// it was finished under: the simplification it belongs to (by depth) and the switches.
+struct FinishedTree {
+  ObjHandle tree;
+  std::uint64_t hash = 0;
+  int depth = 0;
+  EngineSwitches switches;
+};
+FinishedTree gFinished;
+
+bool SameSwitches(const EngineSwitches& a, const EngineSwitches& b) {
+  return a.autoSimplify == b.autoSimplify && a.autoCasing == b.autoCasing &&
+         a.manipulationDrag == b.manipulationDrag;
+}
+
+// Whether the pass of this simplification that gave e (hash: its hash) gave a tree already
+// finished under the same conditions.
+bool IsFinished(ObjHandle e, std::uint64_t hash) {
+  const FinishedTree& f = gFinished;
+  return f.tree && f.tree == e && f.hash == hash && f.depth == gSimpDepth &&
+         SameSwitches(f.switches, Switches());
+}
+
 UniqueTree ApplySimplifyRules(UniqueTree node) {
   ObjHandle replacement;
   auto tryRule = [&](ObjHandle rule) {
@@ -123,9 +157,16 @@ UniqueTree SimpCopy(ObjHandle expression) {
   return expression ? SimpExpr(UniqueTree(DupObj(expression))) : UniqueTree();
 }
 
-UniqueTree SimpExpr(UniqueTree e) {
+void NoteFinishedTree(ObjHandle tree, std::uint64_t hash) {
+  gFinished = FinishedTree{tree, hash, gSimpDepth, Switches()};
+}
+
+UniqueTree SimpExpr(UniqueTree e) { return SimpExprToEnd(std::move(e), nullptr); }
+
+UniqueTree SimpExprToEnd(UniqueTree e, SimpEnd* end) {
   if (!e) return e;
   SimplifyRulesScope rules;
+  SimpDepthScope depth;
   int passes = AutoSimplifyFlag() ? kMaxSimplifyPasses : 1;
   std::uint64_t hash = 0;
   bool hashed = false;  // whether `hash` is the hash of e as it stands
@@ -145,12 +186,17 @@ UniqueTree SimpExpr(UniqueTree e) {
     // (a collision would only end the passes one early).
     bool compare = pass + 1 < passes && !shortened;
     std::uint64_t before = compare ? (hashed ? hash : HashTree(e.get())) : 0;
+    gFinished.tree = kNoObj;
     e = SimpOne(std::move(e));
     hashed = compare;
     if (!compare) continue;
     hash = HashTree(e.get());
-    if (hash == before) break;
+    if (hash == before || IsFinished(e.get(), hash)) {
+      if (end) *end = SimpEnd{true, hash};
+      break;
+    }
   }
+  gFinished.tree = kNoObj;
   return e;
 }
 
