@@ -249,7 +249,6 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
 // A derivative that is the whole expression ends the simplification once its own result is
 // simplified to its end: that result must be one no further pass changes.
 TEST_F(DerivativeTest, AWholeDerivativeIsSimplifiedToItsEnd) {
-  // Square roots take their results more than one pass.
   for (const char* text :
        {"p[u](x, %(+(^(x, 2), 1)))", "p[u](x, %(/(x, +(x, 1))))", "p[u](x, ^(+(x, 1), /(1, 2)))",
         "p[u](x, ;(sin, ;(sin, ;(sin, ;(sin, ;(sin, x))))))", "p[u](x, *(;(sin, x), ^(x, 3)))",
