@@ -68,6 +68,8 @@ class SimplifyRulesScope {
   SimplifyRules own_;
 };
 
+UniqueTree SimpPasses(UniqueTree e, bool merged, SimpEnd* end);
+
 // The simplifications under way, outermost first: their number.
 int gSimpDepth = 0;
 
@@ -154,7 +156,12 @@ UniqueTree SimpOne(UniqueTree expression) {
 }
 
 UniqueTree SimpCopy(ObjHandle expression) {
-  return expression ? SimpExpr(UniqueTree(DupObj(expression))) : UniqueTree();
+  if (!expression) return UniqueTree();
+  SimplifyRulesScope rules;
+  // A long sum of like monomials is read, not copied: the first pass would begin by
+  // shortening it anyway, and the shortened sum is new.
+  if (UniqueTree merged = MergeLikeMonomials(expression)) return SimpPasses(std::move(merged), true, nullptr);
+  return SimpPasses(UniqueTree(DupObj(expression)), false, nullptr);
 }
 
 void NoteFinishedTree(ObjHandle tree, std::uint64_t hash) {
@@ -166,6 +173,13 @@ UniqueTree SimpExpr(UniqueTree e) { return SimpExprToEnd(std::move(e), nullptr);
 UniqueTree SimpExprToEnd(UniqueTree e, SimpEnd* end) {
   if (!e) return e;
   SimplifyRulesScope rules;
+  return SimpPasses(std::move(e), false, end);
+}
+
+namespace {
+
+// The passes of SimpExpr over e (merged: e is a sum of like monomials already shortened).
+UniqueTree SimpPasses(UniqueTree e, bool merged, SimpEnd* end) {
   SimpDepthScope depth;
   int passes = AutoSimplifyFlag() ? kMaxSimplifyPasses : 1;
   std::uint64_t hash = 0;
@@ -173,10 +187,10 @@ UniqueTree SimpExprToEnd(UniqueTree e, SimpEnd* end) {
   for (int pass = 0; pass < passes; ++pass) {
     // A long sum of like monomials is shortened before the first pass, as that pass would
     // shorten it: it then surely changes, so it is not compared.
-    bool shortened = false;
-    if (pass == 0) {
-      if (UniqueTree merged = MergeLikeMonomials(e.get())) {
-        e = std::move(merged);
+    bool shortened = pass == 0 && merged;
+    if (pass == 0 && !merged) {
+      if (UniqueTree shorter = MergeLikeMonomials(e.get())) {
+        e = std::move(shorter);
         shortened = true;
       }
     }
@@ -199,5 +213,7 @@ UniqueTree SimpExprToEnd(UniqueTree e, SimpEnd* end) {
   gFinished.tree = kNoObj;
   return e;
 }
+
+}  // namespace
 
 }  // namespace calvora
