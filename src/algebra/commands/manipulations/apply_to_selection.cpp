@@ -38,16 +38,22 @@ struct StatementJob {
   ObjHandle target;   // the source itself in place, else its new detached conclusion
   bool detached = false;
   bool changed = false;
+  // The new conclusion holds a zero in place of the statement's expression, which the
+  // operation's copying form reads instead of a copy.
+  bool unfilled = false;
   std::vector<ObjHandle> more;  // further conclusions (one per further root of Isolate)
 };
 
-// A new detached conclusion holding a copy of the statement's expression, derived from it.
-ObjHandle NewDerived(ObjHandle source) {
-  ObjHandle conclusion = NewConclusion(DupObj(GetChild(source, 0)));
+// A new detached conclusion derived from the statement, holding the expression given.
+ObjHandle NewDerivedHolding(ObjHandle source, ObjHandle expression) {
+  ObjHandle conclusion = NewConclusion(expression);
   ObjPtr(conclusion)->level = ObjPtr(source)->level;
   AddConting(conclusion, source);
   return conclusion;
 }
+
+// A new detached conclusion holding a copy of the statement's expression, derived from it.
+ObjHandle NewDerived(ObjHandle source) { return NewDerivedHolding(source, DupObj(GetChild(source, 0))); }
 
 // The step as the operation left it (its answers, Taylor's terms), with where it acted.
 void RecordStep(ObjHandle target, const Step& built, std::vector<std::int32_t> path,
@@ -137,7 +143,7 @@ class ManipRun {
     // change made for one entry can never send a later one to another node.
     for (int i = 0; i < n; ++i) {
       if (!work_.sources[i]) continue;
-      StatementJob& job = JobFor(work_.sources[i]);
+      StatementJob& job = JobFor(work_.sources[i], ReadsWholeStatement(i, n));
       work_.targets[i] = job.target;
       if (job.detached) work_.entries[i].obj = NodeAt(job.target, PathFrom(job.source, work_.entries[i].obj));
     }
@@ -145,13 +151,27 @@ class ManipRun {
     return jobs_.empty() ? 0 : n;
   }
 
-  StatementJob& JobFor(ObjHandle source) {
+  // Whether entry i of n can leave its statement uncopied: the operation has a copying form,
+  // works on the part itself, and this entry, the only one of its statement, is the
+  // statement's whole expression, which goes into a new conclusion.
+  bool ReadsWholeStatement(int i, int n) const {
+    ObjHandle source = work_.sources[i];
+    if (!op_.copying || op_.shape != ManipShape::kPart || inPlace_) return false;
+    if (!IsWholeRange(work_.entries[i].range) || work_.entries[i].obj != GetChild(source, 0)) return false;
+    for (int k = 0; k < n; ++k)
+      if (k != i && work_.sources[k] == source) return false;
+    return true;
+  }
+
+  StatementJob& JobFor(ObjHandle source, bool unfilled = false) {
     for (StatementJob& job : jobs_)
       if (job.source == source) return job;
     StatementJob job;
     job.source = source;
     job.detached = !inPlace_;
-    job.target = inPlace_ ? source : NewDerived(source);
+    job.unfilled = unfilled;
+    if (inPlace_) job.target = source;
+    else job.target = unfilled ? NewDerivedHolding(source, MakeZero()) : NewDerived(source);
     jobs_.push_back(job);
     return jobs_.back();
   }
@@ -187,7 +207,11 @@ class ManipRun {
     Step built;
     built.kind = op_.kind;
     ObjHandle site = node;
-    if (CanHandOver(job, node, range)) site = HandOver(job, node, path, &ctx);
+    if (job.unfilled) {
+      ctx.readPart = NodeAt(job.source, path);
+      if (!ctx.readPart) return;
+    } else if (CanHandOver(job, node, range))
+      site = HandOver(job, node, path, &ctx);
     SiteResult r;
     {
       StepScope scope(&built, false);

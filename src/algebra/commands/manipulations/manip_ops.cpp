@@ -33,14 +33,21 @@ constexpr int kBuiltinRound = 38;
 constexpr int kBuiltinConjugate = 42;
 
 // Simplify; an integral that stays an integral could not be done.
-ObjHandle SimplifyPart(ObjHandle part) {
-  bool integral = TypeOf(part) == kObjIntegral;
-  ObjHandle result = SimplifyManip(part);
+ObjHandle SimplifiedPart(bool integral, ObjHandle result) {
   if (integral && TypeOf(result) == kObjIntegral) {
     DisposeObj(result);
     RaiseError(kMsgIntegralUnresolved);
   }
   return result;
+}
+
+ObjHandle SimplifyPart(ObjHandle part) {
+  bool integral = TypeOf(part) == kObjIntegral;
+  return SimplifiedPart(integral, SimplifyManip(part));
+}
+
+ObjHandle SimplifyPartCopying(ObjHandle part) {
+  return SimplifiedPart(TypeOf(part) == kObjIntegral, SimplifyManipCopying(part));
 }
 
 // The built-in applied to the part and calculated. A replay does not ask for a name under
@@ -54,7 +61,7 @@ ObjHandle AroundBuiltin(int code, ObjHandle part) {
 }
 
 const ManipOp kOps[] = {
-    {kStepSimplify, ManipShape::kPart, SimplifyPart, nullptr, false},
+    {kStepSimplify, ManipShape::kPart, SimplifyPart, nullptr, false, SimplifyPartCopying},
     {kStepExpand, ManipShape::kPart, ExpandManip, nullptr, false},
     {kStepTransform, ManipShape::kPart, TransformManip, nullptr, false},
     {kStepCalculate, ManipShape::kPart, CalculatePart, nullptr, true},

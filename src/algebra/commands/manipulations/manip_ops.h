@@ -46,6 +46,9 @@ struct ManipOp {
   ContextManipFn inRelation = nullptr;
   // The result goes through the simplifier when automatic simplification is on.
   bool autoSimplify = false;
+  // The operation's copying form, when it has one: a whole expression it works on need not
+  // be copied for it first.
+  CopyingManipFn copying = nullptr;
 };
 
 // The operation of a step kind (null for a kind that has none, such as kStepFromGiven).

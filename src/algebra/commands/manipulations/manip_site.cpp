@@ -25,6 +25,11 @@ bool Unchanged(ObjHandle before, ObjHandle result) {
 
 SiteResult PartSite(const ManipOp& op, ObjHandle node, std::int32_t range, const SiteContext& ctx) {
   SiteResult out{node, range, {}};
+  if (ctx.readPart && op.copying) {
+    ObjHandle result = FinishResult(op, op.copying(ctx.readPart), ctx.autoSimplify);
+    if (!Unchanged(ctx.readPart, result)) out.results.push_back(result);
+    return out;
+  }
   // The operation takes its operand: the caller's own detached part, else a copy of the
   // selected part. A whole node selected stays in the tree as it was, so the result is
   // compared with it; a run of operands is compared with a copy of the run.

@@ -16,6 +16,9 @@ struct SiteContext {
   // that the result is compared with.
   ObjHandle ownPart;
   ObjHandle sameAs;
+  // A part that is only read, by the operation's copying form (the site holds its place);
+  // the result is compared with it.
+  ObjHandle readPart;
   bool replay = false;
   bool autoSimplify = true;       // the switch as the command (or the step) had it
   ObjHandle rule;                 // replay of Transform: the recorded rule

@@ -52,9 +52,16 @@ class PendingScope {
   PendingScope& operator=(const PendingScope&) = delete;
 };
 
+// How many times a derivative was found pending: a result simplified while one was holds
+// it unevaluated, and is finished only under that condition.
+long gPendingFound = 0;
+
 bool IsPending(ObjHandle e, ObjHandle var, bool partial) {
   for (const Pending& p : gPending)
-    if (p.partial == partial && IsEqual(p.var, var) && IsEqual(p.expression, e)) return true;
+    if (p.partial == partial && IsEqual(p.var, var) && IsEqual(p.expression, e)) {
+      ++gPendingFound;
+      return true;
+    }
   return false;
 }
 
@@ -173,8 +180,13 @@ UniqueTree SimpDerivative(UniqueTree node) {
   UniqueTree raw = Deriv(f, ctx);
   if (IsEqual(raw.get(), node.get())) return node;
   PendingScope pending(f, var, partial);
-  UniqueTree result = SimpExpr(std::move(raw));
+  const long pendingFound = gPendingFound;
+  SimpEnd end;
+  UniqueTree result = SimpExprToEnd(std::move(raw), &end);
   Mark(result.get());
+  // Simplified to its end with no derivative held pending in it: the simplification this
+  // derivative is part of need not go over it once more when it is the whole expression.
+  if (end.reached && gPendingFound == pendingFound) NoteFinishedTree(result.get(), end.hash);
   return result;
 }
 

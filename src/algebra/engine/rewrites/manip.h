@@ -16,6 +16,12 @@ using ManipFn = ObjHandle (*)(ObjHandle part);
 using ContextManipFn = ObjHandle (*)(ObjHandle expression, ObjHandle selected);
 
 ObjHandle SimplifyManip(ObjHandle part);  // the simplifier, passes as the switches say
+// The copying form of a manipulation: reads the part, which stays as it was, and returns its
+// replacement (new, also when nothing changes).
+using CopyingManipFn = ObjHandle (*)(ObjHandle part);
+// Simplify's copying form: what SimplifyManip gives for a copy of the part (a long sum of
+// like monomials is read, never copied).
+ObjHandle SimplifyManipCopying(ObjHandle part);
 ObjHandle ExpandManip(ObjHandle part);
 // Collect: a sum (or a relation's sides) as a polynomial in the variable that occurs in the
 // most terms, one term per power with the coefficients gathered and the lowest power that

@@ -69,6 +69,8 @@ ObjHandle CollectSum(ObjHandle e) {
 
 ObjHandle SimplifyManip(ObjHandle part) { return SimpExpr(UniqueTree(part)).release(); }
 
+ObjHandle SimplifyManipCopying(ObjHandle part) { return SimpCopy(part).release(); }
+
 ObjHandle ExpandManip(ObjHandle part) { return ExpandExpr(UniqueTree(part)).release(); }
 
 ObjHandle CollectManip(ObjHandle part) {

@@ -68,6 +68,42 @@ class SimplifyRulesScope {
   SimplifyRules own_;
 };
 
+UniqueTree SimpPasses(UniqueTree e, bool merged, SimpEnd* end);
+
+// The simplifications under way, outermost first: their number.
+int gSimpDepth = 0;
+
+class SimpDepthScope {
+ public:
+  SimpDepthScope() { ++gSimpDepth; }
+  ~SimpDepthScope() { --gSimpDepth; }
+  SimpDepthScope(const SimpDepthScope&) = delete;
+  SimpDepthScope& operator=(const SimpDepthScope&) = delete;
+};
+
+// The tree last said to be finished inside a pass (NoteFinishedTree), with its hash and what
+// it was finished under: the simplification it belongs to (by depth) and the switches.
+struct FinishedTree {
+  ObjHandle tree;
+  std::uint64_t hash = 0;
+  int depth = 0;
+  EngineSwitches switches;
+};
+FinishedTree gFinished;
+
+bool SameSwitches(const EngineSwitches& a, const EngineSwitches& b) {
+  return a.autoSimplify == b.autoSimplify && a.autoCasing == b.autoCasing &&
+         a.manipulationDrag == b.manipulationDrag;
+}
+
+// Whether the pass of this simplification that gave e (hash: its hash) gave a tree already
+// finished under the same conditions.
+bool IsFinished(ObjHandle e, std::uint64_t hash) {
+  const FinishedTree& f = gFinished;
+  return f.tree && f.tree == e && f.hash == hash && f.depth == gSimpDepth &&
+         SameSwitches(f.switches, Switches());
+}
+
 UniqueTree ApplySimplifyRules(UniqueTree node) {
   ObjHandle replacement;
   auto tryRule = [&](ObjHandle rule) {
@@ -120,22 +156,41 @@ UniqueTree SimpOne(UniqueTree expression) {
 }
 
 UniqueTree SimpCopy(ObjHandle expression) {
-  return expression ? SimpExpr(UniqueTree(DupObj(expression))) : UniqueTree();
+  if (!expression) return UniqueTree();
+  SimplifyRulesScope rules;
+  // A long sum of like monomials is read, not copied: the first pass would begin by
+  // shortening it anyway, and the shortened sum is new.
+  if (UniqueTree merged = MergeLikeMonomials(expression)) return SimpPasses(std::move(merged), true, nullptr);
+  return SimpPasses(UniqueTree(DupObj(expression)), false, nullptr);
 }
 
-UniqueTree SimpExpr(UniqueTree e) {
+void NoteFinishedTree(ObjHandle tree, std::uint64_t hash) {
+  gFinished = FinishedTree{tree, hash, gSimpDepth, Switches()};
+}
+
+UniqueTree SimpExpr(UniqueTree e) { return SimpExprToEnd(std::move(e), nullptr); }
+
+UniqueTree SimpExprToEnd(UniqueTree e, SimpEnd* end) {
   if (!e) return e;
   SimplifyRulesScope rules;
+  return SimpPasses(std::move(e), false, end);
+}
+
+namespace {
+
+// The passes of SimpExpr over e (merged: e is a sum of like monomials already shortened).
+UniqueTree SimpPasses(UniqueTree e, bool merged, SimpEnd* end) {
+  SimpDepthScope depth;
   int passes = AutoSimplifyFlag() ? kMaxSimplifyPasses : 1;
   std::uint64_t hash = 0;
   bool hashed = false;  // whether `hash` is the hash of e as it stands
   for (int pass = 0; pass < passes; ++pass) {
     // A long sum of like monomials is shortened before the first pass, as that pass would
     // shorten it: it then surely changes, so it is not compared.
-    bool shortened = false;
-    if (pass == 0) {
-      if (UniqueTree merged = MergeLikeMonomials(e.get())) {
-        e = std::move(merged);
+    bool shortened = pass == 0 && merged;
+    if (pass == 0 && !merged) {
+      if (UniqueTree shorter = MergeLikeMonomials(e.get())) {
+        e = std::move(shorter);
         shortened = true;
       }
     }
@@ -145,13 +200,20 @@ UniqueTree SimpExpr(UniqueTree e) {
     // (a collision would only end the passes one early).
     bool compare = pass + 1 < passes && !shortened;
     std::uint64_t before = compare ? (hashed ? hash : HashTree(e.get())) : 0;
+    gFinished.tree = kNoObj;
     e = SimpOne(std::move(e));
     hashed = compare;
     if (!compare) continue;
     hash = HashTree(e.get());
-    if (hash == before) break;
+    if (hash == before || IsFinished(e.get(), hash)) {
+      if (end) *end = SimpEnd{true, hash};
+      break;
+    }
   }
+  gFinished.tree = kNoObj;
   return e;
 }
+
+}  // namespace
 
 }  // namespace calvora

@@ -1,5 +1,6 @@
 // The simplifier's entries and builders, shared between its files.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "algebra/engine/numbers/exact_number.h"
@@ -11,12 +12,30 @@ namespace calvora {
 // Sets the simplifier's mark on a node it built.
 ObjHandle Mark(ObjHandle node);
 
+// How a simplification ended: whether a pass gave back the tree it was given (reached), and
+// then the hash of that tree.
+struct SimpEnd {
+  bool reached = false;
+  std::uint64_t hash = 0;
+};
+// SimpExpr, saying how it ended.
+UniqueTree SimpExprToEnd(UniqueTree expression, SimpEnd* end);
+// Says that a tree, just simplified to its end (hash: its hash), is what the node being
+// simplified became, under the same switches and rules as the simplification around it: when
+// that simplification's pass gives back this very tree, whole and unchanged, it has reached
+// its end too, and one more pass over the tree would only find that out.
+void NoteFinishedTree(ObjHandle tree, std::uint64_t hash);
+
 // A factor being collected: base ^ exponent (a number, or an expression when symExp is set).
 // base and symExp are owned.
 struct Factor {
   ObjHandle base;
   ExactNum numExp = ExactNum::Integer(1);
   ObjHandle symExp;
+  // Whether base is of matrix class: 1 or 0 once known, -1 before. A base's class walks its
+  // whole argument chain (cos(sin(sin(...)))), and a product asks it several times per
+  // factor, so it is found once; whoever puts another base in the factor sets it again.
+  signed char matrix = -1;
 };
 
 // base ^ exponent of two numbers as coef * restBase ^ restExp, as exactly as possible

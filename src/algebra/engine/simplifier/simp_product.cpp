@@ -30,6 +30,12 @@ namespace {
 // Matrices do not commute: their factors keep their order and merge only with a neighbour.
 bool IsMatrixLike(ObjHandle node) { return GetClass(node) == kClassMatrix; }
 
+// Whether the factor's base is of matrix class, found once per factor.
+bool IsMatrixFactor(Factor& f) {
+  if (f.matrix < 0) f.matrix = IsMatrixLike(f.base) ? 1 : 0;
+  return f.matrix != 0;
+}
+
 struct Collector {
   ExactNum coef = ExactNum::Integer(1);
   std::vector<Factor> factors;
@@ -98,15 +104,21 @@ struct Collector {
   }
 
   void AddBase(ObjHandle base, const ExactNum& numExp, ObjHandle symExp) {
+    AddBase(base, numExp, symExp, IsMatrixLike(base));
+  }
+
+  // The same, for a base whose class the caller has found (matrix: of matrix class).
+  void AddBase(ObjHandle base, const ExactNum& numExp, ObjHandle symExp, bool matrix) {
+    const signed char known = matrix ? 1 : 0;
     if (IsZeroDivision(base)) {
-      factors.push_back(Factor{OwnBase(base), numExp, symExp});
+      factors.push_back(Factor{OwnBase(base), numExp, symExp, known});
       return;
     }
-    if (IsMatrixLike(base)) {
-      if (!factors.empty() && IsMatrixLike(factors.back().base) && IsEqual(factors.back().base, base))
+    if (matrix) {
+      if (!factors.empty() && IsMatrixFactor(factors.back()) && IsEqual(factors.back().base, base))
         AddExponent(factors.back(), numExp, symExp);
       else
-        factors.push_back(Factor{OwnBase(base), numExp, symExp});
+        factors.push_back(Factor{OwnBase(base), numExp, symExp, known});
       return;
     }
     // A few factors are compared one by one; past that, like factors are found by the
@@ -114,12 +126,12 @@ struct Collector {
     // zero).
     if (likeBases.empty() && factors.size() < kIndexedFactors) {
       for (Factor& f : factors) {
-        if (IsMatrixLike(f.base) || !IsEqual(f.base, base)) continue;
+        if (IsMatrixFactor(f) || !IsEqual(f.base, base)) continue;
         if (!ZeroPowersJoin(f, base, numExp, symExp)) break;
         AddExponent(f, numExp, symExp);
         return;
       }
-      factors.push_back(Factor{OwnBase(base), numExp, symExp});
+      factors.push_back(Factor{OwnBase(base), numExp, symExp, known});
       if (factors.size() == kIndexedFactors) ReindexBases();
       return;
     }
@@ -132,14 +144,14 @@ struct Collector {
       return;
     }
     same.push_back(factors.size());
-    factors.push_back(Factor{OwnBase(base), numExp, symExp});
+    factors.push_back(Factor{OwnBase(base), numExp, symExp, known});
   }
 
   // The index of like bases made again after factors were taken out of the list.
   void ReindexBases() {
     likeBases.clear();
     for (std::size_t i = 0; i < factors.size(); ++i)
-      if (!IsZeroDivision(factors[i].base) && !IsMatrixLike(factors[i].base))
+      if (!IsZeroDivision(factors[i].base) && !IsMatrixFactor(factors[i]))
         likeBases[HashTree(factors[i].base)].push_back(i);
   }
 
@@ -167,17 +179,20 @@ struct Collector {
 
   // (u^a)^b = u^(a b) for a number b and a rational a with -1 < a <= 1: the principal
   // power of a principal power with such an exponent (sqrt(sqrt(x)) = x^(1/4)); with another a
-  // the two differ ((x^2)^(1/2) is not x).
-  static void JoinNestedPowers(FactorParts* parts) {
-    while (!parts->symExp && !IsMatrixLike(parts->base)) {
+  // the two differ ((x^2)^(1/2) is not x). Whether the base it leaves is of matrix class.
+  static bool JoinNestedPowers(FactorParts* parts) {
+    bool matrix = IsMatrixLike(parts->base);
+    while (!parts->symExp && !matrix) {
       FactorParts inner = SplitFactor(parts->base);
       if (inner.base == parts->base || inner.symExp || !inner.numExp.IsExact() ||
           CompareValues(inner.numExp, ExactNum::Integer(-1)) <= 0 ||
           CompareValues(inner.numExp, ExactNum::Integer(1)) > 0)
-        return;
+        return false;
       parts->base = inner.base;
       parts->numExp = inner.numExp * parts->numExp;
+      matrix = IsMatrixLike(parts->base);
     }
+    return matrix;
   }
 
   // A whole exponent that is a real: u^1.0 and u^-1.0 as u and 1/u, and (-u)^n as
@@ -201,10 +216,10 @@ struct Collector {
   void TakeApartCompoundBases() {
     constexpr int kMaxRounds = 8;
     for (int round = 0; round < kMaxRounds; ++round) {
-      auto compound = std::find_if(factors.begin(), factors.end(), [](const Factor& f) {
+      auto compound = std::find_if(factors.begin(), factors.end(), [](Factor& f) {
         char t = TypeOf(f.base);
         return !f.symExp && f.numExp.IsInteger() && !IsNumberNode(f.base) &&
-               !IsMatrixLike(f.base) && !IsZeroDivision(f.base) &&
+               !IsMatrixFactor(f) && !IsZeroDivision(f.base) &&
                (t == kObjProduct || t == kObjQuotient || t == kObjNegate);
       });
       if (compound == factors.end()) return;
@@ -259,9 +274,9 @@ struct Collector {
   }
 
   // The positive rational content of a product, quotient or sum and the rest (new), or
-  // none.
-  static UniqueTree SplitPositiveContent(ObjHandle base, ExactNum* content) {
-    if (IsMatrixLike(base)) return UniqueTree();
+  // none (matrix: the base is of matrix class).
+  static UniqueTree SplitPositiveContent(ObjHandle base, bool matrix, ExactNum* content) {
+    if (matrix) return UniqueTree();
     if (TypeOf(base) == kObjSum) {
       UniqueTree primitive = PrimitiveSum(base, content);
       return primitive && content->Sign() > 0 ? std::move(primitive) : UniqueTree();
@@ -276,12 +291,12 @@ struct Collector {
   // (c u)^(1/q) = c^(1/q) u^(1/q) for a positive number c (c u has the argument of u): what
   // comes out of the root of c goes to the coefficient, sqrt(8 x) = 2 sqrt(2 x),
   // sqrt(4 x + 4) = 2 sqrt(x + 1); likewise for the exponent -1/q.
-  bool AddScaledRoot(const FactorParts& parts, int sign) {
+  bool AddScaledRoot(const FactorParts& parts, bool matrix, int sign) {
     if (parts.symExp || !parts.numExp.IsExact() || parts.numExp.IsInteger() ||
         boost::multiprecision::abs(parts.numExp.Num()) != 1 || parts.numExp.Den() > 64)
       return false;
     ExactNum content;
-    UniqueTree rest = SplitPositiveContent(parts.base, &content);
+    UniqueTree rest = SplitPositiveContent(parts.base, matrix, &content);
     if (!rest) return false;
     ExactNum out, restBase, restExp;
     bool hasRest = false;
@@ -295,8 +310,8 @@ struct Collector {
   }
 
   void AddPower(FactorParts parts, int sign) {
-    JoinNestedPowers(&parts);
-    if (AddScaledRoot(parts, sign)) return;
+    const bool matrix = JoinNestedPowers(&parts);
+    if (AddScaledRoot(parts, matrix, sign)) return;
     if (AddPrimitive(parts, sign)) return;
     if (AddWholeRealPower(parts, sign)) return;
     ObjHandle symExp;
@@ -304,7 +319,7 @@ struct Collector {
       symExp = DupObj(parts.symExp);
       if (sign < 0) symExp = SimpNode(UniqueTree(Mark(MakeNegate(symExp)))).release();
     }
-    AddBase(parts.base, sign > 0 ? parts.numExp : -parts.numExp, symExp);
+    AddBase(parts.base, sign > 0 ? parts.numExp : -parts.numExp, symExp, matrix);
   }
 };
 
@@ -360,6 +375,7 @@ bool FoldFactor(Factor& f, ExactNum* coef) {
   DisposeObj(f.base);
   if (!hasRest) return false;
   f.base = MakeNumNode(restBase);
+  f.matrix = 0;
   f.numExp = restExp;
   return true;
 }
@@ -397,7 +413,7 @@ bool MergeRadicalBases(ExactNum* coef, std::vector<Factor>* factors) {
 ObjHandle AssembleProduct(const ExactNum& coef, std::vector<Factor>& kept) {
   std::vector<ObjHandle> num, den, matrices;
   for (Factor& f : kept) {
-    if (IsMatrixLike(f.base))
+    if (IsMatrixFactor(f))
       matrices.push_back(FactorNode(f.base, f.numExp, f.symExp));
     else if (!f.symExp && f.numExp.Sign() < 0)
       den.push_back(FactorNode(f.base, -f.numExp, kNoObj));

@@ -17,6 +17,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
+#include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
 #include "support/tree_builder.h"
@@ -92,6 +93,39 @@ TEST_F(EngineTest, AWholeNodeLeftAsItWasAddsNothing) {
     DoSimplify();
     EXPECT_EQ(ItemTexts(root_), Texts{"A:=(+(x, 1), *(2, y))"}) << c.path.size() << " deep";
     EXPECT_EQ(LiveCellCount(), cells) << c.path.size() << " deep";
+  }
+}
+
+// Simplify of a whole statement reads the statement instead of copying it: the statement
+// stays as it was, the conclusion is what the simplifier makes of a copy, and a statement
+// already simple adds nothing and leaves no cell behind.
+TEST_F(EngineTest, SimplifyOfAWholeStatementLeavesItAsItWas) {
+  const char* kLikeTerms = "+(x, *(2, x), *(3, y), y, x, y, *(4, x), y, *(-(1), x))";
+  for (const char* text : {kLikeTerms, "=(+(x, x), y)", "+(x, *(2, x), *(-(1), x), *(-(2), x), y, y, y, *(-(3), y))",
+                           "+(^(x, 2), x, y, 1, *(x, y), ^(y, 2), z, *(x, z))", "*(x, x)", "*(2, x)"}) {
+    UniqueTree expected = SimpExpr(UniqueTree(BuildTree(text)));
+    ObjHandle given = AddGiven(text);
+    const std::string written = TreeText(GetChild(given, 0));
+    bool same = TreeText(expected.get()) == written;
+    std::size_t cells = LiveCellCount();
+    for (ObjHandle selected : {given, GetChild(given, 0)}) {
+      SelectOnly(selected);
+      DoSimplify();
+      EXPECT_EQ(TreeText(GetChild(given, 0)), written) << text;
+      if (same) {
+        EXPECT_EQ(Items(root_).size(), 1u) << text;
+        EXPECT_EQ(LiveCellCount(), cells) << text;
+        continue;
+      }
+      ASSERT_EQ(Items(root_).size(), 2u) << text;
+      ObjHandle conclusion = Items(root_)[1];
+      EXPECT_EQ(TreeText(GetChild(conclusion, 0)), TreeText(expected.get())) << text;
+      EXPECT_EQ(GetContings(conclusion), std::vector<ObjHandle>{given});
+      EXPECT_EQ(doc_.selection[0].obj, GetChild(conclusion, 0)) << "the result is selected";
+      DeleteChildRange(root_, IndexInParent(conclusion), IndexInParent(conclusion) + 1);
+      EXPECT_EQ(LiveCellCount(), cells) << text;
+    }
+    DeleteChildRange(root_, IndexInParent(given), IndexInParent(given) + 1);
   }
 }
 

@@ -246,6 +246,25 @@ TEST_F(DerivativeTest, TheSimplifierCarriesOutDerivativeNodes) {
   }
 }
 
+// A derivative that is the whole expression ends the simplification once its own result is
+// simplified to its end: that result must be one no further pass changes.
+TEST_F(DerivativeTest, AWholeDerivativeIsSimplifiedToItsEnd) {
+  for (const char* text :
+       {"p[u](x, %(+(^(x, 2), 1)))", "p[u](x, %(/(x, +(x, 1))))", "p[u](x, ^(+(x, 1), /(1, 2)))",
+        "p[u](x, ;(sin, ;(sin, ;(sin, ;(sin, ;(sin, x))))))", "p[u](x, *(;(sin, x), ^(x, 3)))",
+        "p[u](x, /(+(x, 1), +(x, -(1))))", "p[u](x, p[u](x, ^(;(sin, x), 3)))",
+        "p[v](x, *(^(x, 2), y, ;(sin, *(x, y))))"}) {
+    ObjHandle e = Expr(text);
+    ObjHandle once = SimpCopy(e).release();
+    ObjHandle again = SimpCopy(once).release();
+    EXPECT_NE(TypeOf(once), kObjDerivative) << text;
+    EXPECT_EQ(TreeText(again), TreeText(once)) << text;
+    for (double t : {0.4, 0.9}) EXPECT_NEAR(ValueAt(*this, once, t), ValueAt(*this, again, t), 1e-9) << text;
+    DisposeObj(again);
+    DisposeObj(once);
+  }
+}
+
 TEST_F(DerivativeTest, DerivativeNodesAgreeWithTheCalculatorsNumericDerivative) {
   for (const char* text : {"p[u](x, *(;(sin, x), ^(x, 3)))", "p[u](x, /(;(ln, +(x, 2)), x))"}) {
     ObjHandle e = Expr(text);
