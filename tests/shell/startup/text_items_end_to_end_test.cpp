@@ -72,15 +72,15 @@ TEST_F(TextItemsInAWindow, UndoTakesBackTheLastTextEditOnly) {
   Press(kVkReturn, 0, /*keypad=*/true);
   ObjHandle item = LastTextItem();
   ASSERT_TRUE(item);
+  const std::string made = PlainText(TextItemTree(item));
   Type("ab");
   PaintNow();
   Type(" cd");
   const std::string typed = PlainText(TextItemTree(item));
-  EXPECT_EQ(typed, "ab cd");
+  EXPECT_NE(typed.find("ab cd"), std::string::npos) << typed;
   Ctrl('Z');
-  const std::string undone = PlainText(TextItemTree(LastTextItem()));
-  EXPECT_NE(undone, typed) << "Undo took back the text edit";
-  EXPECT_EQ(typed.rfind(undone, 0), 0u) << "what was typed before stays: " << undone;
+  // A run of typing is one edit: Undo gives back the item as it was before its first key.
+  EXPECT_EQ(PlainText(TextItemTree(LastTextItem())), made) << "Undo took back the typing";
   Ctrl('Z');
   EXPECT_FALSE(LastTextItem()) << "the second Undo is the notebook's own: the new item goes";
 }
