@@ -18,7 +18,7 @@
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_file.h"
 #include "notebook/file/notebook_writer.h"
-#include "notebook/file/string_stream.h"
+#include "core/io/string_stream.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
 #include "platform/system/codepage.h"

@@ -12,23 +12,12 @@
 #include "display/objects/leaf.h"
 #include "display/objects/style_table.h"
 #include "notebook/catalog/catalog_walk.h"
+#include "core/io/string_stream.h"
 #include "notebook/catalog/text_catalog.h"
 #include "notebook/encoding/expr_encoding.h"
 
 namespace calvora {
 namespace {
-
-// Output into a plain text (line feeds as they stand).
-class TextSink : public oOStream {
- public:
-  oOStream& write(const void* data, std::size_t length) override {
-    text.append(static_cast<const char*>(data), length);
-    count_ += static_cast<std::int64_t>(length);
-    return *this;
-  }
-  void close() override {}
-  std::string text;
-};
 
 GeneratorState gState;
 
@@ -106,9 +95,9 @@ void RootStep(const eExpr& tree, int k) {
     case 1: WriteEncoding(out, tree); break;
     case 2: break;  // no PostScript picture is made here: the part stays empty
     case 3: {
-      TextSink encoding;
+      oOStringStream encoding;
       WriteEncoding(encoding, tree);
-      const std::string escaped = EscapeHtmlText(encoding.text);
+      const std::string escaped = EscapeHtmlText(encoding.text());
       out.write(escaped.data(), escaped.size());
       break;
     }
@@ -134,13 +123,13 @@ void ExpandCatalogTemplate(int block, int number, const CatalogChildStep& step) 
 }
 
 std::string ExpandTemplateText(int block, int number) {
-  TextSink sink;
+  oOStringStream sink;
   oOStream* saved = gState.out;
   gState.out = &sink;
   const int raised = RunGuarded([&] { ExpandCatalogTemplate(block, number, nullptr); });
   gState.out = saved;
   RaiseIfError(raised);
-  return sink.text;
+  return sink.take();
 }
 
 std::string EscapeHtmlText(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/io/stream.h"
+#include "core/io/string_stream.h"
 #include "core/user_abort.h"
 #include "display/objects/foreign_object.h"
 #include "display/objects/leaf.h"
@@ -327,17 +328,6 @@ void EncodingWriter::whole(const eExpr& root) {
   out_.writeString("]|[");
 }
 
-// Collects what is written into a string, line feeds as they are.
-class StringSink : public oOStream {
- public:
-  oOStream& write(const void* data, std::size_t length) override {
-    text.append(static_cast<const char*>(data), length);
-    count_ += static_cast<std::int64_t>(length);
-    return *this;
-  }
-  std::string text;
-};
-
 }  // namespace
 
 void WriteExprEncoding(oOStream& out, const eExpr& root, const ExprEncodingOptions& options) {
@@ -345,9 +335,9 @@ void WriteExprEncoding(oOStream& out, const eExpr& root, const ExprEncodingOptio
 }
 
 std::string ExprEncodingText(const eExpr& root, const ExprEncodingOptions& options) {
-  StringSink sink;
+  oOStringStream sink;
   WriteExprEncoding(sink, root, options);
-  return std::move(sink.text);
+  return sink.take();
 }
 
 }  // namespace calvora

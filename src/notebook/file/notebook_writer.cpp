@@ -12,7 +12,7 @@
 #include "notebook/file/item_writer.h"
 #include "notebook/file/lock_scramble.h"
 #include "notebook/file/settings_record.h"
-#include "notebook/file/string_stream.h"
+#include "core/io/string_stream.h"
 #include "notebook/file/text_writer.h"
 #include "notebook/notebook.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/io/stream_memory.h"
 #include "notebook/file/notebook_lock.h"
-#include "notebook/file/string_stream.h"
+#include "core/io/string_stream.h"
 #include "notebook/notebook.h"
 #include "file_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/io/stream_memory.h"
 #include "notebook/file/field_reader.h"
-#include "notebook/file/string_stream.h"
+#include "core/io/string_stream.h"
 #include "notebook/file/text_writer.h"
 #include "core/nodes/constructors.h"
 #include "core/nodes/unique_tree.h"

@@ -10,7 +10,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/unique_tree.h"
-#include "notebook/file/string_stream.h"
+#include "core/io/string_stream.h"
 #include "support/tree_builder.h"
 
 namespace calvora {

@@ -5,22 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/io/stream.h"
+#include "core/io/string_stream.h"
 
 namespace calvora {
 namespace {
-
-// Keeps what is written, bytes as they come.
-class TextSink : public oOStream {
- public:
-  oOStream& write(const void* data, std::size_t length) override {
-    text.append(static_cast<const char*>(data), length);
-    count_ += static_cast<std::int64_t>(length);
-    return *this;
-  }
-  void close() override {}
-  std::string text;
-};
 
 TEST(ShellWebPage, FileNamesAreCleanedAndGivenTheWebNotebookExtension) {
   struct Case {
@@ -72,13 +60,13 @@ TEST(ShellWebPage, ObjectBlockEscapesTheNameKeepsTheMinimumWidthAndNamesNoCodeBa
 }
 
 TEST(ShellWebPage, TitleIsEscapedInTheHeadAndTheHeading) {
-  TextSink page;
+  oOStringStream page;
   WriteWebPage(page, "A&B", "line one\r\nline two", "pageone", 300, 100);
-  EXPECT_NE(page.text.find("<TITLE>A&amp;B</TITLE>\n"), std::string::npos) << page.text;
-  EXPECT_NE(page.text.find("<H1>A&amp;B</H1>\n"), std::string::npos);
-  EXPECT_NE(page.text.find("<P>\nline one\nline two\n<P>\n"), std::string::npos) << "CR LF is one line end";
-  EXPECT_NE(page.text.find("VALUE=\"pageone.zrv\""), std::string::npos);
-  EXPECT_EQ(page.text.rfind("</body></html>\n"), page.text.size() - 15);
+  EXPECT_NE(page.text().find("<TITLE>A&amp;B</TITLE>\n"), std::string::npos) << page.text();
+  EXPECT_NE(page.text().find("<H1>A&amp;B</H1>\n"), std::string::npos);
+  EXPECT_NE(page.text().find("<P>\nline one\nline two\n<P>\n"), std::string::npos) << "CR LF is one line end";
+  EXPECT_NE(page.text().find("VALUE=\"pageone.zrv\""), std::string::npos);
+  EXPECT_EQ(page.text().rfind("</body></html>\n"), page.text().size() - 15);
 }
 
 TEST(ShellWebPage, HtaccessGainsTheTypeLineOnlyWhenItLacksIt) {
