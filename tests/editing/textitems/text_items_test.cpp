@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/display_plain_text.h"
 #include "core/command_table.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
@@ -46,15 +47,7 @@ std::unique_ptr<eExpr> Paragraph(std::string_view text) {
   return row;
 }
 
-// The plain text of a tree: words as their text, spaces as ' '.
-std::string PlainText(const eExpr* n) {
-  if (!n) return "-";
-  if (n->isWord()) return std::string(static_cast<const eWord*>(n)->text());
-  if (n->isSpace()) return " ";
-  std::string out;
-  for (int i = 0; i < n->count(); ++i) out += PlainText(n->child(i));
-  return out;
-}
+using test::PlainText;
 
 class TextItemsTest : public EditingTest {
  public:

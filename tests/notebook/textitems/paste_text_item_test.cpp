@@ -1,3 +1,4 @@
+#include "support/display_plain_text.h"
 #include "notebook/textitems/paste_text_item.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,7 @@
 namespace calvora {
 namespace {
 
-std::string PlainText(const eExpr* n) {
-  if (!n) return "-";
-  if (n->isWord()) return std::string(static_cast<const eWord*>(n)->text());
-  if (n->isSpace()) return " ";
-  std::string out;
-  for (int i = 0; i < n->count(); ++i) out += PlainText(n->child(i));
-  return out;
-}
+using test::PlainText;
 
 class PasteIntoTextItemTest : public ::testing::Test {
  public:

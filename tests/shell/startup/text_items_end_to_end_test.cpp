@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/display_plain_text.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_types.h"
@@ -25,15 +26,7 @@ class TextItemsInAWindow : public test::RealWindowTest {
     ClearTextFocus();
     RealWindowTest::TearDown();
   }
-  // The plain text of the item's tree: words as their text, spaces as ' '.
-  static std::string PlainText(const eExpr* n) {
-    if (!n) return "-";
-    if (n->isWord()) return std::string(static_cast<const eWord*>(n)->text());
-    if (n->isSpace()) return " ";
-    std::string out;
-    for (int i = 0; i < n->count(); ++i) out += PlainText(n->child(i));
-    return out;
-  }
+  static std::string PlainText(const eExpr* n) { return test::PlainText(n); }
   ObjHandle LastTextItem() {
     ObjHandle root = Nb().root, found;
     for (int i = FirstProp(root); i < ChildCount(root); ++i)
