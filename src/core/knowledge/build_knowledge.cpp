@@ -24,6 +24,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/walk_stack.h"
 
 namespace calvora {
 namespace {
@@ -55,7 +56,8 @@ void BindNode(ObjHandle node, bool relayout, ObjHandle item) {
 // The walk keeps the items it is inside on a stack, so that no reference looks up its item
 // through all its parents (in a deep tree that look-up made the walk quadratic in its depth).
 void BindItem(ObjHandle item, bool relayout) {
-  std::vector<ObjHandle> items{FindProp(ParentOf(item))};
+  WalkStack<ObjHandle, 8> items;
+  items.push_back(FindProp(ParentOf(item)));
   TraverseObj(
       item, [&items](ObjHandle n) { if (IsProp(n)) items.push_back(n); },
       [&items, relayout](ObjHandle n) {
