@@ -217,7 +217,9 @@ void NoteIndependence(const EntryMap& table, ObjHandle decl) {
       });
 }
 
-void FillTable(ObjHandle theory) {
+// Fills the theory's table; the theories among its items are added to `inner` when given
+// (the walk over the items finds them, so that a caller need not walk the items again).
+void FillTable(ObjHandle theory, std::vector<ObjHandle>* inner = nullptr) {
   Knowledge* table = ResetKnowledge(theory);
   NameSet names;
   EnterDeclarations(table, theory, names);
@@ -228,6 +230,7 @@ void FillTable(ObjHandle theory) {
     ObjHandle item = GetChild(theory, i);
     if (IsStatement(item)) NoteStatement(entries, item, own);
     else if (TypeOf(item) == kObjIndependence) NoteIndependence(entries, item);
+    if (inner && IsTheory(item)) inner->push_back(item);
   }
 }
 
@@ -260,11 +263,9 @@ void EncodeTree(ObjHandle theory, bool relayout) {
 // Fills the tables once every name is bound (so that declarations a question added during
 // the walk are in every table), outermost theory first.
 void FillTree(ObjHandle theory) {
-  FillTable(theory);
-  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
-    ObjHandle item = GetChild(theory, i);
-    if (IsTheory(item)) FillTree(item);
-  }
+  std::vector<ObjHandle> inner;  // filling a table changes no item
+  FillTable(theory, &inner);
+  for (ObjHandle item : inner) FillTree(item);
 }
 
 void Rebuild(ObjHandle container, bool quiet) {
