@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -74,11 +75,13 @@ std::string Items(const std::string& text) {
 bool ReadCase(const char* name, int count, const std::string& text, double writeSeconds,
               int extraItems) {
   const auto t1 = Clock::now();
+  const std::clock_t cpu1 = std::clock();
   EditingKeySink keys;
   ReadReport report;
   std::unique_ptr<Notebook> back;
   const int error = RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); });
   const auto t2 = Clock::now();
+  const double cpuSeconds = static_cast<double>(std::clock() - cpu1) / CLOCKS_PER_SEC;
   if (error != 0 || !back) {
     std::printf("%s: read failed with message %d\n", name, error);
     return false;
@@ -88,6 +91,8 @@ bool ReadCase(const char* name, int count, const std::string& text, double write
   std::printf("%s: %d statements, %zu bytes\n", name, count, text.size());
   if (writeSeconds >= 0) std::printf("  write %.3f s\n", writeSeconds);
   std::printf("  read %.3f s\n", Seconds(t1, t2));
+  // On a shared machine the processor time varies less than the clock's.
+  std::printf("  read processor time %.3f s\n", cpuSeconds);
   std::printf("  of the read, building the knowledge took %.3f s\n", report.knowledgeSeconds);
   // Per 10,000 statements, so that the cases and sizes compare: a linear read keeps it.
   std::printf("  read per 10,000 statements %.3f s\n", Seconds(t1, t2) * 10000.0 / count);

@@ -24,6 +24,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
+#include "core/nodes/walk_stack.h"
 
 namespace calvora {
 namespace {
@@ -55,7 +56,8 @@ void BindNode(ObjHandle node, bool relayout, ObjHandle item) {
 // The walk keeps the items it is inside on a stack, so that no reference looks up its item
 // through all its parents (in a deep tree that look-up made the walk quadratic in its depth).
 void BindItem(ObjHandle item, bool relayout) {
-  std::vector<ObjHandle> items{FindProp(ParentOf(item))};
+  WalkStack<ObjHandle, 8> items;
+  items.push_back(FindProp(ParentOf(item)));
   TraverseObj(
       item, [&items](ObjHandle n) { if (IsProp(n)) items.push_back(n); },
       [&items, relayout](ObjHandle n) {
@@ -215,7 +217,9 @@ void NoteIndependence(const EntryMap& table, ObjHandle decl) {
       });
 }
 
-void FillTable(ObjHandle theory) {
+// Fills the theory's table; the theories among its items are added to `inner` when given
+// (the walk over the items finds them, so that a caller need not walk the items again).
+void FillTable(ObjHandle theory, std::vector<ObjHandle>* inner = nullptr) {
   Knowledge* table = ResetKnowledge(theory);
   NameSet names;
   EnterDeclarations(table, theory, names);
@@ -226,6 +230,7 @@ void FillTable(ObjHandle theory) {
     ObjHandle item = GetChild(theory, i);
     if (IsStatement(item)) NoteStatement(entries, item, own);
     else if (TypeOf(item) == kObjIndependence) NoteIndependence(entries, item);
+    if (inner && IsTheory(item)) inner->push_back(item);
   }
 }
 
@@ -258,11 +263,9 @@ void EncodeTree(ObjHandle theory, bool relayout) {
 // Fills the tables once every name is bound (so that declarations a question added during
 // the walk are in every table), outermost theory first.
 void FillTree(ObjHandle theory) {
-  FillTable(theory);
-  for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
-    ObjHandle item = GetChild(theory, i);
-    if (IsTheory(item)) FillTree(item);
-  }
+  std::vector<ObjHandle> inner;  // filling a table changes no item
+  FillTable(theory, &inner);
+  for (ObjHandle item : inner) FillTree(item);
 }
 
 void Rebuild(ObjHandle container, bool quiet) {

@@ -19,13 +19,28 @@ using NameMap = std::unordered_map<std::string, ObjHandle>;
 struct DeclIndexState {
   int depth = 0;
   std::unordered_map<ObjHandle, NameMap, ObjHandleHash> byTheory;
+  // The theory looked up last and its names (a read looks up in one theory again and again);
+  // the map's entries stay put until erased.
+  ObjHandle lastTheory;
+  NameMap* lastNames = nullptr;
 };
 DeclIndexState gIndex;
 
-void Drop(ObjHandle theory) { gIndex.byTheory.erase(theory); }
+void ForgetLast() {
+  gIndex.lastTheory = kNoObj;
+  gIndex.lastNames = nullptr;
+}
+
+void Drop(ObjHandle theory) {
+  if (theory == gIndex.lastTheory) ForgetLast();
+  gIndex.byTheory.erase(theory);
+}
 
 NameMap& Built(ObjHandle theory) {
+  if (gIndex.lastNames && theory == gIndex.lastTheory) return *gIndex.lastNames;
   auto [it, made] = gIndex.byTheory.try_emplace(theory);
+  gIndex.lastTheory = theory;
+  gIndex.lastNames = &it->second;
   if (made) {
     for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
       ObjHandle item = GetChild(theory, i);
@@ -52,7 +67,10 @@ ObjHandle Find(NameMap& names, const char* name) {
 DeclIndexScope::DeclIndexScope() { ++gIndex.depth; }
 
 DeclIndexScope::~DeclIndexScope() {
-  if (--gIndex.depth == 0) gIndex.byTheory.clear();
+  if (--gIndex.depth == 0) {
+    ForgetLast();
+    gIndex.byTheory.clear();
+  }
 }
 
 bool DeclIndexActive() { return gIndex.depth > 0; }

@@ -59,6 +59,7 @@ std::vector<ObjHandle> ListEntries(ObjHandle node);
 #include <vector>
 
 #include "core/nodes/obj.h"
+#include "core/nodes/walk_stack.h"
 
 namespace calvora {
 
@@ -67,8 +68,8 @@ void TraverseObj(ObjHandle node, Before&& before, After&& after) {
   if (!node) return;
   before(node);
   // Each frame is a node whose before() ran and the next operand slot to visit.
-  std::vector<std::pair<ObjHandle, int>> stack;
-  stack.emplace_back(node, FirstChildIndex(node));
+  WalkStack<std::pair<ObjHandle, int>> stack;
+  stack.push_back({node, FirstChildIndex(node)});
   while (!stack.empty()) {
     auto& [at, next] = stack.back();
     if (next >= ChildCount(at)) {
@@ -81,7 +82,7 @@ void TraverseObj(ObjHandle node, Before&& before, After&& after) {
     if (!IsOperandSlot(at, i)) continue;
     ObjHandle child = GetChild(at, i);
     before(child);
-    stack.emplace_back(child, FirstChildIndex(child));
+    stack.push_back({child, FirstChildIndex(child)});
   }
 }
 

@@ -1,22 +1,30 @@
 #include "core/nodes/tree_height.h"
 
-#include <utility>
-#include <vector>
+#include <algorithm>
 
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
+#include "core/nodes/walk_stack.h"
 
 namespace calvora {
 namespace {
 
 int Level(ObjHandle node) { return TypeOf(node) == kObjParens ? 0 : 1; }
 
+bool HasOperands(ObjHandle node) {
+  for (int i = FirstChildIndex(node); i < ChildCount(node); ++i)
+    if (IsOperandSlot(node, i)) return true;
+  return false;
+}
+
 }  // namespace
 
 int TreeHeight(ObjHandle node, int stopAbove) {
   if (!node) return 0;
+  // A leaf (what most keys type at or wrap) needs no walk.
+  if (!HasOperands(node)) return std::min(Level(node), stopAbove + 1);
   int height = 0;
   // Each frame: a node, the next operand slot to visit, and the levels down to and with it.
   struct Frame {
@@ -24,7 +32,7 @@ int TreeHeight(ObjHandle node, int stopAbove) {
     int next;
     int levels;
   };
-  std::vector<Frame> stack;
+  WalkStack<Frame> stack;
   stack.push_back(Frame{node, FirstChildIndex(node), Level(node)});
   while (!stack.empty()) {
     Frame& f = stack.back();

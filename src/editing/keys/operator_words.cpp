@@ -122,8 +122,8 @@ bool TemplateWord(SelRec& entry) {
   ObjHandle name = entry.obj;
   const char* text = LeafText(name);
   const WordRow* row = nullptr;
-  for (const WordRow& w : kTemplateWords)
-    if (std::strcmp(w.word, text) == 0) row = &w;
+  for (const WordRow& w : kTemplateWords)  // the first letters first: most names are no word
+    if (w.word[0] == text[0] && std::strcmp(w.word, text) == 0) row = &w;
   if (!row || !ParentOf(name)) return false;
   int count = row->operands;
   std::int32_t word = 0;

@@ -225,8 +225,7 @@ std::unique_ptr<Notebook> ReadNotebookStream(oIStream& in, KeySink& keys,
       ClearSelection();
       Select(nb->root, -1);
       ReplayBody(keys);
-      DeclarationsAsTheirTextTypes(nb->root);
-      OutlineLevelsAsTheyRead(nb->root);
+      ItemsAsTheyRead(nb->root);
       report.notes = ReaderNotes();
     } catch (const CalvoraError& e) {
       report.notes = ReaderNotes();

@@ -164,27 +164,22 @@ void ApplicationAsTypedProduct(ObjHandle apply) {
   SetChild(parent, at + 1, second);  // frees the emptied node
 }
 
-void DeclarationsAsTyped(ObjHandle container) {
-  for (int i = FirstProp(container); i < ChildCount(container); ++i) {
-    ObjHandle item = GetChild(container, i);
-    if (IsTheory(item)) DeclarationsAsTyped(item);
-    if (TypeOf(item) != kObjDeclaration) continue;
-    // The typed parentheses of "~V?f0 (p)" go before the knowledge is built: a statement
-    // above the declaration is bound first, and looks for the declared name, not for
-    // parentheses around it.
-    while (TypeOf(GetChild(item, 0)) == kObjParens && GetChild(GetChild(item, 0), 0)) {
-      ObjHandle parens = GetChild(item, 0);
-      SetChild(item, 0, TakeChild(parens, 0));  // frees the emptied parentheses
-    }
-    std::vector<ObjHandle> applications;  // inner ones first
-    TraverseObj(
-        GetChild(item, 0), [](ObjHandle) {},
-        [&](ObjHandle n) {
-          const char fn = TypeOf(GetChild(n, 0));
-          if (TypeOf(n) == kObjApply && (fn == kObjName || fn == kObjVarRef)) applications.push_back(n);
-        });
-    for (ObjHandle apply : applications) ApplicationAsTypedProduct(apply);
+void DeclarationAsTyped(ObjHandle item) {
+  // The typed parentheses of "~V?f0 (p)" go before the knowledge is built: a statement
+  // above the declaration is bound first, and looks for the declared name, not for
+  // parentheses around it.
+  while (TypeOf(GetChild(item, 0)) == kObjParens && GetChild(GetChild(item, 0), 0)) {
+    ObjHandle parens = GetChild(item, 0);
+    SetChild(item, 0, TakeChild(parens, 0));  // frees the emptied parentheses
   }
+  std::vector<ObjHandle> applications;  // inner ones first
+  TraverseObj(
+      GetChild(item, 0), [](ObjHandle) {},
+      [&](ObjHandle n) {
+        const char fn = TypeOf(GetChild(n, 0));
+        if (TypeOf(n) == kObjApply && (fn == kObjName || fn == kObjVarRef)) applications.push_back(n);
+      });
+  for (ObjHandle apply : applications) ApplicationAsTypedProduct(apply);
 }
 
 void ReadIndependence(ObjHandle entry, std::int32_t range) {
@@ -432,13 +427,13 @@ constexpr int kNameShift[8] = {2, 7, 1, 8, 2, 8, 1, 8};
 
 }  // namespace
 
-void DeclarationsAsTheirTextTypes(ObjHandle root) { DeclarationsAsTyped(root); }
-
-void OutlineLevelsAsTheyRead(ObjHandle container) {
+// One walk over the items does both: a notebook of many items is read from memory once.
+void ItemsAsTheyRead(ObjHandle container) {
   int above = -1;  // the level of the item above (none yet)
   for (int i = FirstProp(container); i < ChildCount(container); ++i) {
     ObjHandle item = GetChild(container, i);
-    if (IsTheory(item)) OutlineLevelsAsTheyRead(item);
+    if (IsTheory(item)) ItemsAsTheyRead(item);
+    if (TypeOf(item) == kObjDeclaration) DeclarationAsTyped(item);
     Obj* data = ObjPtr(item);
     if (data->level == kLevelContinuesRow) continue;
     const int most = above + 1;

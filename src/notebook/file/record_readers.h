@@ -15,12 +15,12 @@ void ReadRecord(ObjHandle entry, std::int32_t range);
 // product when read back. So after a read each such application in a declaration becomes
 // that product: what the notebook holds is what its save reads back as. (A declaration of
 // either declares nothing: only a name is declared.)
-void DeclarationsAsTheirTextTypes(ObjHandle root);
 // A statement's level is read against the item above it, at most one deeper (the first item
 // at level 0); records that change an item's level after the items below it were read can
 // leave a deeper step, which the next read would flatten. After a read the levels are made
 // what they read back as, from the top of each container down.
-void OutlineLevelsAsTheyRead(ObjHandle container);
+// Both are done after a read, by one walk over the items of the container and its theories.
+void ItemsAsTheyRead(ObjHandle container);
 // Notes collected during a read (700, 780, 838, 839).
 std::vector<int>& ReaderNotes();
 // Reads a "~v" line's fields (after "~v") and sets the version flags.

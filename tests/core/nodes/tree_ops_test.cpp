@@ -14,6 +14,8 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
+#include "core/nodes/tree_height.h"
 #include "../check_log.h"
 #include "support/tree_builder.h"
 
@@ -259,6 +261,57 @@ TEST(TreeOps, TraverseVisitsBeforeAndAfterInOrder) {
       [&](ObjHandle n) { trace += std::string(1, TypeOf(n)) + ">"; });
   EXPECT_EQ(trace, "<+<''><*<''><''>*>+>");
   DisposeObj(t);
+}
+
+// A chain of `levels` sums, each holding a leaf beside the next sum: deeper than the frames a
+// walk keeps on the stack, so the walk goes on into its spilled frames and back.
+ObjHandle SumChain(int levels) {
+  ObjHandle tree = MakeName("z");
+  for (int i = 0; i < levels; ++i) tree = MakeSum(MakeName("a"), tree);
+  return tree;
+}
+
+// The same walk by recursion, as the reference.
+void RecursiveTrace(ObjHandle n, std::string& trace) {
+  trace += "<" + std::string(1, TypeOf(n));
+  for (int i = FirstChildIndex(n); i < ChildCount(n); ++i)
+    if (IsOperandSlot(n, i)) RecursiveTrace(GetChild(n, i), trace);
+  trace += std::string(1, TypeOf(n)) + ">";
+}
+
+TEST(TreeOps, TraverseOfADeepTreeMatchesTheRecursiveWalk) {
+  for (int levels : {15, 16, 17, 40, 100}) {
+    ObjHandle t = SumChain(levels);
+    std::string walked, expected;
+    TraverseObj(
+        t, [&](ObjHandle n) { walked += "<" + std::string(1, TypeOf(n)); },
+        [&](ObjHandle n) { walked += std::string(1, TypeOf(n)) + ">"; });
+    RecursiveTrace(t, expected);
+    EXPECT_EQ(walked, expected) << levels;
+    DisposeObj(t);
+  }
+}
+
+TEST(TreeOps, TreeHeightCountsLevelsWithoutParenthesesAndStopsPastTheBound) {
+  struct Case {
+    const char* what;
+    ObjHandle tree;
+    int stopAbove;
+    int height;
+  };
+  const Case cases[] = {
+      {"a leaf", MakeName("x"), kMaxTreeHeight, 1},
+      {"a leaf past a bound of 0", MakeName("x"), 0, 1},
+      {"a leaf past a negative bound", MakeName("x"), -3, -2},
+      {"parentheses around a leaf", MakeUnary(kObjParens, MakeName("x")), kMaxTreeHeight, 1},
+      {"a sum of leaves", MakeSum(MakeName("a"), MakeName("b")), kMaxTreeHeight, 2},
+      {"a chain deeper than the stack frames", SumChain(40), kMaxTreeHeight, 41},
+      {"a chain past its bound", SumChain(40), 10, 11},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TreeHeight(c.tree, c.stopAbove), c.height) << c.what;
+    DisposeObj(c.tree);
+  }
 }
 
 TEST(TreeOps, TheoriesCopyWithoutSharingTheirKnowledge) {
