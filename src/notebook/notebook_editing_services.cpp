@@ -13,6 +13,7 @@
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"
 #include "notebook/outline.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora {
 namespace {
@@ -40,7 +41,7 @@ SelectedPart DeepestPartAt(ObjHandle root, Point p) {
 
 class NotebookEditing final : public EditingServices {
  public:
-  void ClearTextFocus() override { GetNotebookServices().ClearTextFocus(); }
+  void ClearTextFocus() override { calvora::ClearTextFocus(); }
   bool DragItems(Point p, bool drop) override { return DragProps(p, drop); }
   bool ToggleCollapseSelected() override { return calvora::ToggleCollapseSelected(); }
   SelectedPart PartAt(Point p) override {

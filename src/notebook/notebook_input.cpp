@@ -9,6 +9,7 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora {
 namespace {
@@ -28,6 +29,8 @@ void EmptySpacePress(Notebook& nb, bool repaint) {
 // The highlight draws on the active view's port in the current notebook's display
 // settings, both of which follow the current notebook.
 void Notebook::activate(FileView* view) {
+  // Another view taking over ends the text editing of the one before.
+  if (view != Cur().activeView) ClearTextFocus();
   SetCurrentNotebook(this, view);
   GetNotebookServices().UpdateMenusOnActivation();
   ShowHilite(true);
@@ -37,7 +40,7 @@ void Notebook::deactivate(FileView* /*view*/) {
   GetNotebookServices().PauseAnimation();
   ShowHilite(false);
   EraseHilite();
-  GetNotebookServices().ClearTextFocus();
+  ClearTextFocus();
   ClearCurrentNotebook(true);
 }
 
@@ -56,7 +59,10 @@ void Notebook::rightClick(Point p) {
 
 void Notebook::keystroke(int code) { NotebookKeystroke(code); }
 void Notebook::asianChar(int code) { DoAsianChar(code); }
-void Notebook::blink() { ToggleHiliteRegion(); }
+void Notebook::blink() {
+  ToggleHiliteRegion();
+  BlinkTextCaret();
+}
 
 void Notebook::cursorHelp(FileView* view, Point p, int* cursor, int* help, Zone* zone) {
   GetNotebookServices().CursorHelp(*this, view, p, cursor, help, zone);

@@ -14,6 +14,7 @@
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora {
 namespace {
@@ -136,7 +137,7 @@ void UpdateViews(ObjHandle object, std::int32_t range) {
 void UpdateNotebook() {
   const CurrentState& cur = Cur();
   if (!cur.curNotebook) return;
-  if (ObjHandle text = GetNotebookServices().FocusedTextItem()) {
+  if (ObjHandle text = FocusedTextItem()) {
     UpdateViews(text, kSelWhole);
     return;
   }

@@ -101,10 +101,6 @@ class NotebookServices {
   virtual char FileKindOf(const std::string& /*path*/) { return 'n'; }
   virtual void GiveExtension(std::string& /*path*/, char /*kind*/) {}
 
-  // ---- The text items.
-  // Text items: the end of editing one, and the root of the one being edited (or null).
-  virtual void ClearTextFocus() {}
-  virtual ObjHandle FocusedTextItem() { return kNoObj; }
   // The press, drag and release over the notebook's tree in the view; true when the press
   // hit a part of the tree.
   virtual bool TrackPress(FileView* /*view*/, Point /*p*/) { return false; }

@@ -18,6 +18,7 @@
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"
 #include "notebook/outline.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora {
 namespace {
@@ -176,7 +177,7 @@ void ToggleLockItem() {
     item = list->slots[0].obj;
     while (item && !IsOutlineItem(item)) item = ParentOf(item);
   } else {
-    item = GetNotebookServices().FocusedTextItem();
+    item = FocusedTextItem();
   }
   if (!item || !HasFlag(item, kFlagCollapsed)) RaiseError(kMsgLockNeedsOneFold);
   CheckNotLocked(nullptr);

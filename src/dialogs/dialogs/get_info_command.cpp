@@ -23,6 +23,7 @@
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"
 #include "notebook/outline.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora {
 namespace {
@@ -58,10 +59,10 @@ void ShowDependentDetails(ObjHandle object) {
 
 // A text item being edited joins the selection whole, with the highlight off meanwhile.
 void SelectEditedTextItem() {
-  ObjHandle item = GetNotebookServices().FocusedTextItem();
+  ObjHandle item = FocusedTextItem();
   if (!item) return;
   ShowHilite(false);
-  GetNotebookServices().ClearTextFocus();
+  ClearTextFocus();
   ToggleSelect(item, kSelWhole);
   ShowHilite(true);
 }

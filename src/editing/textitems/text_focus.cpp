@@ -1,8 +1,10 @@
 #include "editing/textitems/text_focus.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "core/command_table.h"
 #include "core/core_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
@@ -13,6 +15,7 @@
 #include "display/objects/text_selection.h"
 #include "display/templates/template.h"
 #include "editing/editing_services.h"
+#include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
 #include "editing/textitems/text_edit_context.h"
 #include "editing/textitems/text_item_split.h"
@@ -63,6 +66,29 @@ void RefreshFromNotebook(TextFocusState& f) {
 class FocusedItemTarget final : public TextCommandTarget {
  public:
   eHeader* root() override { return TextItemRoot(FocusedTextItem()); }
+  ExprDisplayState* displayState() override {
+    TextFocusState& f = TextFocus();
+    if (!FocusedTextItem() || !f.port || GetEditingServices().ActiveViewPort() != f.port) return nullptr;
+    shown_.emplace(*f.port, f.port);
+    shown_->setFlags(f.context.flagA, f.context.flagB, f.context.flagC, f.context.flagD);
+    shown_->editOrigin = f.origin;
+    return &*shown_;
+  }
+  bool itemCommand(std::uint16_t code) override {
+    ObjHandle item = FocusedTextItem();
+    if (!item) return false;
+    if (code == kCodeSelectStatement) {
+      ClearTextFocus();
+      Select(item, kSelWhole);
+      return true;
+    }
+    if (code == kCodeSelectAll) {
+      ClearTextFocus();
+      SelectAllProps();
+      return true;
+    }
+    return false;
+  }
   void setRoot(std::unique_ptr<eHeader> root) override {
     TextFocusState& f = TextFocus();
     TextItem* record = TextItemRecord(f.item);
@@ -72,6 +98,9 @@ class FocusedItemTarget final : public TextCommandTarget {
     f.context.root = record->root.get();
   }
   void relayout() override { RelayoutFocusedTextItem(); }
+
+ private:
+  std::optional<ExprDisplayState> shown_;
 };
 
 }  // namespace
@@ -95,6 +124,8 @@ TextEditState* FocusedTextEdit() { return FocusedTextItem() ? &TextFocus().conte
 bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f) {
   TextFocusState& s = TextFocus();
   if (!FocusedTextItem() || !s.port) return false;
+  // The port of a view that is no longer the active one may be gone: nothing is drawn then.
+  if (GetEditingServices().ActiveViewPort() != s.port) return false;
   ExprDisplayState st(*s.port, s.port);
   st.setFlags(s.context.flagA, s.context.flagB, s.context.flagC, s.context.flagD);
   st.editOrigin = s.origin;

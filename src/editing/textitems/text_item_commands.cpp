@@ -151,32 +151,13 @@ void ChooseTextItemBackColor() {
 }
 
 bool RestoreTextItemSnapshot() {
-  TextEditGlobals& g = TextEdits();
   TextFocusState& f = TextFocus();
   ObjHandle item = f.snapshotItem;
-  if (!g.snapshot.tree || !item || !IsNode(item) || !TextItemRecord(item)) return false;
-  TextTreeCopy copy = std::exchange(g.snapshot, {});
-  g.snapshotKind = -1;
-  f.snapshotItem = kNoObj;
+  if (!TextEdits().snapshot.tree || !item || !IsNode(item) || !TextItemRecord(item)) return false;
   SetTextFocus(item);
   if (FocusedTextItem() != item) return false;
-  // The snapshot is the item's root or its display tree.
-  std::unique_ptr<eHeader> root;
-  if (auto* header = dynamic_cast<eHeader*>(copy.tree.get())) {
-    (void)copy.tree.release();
-    root.reset(header);
-  } else {
-    root = NewHeader(std::move(copy.tree), 0);
-  }
-  TextEditState& ed = f.context.ed;
-  ed.selections.clear();
-  ed.current = ed.inserted = {};
-  FocusedTextTarget().setRoot(std::move(root));
-  for (const TextSelRec& r : copy.records)
-    if (r.owner) AddSelectionRecord(ed, r);
-  if (!ed.selections.empty()) ed.current = ed.selections.front();
-  RelayoutFocusedTextItem();
-  return true;
+  f.snapshotItem = kNoObj;
+  return UndoTextEdit(f.context.ed, FocusedTextTarget());
 }
 
 }  // namespace calvora

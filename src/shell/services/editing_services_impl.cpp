@@ -19,6 +19,11 @@
 #include "editing/keys/command_codes.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
+#include "editing/text/text_edits.h"
+#include "editing/textitems/text_edit_context.h"
+#include "editing/textitems/text_focus.h"
+#include "editing/textitems/text_item_commands.h"
+#include "editing/textitems/text_item_input.h"
 #include "graphs/commands/graph_command.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
@@ -43,8 +48,11 @@
 #include "notebook/outline.h"
 #include "notebook/textitems/insert_text_item.h"
 #include "editing/textitems/text_item_commands.h"
+#include "notebook/textitems/apply_text_command.h"
+#include "notebook/textitems/paste_text_item.h"
 #include "platform/windows/key_event.h"
 #include "platform/windows/window.h"
+#include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/notebook_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
@@ -94,15 +102,30 @@ Rgba* PlotColourOf(ObjHandle item) {
 }  // namespace
 
 bool CommandCodeAvailable(std::int32_t code) {
-  // The typeset-text styles and colours and the font button act on text items, which the
-  // program does not make yet.
-  const std::int32_t family = code & 0xFF00;
-  if (family == 0x6000 || family == 0x6700 || code == kCodeTextFont) return false;
   const std::string_view name = NamedActionOfCode(code);
   return name.empty() || HasCommandAction(name);
 }
 
 namespace {
+
+// The typeset-text styles, colours and the font command.
+bool IsTextItemCode(std::int32_t code) {
+  const std::int32_t family = code & 0xFF00;
+  return family == 0x6000 || family == 0x6700 || code == kCodeTextFont;
+}
+
+// A paste into the focused text item takes what the clipboard holds.
+void PasteClipboardIntoTextItem() {
+  TextItemClip clip;
+  const int flags = ProbeClipboard();
+  if (auto own = GetClipboardData(ClipKind::kExpression)) {
+    clip.ownFormat = true;
+    clip.text = *own;
+  } else if (flags & kClipHasText) {
+    clip.hasText = GetClipboardText(&clip.text);
+  }
+  PasteIntoTextItem(clip);
+}
 
 bool RunNamed(std::int32_t code) {
   std::string_view name = NamedActionOfCode(code);
@@ -126,8 +149,11 @@ class ShellEditingServices : public EditingServices {
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
   Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
   void PauseAnimation() override { nb.PauseAnimation(); }
-  bool RestoreTextSnapshot() override { return nb.RestoreTextSnapshot(); }
-  void DiscardTextSnapshot() override { nb.DiscardTextSnapshot(); }
+  bool RestoreTextSnapshot() override { return RestoreTextItemSnapshot(); }
+  void DiscardTextSnapshot() override {
+    calvora::DiscardTextSnapshot();
+    TextFocus().snapshotItem = kNoObj;
+  }
   // After a key changed the notebook: typed names are bound (and removed ones unbound) by
   // the next rebuild of the knowledge, which the end of the statement and the commands that
   // read it run first. The paint never does: it does not change the tree.
@@ -183,13 +209,39 @@ class ShellEditingServices : public EditingServices {
     return s ? s->returnKeyCode : kCodeNewStatement;
   }
   bool ShiftDown() override { return (platform::QueryKeyboardModifiers() & platform::kModShift) != 0; }
+  bool ShowRuler() override {
+    const NotebookSettings* s = Cur().curSettings;
+    return s && s->showRuler != 0;
+  }
+  bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
+  void TextItemCommand(std::int32_t code) override {
+    if (code == kCodePaste) {
+      PasteClipboardIntoTextItem();
+      return;
+    }
+    (void)DoTextItemCommand(code);
+  }
+  void TextItemAsianChar(std::int32_t code) override {
+    calvora::TextItemAsianChar(static_cast<std::uint16_t>(code));
+  }
   bool NewTextItemAfter(ObjHandle item) override { return InsertNewTextItem(item, true, 'c') != kNoObj; }
   bool NewTextItemWithKey(std::int32_t code) override {
     if (InsertNewTextItem(kNoObj, false, 'c') == kNoObj) return false;
     DoTextItemCommand(code);
     return true;
   }
+  void FocusTextItemWithKey(ObjHandle item, std::int32_t code) override {
+    calvora::FocusTextItemWithKey(item, code);
+  }
+  void ClickTextItem(ObjHandle item, Point anchor, Point p) override {
+    calvora::ClickTextItem(item, anchor, p, DoubleClick());
+  }
   bool SelectionCommand(std::int32_t code) override {
+    if (IsTextItemCode(code)) {
+      if (FocusedTextItem()) (void)DoTextItemCommand(code);
+      else ApplyTextCommandToItems(code);
+      return true;
+    }
     if (code == kCodeToggleRuler) {
       ToggleRuler();
       return true;

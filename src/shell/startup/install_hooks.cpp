@@ -31,6 +31,7 @@
 #include "shell/startup/notebook_settings_install.h"
 #include "shell/startup/help_install.h"
 #include "shell/startup/printing_install.h"
+#include "shell/startup/text_items_install.h"
 #include "shell/startup/ui_services_impl.h"
 #include "shell/windows/palette_window.h"
 #include "ui/arrow_button.h"
@@ -72,6 +73,7 @@ void InstallSubsystemHooks() {
   InstallEngineDialogs();
   InstallLessons();
   InstallShellCommands();
+  InstallTextItemCommands();
   InstallCoreServices();
   InstallSymbolicEngine();
   InstallAlgebraServices();

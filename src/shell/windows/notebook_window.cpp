@@ -10,6 +10,7 @@
 #include "shell/menus/menus.h"
 #include "shell/printing/page_breaks.h"
 #include "ui/window.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora {
 namespace {
@@ -93,7 +94,7 @@ void NotebookWindow::destroyWithoutAsking() {
 }
 
 bool NotebookWindow::deadKey(int key, int count) {
-  if (count == 1 && key == '^' && !GetNotebookServices().FocusedTextItem()) return keystroke('^');
+  if (count == 1 && key == '^' && !FocusedTextItem()) return keystroke('^');
   return false;
 }
 

@@ -218,20 +218,15 @@ TEST_F(TextItemsTest, JoiningAfterAStatementSelectsTheItemInstead) {
   EXPECT_EQ(TextsOfItems().size(), 2u);
 }
 
-TEST_F(TextItemsTest, ACodeTheInterpreterDoesNotTakeBeeps) {
+TEST_F(TextItemsTest, TypedKeysGoIntoTheFocusedItemAtItsEnd) {
   ObjHandle item = AddText("abc");
   SetTextFocus(item);
-  int beeps = 0;
-  struct Counter : UserServices {
-    int* n;
-    explicit Counter(int* c) : n(c) {}
-    void Beep() override { ++*n; }
-  } counter(&beeps);
-  ScopedServices<UserServices> scope(counter);
-  EXPECT_FALSE(DoTextItemCommand(0x7FFF));
-  EXPECT_EQ(beeps, 1);
-  // The empty selection got a caret at the paragraph's end first.
-  EXPECT_EQ(FocusedTextEdit()->selections.at(0).start, 1);
+  // Nothing selected: the caret goes to the paragraph's end first.
+  EXPECT_TRUE(DoTextItemCommand(' '));
+  EXPECT_TRUE(DoTextItemCommand('x'));
+  EXPECT_TRUE(DoTextItemCommand('y'));
+  EXPECT_EQ(PlainText(TextItemTree(item)), "abc xy");
+  EXPECT_EQ(TextItemRoot(item)->owner, item);
 }
 
 TEST_F(TextItemsTest, NewStatementEndsTheTextEditingWithAStatementAfterTheItem) {
@@ -293,22 +288,21 @@ TEST_F(TextItemsTest, BackColourGoesToTheSelectedTextItemElseTheFocusedOne) {
 
 TEST_F(TextItemsTest, TheSnapshotOfTheLastTextEditIsPutBackOnce) {
   ObjHandle item = AddText("abc");
+  ObjHandle other = AddText("def");
   SetTextFocus(item);
   Caret(TextItemTree(item), 1);
-  // The snapshot an edit takes, then the edit itself.
-  TextEdits().snapshot.tree = TextItemTree(item)->copy();
-  TextEdits().snapshot.records = {TextSelRec{TextEdits().snapshot.tree.get(), 1, 1}};
-  TextFocus().snapshotItem = item;
-  static_cast<eWord*>(TextItemTree(item)->child(0))->replaceText(0, 3, "xyz");
-  ASSERT_EQ(PlainText(TextItemTree(item)), "xyz");
-  ClearTextFocus();
+  ASSERT_TRUE(DoTextItemCommand('x'));
+  ASSERT_TRUE(DoTextItemCommand('y'));
+  ASSERT_EQ(PlainText(TextItemTree(item)), "abcxy");
+  // Focus elsewhere: Undo still finds the item its snapshot belongs to.
+  SetTextFocus(other);
   EXPECT_TRUE(RestoreTextItemSnapshot());
   EXPECT_EQ(PlainText(TextItemTree(item)), "abc");
+  EXPECT_EQ(PlainText(TextItemTree(other)), "def");
   EXPECT_EQ(FocusedTextItem(), item);
   EXPECT_EQ(TextItemRoot(item)->owner, item);
-  ASSERT_EQ(FocusedTextEdit()->selections.size(), 1u);
-  EXPECT_EQ(FocusedTextEdit()->selections[0].owner, TextItemTree(item));
-  EXPECT_FALSE(RestoreTextItemSnapshot());
+  EXPECT_FALSE(RestoreTextItemSnapshot()) << "one level only";
+  EXPECT_EQ(PlainText(TextItemTree(item)), "abc");
 }
 
 }  // namespace

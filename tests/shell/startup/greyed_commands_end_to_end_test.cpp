@@ -6,12 +6,16 @@
 
 #include <string>
 
+#include "core/command_table.h"
 #include "core/text/resstrings.h"
 #include "editing/palettes/palette_state.h"
 #include "platform/windows/application.h"
 #include "platform/surfaces/bitmap.h"
 #include "platform/windows/status_bar.h"
+#include "shell/errors/error_env.h"
+#include "shell/menus/command_actions.h"
 #include "shell/menus/status_bar.h"
+#include "shell/startup/notebook_commands_install.h"
 #include "ui/event_routing.h"
 #include "real_window_fixture.h"
 
@@ -57,41 +61,37 @@ class GreyedCommands : public test::RealWindowTest {
 
 const std::string kNotAvailable = "이 명령은 아직 사용할 수 없습니다.";
 
-TEST_F(GreyedCommands, APaletteButtonWithNothingToDoIsGreyedAndOnlyBeeps) {
+TEST_F(GreyedCommands, TheTextColourButtonOnStatementsSaysItWorksOnlyOnComments) {
   // The menu row switches the palette: from none to the full one.
   UpdatePaletteLayout(0);
   Nb().settings.paletteLayout = 0;
   ASSERT_TRUE(ChooseMenu("Full Palette"));
   ASSERT_NE(Palette(), nullptr);
-  EXPECT_FALSE(InkOnEveryOtherRow(kTextColours)) << "the text-colour button is drawn greyed";
+  EXPECT_TRUE(InkOnEveryOtherRow(kTextColours)) << "the text-colour button acts on text items";
   EXPECT_TRUE(InkOnEveryOtherRow(kSimplify)) << "Simplify is drawn as it is";
 
   Type("x+x");
   Ctrl('A');
   const std::vector<std::string> before = Statements();
-  const int beeps = platform::BeepCount();
   ClickPalette(kTextColours);
-  EXPECT_EQ(platform::BeepCount(), beeps + 1);
-  EXPECT_EQ(platform::AnsiToUtf8(Status()), kNotAvailable);
-  EXPECT_EQ(Statements(), before) << "nothing sent to the notebook";
+  ASSERT_EQ(boxes_.size(), 1u) << "a colour on statements is refused with a message";
+  EXPECT_EQ(boxes_[0], ComposeErrorText(kMsgTextCommandNeedsComments));
+  EXPECT_EQ(Statements(), before);
 
-  int cursor = -1, tip = -1;
-  Zone zone;
-  ThePalettePane()->hover(kTextColours, &cursor, &tip, &zone);
-  EXPECT_EQ(tip, kMsgNotAvailableYet) << "its tip says so too";
-
-  // A button with its work is not refused.
+  const int beeps = platform::BeepCount();
   ClickPalette(kSimplify);
-  EXPECT_EQ(platform::BeepCount(), beeps + 1);
+  EXPECT_EQ(platform::BeepCount(), beeps);
   EXPECT_NE(Statements(), before) << "Simplify made its step";
 }
 
 TEST_F(GreyedCommands, AKeyMappedToACommandStillToComeSaysSoWithABeep) {
-  // A user's key map may give any key any command: Ctrl+J to a text style here.
+  // A user's key map may give any key any command: Ctrl+J to Save As Web Page here, whose
+  // action is taken away for the test.
   std::uint32_t* table = KeystrokeTable();
   constexpr int kCtrlJ = 0x46A;
   const std::uint32_t kept = table[kCtrlJ];
-  table[kCtrlJ] = 0x6011;
+  table[kCtrlJ] = kCodeSaveAsWebPage;
+  RegisterCommandAction("SaveAsWebPage", {});
   Type("y");
   const std::vector<std::string> before = Statements();
   const int beeps = platform::BeepCount();
@@ -100,6 +100,7 @@ TEST_F(GreyedCommands, AKeyMappedToACommandStillToComeSaysSoWithABeep) {
   EXPECT_EQ(platform::AnsiToUtf8(Status()), kNotAvailable);
   EXPECT_EQ(Statements(), before);
   table[kCtrlJ] = kept;
+  InstallNotebookCommands();
   // A key with its work says nothing of the sort.
   ShowDefaultStatusText();
   Ctrl('A');

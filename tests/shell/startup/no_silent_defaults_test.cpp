@@ -54,11 +54,6 @@ namespace {
 
 // Menu actions that belong to work still to come, with what brings them.
 const std::map<std::string, std::string> kActionsToCome = {
-    {"DoTextMenuCommand", "typeset-text commands on text items"},
-    {"SetTextColor", "typeset-text commands on text items"},
-    {"ChooseTextColor", "typeset-text commands on text items"},
-    {"SetTextItemBackColor", "text items and their edit context"},
-    {"ChooseTextItemBackColor", "text items and their edit context"},
 };
 
 bool ActionToCome(const std::string& name) { return kActionsToCome.count(name) != 0; }
@@ -74,19 +69,11 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
     {"DisplayServices::SetDialogResult", "buttons in dialogs' expression views"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
-    {"EditingServices::ClickTextItem", "text items and their edit context"},
-    {"EditingServices::FocusTextItemWithKey", "text items and their edit context"},
-    {"EditingServices::ShowRuler", "text items and their edit context"},
-    {"EditingServices::TextItemAsianChar", "text items and their edit context"},
-    {"EditingServices::TextItemCommand", "text items and their edit context"},
-    {"EditingServices::TextItemFocused", "text items and their edit context"},
     {"GraphsServices::DrawingPictureCopy", "picture and PostScript copies of graphs"},
     {"GraphsServices::IconOptionsOn", "the icon display options"},
     {"GraphsServices::InsertTable", "the default: the tables place a new table after the selection"},
     {"GraphsServices::MeasureScale", "the default: the ports' measuring port"},
     {"GraphsServices::ScreenBits", "the default: the display metrics"},
-    {"NotebookServices::ClearTextFocus", "text items and their edit context"},
-    {"NotebookServices::FocusedTextItem", "text items and their edit context"},
     {"NotebookServices::SetFortranTyping", "the key interpreter's FORTRAN typing"},
     {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
 };
@@ -287,13 +274,12 @@ TEST(NoSilentDefaults, EveryRowOfTheCommandTableHasItsActionOrIsListed) {
 
 TEST(NoSilentDefaults, AGreyedRowSaysInTheStatusBarThatItIsNotAvailableYet) {
   const Look& look = StartUp();
-  int greyed = 0;
+  ASSERT_FALSE(look.rows.empty());
+  // Since text items came, every main-menu row has its work; a row greyed again must say so.
   for (const MenuRow& row : look.rows) {
     if (row.available) continue;
-    ++greyed;
     EXPECT_EQ(row.statusHelp, platform::Utf8ToAnsi("이 명령은 아직 사용할 수 없습니다.")) << row.id;
   }
-  EXPECT_GT(greyed, 0);
 }
 
 TEST(NoSilentDefaults, EveryCommandTheInterpreterRunsByNameHasItsAction) {
