@@ -67,16 +67,18 @@ void PastePlainText(std::string text) {
   const char kind = FirstSelectedIsMatrix() ? 't' : ClassifyText(text, AsianInterface());
   if (text[0] != '~') {
     // A display-object encoding replays as the linear text the catalogue makes of it, into
-    // the selected expression; into a selected text item, or when it makes no text, and
-    // for an encoding inside other text, its tree becomes a new text item.
+    // the selected expression; after a selected text item, or when it makes no text, and
+    // for an encoding inside other text, its tree becomes a new text item. An encoding
+    // that does not read pastes nothing.
     const ObjHandle first = FirstSelectedObject();
     if (text.rfind("]|E", 0) == 0 && first && TypeOf(FindProp(first)) != kObjTextItem) {
       if (!EncodingHooks().linearTextOf) return;
       const std::string linear = EncodingHooks().linearTextOf(text);
-      if (!linear.empty()) {
+      if (!linear.empty())
         PasteNotebookText(linear);
-        return;
-      }
+      else
+        PasteEncodingAsTextItem(text);  // nothing when no encoding reads
+      return;
     }
     if (PasteEncodingAsTextItem(text)) return;
   }
