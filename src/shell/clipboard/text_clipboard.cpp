@@ -69,9 +69,11 @@ EditorColours ColoursOf(const TextCopyBackground& background) {
   return colours;
 }
 
-void CopyLonePicture(eUFO& ufo, const TextCopyForm& how) {
+// A cut puts the picture on the clipboard as a copy does: the deletion that follows must not
+// lose it.
+void CopyLonePicture(eUFO& ufo) {
   ClipboardWrite write;
-  if (write.open()) CopyUfoToClipboard(ufo.picture(), how.cut ? kCopyPlainText : kCopyPicture);
+  if (write.open()) CopyUfoToClipboard(ufo.picture(), kCopyPicture);
 }
 
 void CopyAsPicture(eExpr& row, const TextCopyBackground& background) {
@@ -117,7 +119,7 @@ bool CopyTextSelection(const TextEditState& ed, const TextCopyBackground& backgr
   std::unique_ptr<eExpr> row = CollectSelectedRow(ed);
   if (row->count() == 0) return false;
   if (row->count() == 1 && row->child(0) && row->child(0)->isUFO()) {
-    CopyLonePicture(*static_cast<eUFO*>(row->child(0)), how);
+    CopyLonePicture(*static_cast<eUFO*>(row->child(0)));
     return true;
   }
   if (how.picture)

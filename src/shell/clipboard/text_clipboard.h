@@ -21,7 +21,7 @@ struct TextCopyBackground {
 
 // The forms of a copy of typeset text.
 struct TextCopyForm {
-  bool cut = false;      // passed on to the writer of a lone picture
+  bool cut = false;      // a cut: text goes out as plain text only (a lone picture as itself)
   bool picture = false;  // a picture that carries the expression
   int form = 0;          // 1: the encoding goes beside the plain text
 };

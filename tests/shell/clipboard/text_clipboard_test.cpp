@@ -114,11 +114,15 @@ TEST_F(TextCopies, APictureSelectedAloneGoesOutAsItself) {
   ASSERT_FALSE(made->metafile().empty());
   const std::string metafile(made->metafile().begin(), made->metafile().end());
   Node line = R(Word("x"), NewUFO(made.release(), nullptr, 0), Word("y"));
+  // A cut too, whose deletion follows: the picture must be on the clipboard first.
   TextEditState ed;
   ed.selections.push_back({line.get(), 1, 2});
-  ASSERT_TRUE(CopyTextSelection(ed, {}, FormOf(kCodeCopy)));
-  EXPECT_EQ(memory.data(kMimeMetafile).value_or(""), metafile) << "the picture, unchanged";
-  EXPECT_FALSE(has(kMimePlainText)) << "no text is made of it";
+  for (std::int32_t code : {kCodeCopy, kCodeCut, kCodeCopyPicture}) {
+    platform::Clipboard().publish({{"text/plain", "before"}}, nullptr);
+    ASSERT_TRUE(CopyTextSelection(ed, {}, FormOf(code)));
+    EXPECT_EQ(memory.data(kMimeMetafile).value_or(""), metafile) << "the picture, unchanged: " << code;
+    EXPECT_FALSE(has(kMimePlainText)) << "no text is made of it: " << code;
+  }
 }
 
 // The info window's refresh after a picture copy fails.
