@@ -235,6 +235,35 @@ TEST_F(EncodingsOnNotebook, CopyEncodingOfAStatementPastesIntoAnotherNotebookAsT
   EXPECT_EQ(text, "+(^(@x, 2), 1)");
 }
 
+TEST_F(ClipboardOnNotebook, ACopiedConclusionAndItsGivenPasteLinkedIntoAnotherNotebook) {
+  ObjHandle given = Given("x");
+  ObjHandle conclusion = Given("x");
+  ASSERT_TRUE(txconc(conclusion, given));
+  ClearSelection();
+  Select(given, kSelWhole);
+  Select(conclusion, kSelWhole);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+
+  Notebook other;
+  DefaultNotebookSettings(other.settings);
+  test::FakeView otherView{&other};
+  SetCurrentNotebook(&other, &otherView);
+  ObjHandle target = NewProp(test::BuildTree("y"));
+  AppendProp(target, other.root);
+  SelectOnly(target);
+  const bool pasted = DispatchMenuCommand(kPasteCommand);
+  std::vector<ObjHandle> items;
+  for (int i = FirstProp(other.root); i < ChildCount(other.root); ++i)
+    if (TypeOf(GetChild(other.root, i)) != kObjDeclaration) items.push_back(GetChild(other.root, i));
+  const bool linked = items.size() == 3 && TypeOf(items[2]) == kObjConclusion &&
+                      GetContings(items[2]) == std::vector<ObjHandle>{items[1]};
+  ClearSelection();
+  SetCurrentNotebook(&nb_, &view_);
+  ASSERT_TRUE(pasted);
+  EXPECT_TRUE(linked) << "the pasted conclusion depends on the pasted given";
+  EXPECT_EQ(GetContings(conclusion), std::vector<ObjHandle>{given}) << "the source keeps its link";
+}
+
 TEST_F(EncodingsOnNotebook, AnEncodingInsideOtherTextBecomesATextItem) {
   ObjHandle given = Given("x");
   SelectOnly(given);
