@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/current_state.h"
-#include "core/errors.h"
 #include "core/command_table.h"
 #include "core/user_abort.h"
 #include "display/build/th2expr.h"
