@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
 #include "core/nodes/unique_tree.h"
 #include "core/io/stream_file.h"
@@ -9,11 +10,14 @@
 #include "editing/selection.h"
 #include "editing/undo_buffer.h"
 #include "graphs/tables/table_paste.h"
+#include "display/objects/expr.h"
 #include "notebook/current_notebook.h"
+#include "notebook/encoding/expr_encoding.h"
 #include "notebook/file/paste_text.h"
 #include "notebook/file/selection_copy.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
+#include "notebook/textitems/insert_text_item.h"
 #include "notebook/views/selection_picture.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
@@ -38,6 +42,21 @@ bool FirstSelectedIsMatrix() {
   return list && list->slots[0].obj && SelEntryLive(list->slots[0]) && TypeOf(list->slots[0].obj) == kObjMatrix;
 }
 
+ObjHandle FirstSelectedObject() {
+  SelList* list = CurrentSelList();
+  return list && list->slots[0].obj && SelEntryLive(list->slots[0]) ? list->slots[0].obj : kNoObj;
+}
+
+// The first encoding in the text as a new text item after the first selected object; false
+// when the text holds none. A damaged encoding raises 636 and pastes nothing.
+bool PasteEncodingAsTextItem(const std::string& text) {
+  if (text.find("]|Expr|[") == std::string::npos) return false;
+  std::unique_ptr<eExpr> tree = FindExprEncoding(text);
+  if (!tree) return false;
+  PasteObjectAsTextItem(FirstSelectedObject(), nullptr, std::move(tree));
+  return true;
+}
+
 bool AsianInterface() {
   const char c = GetNotebookServices().LanguageClass();
   return c == 'j' || c == 'a';
@@ -46,13 +65,22 @@ bool AsianInterface() {
 void PastePlainText(std::string text) {
   if (text.empty()) return;
   const char kind = FirstSelectedIsMatrix() ? 't' : ClassifyText(text, AsianInterface());
-  if (text[0] != '~' && text.rfind("]|E", 0) == 0) {
-    // A display-object encoding: its linear text replays when the text items' layer can
-    // make it; otherwise nothing is pasted.
-    if (!EncodingHooks().linearTextOf) return;
-    std::string linear = EncodingHooks().linearTextOf(text);
-    if (!linear.empty()) PasteNotebookText(linear);
-    return;
+  if (text[0] != '~') {
+    // A display-object encoding replays as the linear text the catalogue makes of it, into
+    // the selected expression; after a selected text item, or when it makes no text, and
+    // for an encoding inside other text, its tree becomes a new text item. An encoding
+    // that does not read pastes nothing.
+    const ObjHandle first = FirstSelectedObject();
+    if (text.rfind("]|E", 0) == 0 && first && TypeOf(FindProp(first)) != kObjTextItem) {
+      if (!EncodingHooks().linearTextOf) return;
+      const std::string linear = EncodingHooks().linearTextOf(text);
+      if (!linear.empty())
+        PasteNotebookText(linear);
+      else
+        PasteEncodingAsTextItem(text);  // nothing when no encoding reads
+      return;
+    }
+    if (PasteEncodingAsTextItem(text)) return;
   }
   if (kind == 'n') {
     // The new table is the paste's one change: Undo takes it away again.
@@ -88,8 +116,11 @@ void CopySelEncoding() {
   if (!part) return;
   const std::string encoding = EncodingHooks().writePart(part.get());
   if (encoding.empty()) return;
+  // Beside a Copy's text the encoding is our own expression; copied alone it is also the
+  // plain text, for other programs and for a paste into a notebook.
   BeginClipboardWrite();
   PutClipboardText(encoding, kCopyEncodingText, ClipKind::kExpression);
+  PutClipboardText(encoding, kCopyEncodingText, ClipKind::kPlainText);
   EndClipboardWrite();
 }
 
@@ -104,6 +135,11 @@ void PasteIntoNotebook() {
   if (flags & kClipHasText) {
     std::string text;
     if (GetClipboardText(&text)) PastePlainText(text);
+    return;
+  }
+  // Our own expression alone: its tree becomes a text item.
+  if (auto own = GetClipboardData(ClipKind::kExpression)) {
+    PasteEncodingAsTextItem(*own);
     return;
   }
   // A picture or an object becomes a text item once text items take pictures.

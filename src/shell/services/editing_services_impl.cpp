@@ -54,6 +54,7 @@
 #include "platform/windows/window.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/notebook_clipboard.h"
+#include "shell/clipboard/text_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/services/item_button_clicks.h"
@@ -217,6 +218,12 @@ class ShellEditingServices : public EditingServices {
   void TextItemCommand(std::int32_t code) override {
     if (code == kCodePaste) {
       PasteClipboardIntoTextItem();
+      return;
+    }
+    TextCopyForm how;
+    if (TextCopyFormOf(code, &how)) {
+      // A cut deletes the selected text once it is on the clipboard.
+      if (CopyFocusedTextSelection(how) && how.cut) (void)DoTextItemCommand(kCodeClear);
       return;
     }
     (void)DoTextItemCommand(code);

@@ -3,6 +3,8 @@
 #include "ports/metafiles/pict_port.h"
 #include "shell/clipboard/clipboard_display.h"
 #include "shell/clipboard/foreign_object.h"
+#include "shell/clipboard/notebook_clipboard.h"
+#include "shell/clipboard/text_clipboard.h"
 
 namespace calvora {
 namespace {
@@ -18,6 +20,8 @@ WinUfo* UfoFromRecording(const std::vector<std::uint8_t>& emf) {
 void InstallClipboard() {
   SetPictUfoMaker(UfoFromRecording);
   SetClipboardDisplay(&TypesetClipboardHost());
+  EncodingHooks().writePart = EncodingOfPart;
+  EncodingHooks().linearTextOf = LinearTextOfEncoding;
 }
 
 }  // namespace calvora

@@ -10,11 +10,18 @@
 #include "core/nodes/placement.h"
 #include "editing/selection.h"
 #include "editing/undo_buffer.h"
+#include "display/items/text_items.h"
+#include "notebook/catalog/catalog_text.h"
+#include "notebook/catalog/template_family_cases.h"
 #include "notebook/current_notebook.h"
+#include "notebook/encoding/expr_encoding.h"
+#include "notebook/notebook_settings.h"
 #include "notebook/notebook.h"
 #include "platform/windows/clipboard.h"
 #include "platform/dialog_host/dialog_host.h"
 #include "shell/clipboard/clipboard.h"
+#include "shell/clipboard/text_clipboard.h"
+#include "shell/files/paths.h"
 #include "notebook/file/paste_text.h"
 #include "shell/menus/dispatch.h"
 #include "support/core_doubles.h"
@@ -28,6 +35,7 @@ constexpr int kUndoCommand = 513;
 constexpr int kCutCommand = 515;
 constexpr int kCopyCommand = 516;
 constexpr int kPasteCommand = 519;
+constexpr int kCopyEncodingCommand = 518;
 
 class ClipboardOnNotebook : public test::WiredNotebookTest {
  protected:
@@ -168,6 +176,112 @@ TEST_F(ClipboardOnNotebook, ForeignKoreanTextComesInInTheCodePage) {
   std::string text;
   ASSERT_TRUE(GetClipboardText(&text));
   EXPECT_EQ(text, "\xBC\xF6");
+}
+
+// Encodings through the clipboard: the linear-text catalogue next to the program turns a
+// pasted encoding into text that replays as the expression the encoding shows.
+class EncodingsOnNotebook : public ClipboardOnNotebook {
+ protected:
+  void SetUp() override {
+    ClipboardOnNotebook::SetUp();
+    savedFolder_ = Paths().programFolder;
+    Paths().programFolder = std::string(CALVORA_TEST_DATA) + "/../../data/";
+  }
+  void TearDown() override {
+    Paths().programFolder = savedFolder_;
+    ClipboardOnNotebook::TearDown();
+  }
+  // What pasting the text into the placeholder of a new statement makes of it.
+  std::string PastedInto(const std::string& utf8) {
+    ObjHandle given = Given("?");
+    SelectOnly(GetChild(given, 0));
+    PublishForeignText(utf8);
+    if (!DispatchMenuCommand(kPasteCommand)) return "not dispatched";
+    return test::TreeText(GetChild(given, 0));
+  }
+  std::string savedFolder_;
+};
+
+TEST_F(EncodingsOnNotebook, APastedEncodingOfEveryTemplateFamilyIsTheExpressionItShows) {
+  for (const test::TemplateFamilyCase& c : test::TemplateFamilyCases()) {
+    const std::string encoding = ExprEncodingText(*c.tree, ExprEncodingOptions{});
+    const std::string typed = PastedInto(c.typed);
+    ASSERT_NE(typed, "?") << c.typed;
+    EXPECT_EQ(PastedInto(encoding), typed) << c.typed;
+  }
+}
+
+TEST_F(EncodingsOnNotebook, CopyEncodingOfAStatementPastesIntoAnotherNotebookAsTheSameExpression) {
+  ObjHandle first = Given("+(^(x, 2), 1)");
+  SelectOnly(GetChild(first, 0));
+  ASSERT_TRUE(DispatchMenuCommand(kCopyEncodingCommand));
+  std::string plain;
+  ASSERT_TRUE(GetClipboardText(&plain));
+  EXPECT_EQ(plain.rfind("]|Expr|[", 0), 0u) << "other programs get the encoding: " << plain;
+  EXPECT_TRUE(GetClipboardData(ClipKind::kExpression).has_value());
+
+  Notebook other;
+  DefaultNotebookSettings(other.settings);
+  test::FakeView otherView{&other};
+  SetCurrentNotebook(&other, &otherView);
+  ObjHandle target = NewProp(test::BuildTree("?"));
+  AppendProp(target, other.root);
+  SelectOnly(GetChild(target, 0));
+  const bool pasted = DispatchMenuCommand(kPasteCommand);
+  const std::string text = test::TreeText(GetChild(target, 0));
+  ClearSelection();
+  SetCurrentNotebook(&nb_, &view_);
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(text, "+(^(@x, 2), 1)");
+}
+
+TEST_F(ClipboardOnNotebook, ACopiedConclusionAndItsGivenPasteLinkedIntoAnotherNotebook) {
+  ObjHandle given = Given("x");
+  ObjHandle conclusion = Given("x");
+  ASSERT_TRUE(txconc(conclusion, given));
+  ClearSelection();
+  Select(given, kSelWhole);
+  Select(conclusion, kSelWhole);
+  ASSERT_TRUE(DispatchMenuCommand(kCopyCommand));
+
+  Notebook other;
+  DefaultNotebookSettings(other.settings);
+  test::FakeView otherView{&other};
+  SetCurrentNotebook(&other, &otherView);
+  ObjHandle target = NewProp(test::BuildTree("y"));
+  AppendProp(target, other.root);
+  SelectOnly(target);
+  const bool pasted = DispatchMenuCommand(kPasteCommand);
+  std::vector<ObjHandle> items;
+  for (int i = FirstProp(other.root); i < ChildCount(other.root); ++i)
+    if (TypeOf(GetChild(other.root, i)) != kObjDeclaration) items.push_back(GetChild(other.root, i));
+  const bool linked = items.size() == 3 && TypeOf(items[2]) == kObjConclusion &&
+                      GetContings(items[2]) == std::vector<ObjHandle>{items[1]};
+  ClearSelection();
+  SetCurrentNotebook(&nb_, &view_);
+  ASSERT_TRUE(pasted);
+  EXPECT_TRUE(linked) << "the pasted conclusion depends on the pasted given";
+  EXPECT_EQ(GetContings(conclusion), std::vector<ObjHandle>{given}) << "the source keeps its link";
+}
+
+TEST_F(EncodingsOnNotebook, AnEncodingInsideOtherTextBecomesATextItem) {
+  ObjHandle given = Given("x");
+  SelectOnly(given);
+  test::Node tree = test::R(test::Tpl(0x0012, test::R("a"), test::R("b")));
+  PublishForeignText("see " + ExprEncodingText(*tree, ExprEncodingOptions{}) + " here");
+  ASSERT_TRUE(DispatchMenuCommand(kPasteCommand));
+  ASSERT_EQ(Items(), 2);
+  ASSERT_EQ(TypeOf(Item(1)), kObjTextItem);
+  LoadLinearTextCatalog();
+  EXPECT_EQ(GenerateCatalogText(*TextItemTree(Item(1)), {}, true), "(a)/(b)");
+}
+
+TEST_F(EncodingsOnNotebook, ADamagedEncodingPastesNothing) {
+  ObjHandle given = Given("x");
+  SelectOnly(given);
+  PublishForeignText("]|Expr|[\x7F\x01garbage");
+  DispatchMenuCommand(kPasteCommand);
+  EXPECT_EQ(Items(), 1);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "editing/commands/do_key.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
-#include "editing/textitems/text_focus.h"
 #include "notebook/notebook_menu_state.h"
 #include "real_window_fixture.h"
 #include "support/temp_path.h"
