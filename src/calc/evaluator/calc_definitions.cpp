@@ -6,6 +6,7 @@
 #include "calc/calc_services.h"
 #include "core/errors.h"
 #include "core/knowledge/knowledge.h"
+#include "core/nodes/equality.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_storage.h"
 #include "core/nodes/obj_traits.h"
@@ -24,6 +25,21 @@ ObjHandle FunctionDefinitionStatement(ObjHandle decl) {
       ObjHandle item = GetChild(theory, i);
       bool candidate = IsStatement(item) || TypeOf(item) == kObjTableFunction;
       if (candidate && DefinitionFromStatement(item, decl, &def) && (def.parameters || def.table))
+        return item;
+    }
+  }
+  return kNoObj;
+}
+
+// A statement "y_1 = ..." whose left side is the subscripted name, searched as function
+// definitions are (the knowledge tables note only plain variables).
+ObjHandle SubscriptDefinitionStatement(ObjHandle name) {
+  for (ObjHandle theory = TheoryOrRoot(); theory; theory = ParentTheory(theory)) {
+    for (int i = FirstProp(theory); i < ChildCount(theory); ++i) {
+      ObjHandle item = GetChild(theory, i);
+      if (!IsStatement(item)) continue;
+      ObjHandle eq = GetChild(item, 0);
+      if (TypeOf(eq) == kObjEqual && ChildCount(eq) == 2 && GetChild(eq, 1) && IsEqual(GetChild(eq, 0), name))
         return item;
     }
   }
@@ -93,6 +109,16 @@ bool FindDefinition(ObjHandle variable, CalcDefinition* out) {
   if (TypeOf(variable) != kObjVarRef) return false;
   ObjHandle statement = State().lookup(variable);
   if (!statement || !DefinitionFromStatement(statement, RefDecl(variable), out)) return false;
+  RecordCalcDependency(statement);
+  return true;
+}
+
+bool FindSubscriptDefinition(ObjHandle name, CalcDefinition* out) {
+  if (TypeOf(name) != kObjSubscript) return false;
+  ObjHandle statement = SubscriptDefinitionStatement(name);
+  if (!statement) return false;
+  ObjHandle eq = GetChild(statement, 0);
+  *out = CalcDefinition{statement, kNoObj, GetChild(eq, 1), kNoObj};
   RecordCalcDependency(statement);
   return true;
 }

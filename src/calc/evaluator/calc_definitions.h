@@ -32,6 +32,11 @@ bool DefinitionFromStatement(ObjHandle statement, ObjHandle decl, CalcDefinition
 // a dependency. False when it has none.
 bool FindDefinition(ObjHandle variable, CalcDefinition* out);
 
+// The definition of a subscripted name "y_1" (a subscript node 'y') by a given or conclusion
+// "y_1 = ..." in the current theory or one above it, its left side equal to the name; the
+// statement is recorded as a dependency. False when none defines it.
+bool FindSubscriptDefinition(ObjHandle name, CalcDefinition* out);
+
 // The value of a data table at an argument (none: the table's name stands alone), pushed
 // onto the value stack by CalcServices::CalcTableValue (745 while no tables answer).
 void CalcTableValue(ObjHandle argument, ObjHandle table);

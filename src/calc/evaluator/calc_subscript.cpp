@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calc/evaluator/calc_bindings.h"
+#include "calc/evaluator/calc_definitions.h"
 #include "calc/evaluator/calc_eval.h"
 #include "calc/values/calc_matrix.h"
 #include "calc/evaluator/calc_nodes.h"
@@ -61,8 +62,12 @@ void CalcSubscriptNode(ObjHandle node) {
   if (const CalcValue* v = FindVarBinding(node)) return PushValue(*v);  // a bound k_3
   if (n < 2 || n > 3) UnCalc(node);
   std::optional<CalcValue> base = BaseValue(GetChild(node, 0));
-  if (!base || base->isScalar()) UnCalc(node);
-  PushValue(PickElement(*base, node));
+  if (base && !base->isScalar()) return PushValue(PickElement(*base, node));
+  // No matrix to pick from: the name may be one of its own, defined by "y_1 = ...".
+  CalcDefinition def;
+  if (!FindSubscriptDefinition(node, &def)) UnCalc(node);
+  DefinitionScope scope;
+  CalcObj(def.body);
 }
 
 }  // namespace calvora

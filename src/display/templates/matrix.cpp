@@ -41,6 +41,12 @@ bool eMatrix::singleColumnOfParagraphs() const {
   return columns_ == 1 && first && first->isDxString();
 }
 
+bool eMatrix::equal(const eExpr& other, bool flag) const {
+  if (!other.isMatrix() || other.isDxMatrix() != isDxMatrix()) return false;
+  const auto& m = static_cast<const eMatrix&>(other);
+  return m.rows_ == rows_ && m.columns_ == columns_ && ChildrenEqual(*this, other, flag);
+}
+
 int eMatrix::columnX(int c) const { return ((box.width() - offset_) * c) / columns_ + gap_; }
 
 int eMatrix::rowY(int r) const {

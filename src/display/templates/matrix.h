@@ -34,6 +34,9 @@ class eMatrix : public eExpr {
   void setCell(int r, int c, std::unique_ptr<eExpr> node);
   bool isMatrix() const override { return true; }
   void draw(ExprDisplayState& st) override { eExpr::draw(st); }
+  // The same kind of grid (simple or display), of the same rows and columns, with equal
+  // cells; a display grid's alignment and rules are layout, not compared.
+  bool equal(const eExpr& other, bool flag) const override;
 
   // Selections: a record's start and end are column lines, its rows row lines.
   TextSelRec getWholeSel() override { return {this, 0, columns_, 0, rows_}; }

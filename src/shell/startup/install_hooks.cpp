@@ -14,6 +14,7 @@
 #include "shell/services/algebra_services_impl.h"
 #include "shell/services/calc_services_impl.h"
 #include "shell/startup/clipboard_install.h"
+#include "shell/startup/catalog_install.h"
 #include "shell/startup/commands_install.h"
 #include "shell/services/core_services_impl.h"
 #include "shell/startup/dialogs_install.h"
@@ -76,6 +77,7 @@ void InstallSubsystemHooks() {
   InstallTextItemCommands();
   InstallCoreServices();
   InstallSymbolicEngine();
+  InstallTextCatalog();
   InstallAlgebraServices();
   InstallEditingServices();
   InstallDisplayServices();

@@ -75,6 +75,43 @@ TEST_F(CalcWithKnowledge, UserFunctionDefinedByADeclarationAndADefinition) {
   EXPECT_EQ(CalcStackCount(), 0);
 }
 
+// A subscripted name is defined by a statement whose left side is that name; a matrix base
+// still gives its element, and a name no statement defines has no value.
+TEST_F(CalcWithKnowledge, ASubscriptedNameTakesItsDefinitionFromTheTheory) {
+  DeclareVar("y", 2, doc.root);
+  DeclareVar("M", 3, doc.root);
+  DeclareVar("w", 2, doc.root);
+  Given("=(_(y, 1), +(^(a, 2), -(3)))");
+  Given("=(M, m(4, 5, 6))");
+  Given("=(_(M, 2), 100)");  // a claim about M's element, not a new name
+  Given("=(_(w, 1), +(_(w, 1), 1))");
+  struct Case {
+    const char* question;
+    int raised;
+    double value;
+  } cases[] = {
+      {"_(y, 1)", 0, 6},
+      {"+(_(y, 1), 1)", 0, 7},
+      {"_(M, 2)", 0, 5},
+      {"_(y, 2)", kMsgCalcNotReal, 0},
+      {"_(w, 1)", kMsgDefinitionTooDeep, 0},
+  };
+  std::vector<ObjHandle> questions;
+  for (const Case& c : cases) questions.push_back(Given(c.question));
+  BuildKnowledge(doc.root);
+  SetTheory(doc.root);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].question);
+    double value = 0;
+    EXPECT_EQ(RunGuarded([&] { value = CalcReal(GetChild(questions[i], 0)); }), cases[i].raised);
+    ClearErrorFlag();
+    if (!cases[i].raised) {
+      EXPECT_EQ(value, cases[i].value);
+    }
+  }
+  EXPECT_EQ(CalcStackCount(), 0);
+}
+
 TEST_F(CalcWithKnowledge, UnCalculateNamesPiThroughTheRootsDeclaration) {
   BuildKnowledge(doc.root);
   SetTheory(doc.root);

@@ -82,6 +82,41 @@ TEST_F(MatrixTest, GridsLayOutTheirCells) {
   }
 }
 
+// Two grids are equal when their kind, shape and cells are; colours and a display grid's
+// alignment are not compared.
+TEST_F(MatrixTest, GridsAreEqualByKindShapeAndCells) {
+  auto dx = [](int rows, int columns) {
+    auto m = NewDxMatrix(rows, columns, nullptr);
+    for (int i = 0; i < rows * columns; ++i) m->setChild(i, Row({std::string(1, static_cast<char>('a' + i))}));
+    return m;
+  };
+  auto recoloured = Letters(2, 2);
+  recoloured->colour = 5;
+  recoloured->cell(0, 1)->colour = 3;
+  auto realigned = dx(2, 2);
+  realigned->options.horizontal = 2;
+  auto other = Letters(2, 2);
+  other->setCell(1, 1, Row({"z"}));
+  const struct {
+    std::unique_ptr<eMatrix> a, b;
+    bool equal;
+    const char* what;
+  } cases[] = {
+      {Letters(2, 2), Letters(2, 2), true, "same cells"},
+      {Letters(2, 2), std::move(recoloured), true, "colours ignored"},
+      {dx(2, 2), std::move(realigned), true, "alignment ignored"},
+      {Letters(2, 2), std::move(other), false, "one cell differs"},
+      {Letters(1, 4), Letters(2, 2), false, "same cells in another shape"},
+      {Letters(2, 2), dx(2, 2), false, "simple and display grids"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a->equal(*c.b, false), c.equal) << c.what;
+    EXPECT_EQ(c.b->equal(*c.a, false), c.equal) << c.what << ", the other way";
+  }
+  EXPECT_FALSE(Letters(1, 1)->equal(*Row({"a"}), false)) << "a grid is not its cell";
+  EXPECT_FALSE(Row({"a"})->equal(*Letters(1, 1), false));
+}
+
 TEST_F(MatrixTest, RowsAndColumnsAreReplacedByANewMatrixInTheOldOnesPlace) {
   struct Case {
     bool rows;

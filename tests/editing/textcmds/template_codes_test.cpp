@@ -14,7 +14,6 @@ struct TemplateCase {
   const char* tree;  // what takes the caret's place in the row
 };
 
-// The limits (0x480E, 0x4811, 0x4812) are typeset from expressions and are left out here.
 // The template of every template code and the node of the other insertion codes, at a
 // caret in an empty row.
 const TemplateCase kTemplates[] = {
@@ -69,6 +68,11 @@ const TemplateCase kTemplates[] = {
     {0x4814, "[{0012:[\\xB6];[\\xB6|?]}]"},
     {0x480A, "[{50E4:[?];[\\xE5];[n|_|=|_|1];[\\xA5]}]"},
     {0x480B, "[{50E4:[?];[\\xD5];[n|_|=|_|1];[\\xA5]}]"},
+    // The limits are typeset from a limit expression of placeholders: the operand, "lim" as
+    // the base, "? \xAE ?" below (the point raised to + or - for a one-sided limit).
+    {0x480E, "[{50E4:[?];[lim];[?|_|\\xAE|_|?];[]}]"},
+    {0x4811, "[{50E4:[?];[lim];[?|_|\\xAE|_|{5003:[?];[];[+]}];[]}]"},
+    {0x4812, "[{50E4:[?];[lim];[?|_|\\xAE|_|{5003:[?];[];[-]}];[]}]"},
     {0x4810, "[?...?]"},
     {0x4815, "[{2003:[?];[?];[?]}]"},
     {0x4816, "[{2003:[?];[?];[?]}]"},
@@ -103,6 +107,19 @@ TEST_F(TextCommandTest, ATemplateTakesTheSelectionIntoItsFirstPlaceholder) {
   EXPECT_EQ(Dump(&Row()), "[{0012:[ab];[?]}|_|cd]");
   ASSERT_EQ(ed.selections.size(), 1u);
   EXPECT_EQ(Dump(ed.selections[0].owner), "?");  // the next placeholder is selected
+}
+
+TEST_F(TextCommandTest, ALimitTakesTheSelectionIntoItsOperand) {
+  for (std::uint16_t code : {0x480E, 0x4811, 0x4812}) {
+    ed.selections.clear();
+    eString& row = Hold({"ab", " ", "cd"});
+    AddSelection(ed, &row, 0, 1);
+    Do(code);
+    const std::string tree = Dump(&Row());
+    EXPECT_EQ(tree.rfind("[{50E4:[ab];[lim];", 0), 0u) << std::hex << code << " " << tree;
+    ASSERT_EQ(ed.selections.size(), 1u) << std::hex << code;
+    EXPECT_EQ(Dump(ed.selections[0].owner), "?") << std::hex << code << ": the next placeholder is selected";
+  }
 }
 
 TEST_F(TextCommandTest, AMatrixCodeOfNoRowsIsRefused) {

@@ -252,6 +252,18 @@ TEST(ExprEncodingRoundTrip, EveryTreeReadsBackUnchanged) {
   }
 }
 
+// Grids read back equal to the trees written (templates and pictures never compare equal).
+TEST(ExprEncodingRoundTrip, GridsReadBackEqual) {
+  for (const fuzz::NamedEncodingTree& t : fuzz::EncodingTrees()) {
+    if (t.name.find("matrix") == std::string::npos && t.name != "paragraphs" && t.name != "linked rows") continue;
+    SCOPED_TRACE(t.name);
+    auto tree = t.make();
+    auto back = Read(Text(*tree, "\n  "));
+    EXPECT_TRUE(back->equal(*tree, false));
+    EXPECT_TRUE(tree->equal(*back, false));
+  }
+}
+
 TEST(ExprEncodingRoundTrip, EveryNudgeIsWrittenEvenWhenItRepeats) {
   auto row = EncodingRowOf(EncodingWord("a"), EncodingSpace(), EncodingWord("b"));
   for (int i : {0, 2}) row->child(i)->nudgeX = 5;

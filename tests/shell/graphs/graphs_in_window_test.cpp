@@ -49,6 +49,16 @@ TEST_F(GraphsInWindow, ANewGraphIsDrawnInItsPlaceBelowItsStatement) {
   EXPECT_GE(g.top, s.bottom);
 }
 
+// A subscripted name defined by the typed equation is graphed through its definition: a
+// curve, and no box saying the value is not a real number.
+TEST_F(GraphsInWindow, TheGraphOfASubscriptedNameFollowsItsDefinition) {
+  dialogAnswer_ = 1;
+  ObjHandle graph = GraphOfTyped("y_1>=x^2>-3");
+  ASSERT_TRUE(graph);
+  EXPECT_FALSE(GraphItemsOfKind(graph, kObjCurve).empty());
+  EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
 // Resizing the window while a graph is on the screen: once the timer has rendered it again,
 // the graph is whole, with nothing left in its frame of what the window showed there before.
 TEST_F(GraphsInWindow, AGraphIsWholeAgainAfterTheWindowIsResized) {

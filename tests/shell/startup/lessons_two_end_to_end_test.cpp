@@ -84,8 +84,8 @@ const NewLesson kNewLessons[] = {
     // Func is declared a function when the notebook asks; Func(3) = 3 + sin(3).
     {15364, 7, {"A =(;(@Func:5, @x), +(@x, ;(#256, @x)))", "A ;(@Func:5, 3)", "C 3.1411200080598674",
                 "A =(@y, ;(@Func:5, @x))", "G[QVVVVLXXRR]", "C 3.1411200080598674"}, 0},
-    // A "not a real number" box while the graph of y_1 is made.
-    {15365, 4, {"A =(_(@y, 1), +(^(@x, 2), -(3)))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), +(*(2, @x), 1))"}, 1},
+    // The graph of y_1 takes y_1's definition, so no box is shown.
+    {15365, 4, {"A =(_(@y, 1), +(^(@x, 2), -(3)))", "G[QVVVVLXXRRL]", "A =(_(@y, 2), +(*(2, @x), 1))"}, 0},
 };
 
 // A number leaf or its negation as a double.

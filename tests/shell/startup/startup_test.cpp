@@ -12,6 +12,12 @@
 
 #include "core/text/resstrings.h"
 #include "core/services.h"
+#include "display/objects/row.h"
+#include "display/objects/word.h"
+#include "display/templates/template_code.h"
+#include "message_numbers.h"
+#include "notebook/catalog/catalog_text.h"
+#include "notebook/catalog/text_catalog.h"
 #include "platform/windows/application.h"
 #include "platform/windows/clipboard_formats.h"
 #include "platform/dialog_host/message_box.h"
@@ -360,6 +366,69 @@ TEST_F(WholeStartup, RecoveryFilesOfUntitledNotebooksAreOfferedAndADeclinedOneIs
   EXPECT_EQ(asked[0], GetResString(kMsgOfferUntitledRecovery));
   EXPECT_FALSE(std::filesystem::exists(recoveries + "/untitled.rec"));
   EXPECT_EQ(g_opened, (std::vector<std::pair<std::string, char>>{{"(new)", 'e'}}));
+}
+
+// ---- the text catalogue read at start-up
+
+class CatalogueAtStartup : public WholeStartup {
+ protected:
+  void SetUp() override {
+    WholeStartup::SetUp();
+    if (const char* v = std::getenv("XDG_DATA_HOME")) savedDataHome_ = v;
+    // The program's data folder, where an installed catalogue is found when none is beside it.
+    dataFolder_ = dir_.path() + "/data/calvora";
+    std::filesystem::create_directories(dataFolder_);
+    setenv("XDG_DATA_HOME", (dir_.path() + "/data").c_str(), 1);
+    platform::SetBoxAnswerer([this](const platform::BoxRequest& r) {
+      boxes_.push_back(r.text);
+      return platform::kIdOk;
+    });
+    InitCatalog(ActiveCatalog());
+  }
+  void TearDown() override {
+    platform::SetBoxAnswerer(nullptr);
+    InitCatalog(ActiveCatalog());
+    if (savedDataHome_.empty()) unsetenv("XDG_DATA_HOME");
+    else setenv("XDG_DATA_HOME", savedDataHome_.c_str(), 1);
+    WholeStartup::TearDown();
+  }
+  // The generated text of a/b (a fraction of two one-word rows).
+  static std::string FractionText() {
+    auto fraction = NewTemplateFromCode(0x0012);
+    for (int i = 0; i < 2; ++i) {
+      auto row = NewSimpString(1);
+      row->setChild(0, NewWord(i ? "b" : "a", 0, dobj::UnsetStyle(), 0));
+      fraction->setChild(i, std::move(row));
+    }
+    auto tree = NewSimpString(1);
+    tree->setChild(0, std::move(fraction));
+    return GenerateCatalogText(*tree, {}, true);
+  }
+
+  std::string dataFolder_;
+  std::string savedDataHome_;
+  std::vector<std::string> boxes_;
+};
+
+TEST_F(CatalogueAtStartup, TheShippedCatalogueGeneratesTheTextAfterStartUp) {
+  std::filesystem::copy_file(std::string(CALVORA_TEST_DATA) + "/../../data/KorvText.CAT",
+                             dataFolder_ + "/KorvText.CAT");
+  const std::string defaults = FractionText();
+  InstallSubsystemHooks();
+  EXPECT_EQ(run({"-nosplash"}), 0);
+  EXPECT_EQ(FractionText(), "(a)/(b)");
+  EXPECT_NE(defaults, "(a)/(b)");
+  EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+TEST_F(CatalogueAtStartup, ADamagedCatalogueIsReportedAndTheDefaultsStay) {
+  std::ofstream(dataFolder_ + "/korvtext.cat") << "Cb!!!!\nCs(?a)\n";
+  const std::string defaults = FractionText();
+  InstallSubsystemHooks();
+  EXPECT_EQ(run({"-nosplash"}), 0);
+  EXPECT_EQ(FractionText(), defaults);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find(GetResString(kMsgNotebookDataError)), std::string::npos) << boxes_[0];
 }
 
 TEST_F(WholeStartup, EmbeddingAndRegistrationEndAtOnce) {

@@ -1,0 +1,9 @@
+// The linear-text catalogue at its place in the start-up list: read from beside the program,
+// else from the program's data folders.
+#pragma once
+
+namespace calvora {
+
+void InstallTextCatalog();
+
+}  // namespace calvora
