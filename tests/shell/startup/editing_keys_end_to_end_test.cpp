@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "algebra/commands/steps/conclusions.h"
+#include "editing/textitems/text_focus.h"
 #include "editing/commands/do_key.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
