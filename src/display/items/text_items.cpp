@@ -5,6 +5,7 @@
 #include "display/objects/leaf.h"
 #include "display/templates/template.h"
 #include "ports/ports/port.h"
+#include "ports/ports/postscript_fonts.h"
 
 namespace calvora {
 
@@ -78,10 +79,20 @@ void RelayoutTextItemsBelow(ObjHandle root) {
 void AddTextItemFonts(ObjHandle item, std::set<int>& fonts) {
   eHeader* root = TextItemRoot(item);
   if (!root || (FlagsOf(item) & kFlagSizeCached) == 0) return;
-  root->traverse(false, true, {}, [&fonts](eExpr& leaf) {
+  CollectExprFonts(*root, fonts);
+}
+
+void CollectExprFonts(eExpr& tree, std::set<int>& fonts) {
+  tree.traverse(false, true, {}, [&fonts](eExpr& leaf) {
     const auto& c = static_cast<const eChar&>(leaf);
     if (c.fontIndex != kUnmeasuredFont) fonts.insert(c.fontIndex);
   });
+}
+
+void RegisterExprFonts(eExpr& tree) {
+  std::set<int> fonts;
+  CollectExprFonts(tree, fonts);
+  for (int font : fonts) AddPSFont(font);
 }
 
 bool IsCommentTextItem(ObjHandle item) {
