@@ -1,6 +1,7 @@
 #include "display/items/text_items.h"
 
 #include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "display/items/outline_rule.h"
 #include "display/objects/leaf.h"
 #include "display/templates/template.h"
@@ -80,6 +81,17 @@ void AddTextItemFonts(ObjHandle item, std::set<int>& fonts) {
   eHeader* root = TextItemRoot(item);
   if (!root || (FlagsOf(item) & kFlagSizeCached) == 0) return;
   CollectExprFonts(*root, fonts);
+}
+
+void AddTextItemFontsBelow(ObjHandle node, std::set<int>& fonts) {
+  if (!node || !IsNode(node)) return;
+  if (TypeOf(node) == kObjTextItem) {
+    AddTextItemFonts(node, fonts);
+    return;
+  }
+  // Text items are items of containers: the other slots of a container hold its data.
+  if (!IsTheory(node)) return;
+  for (int i = FirstProp(node); i < ChildCount(node); ++i) AddTextItemFontsBelow(GetChild(node, i), fonts);
 }
 
 void CollectExprFonts(eExpr& tree, std::set<int>& fonts) {
