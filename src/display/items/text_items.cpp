@@ -1,10 +1,12 @@
 #include "display/items/text_items.h"
 
 #include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "display/items/outline_rule.h"
 #include "display/objects/leaf.h"
 #include "display/templates/template.h"
 #include "ports/ports/port.h"
+#include "ports/ports/postscript_fonts.h"
 
 namespace calvora {
 
@@ -78,10 +80,31 @@ void RelayoutTextItemsBelow(ObjHandle root) {
 void AddTextItemFonts(ObjHandle item, std::set<int>& fonts) {
   eHeader* root = TextItemRoot(item);
   if (!root || (FlagsOf(item) & kFlagSizeCached) == 0) return;
-  root->traverse(false, true, {}, [&fonts](eExpr& leaf) {
+  CollectExprFonts(*root, fonts);
+}
+
+void AddTextItemFontsBelow(ObjHandle node, std::set<int>& fonts) {
+  if (!node || !IsNode(node)) return;
+  if (TypeOf(node) == kObjTextItem) {
+    AddTextItemFonts(node, fonts);
+    return;
+  }
+  // Text items are items of containers: the other slots of a container hold its data.
+  if (!IsTheory(node)) return;
+  for (int i = FirstProp(node); i < ChildCount(node); ++i) AddTextItemFontsBelow(GetChild(node, i), fonts);
+}
+
+void CollectExprFonts(eExpr& tree, std::set<int>& fonts) {
+  tree.traverse(false, true, {}, [&fonts](eExpr& leaf) {
     const auto& c = static_cast<const eChar&>(leaf);
     if (c.fontIndex != kUnmeasuredFont) fonts.insert(c.fontIndex);
   });
+}
+
+void RegisterExprFonts(eExpr& tree) {
+  std::set<int> fonts;
+  CollectExprFonts(tree, fonts);
+  for (int font : fonts) AddPSFont(font);
 }
 
 bool IsCommentTextItem(ObjHandle item) {

@@ -77,6 +77,13 @@ void RelayoutTextItem(ObjHandle item);
 void RelayoutTextItemsBelow(ObjHandle root);
 // The fonts of the item's measured tree added to the set (nothing for an item not measured).
 void AddTextItemFonts(ObjHandle item, std::set<int>& fonts);
+// The same for every text item at or under the node (the items of containers, nested).
+void AddTextItemFontsBelow(ObjHandle node, std::set<int>& fonts);
+// The font of every measured character of the tree added to the set.
+void CollectExprFonts(eExpr& tree, std::set<int>& fonts);
+// The font of every measured character of the tree added to the PostScript output's font
+// list, so that a document's header names them.
+void RegisterExprFonts(eExpr& tree);
 // A comment (kind 'c') shows the comment icon.
 bool IsCommentTextItem(ObjHandle item);
 

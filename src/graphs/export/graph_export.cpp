@@ -1,10 +1,12 @@
 #include "graphs/export/graph_export.h"
 
 #include <memory>
+#include <set>
 
 #include "core/errors.h"
 #include "core/text/resstrings.h"
 #include "core/user_services.h"
+#include "display/items/text_items.h"
 #include "graphs/export/graph_picture.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
@@ -86,6 +88,10 @@ void WriteGraphEPS(ObjHandle graph, const std::string& path, bool illustrator) {
   const Zone frame = CurrentGraphTransform().frame;
   FreePSFonts();
   AddPSFont(MetricsForScale(r).font);
+  // The texts of the graph's tags are text items: the header names their fonts too.
+  std::set<int> tagFonts;
+  AddTextItemFontsBelow(graph, tagFonts);
+  for (int font : tagFonts) AddPSFont(font);
   // Not closed on an error: the temporary file goes and the target stays as it was.
   auto out = NewOFileStream(path, false);
   RaiseIfError(RenderEps(*out, graph, frame, r));

@@ -7,8 +7,11 @@
 #include "core/io/stream.h"
 #include "core/io/stream_memory.h"
 #include "core/text/html_escape.h"
+#include "display/items/text_items.h"
 #include "display/objects/expr.h"
 #include "ports/ports/port.h"
+#include "ports/ports/postscript_fonts.h"
+#include "ports/ports/postscript_port.h"
 #include "display/objects/leaf.h"
 #include "display/objects/style_table.h"
 #include "notebook/catalog/catalog_walk.h"
@@ -88,12 +91,39 @@ void WriteEncoding(oOStream& out, const eExpr& tree) {
   WriteExprEncoding(out, tree, options);
 }
 
+// The scale of the embedded picture: (2 d + 4) / 9 for the device ratio's denominator d,
+// which is 72 here, so that one port unit is one point.
+constexpr int kEpsScale = (2 * 72 + 4) / 9;
+
+// The tree as Encapsulated PostScript, measured again on a copy at the picture's scale (the
+// tree's own layout is kept), its fonts named in the header, drawn upright over the
+// background unless the background is plain.
+void WriteEmbeddedPostScript(oOStream& out, const eExpr& tree) {
+  std::unique_ptr<eExpr> copy = tree.copy();
+  std::unique_ptr<oMeasurePort> measure(NewMeasurePort(kEpsScale, 0));
+  if (!measure) RaiseError(kMsgNotebookDataError);
+  ExprDisplayState st(*measure);
+  RelayoutExprTree(*copy, st);
+  FreePSFonts();
+  RegisterExprFonts(*copy);
+  const Zone zone{0, 0, copy->box.width(), copy->box.height(), 0, 0};
+  PostScriptStreamSink sink(out);
+  std::unique_ptr<oPostScriptPort> port(
+      NewPostScriptPort(&sink, zone, nullptr, nullptr, kEpsScale, 0, true, 0, true));
+  const Rgba back{gState.background.red, gState.background.green, gState.background.blue, 255};
+  port->setColors(&kOpaqueBlack, &back);
+  if (!gState.plain) port->eraseZone(zone);
+  st.drawPort = port.get();
+  DrawExprTree(*copy, st, -copy->box.left, -copy->box.top);
+  port->finish();
+}
+
 void RootStep(const eExpr& tree, int k) {
   oOStream& out = *gState.out;
   switch (k) {
     case 0: GenerateNode(tree); break;
     case 1: WriteEncoding(out, tree); break;
-    case 2: break;  // no PostScript picture is made here: the part stays empty
+    case 2: WriteEmbeddedPostScript(out, tree); break;
     case 3: {
       oOStringStream encoding;
       WriteEncoding(encoding, tree);

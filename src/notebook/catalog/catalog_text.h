@@ -25,9 +25,9 @@ struct CatalogBackground {
 };
 
 // The text of the tree through the active catalogue's root template (127): "?a" the
-// generated text, "?b" the display-object encoding, "?d" the encoding escaped for HTML,
-// "?e" HTML size parameters ("?c", an embedded PostScript picture, stays empty). "?}"
-// without its "?{" raises 670.
+// generated text, "?b" the display-object encoding, "?c" the tree as an Encapsulated
+// PostScript picture (the PostScript font list is filled with the tree's fonts for it), "?d"
+// the encoding escaped for HTML, "?e" HTML size parameters. "?}" without its "?{" raises 670.
 std::string GenerateCatalogText(const eExpr& tree, CatalogBackground background, bool plain);
 // Expands template `number` of block `block` onto the output of the generation running
 // (a null step writes child references as they stand). Block 18 uses the part after "::".

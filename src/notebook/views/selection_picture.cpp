@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
 #include "display/display_context.h"
+#include "display/items/text_items.h"
 #include "display/items/theory_layout.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
@@ -16,6 +18,7 @@
 #include "notebook/notebook_display.h"
 #include "ports/metafiles/pict_port.h"
 #include "ports/ports/pixel_format.h"
+#include "ports/ports/postscript_fonts.h"
 #include "ports/ports/postscript_port.h"
 #include "ports/ports/postscript_sink.h"
 #include "message_numbers.h"
@@ -99,6 +102,18 @@ void DrawRootInto(oGraphPort& port, const PictureBox& box) {
 
 }  // namespace
 
+void CollectNotebookPSFonts() {
+  FreePSFonts();
+  Notebook* nb = Cur().curNotebook;
+  if (!nb) return;
+  const DisplaySettings settings = DisplaySettingsOf(nb->settings);
+  std::set<int> fonts;
+  for (const auto& set : settings.fonts)
+    for (int font : set) fonts.insert(font);
+  AddTextItemFontsBelow(nb->root, fonts);
+  for (int font : fonts) AddPSFont(font);
+}
+
 Zone SelectionBounds() {
   Zone u{};
   bool any = false;
@@ -127,6 +142,7 @@ std::string SelectionPostScript() {
   CheckNotLocked(nullptr);
   const PictureBox box = BoxOfSelection(0);
   SelectionAside aside;
+  CollectNotebookPSFonts();
   PostScriptStringSink sink;
   {
     std::unique_ptr<oPostScriptPort> port(

@@ -17,7 +17,11 @@ Zone SelectionBounds();
 // The recorded picture of the selection's box widened by two scale units on every side;
 // empty without a selection. Raises 855 for a locked notebook, 624 when no port can be made.
 std::vector<std::uint8_t> RecordSelectionPicture();
-// The selection as an EPS document; empty without a selection. Raises 855 when locked.
+// The selection as an EPS document whose header names the notebook's fonts; empty without
+// a selection. Raises 855 when locked.
 std::string SelectionPostScript();
+// The PostScript output's font list made the current notebook's: the fonts of its display
+// settings, then the fonts of every measured text item under its root.
+void CollectNotebookPSFonts();
 
 }  // namespace calvora

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "core/errors.h"
+#include "core/io/stream.h"
 #include "core/text/resstrings.h"
 #include "core/user_abort.h"
 #include "ports/ports/postscript_fonts.h"
@@ -125,6 +126,8 @@ void WriteHeader(oPostScriptPort& port, const std::string& title, const Point* t
 }
 
 }  // namespace
+
+void PostScriptStreamSink::write(const char* data, std::size_t size) { out_.write(data, size); }
 
 PostScriptDocument& PsDocument() {
   static PostScriptDocument document;

@@ -11,6 +11,19 @@
 
 namespace calvora {
 
+class oOStream;
+
+// A sink that writes the PostScript text into an output stream the caller keeps alive (a
+// file, a memory stream of the clipboard, the text a catalogue generates).
+class PostScriptStreamSink final : public PostScriptSink {
+ public:
+  explicit PostScriptStreamSink(oOStream& out) : out_(out) {}
+  void write(const char* data, std::size_t size) override;
+
+ private:
+  oOStream& out_;
+};
+
 class oPostScriptPort : public oGraphPort {
  public:
   oPostScriptPort(PostScriptSink* sink, int scale);

@@ -16,6 +16,13 @@
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/placement.h"
+#include "display/items/text_items.h"
+#include "display/objects/leaf.h"
+#include "display/objects/row.h"
+#include "display/templates/template.h"
+#include "display/objects/word.h"
+#include "graphs/axes/graph_tag.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/export/graph_picture.h"
 #include "graphs/graph_draw_fixture.h"
@@ -82,6 +89,36 @@ TEST_F(GraphExportTest, EpsHoldsTheItemsOverTheFrameAndNoBorder) {
   const std::string command =
       "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + path_ + "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << eps;
+}
+
+// A tag's text is a text item of the graph: the EPS header names the font it was laid out in,
+// and an item not laid out yet names nothing.
+TEST_F(GraphExportTest, EpsNamesTheFontsOfTheTagTexts) {
+  ObjHandle g = DiagonalGraph();
+  ObjHandle tag = NewGraphTag(test::BuildTree("m(0.5, 0.5)"), test::BuildTree("?"), 5);
+  InsertChild(g, ChildCount(g), tag);
+  dobj::StyleRecord style = dobj::UnsetStyle();
+  style.setFamily("Courier New");
+  auto row = NewSimpString(1);
+  row->setChild(0, NewWord("tag", 0, style, 0));
+  ObjHandle text = NewTextItem(std::move(row), 'c');
+  InsertSubProp(text, tag);
+  auto documentFonts = [&] {
+    WriteGraphEPS(g, path_, false);
+    const std::string eps = ReadFile(path_);
+    const std::size_t at = eps.find("%%DocumentFonts:");
+    return at == std::string::npos ? std::string("<none>") : eps.substr(at, eps.find('\n', at) - at) + " ";
+  };
+  EXPECT_EQ(documentFonts().find("Courier"), std::string::npos) << "not laid out: nothing to name";
+
+  std::unique_ptr<oMeasurePort> port(NewMeasurePort(16, 0));
+  ExprDisplayState st(*port);
+  MeasureExprTree(*TextItemRoot(text), st);
+  SetFlags(text, kFlagSizeCached, 0);
+  const auto* word = static_cast<const eChar*>(TextItemTree(text)->child(0));
+  const std::string courier = GetPostScriptFont(word->fontIndex).name;
+  ASSERT_NE(courier.find("Courier"), std::string::npos) << courier;
+  EXPECT_NE(documentFonts().find(" " + courier + " "), std::string::npos) << documentFonts();
 }
 
 TEST_F(GraphExportTest, PictureDrawsTheItemsAloneIntoItsPort) {

@@ -7,6 +7,9 @@
 #include "display/templates/template.h"
 #include "notebook/catalog/catalog_text.h"
 #include "notebook/encoding/expr_encoding.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/port.h"
+#include "ports/ports/postscript_fonts.h"
 #include "catalog_text_fixture.h"
 #include "catalog_trees.h"
 
@@ -160,6 +163,74 @@ TEST_F(CatalogTextTest, TheWebPagePartsEscapeTheEncodingAndGiveTheSize) {
   EXPECT_NE(text.find(" height="), std::string::npos);
   EXPECT_EQ(EscapeHtmlText("\"a&b<c>'"), "&quot;a&amp;b&lt;c&gt;'");
   EXPECT_NE(GenerateCatalogText(*tree, {}, true).find("bgcolor=#FFFFFF "), std::string::npos);
+}
+
+// The root's part "c": the tree as an EPS picture of its own, one unit per point.
+class EmbeddedPostScriptTest : public CatalogTextTest {
+ protected:
+  // The generated text with the CR LF line ends of the output stream made line feeds.
+  static std::string Lines(std::string text) {
+    for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;) text.erase(i, 1);
+    return text;
+  }
+  std::string Eps(const eExpr& tree, bool plain, CatalogBackground back = {}) {
+    EXPECT_EQ(Read(BlockText(0, {{127, "<?c>"}})), 0);
+    return Lines(GenerateCatalogText(tree, back, plain));
+  }
+  // The tree measured as the picture measures it, and the PostScript name of its first word.
+  static ExprBox Measured(const eExpr& tree, std::string* firstFont = nullptr) {
+    std::unique_ptr<eExpr> copy = tree.copy();
+    std::unique_ptr<oMeasurePort> port(NewMeasurePort(16, 0));
+    ExprDisplayState st(*port);
+    RelayoutExprTree(*copy, st);
+    if (firstFont) {
+      int font = kUnmeasuredFont;
+      copy->traverse(false, true, {}, [&](eExpr& leaf) {
+        if (font == kUnmeasuredFont) font = static_cast<eChar&>(leaf).fontIndex;
+      });
+      *firstFont = GetPostScriptFont(font).name;
+    }
+    return copy->box;
+  }
+  static std::string HeaderLine(const std::string& eps, const std::string& label) {
+    const std::size_t at = eps.find("\n" + label);
+    if (at == std::string::npos) return "<none>";
+    return eps.substr(at + 1, eps.find('\n', at + 1) - at - 1);
+  }
+};
+
+TEST_F(EmbeddedPostScriptTest, TheTreeIsAWholeEpsOfItsMeasuredSizeNamingItsFonts) {
+  const Node tree = R(Word("ab"), Space(), Sym("p"));
+  std::string times, symbol;
+  const ExprBox box = Measured(*tree, &times);
+  Measured(*R(Sym("p")), &symbol);
+  ASSERT_NE(times, symbol);
+  const std::string eps = Eps(*tree, true);
+
+  ASSERT_EQ(eps.rfind("<%!PS-Adobe-2.0 EPSF-1.2\n", 0), 0u) << eps;
+  EXPECT_EQ(HeaderLine(eps, "%%BoundingBox:"),
+            "%%BoundingBox: 0 0 " + std::to_string(box.width()) + " " + std::to_string(box.height()) + " ");
+  const std::string fonts = HeaderLine(eps, "%%DocumentFonts:") + " ";
+  EXPECT_NE(fonts.find(" " + times + " "), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find(" " + symbol + " "), std::string::npos) << fonts;
+  EXPECT_EQ(PSFontList().size(), 2u) << "the list holds the tree's fonts only";
+  EXPECT_NE(eps.find("(ab) tz"), std::string::npos) << "the word is drawn as text";
+  // Upright: PostScript's y goes up, so the baseline is written measured from the bottom.
+  EXPECT_NE(eps.find("\n0 " + std::to_string(box.height() - box.baseline) + " /" + times + " "), std::string::npos)
+      << eps;
+  EXPECT_NE(eps.find("[/pi] gs"), std::string::npos) << "the Symbol character as its glyph";
+  const std::string trailer = "grestore\n%%Trailer\nrestore\n>";
+  EXPECT_EQ(eps.substr(eps.size() - trailer.size()), trailer) << "the trailer ends it";
+}
+
+TEST_F(EmbeddedPostScriptTest, TheBackgroundIsPaintedUnlessItIsPlainAndTheTreeKeepsItsLayout) {
+  const Node tree = R("x");
+  const std::string plain = Eps(*tree, true);
+  const std::string coloured = Eps(*tree, false, {0x10, 0x20, 0x30});
+  EXPECT_EQ(plain.find("16 32 48 Cz"), std::string::npos);
+  EXPECT_NE(coloured.find("16 32 48 Cz"), std::string::npos) << coloured;
+  EXPECT_LT(coloured.find("16 32 48 Cz"), coloured.find("(x) tz")) << "the background goes under the text";
+  EXPECT_FALSE(tree->layoutValid()) << "the picture was measured on a copy";
 }
 
 }  // namespace

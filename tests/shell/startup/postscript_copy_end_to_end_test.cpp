@@ -1,0 +1,74 @@
+// The selection copied as PostScript from the Edit menu of a real notebook window: the EPS
+// on the clipboard names the fonts its text items draw with, beside the notebook's own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/nodes/placement.h"
+#include "display/items/text_items.h"
+#include "display/objects/row.h"
+#include "display/objects/word.h"
+#include "editing/selection.h"
+#include "editing/textitems/text_focus.h"
+#include "notebook/notebook_display.h"
+#include "ports/ports/fonts.h"
+#include "ports/ports/postscript_fonts.h"
+#include "shell/clipboard/clipboard.h"
+#include "real_window_fixture.h"
+
+namespace calvora {
+namespace {
+
+class PostScriptCopy : public test::RealWindowTest {
+ protected:
+  void TearDown() override {
+    ClearTextFocus();
+    RealWindowTest::TearDown();
+  }
+  // A comment holding one word in the face, appended to the notebook and laid out.
+  ObjHandle AppendTextItem(const char* word, const char* face) {
+    dobj::StyleRecord style = dobj::UnsetStyle();
+    style.setFamily(face);
+    auto row = NewSimpString(1);
+    row->setChild(0, NewWord(word, 0, style, 0));
+    ObjHandle item = NewTextItem(std::move(row), 'c');
+    AppendProp(item, Nb().root);
+    InvalCurrentNotebook();
+    PaintNow();
+    return item;
+  }
+  // The fonts line of the EPS header, with a blank after every name.
+  static std::string DocumentFonts(const std::string& eps) {
+    const std::size_t at = eps.find("%%DocumentFonts:");
+    if (at == std::string::npos) return "<none>";
+    return eps.substr(at, eps.find_first_of("\r\n", at) - at) + " ";
+  }
+  // The PostScript name of the font the item's word was measured with.
+  static std::string WordFont(ObjHandle item) {
+    int font = kUnmeasuredFont;
+    TextItemTree(item)->traverse(false, true, {}, [&](eExpr& leaf) { font = static_cast<eChar&>(leaf).fontIndex; });
+    return font == kUnmeasuredFont ? "<unmeasured>" : GetPostScriptFont(font).name;
+  }
+};
+
+TEST_F(PostScriptCopy, TheCopiedEpsNamesTheFontsOfTheSelectedTextItem) {
+  ObjHandle item = AppendTextItem("Courier text", "Courier New");
+  const std::string courier = WordFont(item);
+  ASSERT_NE(courier, "<unmeasured>");
+  ASSERT_EQ(courier.find("Times"), std::string::npos) << "a face the notebook's statements do not use";
+  ClearSelection();
+  Select(item, kSelWhole);
+
+  ASSERT_TRUE(ChooseMenu("Copy Selection as PS"));
+  const auto eps = GetClipboardData(ClipKind::kEps);
+  ASSERT_TRUE(eps.has_value());
+  ASSERT_EQ(eps->rfind("%!PS-Adobe-2.0 EPSF-1.2", 0), 0u) << *eps;
+  const std::string fonts = DocumentFonts(*eps);
+  EXPECT_NE(fonts.find(" " + courier + " "), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find(" Times-Roman "), std::string::npos) << "the notebook's own text font: " << fonts;
+  EXPECT_NE(eps->find("/" + courier + " "), std::string::npos) << "the word is drawn in it";
+  EXPECT_NE(eps->find("(Courier text) tz"), std::string::npos) << *eps;
+}
+
+}  // namespace
+}  // namespace calvora
