@@ -161,6 +161,7 @@ class ShellEditingServices : public EditingServices {
     if (Notebook* typed = Cur().curNotebook) typed->namesTyped = 1;
     nb.UpdateViews(node, range);
   }
+  void ScrollToShow(ObjHandle item, const Zone& zone) override { LayoutViews(item, kSelWhole, &zone); }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
   // Number Cells asks with dialog 4105; the answer is kept for the key handlers.
   bool AskCellNumbering(CellNumbers* out) override {
@@ -212,6 +213,10 @@ class ShellEditingServices : public EditingServices {
   bool ShowRuler() override {
     const NotebookSettings* s = Cur().curSettings;
     return s && s->showRuler != 0;
+  }
+  int RulerUnits() override {
+    const NotebookSettings* s = Cur().curSettings;
+    return s ? s->rulerUnits : 0;
   }
   bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
   void TextItemCommand(std::int32_t code) override {
