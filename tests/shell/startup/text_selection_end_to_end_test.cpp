@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "display/objects/paragraph.h"
+#include "editing/palettes/palette_state.h"
 #include "editing/editing_services.h"
 #include "platform/windows/key_event.h"
 #include "ports/ports/port.h"
+#include "shell/windows/palette_window.h"
 #include "text_item_window_fixture.h"
 
 namespace calvora {
@@ -60,6 +62,12 @@ class TextSelectionInAWindow : public test::TextItemWindowTest {
   Point StartOf(ObjHandle item, const std::string& word) {
     const Zone z = NodeBox(item, WordOf(item, word));
     return Point{z.left, (z.top + z.bottom) / 2};
+  }
+  static const eExpr* MatrixIn(const eExpr* n) {
+    if (!n || n->isMatrix()) return n;
+    for (int i = 0; i < n->count(); ++i)
+      if (const eExpr* m = MatrixIn(n->child(i))) return m;
+    return nullptr;
   }
   std::string Text(ObjHandle item) { return PlainText(TextItemTree(item)); }
 };
@@ -152,6 +160,52 @@ TEST_F(TextSelectionInAWindow, APressOnTheRulerMovesATabStop) {
   EXPECT_TRUE(std::any_of(positions.begin(), positions.end(), [](int p) { return p >= 100 && p <= 116; }))
       << positions.size();
   EXPECT_EQ(Text(item), "one") << "the press selected nothing and typed nothing";
+}
+
+// A 2 x 2 matrix from the palette's matrix button (its face is the 2 x 2 cell): typing goes
+// into a cell and the arrows go from cell to cell.
+TEST_F(TextSelectionInAWindow, ArrowsMoveBetweenTheCellsOfAMatrixFromThePalette) {
+  ObjHandle item = NewFocusedItem();
+  ASSERT_TRUE(item);
+  OpenPalette(1);
+  ASSERT_TRUE(ThePalettePane());
+  const PaletteGrid& grid = Palettes().main;
+  std::optional<Point> button;
+  for (int r = 0; r < grid.rows && !button; ++r)
+    for (int c = 0; c < grid.columns && !button; ++c)
+      if (grid.CodeAt(r, c) == 0x6805) button = Point{c * 24 + 3, r * 8 + 3};
+  ASSERT_TRUE(button) << "the matrix button";
+  platform::Window* palette = ThePalettePane()->windowPane()->native();
+  const Point b = *button;
+  platform::PostTask([=] { platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftUp, b.x, b.y); });
+  platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftDown, b.x, b.y);
+  platform::ProcessPendingEvents();
+  Native().activate();
+  platform::ProcessPendingEvents();
+  ASSERT_EQ(FocusedTextItem(), item);
+  const eExpr* matrix = MatrixIn(TextItemTree(item));
+  ASSERT_TRUE(matrix);
+  EXPECT_EQ(matrix->count(), 4) << "the 2 x 2 matrix of the button's face";
+  auto cellOf = [&](char letter) {
+    const eExpr* m = MatrixIn(TextItemTree(item));
+    for (int i = 0; m && i < m->count(); ++i)
+      if (PlainText(m->child(i)).find(letter) != std::string::npos) return i;
+    return -1;
+  };
+  Type("a");
+  const int first = cellOf('a');
+  ASSERT_GE(first, 0) << "typing goes into a cell";
+  // Right from the end of a cell's text goes to the next cell.
+  Press(platform::kVkRight);
+  Type("b");
+  EXPECT_EQ(cellOf('b'), first + 1);
+  // Left goes back over "b", then out of its cell to the end of the one before.
+  Press(platform::kVkLeft);
+  Press(platform::kVkLeft);
+  Type("c");
+  EXPECT_EQ(cellOf('c'), first);
+  EXPECT_EQ(PlainText(MatrixIn(TextItemTree(item))->child(first)), "ac");
+  ClosePalette();
 }
 
 }  // namespace
