@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct InsertMathCase {
   TemplateCode code;        // the template it inserts (0: none expected)
   const char* textPart;     // a part of the item's plain text afterwards ("" for none)
 };
+
+void PrintTo(const InsertMathCase& c, std::ostream* os) { *os << c.item; }
 
 // The integral templates: three children, signs minus one in the low subtype bits, the
 // contour sign's style flag in bit 4 of the subtype.
