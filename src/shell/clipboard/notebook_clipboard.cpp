@@ -1,9 +1,12 @@
 #include "shell/clipboard/notebook_clipboard.h"
 
+#include <memory>
+
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/text/resstrings.h"
 #include "core/nodes/unique_tree.h"
+#include "display/objects/expr.h"
 #include "core/io/stream_file.h"
 #include "editing/keys/command_codes.h"
 #include "editing/selection.h"
@@ -14,6 +17,7 @@
 #include "notebook/file/selection_copy.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
+#include "notebook/textitems/insert_text_item.h"
 #include "notebook/views/selection_picture.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
@@ -64,6 +68,19 @@ void PastePlainText(std::string text) {
   PasteNotebookText(text);
 }
 
+// A picture (or a foreign object) becomes a new text item after the first selected object:
+// the expression the picture keeps when it has one, else the picture itself.
+void PastePictureAsTextItem() {
+  WinUfo* picture = NewUfoFromClipboard();
+  if (!picture) return;
+  if (picture->metafile().empty() && picture->dib().empty()) {
+    DisposeUfo(picture);
+    return;
+  }
+  std::unique_ptr<eExpr> carried(ExprFromUfo(picture));
+  PasteObjectAsTextItem(SelectedNode(0), picture, std::move(carried));
+}
+
 }  // namespace
 
 ExprEncodingHooks& EncodingHooks() {
@@ -106,7 +123,7 @@ void PasteIntoNotebook() {
     if (GetClipboardText(&text)) PastePlainText(text);
     return;
   }
-  // A picture or an object becomes a text item once text items take pictures.
+  if (flags & kClipHasPicture) PastePictureAsTextItem();
 }
 
 void CopySelAsPicture() {

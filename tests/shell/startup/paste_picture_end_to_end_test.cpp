@@ -1,0 +1,64 @@
+// A picture on the clipboard pasted into a notebook window with Ctrl+V: a new text item after
+// the selected statement holds it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editing/selection.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/windows/clipboard.h"
+#include "text_item_window_fixture.h"
+
+namespace calvora {
+namespace {
+
+class PastePictureInAWindow : public test::TextItemWindowTest {
+ protected:
+  // The item right after the statement whose expression is given, or none.
+  ObjHandle ItemAfter(ObjHandle expr) {
+    ObjHandle statement = ParentOf(expr);
+    const int at = IndexInParent(statement) + 1;
+    return at < ChildCount(Nb().root) ? GetChild(Nb().root, at) : kNoObj;
+  }
+};
+
+TEST_F(PastePictureInAWindow, APictureFromAnotherProgramBecomesATextItemAfterTheSelection) {
+  Type("1");
+  ObjHandle expr = StatementExpr(-1);
+  ClickOn(expr);
+  platform::Bitmap image(4, 3, platform::BitmapFormat::kRgb32);
+  platform::Clipboard().publish({}, &image);
+  Ctrl('V');
+  ObjHandle item = ItemAfter(expr);
+  ASSERT_EQ(TypeOf(item), kObjTextItem);
+  const eExpr* tree = TextItemTree(item);
+  ASSERT_TRUE(tree);
+  ASSERT_EQ(tree->count(), 1);
+  EXPECT_TRUE(tree->child(0)->isUFO()) << "the picture itself among the characters";
+  EXPECT_EQ(SelectedNode(0), item) << "the new item is selected whole";
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(PastePictureInAWindow, AStatementCopiedAsAPicturePastesAsThatPictureInATextItem) {
+  Type("7");
+  ObjHandle expr = StatementExpr(-1);
+  ClickOn(expr);
+  // Copy As Picture from the right-click menu on the expression.
+  const Zone z = WindowBox(expr);
+  platform::SetPopupAnswerer([](const platform::MenuEntry&, int, int) { return 28166; });
+  platform::SimulateMouse(Native(), platform::SimulatedMouse::kRightDown, (z.left + z.right) / 2,
+                          (z.top + z.bottom) / 2);
+  platform::ProcessPendingEvents();
+  platform::SetPopupAnswerer(nullptr);
+  ClickOn(expr);
+  Ctrl('V');
+  ObjHandle item = ItemAfter(expr);
+  ASSERT_EQ(TypeOf(item), kObjTextItem);
+  const eExpr* tree = TextItemTree(item);
+  ASSERT_TRUE(tree && tree->count() == 1);
+  EXPECT_TRUE(tree->child(0)->isUFO()) << "the notebook's picture of the statement";
+  EXPECT_EQ(Statements().back(), "n\"7\"") << "the statement is unchanged";
+}
+
+}  // namespace
+}  // namespace calvora
