@@ -36,6 +36,8 @@
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/vector_field.h"
 #include "graphs/tables/table_cells.h"
+#include "shell/clipboard/foreign_object.h"
+#include "graphs/tables/table_paste.h"
 #include "graphs/tables/table_clicks.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
@@ -123,7 +125,11 @@ void PasteClipboardIntoTextItem() {
     clip.text = *own;
   } else if (flags & kClipHasText) {
     clip.hasText = GetClipboardText(&clip.text);
+  } else if (flags & kClipHasPicture) {
+    clip.picture = NewUfoFromClipboard();
+    clip.carried.reset(ExprFromUfo(clip.picture));
   }
+  clip.pasteTable = &PasteTable;
   PasteIntoTextItem(clip);
 }
 

@@ -1,5 +1,5 @@
 // A picture on the clipboard pasted into a notebook window with Ctrl+V: a new text item after
-// the selected statement holds it.
+// the selected statement holds it; into a focused text item it goes among the characters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +58,30 @@ TEST_F(PastePictureInAWindow, AStatementCopiedAsAPicturePastesAsThatPictureInATe
   ASSERT_TRUE(tree && tree->count() == 1);
   EXPECT_TRUE(tree->child(0)->isUFO()) << "the notebook's picture of the statement";
   EXPECT_EQ(Statements().back(), "n\"7\"") << "the statement is unchanged";
+}
+
+// Into a focused text item: a picture goes in among the characters; a table of numbers
+// becomes a table after the item.
+TEST_F(PastePictureInAWindow, IntoATextItemAPictureGoesInAndNumbersMakeATable) {
+  ObjHandle item = NewFocusedItem();
+  ASSERT_TRUE(item);
+  Type("see ");
+  platform::Bitmap image(4, 3, platform::BitmapFormat::kRgb32);
+  platform::Clipboard().publish({}, &image);
+  Ctrl('V');
+  const eExpr* tree = TextItemTree(item);
+  bool ufo = false;
+  for (int i = 0; tree && i < tree->count(); ++i) ufo = ufo || tree->child(i)->isUFO();
+  EXPECT_TRUE(ufo) << PlainText(tree);
+  EXPECT_EQ(FocusedTextItem(), item);
+
+  platform::Clipboard().publish({{"text/plain", std::string("1 2 3\n4 5 6")}}, nullptr);
+  Ctrl('V');
+  const int at = IndexInParent(item) + 1;
+  ASSERT_LT(at, ChildCount(Nb().root));
+  EXPECT_EQ(TypeOf(GetChild(Nb().root, at)), kObjTableFunction) << "the table follows the item";
+  EXPECT_EQ(PlainText(TextItemTree(item)).find('1'), std::string::npos) << "no number was typed";
+  EXPECT_TRUE(boxes_.empty());
 }
 
 }  // namespace
