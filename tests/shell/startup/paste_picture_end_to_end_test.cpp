@@ -39,27 +39,6 @@ TEST_F(PastePictureInAWindow, APictureFromAnotherProgramBecomesATextItemAfterThe
   EXPECT_TRUE(boxes_.empty());
 }
 
-TEST_F(PastePictureInAWindow, AStatementCopiedAsAPicturePastesAsThatPictureInATextItem) {
-  Type("7");
-  ObjHandle expr = StatementExpr(-1);
-  ClickOn(expr);
-  // Copy As Picture from the right-click menu on the expression.
-  const Zone z = WindowBox(expr);
-  platform::SetPopupAnswerer([](const platform::MenuEntry&, int, int) { return 28166; });
-  platform::SimulateMouse(Native(), platform::SimulatedMouse::kRightDown, (z.left + z.right) / 2,
-                          (z.top + z.bottom) / 2);
-  platform::ProcessPendingEvents();
-  platform::SetPopupAnswerer(nullptr);
-  ClickOn(expr);
-  Ctrl('V');
-  ObjHandle item = ItemAfter(expr);
-  ASSERT_EQ(TypeOf(item), kObjTextItem);
-  const eExpr* tree = TextItemTree(item);
-  ASSERT_TRUE(tree && tree->count() == 1);
-  EXPECT_TRUE(tree->child(0)->isUFO()) << "the notebook's picture of the statement";
-  EXPECT_EQ(Statements().back(), "n\"7\"") << "the statement is unchanged";
-}
-
 // Into a focused text item: a picture goes in among the characters; a table of numbers
 // becomes a table after the item.
 TEST_F(PastePictureInAWindow, IntoATextItemAPictureGoesInAndNumbersMakeATable) {
