@@ -1,8 +1,8 @@
 // A notebook of 200 text items of 50 words each: its file text read as Open reads it, laid
 // out and drawn; then 200 characters typed into the middle word of the middle item, each key
-// timed from the keystroke to the repaint request (the item's tree edited by its own
-// keystroke operation, the item laid out again and the notebook re-laid out, where only the
-// edited item is measured). Prints the open, layout and draw times and the median and 95th
+// timed from the keystroke to the repaint request (the key run by the focused text item's
+// command interpreter, as the window's keys are, the item laid out again and the notebook
+// re-laid out, where only the edited item is measured). Prints the open, layout and draw times and the median and 95th
 // percentile per key (the aim: under 2 ms), and checks that the typed text is in the item
 // and that a save of the typed notebook reads back with the typed text.
 // No other program reads or edits these trees, so there is no peer to compare with.
@@ -23,10 +23,14 @@
 #include "display/layout/obj_layout.h"
 #include "display/objects/paragraph.h"
 #include "display/objects/text_edit.h"
+#include "display/objects/text_selection.h"
 #include "display/objects/word.h"
 #include "display/templates/template.h"
 #include "editing/encode_rewrites.h"
 #include "editing/keys/command_codes.h"
+#include "editing/textitems/text_focus.h"
+#include "editing/textitems/text_item_commands.h"
+#include "notebook/current_notebook.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_reader.h"
 #include "notebook/file/notebook_writer.h"
@@ -76,9 +80,7 @@ std::vector<ObjHandle> TextItems(const Notebook& nb) {
   return out;
 }
 
-// The item whose tree was edited loses its layout up to the root, as the edit cycle does.
-ObjHandle gEdited;
-void AfterEdit(eExpr*) { RelayoutTextItem(gEdited); }
+ObjHandle gEdited;  // the item typed into
 
 std::string Words(ObjHandle item) {
   std::string s;
@@ -119,26 +121,28 @@ int main(int argc, char** argv) {
   gEdited = items.empty() ? kNoObj : items[items.size() / 2];
   const std::string before = ok ? Words(gEdited) : std::string();
   eExpr* paragraph = ok ? TextItemTree(gEdited) : nullptr;
-  TextEditState ed;
-  ed.afterEdit = AfterEdit;
+  SetCurrentNotebook(nb.get(), nullptr);
   if (paragraph) {
+    SetTextFocus(gEdited);
+    TextEditState* ed = FocusedTextEdit();
     eExpr* word = paragraph->child(kWords);  // the middle word (words and spaces alternate)
     const int at = static_cast<eWord*>(word)->length() / 2;
-    SetCaret(ed, TextSelRec{word, at, at});
+    ok = ok && ed;
+    if (ed) {
+      ed->selections.clear();
+      AddSelection(*ed, word, at, at);
+      ed->current = TextSelRec{word, at, at};
+    }
   }
   std::vector<double> perKey;
   long measured = 0;
   for (int k = 0; ok && k < kKeys; ++k) {
-    ed.code = static_cast<std::uint16_t>(kCodeTypedChar + 'q');
     const long nodesBefore = ctx.nodesMeasured;
     const auto start = Clock::now();
-    ed.current = ed.selections.empty() ? TextSelRec{} : ed.selections.front();
-    if (!ed.current.owner) {
+    if (!DoTextItemCommand(kCodeTypedChar + 'q')) {
       ok = false;
       break;
     }
-    ed.selections.clear();
-    ed.current.owner->keystroke(ed);
     SizeObjAt(ctx, nb->root, 0);  // the repaint request follows the re-layout
     perKey.push_back(Ms(Clock::now() - start));
     measured += ctx.nodesMeasured - nodesBefore;
@@ -146,7 +150,8 @@ int main(int argc, char** argv) {
   const std::string after = ok ? Words(gEdited) : std::string();
   if (ok && after.size() != before.size() + kKeys) std::printf("the typed text is not in the item\n");
   ok = ok && after.size() == before.size() + kKeys &&
-       std::count(after.begin(), after.end(), 'q') >= kKeys;
+       std::count(after.begin(), after.end(), 'q') >= kKeys &&
+       after.find(std::string(kKeys, 'q')) != std::string::npos;  // at one caret
   // The typed notebook saves and reads back with the typed text in the item.
   const std::string saved = ok ? NotebookFileText(*nb) : std::string();
   std::unique_ptr<Notebook> again = ok ? Read(saved) : nullptr;
@@ -164,6 +169,8 @@ int main(int argc, char** argv) {
               "%.0f nodes measured per key\n",
               kKeys, kItems / 2, median, p95, perKey.empty() ? 0.0 : static_cast<double>(measured) / perKey.size());
   std::printf("%s\n", ok ? "result checked" : "RESULT WRONG");
+  ClearTextFocus();
+  ClearCurrentNotebook(false);
   UninstallEncodeRewrites();
   return ok ? 0 : 1;
 }

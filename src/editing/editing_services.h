@@ -77,6 +77,9 @@ class EditingServices {
   virtual void DiscardTextSnapshot() {}
   // Lays the current notebook out again around the node and repaints its views.
   virtual void UpdateViews(ObjHandle /*node*/, std::int32_t /*range*/) {}
+  // Scrolls the active view so that the zone (in the item's coordinates: its box's left and
+  // top are the origin) shows, when it lies outside the visible part.
+  virtual void ScrollToShow(ObjHandle /*item*/, const Zone& /*zone*/) {}
   // Brings a table's data up to date after its defining expression changed.
   virtual void UpdateTableData(ObjHandle /*table*/) {}
 
@@ -91,6 +94,8 @@ class EditingServices {
   virtual bool ShiftDown() { return false; }
   // The current notebook's showRuler option (text items show their invisible marks).
   virtual bool ShowRuler() { return false; }
+  // The current notebook's ruler units (0 inches, 1 centimetres, 2 points, 3 picas).
+  virtual int RulerUnits() { return 0; }
   // Whether a text item is focused, and the focused item's command interpreter.
   virtual bool TextItemFocused() { return false; }
   virtual void TextItemCommand(std::int32_t /*code*/) {}

@@ -141,6 +141,13 @@ void InvalCurrentNotebook() {
   InvalNotebook(t.target());
 }
 
+void InvalTextItems() {
+  Notebook* nb = Cur().curNotebook;
+  if (!nb) return;
+  NotebookChangeTarget t(*nb);
+  InvalTextItems(t.target());
+}
+
 void InvalNodeSizeUp(ObjHandle node) { InvalSizeUp(ProcessItemState(), node); }
 
 Zone NodeAbsBox(ObjHandle node) {

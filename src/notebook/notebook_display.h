@@ -64,6 +64,9 @@ void InvalNotebookChange(ObjHandle node);
 // notebook laid out again.
 void InvalNotebookObj(ObjHandle node);
 void InvalCurrentNotebook();
+// The current notebook's text items laid out anew and its views repainted whole (what the
+// ruler and invisible-mark switch changes).
+void InvalTextItems();
 // The layout of the node and its ancestors dropped (no area invalidated).
 void InvalNodeSizeUp(ObjHandle node);
 // The node's absolute box (the empty zone 1, 1, -1, -1 when it is not laid out).

@@ -140,7 +140,8 @@ void ToggleRuler() {
   NotebookSettings* s = CurSettings();
   if (!s) return;
   Flip(s->showRuler);
-  InvalCurrentNotebook();
+  // Only text items draw rulers and invisible marks.
+  InvalTextItems();
   MarkAndRedraw();
 }
 

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/nodes/obj_tree.h"
 #include "display/invalidation/invalidation.h"
+#include "display/items/text_items.h"
 #include "display/item_fixture.h"
 #include "display/layout/obj_layout.h"
 
@@ -200,6 +201,29 @@ TEST_F(InvalidationTest, InvalNotebookDropsEveryLayoutAndPicture) {
   EXPECT_EQ(other.log, (std::vector<std::string>{"all"}));
   for (ObjHandle n : {root, first, GetChild(first, 0), third})
     EXPECT_FALSE(FlagsOf(n) & (kFlagSizeCached | kFlagDrawn));
+}
+
+// A text item between statements: it is laid out anew and the views repaint whole; the
+// statements keep their layout and pictures.
+TEST_F(InvalidationTest, InvalTextItemsLaysOutTheTextItemsOnly) {
+  ObjHandle text = NewTextItemFromString("some words", 0, 'c');
+  InsertChild(root, IndexInParent(second), text);
+  DisplayContext drawing(screen, settings);
+  Use(drawing);
+  drawing.update = screen.frame;
+  LayoutAndDrawAt(drawing, root, Point{0, 0});
+  const int pictures = state.pictures.Size();
+  ASSERT_TRUE(FlagsOf(root) & kFlagSizeCached);
+  ExprDisplayState st(measurePort);
+  MeasureExprTree(*TextItemTree(text), st);
+  ASSERT_TRUE(TextItemTree(text)->layoutValid());
+  InvalTextItems(target);
+  EXPECT_FALSE(FlagsOf(root) & kFlagSizeCached) << "the root is sized again around the item";
+  EXPECT_FALSE(TextItemTree(text)->layoutValid());
+  for (ObjHandle n : {first, GetChild(first, 0), third}) EXPECT_TRUE(FlagsOf(n) & kFlagSizeCached);
+  EXPECT_GE(state.pictures.Size(), pictures - 1) << "only the text item's picture goes";
+  EXPECT_EQ(active.log, (std::vector<std::string>{"all"}));
+  EXPECT_EQ(other.log, (std::vector<std::string>{"all"}));
 }
 
 }  // namespace

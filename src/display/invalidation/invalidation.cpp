@@ -225,6 +225,20 @@ void InvalSizeUp(ItemDisplayState& items, ObjHandle node) {
   for (; n; n = ParentOf(n)) SetFlags(n, 0, kFlagSizeCached);
 }
 
+void InvalTextItems(const ChangeTarget& t) {
+  if (!t.root) return;
+  ItemDisplayState& items = ItemsOf(t);
+  ForEachNode(t.root, [&](ObjHandle n) {
+    if (TypeOf(n) != kObjTextItem) return;
+    RelayoutTextItem(n);
+    for (ObjHandle a = n; a; a = ParentOf(a)) {
+      SetFlags(a, 0, kFlagSizeCached);
+      if (a == n || KeepsPicture(a)) items.pictures.Forget(a);
+    }
+  });
+  InvalAllViews(t);
+}
+
 void InvalNotebook(const ChangeTarget& t) {
   if (!t.root) return;
   InvalAllViewsAndPixmaps(t);

@@ -58,5 +58,9 @@ void InvalNotebook(const ChangeTarget& target);
 void InvalAllViews(const ChangeTarget& target);
 // InvalAllViews, and the picture of every item dropped (containers recursed into).
 void InvalAllViewsAndPixmaps(const ChangeTarget& target);
+// Every text item (graph tags included) laid out anew, with the sizes above it and the
+// pictures of the items holding it dropped; every view invalidated whole. The other items
+// keep their layout.
+void InvalTextItems(const ChangeTarget& target);
 
 }  // namespace calvora

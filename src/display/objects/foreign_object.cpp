@@ -23,9 +23,11 @@ struct UfoRegistry {
   bool clearing = false;
 };
 
+// Never destroyed: pictures held by other statics (the text undo snapshot) are disposed
+// during the program's exit, after a static registry would be gone.
 UfoRegistry& Registry() {
-  static UfoRegistry registry;
-  return registry;
+  static UfoRegistry* registry = new UfoRegistry;
+  return *registry;
 }
 
 constexpr std::size_t kDeviceAt = 72, kMillimetresAt = 80;

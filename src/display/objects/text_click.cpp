@@ -47,9 +47,15 @@ void DragTextSelection(TextDrag& d, Point treePoint) {
   }
   ExprDisplayState& st = *d.st;
   Point p = ToPort(st, *d.root, treePoint);
-  p = OntoTree(st.zone, p);
   TextSelRec rec;
-  if (!HitTree(st, *d.root, d.anchor, p, true, false, rec) || rec == d.record) return;
+  if (p.x == d.anchor.x && p.y == d.anchor.y) {
+    // Back at the press point the click's own record stands: a double click's word is kept.
+    rec = d.click;
+  } else {
+    p = OntoTree(st.zone, p);
+    if (!HitTree(st, *d.root, d.anchor, p, true, false, rec)) return;
+  }
+  if (rec == d.record) return;
   // Inverting the old record away and the new one in leaves the same screen as inverting
   // only the spans between their ends.
   Show(st, d.record);
@@ -97,6 +103,7 @@ void ClickTextTree(TextEditState& ed, ExprDisplayState& st, eExpr& root, const T
   drag.ed = &ed, drag.st = &st, drag.root = &root, drag.doubleClick = click.doubleClick;
   drag.anchor = ToPort(st, root, click.point);
   if (!HitTree(st, root, drag.anchor, drag.anchor, false, click.doubleClick, drag.record)) return;
+  drag.click = drag.record;
   Show(st, drag.record);
   bool ended = false;
   // The drag loop runs here and returns after the release.

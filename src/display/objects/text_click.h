@@ -33,6 +33,7 @@ struct TextDrag {
   eExpr* root = nullptr;
   Point anchor;        // in port coordinates
   TextSelRec record;   // the selection made so far, highlighted
+  TextSelRec click;    // the press's own record (a double click's word)
   bool doubleClick = false;
 };
 void DragTextSelection(TextDrag& drag, Point treePoint);

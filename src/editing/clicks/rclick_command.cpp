@@ -96,6 +96,15 @@ constexpr RClickAction kActions[] = {
     {28960, "ChooseTextColor", {}, 0},           // other
     {28962, kCodes, {0x4304}, 1},                // Square Root
     {28963, kCodes, {0x4303}, 1},                // General Root
+    {28965, kCodes, {0x480E}, 1},                // Limit
+    {28966, kCodes, {0x4812}, 1},                // Left Limit
+    {28967, kCodes, {0x4811}, 1},                // Right Limit
+    {28968, kCodes, {0x4800}, 1},                // Indefinite Integral
+    {28969, kCodes, {0x4600}, 1},                // Definite Integral
+    {28970, kCodes, {0x4610}, 1},                // Loop Integral: the contour sign
+    {28971, kCodes, {0x4601}, 1},                // Double Integral: two signs
+    {28972, kCodes, {0x4602}, 1},                // Triple Integral: three signs
+    {28974, kCodes, {0x4204}, 1},                // Tensor
 };
 
 constexpr bool InIdOrder() {

@@ -17,6 +17,7 @@
 #include "editing/editing_services.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
+#include "editing/text/text_typing.h"
 #include "editing/textitems/text_edit_context.h"
 #include "editing/textitems/text_item_split.h"
 #include "ports/ports/port.h"
@@ -34,6 +35,54 @@ bool ItemOrigin(ObjHandle item, Point* out) {
 
 // The edit state's re-layout after an edit: the focused item is measured and drawn again.
 void AfterTextEdit(eExpr* /*node*/) { RelayoutFocusedTextItem(); }
+
+// A caret or range placed: the view scrolls to it once the command or click that placed it
+// has laid the item out again (the tree may still be changing now).
+bool& RevealPending() {
+  static bool pending = false;
+  return pending;
+}
+void MarkReveal(TextEditState& /*ed*/, const TextSelRec& /*sel*/) { RevealPending() = true; }
+
+// The screen's drawing settings: paragraphs draw from their cached pictures, rulers in the
+// notebook's units.
+void ForScreen(ExprDisplayState& st) {
+  st.cachePictures = true;
+  const int units = GetEditingServices().RulerUnits();
+  if (units >= 0 && units <= 3) st.rulerUnits = units;
+}
+
+// The area of the current selection in the item's coordinates: the node after the caret
+// (or the owner when there is none), widened by a caret's width.
+bool SelectionZoneInItem(const TextEditState& ed, ExprDisplayState& st, Point itemOrigin, Zone* out) {
+  eExpr* owner = ed.current.owner;
+  if (!owner) return false;
+  eExpr* node = owner;
+  const int at = ed.current.start < owner->count() ? ed.current.start : owner->count() - 1;
+  if (at >= 0 && at < owner->count() && owner->child(at)) node = owner->child(at);
+  (void)GetExprAbsZone(*node, st);
+  *out = Zone{st.zone.left - itemOrigin.x - 1, st.zone.top - itemOrigin.y,
+              st.zone.right - itemOrigin.x + 1, st.zone.bottom - itemOrigin.y};
+  return true;
+}
+
+void RevealFocusedSelection() {
+  if (!RevealPending()) return;
+  RevealPending() = false;
+  ObjHandle item = FocusedTextItem();
+  TextFocusState& f = TextFocus();
+  if (!item || !ItemOrigin(item, &f.origin)) return;
+  Zone zone;
+  bool found = false;
+  WithFocusedDisplay([&](ExprDisplayState& st) { found = SelectionZoneInItem(f.context.ed, st, f.origin, &zone); });
+  if (!found) return;
+  Zone page = zone;
+  OffsetZone(page, f.origin.x, f.origin.y);
+  const Zone visible = GetEditingServices().ActiveViewZone();
+  if (visible.right <= visible.left || ZoneInZone(visible, page)) return;
+  GetEditingServices().ScrollToShow(item, zone);
+  (void)ItemOrigin(item, &f.origin);
+}
 
 // The join deletes the item whose tree the running command still holds: it waits for the
 // command's end.
@@ -53,6 +102,7 @@ void InitContext(TextEditContext& c, eHeader* root) {
   ResetTypingStyle(c.ed);
   c.ed.afterEdit = &AfterTextEdit;
   c.ed.joinWithItemBefore = &JoinFocusedWithItemBefore;
+  c.ed.revealSelection = &MarkReveal;
   c.backRed = c.backGreen = c.backBlue = 255;
   c.backIsDefault = true;
   c.flagA = c.flagB = c.flagD = false;
@@ -72,6 +122,7 @@ class FocusedItemTarget final : public TextCommandTarget {
     shown_.emplace(*f.port, f.port);
     shown_->setFlags(f.context.flagA, f.context.flagB, f.context.flagC, f.context.flagD);
     shown_->editOrigin = f.origin;
+    ForScreen(*shown_);
     return &*shown_;
   }
   bool itemCommand(std::uint16_t code) override {
@@ -98,10 +149,18 @@ class FocusedItemTarget final : public TextCommandTarget {
     f.context.root = record->root.get();
   }
   void relayout() override { RelayoutFocusedTextItem(); }
+  void scrollToSelection() override { RevealFocusedSelection(); }
 
  private:
   std::optional<ExprDisplayState> shown_;
 };
+
+// After a click: the typing style is the new selection's, and the view shows the caret.
+void AfterClick(TextEditState& ed) {
+  UpdateTypingStyle(ed);
+  SetTypingFont(false, true);
+  RevealFocusedSelection();
+}
 
 }  // namespace
 
@@ -129,6 +188,7 @@ bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f) {
   ExprDisplayState st(*s.port, s.port);
   st.setFlags(s.context.flagA, s.context.flagB, s.context.flagC, s.context.flagD);
   st.editOrigin = s.origin;
+  ForScreen(st);
   f(st);
   return true;
 }
@@ -189,21 +249,29 @@ void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick) 
     // An empty tree still takes clicks over two pixels.
     if (st.zone.right - st.zone.left < 2) st.zone.right = st.zone.left + 2;
     click.point = Point{point.x - st.zone.left, point.y - st.zone.top};
+    // The drag's points come in the page's coordinates, as the press did.
+    click.viewOrigin = Point{st.zone.left, st.zone.top};
     (void)anchor;
     HideTextSelection(f.context.ed, st);
     ClickTextTree(f.context.ed, st, *root, click);
+
     DrawTextSelections(f.context.ed, st, true, true);
     f.context.ed.caretsShown = true;
   };
-  if (WithFocusedDisplay(place)) return;
+  if (WithFocusedDisplay(place)) {
+    AfterClick(f.context.ed);
+    return;
+  }
   // Without a port (nothing shown), the click is placed on the measuring port.
   if (oMeasurePort* measure = Ports().measurePort) {
     ExprDisplayState st(*measure, nullptr);
     st.editOrigin = f.origin;
     (void)GetExprAbsZone(*root, st);
     click.point = Point{point.x - st.zone.left, point.y - st.zone.top};
+    click.viewOrigin = Point{st.zone.left, st.zone.top};
     ClickTextTree(f.context.ed, st, *root, click);
   }
+  AfterClick(f.context.ed);
 }
 
 void BlinkTextCaret() {

@@ -15,6 +15,8 @@
 #include "display/build/th2expr.h"
 #include "display/items/text_items.h"
 #include "display/objects/expr.h"
+#include "display/objects/foreign_object.h"
+#include "display/objects/leaf.h"
 #include "editing/commands/key_map.h"
 #include "editing/keys/key_state.h"
 #include "editing/keys/obj_edit.h"
@@ -143,13 +145,26 @@ void TypeTextIntoTextItem(std::string_view text) {
   RaiseIfError(raised);
 }
 
-void PasteIntoTextItem(const TextItemClip& clip) {
-  if (!FocusedTextItem()) return;
+void PasteIntoTextItem(TextItemClip& clip) {
+  if (!FocusedTextItem()) {
+    DisposeUfo(clip.picture);
+    return;
+  }
   if (clip.ownFormat) {
     if (auto tree = FindExprEncoding(clip.text)) PasteDisplayInTextItem(std::move(tree));
     return;
   }
-  if (!clip.hasText) return;
+  if (!clip.hasText) {
+    // A picture: the expression it keeps when that has children, else the picture itself.
+    if (clip.carried && clip.carried->count() > 0) {
+      DisposeUfo(clip.picture);
+      PasteDisplayInTextItem(std::move(clip.carried));
+    } else if (clip.picture) {
+      PasteDisplayInTextItem(NewUFO(clip.picture, nullptr, 0));
+    }
+    clip.picture = nullptr;
+    return;
+  }
   const std::string& text = clip.text;
   const TextItem* record = TextItemRecord(FocusedTextItem());
   if (!record || (record->kind & 0xFF) != 'c' || text.empty()) return;
@@ -163,7 +178,16 @@ void PasteIntoTextItem(const TextItemClip& clip) {
     PasteDisplayInTextItem(std::move(tree));
     return;
   }
-  if (ClassifyText(text, AsianInterface()) == 't' && PasteLinearTextAsMath(text)) return;
+  const char kind = ClassifyText(text, AsianInterface());
+  if (kind == 't' && PasteLinearTextAsMath(text)) return;
+  if (kind == 'n' && clip.pasteTable) {
+    // A table of numbers goes after the item, as a table.
+    ObjHandle item = FocusedTextItem();
+    ClearTextFocus();
+    Select(item, kSelWhole);
+    clip.pasteTable();
+    return;
+  }
   TypeTextIntoTextItem(text);
 }
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "display/objects/expr.h"
+
 namespace calvora {
+
+class WinUfo;
 
 class eExpr;
 
@@ -15,11 +19,17 @@ struct TextItemClip {
   bool ownFormat = false;  // the program's own format (its text holds an encoding)
   bool hasText = false;
   std::string text;
+  // Without text: the clipboard's picture (taken by the paste) and the expression it keeps.
+  WinUfo* picture = nullptr;
+  std::unique_ptr<eExpr> carried;
+  // The notebook's paste of a table of numbers from the clipboard text (none: such text is
+  // typed instead).
+  void (*pasteTable)() = nullptr;
 };
 
 // The paste of the clipboard into the focused item. Text that is a notebook's own item
 // record ("~Q") is pasted into the notebook instead, after the focus ends.
-void PasteIntoTextItem(const TextItemClip& clip);
+void PasteIntoTextItem(TextItemClip& clip);
 // The tree is inserted at the focused item's selection (a row's items are spliced in).
 void PasteDisplayInTextItem(std::unique_ptr<eExpr> tree);
 // The text is read as a notebook expression and inserted as its typeset tree; false when

@@ -1,10 +1,13 @@
 #include "shell/clipboard/notebook_clipboard.h"
 
+#include <memory>
+
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
 #include "core/nodes/unique_tree.h"
+#include "display/objects/expr.h"
 #include "core/io/stream_file.h"
 #include "editing/keys/command_codes.h"
 #include "editing/selection.h"
@@ -92,6 +95,19 @@ void PastePlainText(std::string text) {
   PasteNotebookText(text);
 }
 
+// A picture (or a foreign object) becomes a new text item after the first selected object:
+// the expression the picture keeps when it has one, else the picture itself.
+void PastePictureAsTextItem() {
+  WinUfo* picture = NewUfoFromClipboard();
+  if (!picture) return;
+  if (picture->metafile().empty() && picture->dib().empty()) {
+    DisposeUfo(picture);
+    return;
+  }
+  std::unique_ptr<eExpr> carried(ExprFromUfo(picture));
+  PasteObjectAsTextItem(SelectedNode(0), picture, std::move(carried));
+}
+
 }  // namespace
 
 ExprEncodingHooks& EncodingHooks() {
@@ -142,7 +158,7 @@ void PasteIntoNotebook() {
     PasteEncodingAsTextItem(*own);
     return;
   }
-  // A picture or an object becomes a text item once text items take pictures.
+  if (flags & kClipHasPicture) PastePictureAsTextItem();
 }
 
 void CopySelAsPicture() {

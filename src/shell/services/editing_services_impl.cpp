@@ -36,6 +36,8 @@
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/vector_field.h"
 #include "graphs/tables/table_cells.h"
+#include "shell/clipboard/foreign_object.h"
+#include "graphs/tables/table_paste.h"
 #include "graphs/tables/table_clicks.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
@@ -124,7 +126,11 @@ void PasteClipboardIntoTextItem() {
     clip.text = *own;
   } else if (flags & kClipHasText) {
     clip.hasText = GetClipboardText(&clip.text);
+  } else if (flags & kClipHasPicture) {
+    clip.picture = NewUfoFromClipboard();
+    clip.carried.reset(ExprFromUfo(clip.picture));
   }
+  clip.pasteTable = &PasteTable;
   PasteIntoTextItem(clip);
 }
 
@@ -162,6 +168,7 @@ class ShellEditingServices : public EditingServices {
     if (Notebook* typed = Cur().curNotebook) typed->namesTyped = 1;
     nb.UpdateViews(node, range);
   }
+  void ScrollToShow(ObjHandle item, const Zone& zone) override { LayoutViews(item, kSelWhole, &zone); }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
   // Number Cells asks with dialog 4105; the answer is kept for the key handlers.
   bool AskCellNumbering(CellNumbers* out) override {
@@ -213,6 +220,10 @@ class ShellEditingServices : public EditingServices {
   bool ShowRuler() override {
     const NotebookSettings* s = Cur().curSettings;
     return s && s->showRuler != 0;
+  }
+  int RulerUnits() override {
+    const NotebookSettings* s = Cur().curSettings;
+    return s ? s->rulerUnits : 0;
   }
   bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
   void TextItemCommand(std::int32_t code) override {

@@ -13,6 +13,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/placement.h"
 #include "display/items/text_items.h"
+#include "display/objects/foreign_object.h"
 #include "display/objects/paragraph.h"
 #include "display/objects/word.h"
 #include "editing/selection.h"
@@ -62,6 +63,43 @@ TEST_F(PasteIntoTextItemTest, AnItemNotACommentTakesNoText) {
   clip.text = "words";
   PasteIntoTextItem(clip);
   EXPECT_EQ(PlainText(TextItemTree(item_)), "");
+}
+
+int gTablePastes = 0;
+void CountTablePaste() { ++gTablePastes; }
+
+// Numbers go to the notebook's table paste, after the item (the focus ends, the item is the
+// selection the table goes after); without that paste they are typed.
+TEST_F(PasteIntoTextItemTest, ATableOfNumbersIsPastedAsATable) {
+  gTablePastes = 0;
+  TextItemClip clip;
+  clip.hasText = true;
+  clip.text = "1 2 3\n4 5 6";
+  clip.pasteTable = &CountTablePaste;
+  PasteIntoTextItem(clip);
+  EXPECT_EQ(gTablePastes, 1);
+  EXPECT_FALSE(FocusedTextItem());
+  EXPECT_EQ(SelectedNode(0), item_);
+  EXPECT_EQ(PlainText(TextItemTree(item_)), "");
+}
+
+TEST_F(PasteIntoTextItemTest, APictureGoesInAsItselfOrAsTheExpressionItKeeps) {
+  TextItemClip bare;
+  bare.picture = new WinUfo();
+  PasteIntoTextItem(bare);
+  eExpr* tree = TextItemTree(item_);
+  bool ufo = false;
+  for (int i = 0; i < tree->count(); ++i) ufo = ufo || tree->child(i)->isUFO();
+  EXPECT_TRUE(ufo) << "the picture among the characters";
+  EXPECT_EQ(bare.picture, nullptr) << "the item owns the picture now";
+
+  TextItemClip kept;
+  kept.picture = new WinUfo();
+  auto paragraph = NewDxString(1, nullptr);
+  paragraph->setChild(0, NewWord("kept", 0, dobj::UnsetStyle(), 0));
+  kept.carried = std::move(paragraph);
+  PasteIntoTextItem(kept);
+  EXPECT_NE(PlainText(TextItemTree(item_)).find("kept"), std::string::npos) << PlainText(TextItemTree(item_));
 }
 
 }  // namespace

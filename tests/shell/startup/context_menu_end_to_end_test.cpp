@@ -34,15 +34,12 @@ std::vector<MenuNode*> ItemsOf(int menu) {
   return items;
 }
 
-// The limits, integrals and tensor of the text menu's "Insert Math" run nothing yet.
-bool RunsNothing(int id) { return id >= 28965 && id <= 28974; }
-
 TEST(ContextMenuTable, EveryItemOfBothMenusHasItsActionAndEveryActionAnItem) {
   for (int menu : {kContextMenu, kTextContextMenu}) {
     const std::vector<MenuNode*> items = ItemsOf(menu);
     ASSERT_FALSE(items.empty()) << menu;
     for (MenuNode* item : items)
-      EXPECT_EQ(FindRClickAction(item->id) != nullptr, !RunsNothing(item->id))
+      EXPECT_TRUE(FindRClickAction(item->id))
           << item->id << " " << platform::AnsiToUtf8(item->text);
   }
   for (std::size_t i = 0; i < RClickActionCount(); ++i) {

@@ -13,33 +13,14 @@
 #include "display/objects/word.h"
 #include "editing/selection.h"
 #include "editing/textitems/text_focus.h"
-#include "real_window_fixture.h"
+#include "text_item_window_fixture.h"
 
 namespace calvora {
 namespace {
 
 using namespace platform::virtual_keys;
 
-class TextItemsInAWindow : public test::RealWindowTest {
- protected:
-  void TearDown() override {
-    ClearTextFocus();
-    RealWindowTest::TearDown();
-  }
-  static std::string PlainText(const eExpr* n) { return test::PlainText(n); }
-  ObjHandle LastTextItem() {
-    ObjHandle root = Nb().root, found;
-    for (int i = FirstProp(root); i < ChildCount(root); ++i)
-      if (TypeOf(GetChild(root, i)) == kObjTextItem) found = GetChild(root, i);
-    return found;
-  }
-  // A click on the item's text, right of its icon strip.
-  void ClickText(ObjHandle item) {
-    const Zone z = WindowBox(item);
-    const Point p{z.right - 2, (z.top + z.bottom) / 2};
-    Mouse(p, {}, p);
-  }
-};
+using TextItemsInAWindow = test::TextItemWindowTest;
 
 TEST_F(TextItemsInAWindow, ANewTextItemTakesTypedProseAndAClickFocusesItAgain) {
   Type("1");
