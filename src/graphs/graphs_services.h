@@ -74,12 +74,6 @@ class GraphsServices {
     return false;
   }
 
-  // ---- keys, clock and input
-  // Alt and Ctrl are held together.
-  virtual bool AltCtrlHeld() { return false; }
-  // The editing layer's forcing modifier (the free turn even when the z axis is upright).
-  virtual bool ForcingModifier() { return false; }
-
   // ---- the editing layer
   // Before a table's values change: the highlight off and the table saved for undo.
   virtual void PrepareTableForEdit(ObjHandle table) { (void)table; }
@@ -121,8 +115,6 @@ class GraphsServices {
     (void)zone;
     return true;
   }
-  // The current click came from a double click.
-  virtual bool DoubleClick() { return false; }
   // Feedback on the active view, each undone by repeating it.
   virtual void XorFrame(const Zone& zone) { (void)zone; }  // the outline, thin pen
   virtual void XorPolygon(int count, const Point* points) { (void)count, (void)points; }

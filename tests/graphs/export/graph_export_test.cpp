@@ -161,7 +161,7 @@ class Asked : public FakeDrawEnv {
     path = file_;
     return answer;
   }
-  bool AltCtrlHeld() override { return altCtrl; }
+  HeldKeys HeldModifiers() override { return HeldKeys{false, altCtrl, altCtrl}; }
   std::string title, path;
   bool answer = false;
   bool altCtrl = false;

@@ -36,7 +36,7 @@ class FakeTurnHost : public graphs_test::FixtureServices, public UserServices {
     for (Point p : moves) move(p);
     if (!moves.empty()) end(moves.back(), true);
   }
-  bool ForcingModifier() override { return forcing; }
+  HeldKeys HeldModifiers() override { return HeldKeys{forcing, false, false}; }
   oGraphPort* ViewPort(FileView*) override { return &viewPort; }
   // A clock that moves by renderMs between readings: the time a rendering takes.
   std::uint32_t Ticks() override { return now += renderMs; }
