@@ -101,13 +101,6 @@ class GraphsServices {
   virtual bool DrawingPictureCopy() { return false; }
   // Bits per pixel of the screen (default: the display metrics').
   virtual int ScreenBits();
-  // The drawing port of a view of a notebook (null: the view cannot be drawn on).
-  virtual oGraphPort* ViewPort(FileView* view) {
-    (void)view;
-    return nullptr;
-  }
-  // Invalidates a zone of a view so that the next paint draws it (default: the whole view).
-  virtual void InvalidateView(FileView* view, const Zone& zone);
 
   // ---- the mouse on the active view
   // A button press: true when the button is released inside the zone.

@@ -45,12 +45,6 @@ Zone GraphsViewServices::ItemAbsoluteBox(ObjHandle item) {
   return GraphsServices::ItemAbsoluteBox(item);
 }
 
-oGraphPort* GraphsViewServices::ViewPort(FileView* view) { return view ? view->drawPort() : nullptr; }
-
-void GraphsViewServices::InvalidateView(FileView* view, const Zone& zone) {
-  if (view) view->invalidateZone(zone);
-}
-
 void GraphsViewServices::XorFrame(const Zone& zone) {
   if (oGraphPort* port = ActivePort()) port->frameZone(zone, kFeedbackPen, kOpaqueBlack, 0, kXorMode);
 }

@@ -14,8 +14,6 @@ class oWidget;
 class GraphsViewServices : public GraphsServices {
  public:
   Zone ItemAbsoluteBox(ObjHandle item) override;
-  oGraphPort* ViewPort(FileView* view) override;
-  void InvalidateView(FileView* view, const Zone& zone) override;
 
   void XorFrame(const Zone& zone) override;
   void XorPolygon(int count, const Point* points) override;
