@@ -32,6 +32,5 @@ Zone GraphsServices::ItemAbsoluteBox(ObjHandle item) {
 
 int GraphsServices::ScreenBits() { return Display().bitsPerPixel; }
 
-ObjHandle GraphsServices::MakeTextItem(const char*, bool) { return NewTextItemNode(nullptr); }
 
 }  // namespace calvora

@@ -68,15 +68,8 @@ class GraphsServices {
   // Whether pictures can go on the clipboard; CopyPicture takes the picture over.
   virtual bool HasPictureClipboard() { return false; }
   virtual void CopyPicture(WinUfo* picture) { (void)picture; }
-  // Whether the notebook's picture style asks for a bitmap rather than vector drawing.
-  virtual bool PixmapPictureStyle(ObjHandle graph) {
-    (void)graph;
-    return false;
-  }
 
   // ---- the editing layer
-  // Before a table's values change: the highlight off and the table saved for undo.
-  virtual void PrepareTableForEdit(ObjHandle table) { (void)table; }
   // Puts a new table at the current place, lays it out and selects its head; false when this
   // layer has no place for it (the tables then place it after the selection themselves).
   virtual bool InsertTable(ObjHandle table) {
@@ -149,9 +142,6 @@ class GraphsServices {
     (void)port, (void)text, (void)x, (void)y;
   }
   virtual void EndTagText(ObjHandle text) { (void)text; }
-  // The text item of a tag or the heading of a graph's bound declarations (default: an
-  // empty text item).
-  virtual ObjHandle MakeTextItem(const char* text, bool heading);
 
   // ---- the dialogs of the graph commands (the dialogs layer's)
   // The graph-variables dialog of that many rows: 1 for OK with one answer per row, 0 for

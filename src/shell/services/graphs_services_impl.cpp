@@ -99,16 +99,6 @@ class ShellGraphsServices final : public GraphsViewServices {
   }
 
 
-  // The graph's notebook keeps its pictures as bitmaps rather than as metafiles.
-  bool PixmapPictureStyle(ObjHandle graph) override {
-    const Notebook* nb = graph ? FindNotebook(graph) : nullptr;
-    return nb && nb->settings.graphPixmaps == 1;
-  }
-  // Loaded or pasted values replace the table's: the old ones are kept for Undo.
-  void PrepareTableForEdit(ObjHandle table) override {
-    ShowHilite(false);
-    GetCoreServices().UndoSaveReplace(table);
-  }
 
   // The graph item's typeset sentence and details.
   Zone SizeSentence(ObjHandle graph, int y, int width) override {

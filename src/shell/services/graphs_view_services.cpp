@@ -123,11 +123,6 @@ void GraphsViewServices::DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, 
   DrawTextItem(ctx, text);
 }
 
-// A tag's text and a graph's heading are comments of the notebook's text width.
-ObjHandle GraphsViewServices::MakeTextItem(const char* text, bool) {
-  return NewTextItemFromString(text ? text : "", 0, 'c');
-}
-
 void GraphsViewServices::EndTagText(ObjHandle text) {
   auto it = savedTexts_.find(text);
   if (it == savedTexts_.end()) return;

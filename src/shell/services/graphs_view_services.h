@@ -27,7 +27,6 @@ class GraphsViewServices : public GraphsServices {
   TypesetSize BeginTagText(ObjHandle text) override;
   void DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, int y) override;
   void EndTagText(ObjHandle text) override;
-  ObjHandle MakeTextItem(const char* text, bool heading) override;
 
  private:
   // What BeginTagText saved of each text item: its box and laid-out flag.

@@ -143,11 +143,7 @@ TEST_F(GraphExportTest, PixmapStyleRecordsTheItemsAsOneImage) {
     return n;
   };
   EXPECT_EQ(images(GraphPictureRecording(g)), 0);
-  class PixmapStyle : public FakeDrawEnv {
-   public:
-    bool PixmapPictureStyle(ObjHandle) override { return true; }
-  } pixmapStyle;
-  ScopedServices<GraphsServices> scoped(pixmapStyle);
+  notebook_->settings.graphPixmaps = 1;
   EXPECT_EQ(images(GraphPictureRecording(g)), 1);
 }
 
