@@ -1,5 +1,5 @@
 // Talking to the user: message boxes, the beep, the file questions, the clock and input
-// polls, and the mouse loop of a drag with its feedback. Every area asks here; the shell
+// polls, the modifier keys, and the mouse loop of a drag with its feedback. Every area asks here; the shell
 // answers once at start-up. Until then, and in tests that install none, boxes show nothing,
 // every question answers Cancel (or no), the clock is a steady one and no drag is tracked.
 #pragma once
@@ -43,9 +43,25 @@ class UserServices {
   using MoveFn = std::function<void(Point)>;
   using EndFn = std::function<void(Point, bool released)>;
   virtual void TrackMouse(const MoveFn& /*move*/, const EndFn& /*end*/) {}
+
+  // ---- The modifier keys held now (default: none) and whether the current click came from
+  // a double click.
+  struct HeldKeys {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+  };
+  virtual HeldKeys HeldModifiers() { return {}; }
+  virtual bool DoubleClick() { return false; }
 };
 
 inline UserServices& GetUserServices() { return ServiceSlot<UserServices>::Get(); }
 inline UserServices* SetUserServices(UserServices* s) { return ServiceSlot<UserServices>::Set(s); }
+
+// Ctrl and Alt are held together (Save then writes plain text; the zoom zooms in).
+inline bool CtrlAndAltHeld() {
+  const UserServices::HeldKeys held = GetUserServices().HeldModifiers();
+  return held.ctrl && held.alt;
+}
 
 }  // namespace calvora

@@ -72,7 +72,7 @@ void DragSelection(Point press) {
   EditingServices& host = GetEditingServices();
   if (SelectionCount() == 0) return;
   bool items = FirstEntryIsItem();
-  if (host.DoubleClick()) {
+  if (GetUserServices().DoubleClick()) {
     if (items)
       host.ToggleCollapseSelected();
     else

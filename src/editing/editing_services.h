@@ -46,8 +46,6 @@ class EditingServices {
   virtual void ClearTextFocus() {}
 
   // Dragging the selection.
-  // Whether the press being handled is the second press of a double click.
-  virtual bool DoubleClick() { return false; }
   // The graph under the point: its drop highlight (drop false) or the drop itself; false when
   // no graph is there.
   virtual bool DragOnGraph(Point /*p*/, bool /*drop*/) { return false; }
@@ -90,8 +88,6 @@ class EditingServices {
   virtual bool FortranKeys() { return true; }
   virtual bool HyphenIsMinus() { return false; }
   virtual std::int32_t ReturnKeyCode() { return kCodeNewStatement; }
-  // Whether Shift is held now.
-  virtual bool ShiftDown() { return false; }
   // The current notebook's showRuler option (text items show their invisible marks).
   virtual bool ShowRuler() { return false; }
   // The current notebook's ruler units (0 inches, 1 centimetres, 2 points, 3 picas).
@@ -148,9 +144,6 @@ class EditingServices {
                             Zone* /*zone*/) {}
 
   // ---- Clicks and right clicks on the notebook's objects.
-  // Whether Ctrl, or Alt, is held now.
-  virtual bool CtrlDown() { return false; }
-  virtual bool AltDown() { return false; }
   // The own click and right click of a graph ('G', 'Z') and of a table ('N') at the point
   // (view coordinates); true when it used the click.
   virtual bool ClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }

@@ -32,10 +32,5 @@ Zone GraphsServices::ItemAbsoluteBox(ObjHandle item) {
 
 int GraphsServices::ScreenBits() { return Display().bitsPerPixel; }
 
-void GraphsServices::InvalidateView(FileView* view, const Zone&) {
-  if (view) view->invalidate();
-}
-
-ObjHandle GraphsServices::MakeTextItem(const char*, bool) { return NewTextItemNode(nullptr); }
 
 }  // namespace calvora

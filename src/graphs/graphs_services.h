@@ -68,21 +68,8 @@ class GraphsServices {
   // Whether pictures can go on the clipboard; CopyPicture takes the picture over.
   virtual bool HasPictureClipboard() { return false; }
   virtual void CopyPicture(WinUfo* picture) { (void)picture; }
-  // Whether the notebook's picture style asks for a bitmap rather than vector drawing.
-  virtual bool PixmapPictureStyle(ObjHandle graph) {
-    (void)graph;
-    return false;
-  }
-
-  // ---- keys, clock and input
-  // Alt and Ctrl are held together.
-  virtual bool AltCtrlHeld() { return false; }
-  // The editing layer's forcing modifier (the free turn even when the z axis is upright).
-  virtual bool ForcingModifier() { return false; }
 
   // ---- the editing layer
-  // Before a table's values change: the highlight off and the table saved for undo.
-  virtual void PrepareTableForEdit(ObjHandle table) { (void)table; }
   // Puts a new table at the current place, lays it out and selects its head; false when this
   // layer has no place for it (the tables then place it after the selection themselves).
   virtual bool InsertTable(ObjHandle table) {
@@ -107,13 +94,6 @@ class GraphsServices {
   virtual bool DrawingPictureCopy() { return false; }
   // Bits per pixel of the screen (default: the display metrics').
   virtual int ScreenBits();
-  // The drawing port of a view of a notebook (null: the view cannot be drawn on).
-  virtual oGraphPort* ViewPort(FileView* view) {
-    (void)view;
-    return nullptr;
-  }
-  // Invalidates a zone of a view so that the next paint draws it (default: the whole view).
-  virtual void InvalidateView(FileView* view, const Zone& zone);
 
   // ---- the mouse on the active view
   // A button press: true when the button is released inside the zone.
@@ -121,8 +101,6 @@ class GraphsServices {
     (void)zone;
     return true;
   }
-  // The current click came from a double click.
-  virtual bool DoubleClick() { return false; }
   // Feedback on the active view, each undone by repeating it.
   virtual void XorFrame(const Zone& zone) { (void)zone; }  // the outline, thin pen
   virtual void XorPolygon(int count, const Point* points) { (void)count, (void)points; }
@@ -164,9 +142,6 @@ class GraphsServices {
     (void)port, (void)text, (void)x, (void)y;
   }
   virtual void EndTagText(ObjHandle text) { (void)text; }
-  // The text item of a tag or the heading of a graph's bound declarations (default: an
-  // empty text item).
-  virtual ObjHandle MakeTextItem(const char* text, bool heading);
 
   // ---- the dialogs of the graph commands (the dialogs layer's)
   // The graph-variables dialog of that many rows: 1 for OK with one answer per row, 0 for

@@ -88,8 +88,6 @@ class NotebookServices {
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
   // The confirmation of Revert (discard the changes): true to go on.
   virtual bool ConfirmRevert() { return false; }
-  // Both Ctrl and Alt are held (Save then writes plain text).
-  virtual bool CtrlAndAltHeld() { return false; }
   // The close of every window after the out-of-memory message is under way.
   virtual bool EmergencyClose() { return false; }
   // The path of a file in the program's own folder.

@@ -49,7 +49,7 @@ class FakeEditing : public EditingServices, public UserServices {
   void UpdateViews(ObjHandle node, std::int32_t) override { updated.push_back(node); }
   void UpdateTableData(ObjHandle table) override { tables.push_back(table); }
   bool HyphenIsMinus() override { return hyphenIsMinus; }
-  bool ShiftDown() override { return shift; }
+  HeldKeys HeldModifiers() override { return HeldKeys{shift, ctrl, alt}; }
   bool FortranKeys() override { return fortranKeys; }
   bool SelectionCommand(std::int32_t code) override {
     selectionCommands.push_back(code);
@@ -82,7 +82,7 @@ class FakeEditing : public EditingServices, public UserServices {
   std::vector<int> errors;
   std::vector<ObjHandle> updated, tables;
   bool hyphenIsMinus = false;
-  bool shift = false;
+  bool shift = false, ctrl = false, alt = false;
   bool fortranKeys = true;
   bool globalTakes = false;
   bool notebookTakes = false;

@@ -46,6 +46,10 @@ AnimationServices::AnimationServices()
       viewPort([](FileView*) { return gPort; }),
       ticks([] { return AnimationTest::Now(); }) {}
 
+oGraphPort* FakeView::drawPort() {
+  return services && services->viewPort ? services->viewPort(this) : nullptr;
+}
+
 void AnimationTest::FailAtRender(int n) { gFailAt = n; }
 
 void AnimationTest::SetUp() {
@@ -56,6 +60,7 @@ void AnimationTest::SetUp() {
   tDecl_ = DeclareVar("t", 2, notebook_->root);
   gT = MakeVarRef(tDecl_);
   gPort = &port_;
+  view_.services = &services_;
   notebook_->addView(&view_);
 }
 

@@ -18,7 +18,14 @@
 
 namespace calvora::graphs_test {
 
-class FakeView : public FileView {};
+class AnimationServices;
+
+// A view that draws on the port the services name for it.
+class FakeView : public FileView {
+ public:
+  oGraphPort* drawPort() override;
+  AnimationServices* services = nullptr;
+};
 
 // The animation tests' graphs services: by default a drawn tag text records the value of t,
 // every view is the fixture's recording port and the clock is the fixture's; each can be
@@ -27,7 +34,6 @@ class AnimationServices : public FixtureServices, public UserServices {
  public:
   AnimationServices();
   void DrawTagTextAt(oGraphPort*, ObjHandle, int, int) override { tagTextDrawn(); }
-  oGraphPort* ViewPort(FileView* view) override { return viewPort(view); }
   std::uint32_t Ticks() override { return ticks(); }
   bool InputPending() override { return inputPending && inputPending(); }
   bool AskSavePath(const char* title, std::string& path) override {

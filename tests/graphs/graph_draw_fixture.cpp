@@ -44,7 +44,10 @@ ObjHandle GraphDrawTest::AddDiagonal(ObjHandle container) {
 }
 
 void GraphDrawTest::ShowViews(int count) {
-  for (int i = 0; i < count; ++i) notebook_->views[i] = &views_[i];
+  for (int i = 0; i < count; ++i) {
+    views_[i].invalidatedLog = &env_.invalidated;
+    notebook_->views[i] = &views_[i];
+  }
   notebook_->viewCount = count;
 }
 

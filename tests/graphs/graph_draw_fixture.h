@@ -34,20 +34,21 @@ class RecordingView : public FileView {
  public:
   RecordingView() : port(Zone{0, 0, 400, 400, 0, 0}) {}
   void invalidate() override { ++invalidations; }
+  void invalidateZone(const Zone& zone) override {
+    if (invalidatedLog) invalidatedLog->push_back(zone);
+    invalidate();
+  }
+  oGraphPort* drawPort() override { return &port; }
   ScreenPort port;
   int invalidations = 0;
+  std::vector<Zone>* invalidatedLog = nullptr;  // where the zones invalidated are written
 };
 
 class FakeDrawEnv : public FixtureServices, public UserServices {
  public:
-  oGraphPort* ViewPort(FileView* view) override { return &static_cast<RecordingView*>(view)->port; }
-  void InvalidateView(FileView* view, const Zone& zone) override {
-    invalidated.push_back(zone);
-    FixtureServices::InvalidateView(view, zone);
-  }
   std::uint32_t Ticks() override { return now += step; }
   bool InputPending() override { return inputPending; }
-  std::vector<Zone> invalidated;
+  std::vector<Zone> invalidated;  // by the fixture's views
   std::uint32_t now = 0;
   std::uint32_t step = 10;
   bool inputPending = false;

@@ -32,7 +32,12 @@ class RecordingUndo : public ForwardingCoreServices {
  public:
   RecordingUndo() : ForwardingCoreServices(NotebookCoreServices()) {}
   void UndoSavePropIns(ObjHandle item) override { inserted.push_back(item); }
+  void UndoSaveReplace(ObjHandle node) override {
+    replaced.push_back(node);
+    ForwardingCoreServices::UndoSaveReplace(node);
+  }
   std::vector<ObjHandle> inserted;
+  std::vector<ObjHandle> replaced;
 };
 
 // The calculator's services as the program has them: data tables have their values and

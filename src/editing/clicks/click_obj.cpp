@@ -10,6 +10,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_types.h"
+#include "core/user_services.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
 #include "display/layout/parens.h"
@@ -246,7 +247,7 @@ bool ClickTreeAt(ObjHandle root, Point anchor, Point point, SelRec* out, bool* a
   EditingServices& services = GetEditingServices();
   const DisplaySettings settings = GetDisplayServices().CurrentSettings();
   auto run = [&](DisplayContext& display) {
-    ClickContext ctx(display, anchor, point, services.DoubleClick());
+    ClickContext ctx(display, anchor, point, GetUserServices().DoubleClick());
     const bool hit = ClickTree(ctx, root, *out);
     if (acted) *acted = ctx.acted;
     return hit;

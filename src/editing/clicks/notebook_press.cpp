@@ -7,7 +7,6 @@
 #include "core/user_services.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/drag_selection.h"
-#include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
 
@@ -46,12 +45,12 @@ void Release(const SelRec& candidate, bool shift, bool ctrlAlt, bool doubleClick
 }  // namespace
 
 bool TrackNotebookPress(ObjHandle root, Point p) {
-  EditingServices& services = GetEditingServices();
-  if (services.CtrlDown() && HitSelection(p, nullptr, nullptr)) {
+  UserServices& user = GetUserServices();
+  if (user.HeldModifiers().ctrl && HitSelection(p, nullptr, nullptr)) {
     DragSelection(p);
     return true;
   }
-  const bool shift = services.ShiftDown();
+  const bool shift = user.HeldModifiers().shift;
   if (!shift) {
     ShowHilite(false);
     ClearSelection();
@@ -64,10 +63,10 @@ bool TrackNotebookPress(ObjHandle root, Point p) {
   // its release already: there is nothing to track.
   if (acted) return true;
   if (!candidate.obj) return false;
-  const bool doubleClick = services.DoubleClick();
+  const bool doubleClick = user.DoubleClick();
   HiliteEntry(candidate);
   bool released = false;
-  GetUserServices().TrackMouse(
+  user.TrackMouse(
       [&](Point q) {
         SelRec next;
         ClickTreeAt(root, p, q, &next);
@@ -81,7 +80,8 @@ bool TrackNotebookPress(ObjHandle root, Point p) {
     HiliteEntry(candidate);
     return true;
   }
-  const bool ctrlAlt = services.CtrlDown() && services.AltDown();
+  const UserServices::HeldKeys held = user.HeldModifiers();
+  const bool ctrlAlt = held.ctrl && held.alt;
   Release(candidate, shift, ctrlAlt, doubleClick);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_types.h"
+#include "core/user_services.h"
 #include "display/display_services.h"
 #include "display/layout/parens.h"
 #include "editing/clicks/click_obj.h"
@@ -223,7 +224,7 @@ bool RightPressAt(ObjHandle root, Point p) {
   std::int32_t command = 0;
   bool taken = false;
   auto run = [&](DisplayContext& display) {
-    ClickContext ctx(display, p, p, services.DoubleClick());
+    ClickContext ctx(display, p, p, GetUserServices().DoubleClick());
     ctx.root = root;
     SelRec out;
     RClickTree(ctx, root, out);

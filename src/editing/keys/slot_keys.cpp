@@ -149,7 +149,7 @@ void StepOut(ObjHandle node) {
     Select(item, kSelWhole);
     return;
   }
-  bool shift = GetEditingServices().ShiftDown();
+  bool shift = GetUserServices().HeldModifiers().shift;
   Select(parent, shift ? kSelWholeParens : kSelAfter);
 }
 

@@ -12,6 +12,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/nodes/unique_tree.h"
+#include "core/user_services.h"
 #include "editing/declared_names.h"
 #include "editing/editing_services.h"
 #include "editing/keys/key_handlers.h"
@@ -34,7 +35,7 @@ ObjHandle CopyOfSelectedPart(SelRec& entry) {
 
 // The variable the part depends on (a copy), unless Shift is held; else a placeholder.
 ObjHandle TemplateVariable(ObjHandle part) {
-  if (TypeOf(part) != kObjUndefined && !GetEditingServices().ShiftDown()) {
+  if (TypeOf(part) != kObjUndefined && !GetUserServices().HeldModifiers().shift) {
     UniqueTree probe(DupObj(part));
     ObjHandle v = FindUnknownVar(probe.get());
     if (v) return DupObj(v);

@@ -8,6 +8,7 @@
 #include "core/core_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
+#include "core/user_services.h"
 #include "display/items/text_items.h"
 #include "display/layout/obj_layout.h"
 #include "display/objects/highlight.h"
@@ -243,7 +244,7 @@ void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick) 
   if (!root) return;
   TextClick click;
   click.doubleClick = doubleClick;
-  click.shift = GetEditingServices().ShiftDown();
+  click.shift = GetUserServices().HeldModifiers().shift;
   auto place = [&](ExprDisplayState& st) {
     (void)GetExprAbsZone(*root, st);
     // An empty tree still takes clicks over two pixels.

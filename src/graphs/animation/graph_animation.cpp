@@ -20,6 +20,7 @@
 #include "graphs/motion/spin_state.h"
 #include "graphs/sampling/contour_levels.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "ports/ports/pixmap.h"
@@ -193,7 +194,7 @@ void DoOneFrame() {
   }
   a.range.index = i;
   for (int v = 0; v < nb->viewCount && a.running; ++v)
-    ShowAnimationFrame(i, GetGraphsServices().ViewPort(nb->views[v]));
+    ShowAnimationFrame(i, nb->views[v] ? nb->views[v]->drawPort() : nullptr);
   a.deadline = a.t0 + static_cast<std::uint32_t>(FrameStart(k + 1, p));
 }
 

@@ -21,6 +21,7 @@
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
 #include "ports/ports/pixmap.h"
@@ -114,7 +115,7 @@ ObjHandle GraphToSave() {
 oGraphPort* FirstViewPort(ObjHandle graph) {
   Notebook* nb = FindNotebook(graph);
   if (!nb || nb->viewCount == 0) return nullptr;
-  return GetGraphsServices().ViewPort(nb->views[0]);
+  return nb->views[0] ? nb->views[0]->drawPort() : nullptr;
 }
 
 // False when the animation stopped before every frame was written (a frame that could not

@@ -22,6 +22,7 @@
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
 #include "core/knowledge/theory.h"
+#include "display/items/text_items.h"
 #include "editing/highlight.h"
 #include "graphs/commands/graph_blocks.h"
 #include "graphs/commands/graph_command_roles.h"
@@ -289,7 +290,7 @@ void DeclareGraphBounds(ObjHandle graph, int kind) {
   }
   if (kind & kKindPolar) DeclareBuiltin(graph, kRadius);
   const char* heading = GetResString(kMsgGraphBlocksHeading);
-  InsertDecl(GetGraphsServices().MakeTextItem(heading ? heading : "", true), graph);
+  InsertDecl(NewTextItemFromString(heading ? heading : "", 0, 'c'), graph);
 }
 
 void DoGraphCommand(int what, int kind) {

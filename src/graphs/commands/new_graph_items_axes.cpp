@@ -12,6 +12,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "display/items/text_items.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/axes/graph_tag.h"
@@ -214,7 +215,7 @@ void AddGridItems(const NewItemContext& c) {
 }
 
 void AppendTagText(ObjHandle graph, ObjHandle tag, const char* text) {
-  ObjHandle item = GetGraphsServices().MakeTextItem(text, false);
+  ObjHandle item = NewTextItemFromString(text ? text : "", 0, 'c');
   InsertChild(graph, IndexInParent(tag) + 1, item);
   ObjPtr(item)->level = static_cast<std::uint8_t>(ObjPtr(tag)->level + 1);
 }

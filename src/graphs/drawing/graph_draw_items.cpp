@@ -38,6 +38,7 @@
 #include "graphs/render/depth_drawing.h"
 #include "graphs/sampling/plot_grid.h"
 #include "graphs/sampling/plot_points.h"
+#include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "ports/ports/port.h"
 
@@ -224,7 +225,7 @@ std::unique_ptr<BarProgress> NewBar(const GraphDrawContext& ctx, ObjHandle graph
   }
   std::vector<oGraphPort*> views;
   for (int i = 0; i < nb->viewCount; ++i)
-    if (oGraphPort* port = nb->views[i] ? GetGraphsServices().ViewPort(nb->views[i]) : nullptr)
+    if (oGraphPort* port = nb->views[i] ? nb->views[i]->drawPort() : nullptr)
       views.push_back(port);
   if (views.empty()) return nullptr;
   const int margin = MakeGraphDrawContext(*views[0]).metrics.margin;

@@ -11,6 +11,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "ports/ports/pixel_format.h"
 #include "ports/ports/pixmap.h"
@@ -77,7 +78,7 @@ void ImageOneGraph(ObjHandle graph) {
   }
   const Zone frame = GraphFrameZone(graph);
   for (int i = 0; i < nb->viewCount; ++i) {
-    oGraphPort* port = nb->views[i] ? GetGraphsServices().ViewPort(nb->views[i]) : nullptr;
+    oGraphPort* port = nb->views[i] ? nb->views[i]->drawPort() : nullptr;
     if (port) ImageForView(*port, graph, frame, nb, nb->views[i] == Cur().activeView);
   }
 }

@@ -63,8 +63,8 @@ void DeDrawGraph(ObjHandle graph, bool requested) {
       FileView* view = nb->views[i];
       if (!view) continue;
       if (invalidate) {
-        GetGraphsServices().InvalidateView(view, frame);
-      } else if (oGraphPort* port = GetGraphsServices().ViewPort(view)) {
+        view->invalidateZone(frame);
+      } else if (oGraphPort* port = view->drawPort()) {
         DrawGraphPlaceholder(MakeGraphDrawContext(*port), graph, frame);
       }
     }

@@ -106,7 +106,7 @@ void WriteGraphMetafile(ObjHandle graph, const std::string& path) {
 }
 
 void ExportGraph(char kind) {
-  const bool illustrator = kind == 'A' || GetGraphsServices().AltCtrlHeld();
+  const bool illustrator = kind == 'A' || CtrlAndAltHeld();
   gIllustrator = illustrator;
   SetIllustratorFormSampling(illustrator);
   ObjHandle graph = FindGraphForCommand();

@@ -9,6 +9,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_transform.h"
+#include "notebook/notebook.h"
 #include "ports/ports/graphics_init.h"
 #include "ports/metafiles/pict_port.h"
 #include "ports/ports/pixel_format.h"
@@ -56,6 +57,12 @@ int RenderGraphForPicture(oGraphPort& port, ObjHandle graph) {
 
 namespace {
 
+// The graph's notebook keeps its pictures as bitmaps rather than as metafiles.
+bool PixmapPictureStyle(ObjHandle graph) {
+  const Notebook* nb = graph ? FindNotebook(graph) : nullptr;
+  return nb && nb->settings.graphPixmaps == 1;
+}
+
 // The closed recording of the graph's items over its frame zone.
 std::unique_ptr<oPictPort> RecordGraph(ObjHandle graph) {
   graph = PictureGraph(graph);
@@ -63,7 +70,7 @@ std::unique_ptr<oPictPort> RecordGraph(ObjHandle graph) {
   const Zone frame = CurrentGraphTransform().frame;
   std::unique_ptr<oPictPort> port(NewPictPort(frame, kFormatScreen, 0, 0, 0));
   if (!port) RaiseError(kMsgTooMuchMemory);
-  RecordItems(*port, graph, frame, GetGraphsServices().PixmapPictureStyle(graph));
+  RecordItems(*port, graph, frame, PixmapPictureStyle(graph));
   port->closeRecording();
   return port;
 }

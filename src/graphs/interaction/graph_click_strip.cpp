@@ -4,6 +4,7 @@
 #include "core/core_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
+#include "core/user_services.h"
 #include "editing/undo_buffer.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_image.h"
@@ -57,7 +58,7 @@ void AdaptItemResolutions(ObjHandle graph, int delta) {
 
 void ClickScalpelButton(ObjHandle graph, const Zone& button) {
   const std::uint8_t flags = GraphFlags(graph);
-  if (GetGraphsServices().DoubleClick()) {
+  if (GetUserServices().DoubleClick()) {
     if (!(flags & kGraphScalpel)) GetGraphsServices().InvertZone(button);
     SetGraphFlags(graph, 0, kGraphScalpel);
     UndoSaveObj(graph);

@@ -6,6 +6,7 @@
 #include "core/knowledge/build_knowledge.h"
 #include "core/core_services.h"
 #include "core/nodes/placement.h"
+#include "core/user_services.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/graph_image_render.h"
 #include "graphs/drawing/redraw_queue.h"
@@ -64,7 +65,7 @@ bool PassesJitter(TurnState& s, Point p) {
 }
 
 void Turn(TurnState& s, Point to) {
-  TurnView(CurrentGraphTransform(), s.last, to, GetGraphsServices().ForcingModifier());
+  TurnView(CurrentGraphTransform(), s.last, to, GetUserServices().HeldModifiers().shift);
   s.last = to;
   s.box = ComputeWireBox(CurrentGraphTransform());
 }

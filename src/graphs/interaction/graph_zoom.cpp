@@ -8,6 +8,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/knowledge/theory.h"
+#include "core/user_services.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
@@ -97,7 +98,7 @@ void ZoomGraphRanges(ObjHandle graph, bool zoomIn) {
 
 void ZoomGraph(ObjHandle graph) {
   PrepareForZoom(graph);
-  const bool zoomIn = GetGraphsServices().AltCtrlHeld();
+  const bool zoomIn = CtrlAndAltHeld();
   ShowZoomFeedback(zoomIn);
   ZoomGraphRanges(graph, zoomIn);
   InvalidateGraph(graph, true);

@@ -10,6 +10,7 @@
 #include "core/text/resstrings.h"
 #include "core/nodes/unique_tree.h"
 #include "core/user_services.h"
+#include "editing/highlight.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_files.h"
@@ -27,8 +28,11 @@ void Show(int message) {
   if (message) ClearErrorFlag();
 }
 
+// Loaded or pasted values replace the table's: the highlight goes off and the old values are
+// kept for Undo.
 void PrepareForEdit(ObjHandle table) {
-  GetGraphsServices().PrepareTableForEdit(table);
+  ShowHilite(false);
+  GetCoreServices().UndoSaveReplace(table);
 }
 
 // The values changed: what depends on the table is told, and the notebook laid out again.

@@ -281,7 +281,7 @@ bool SaveNotebookTo(Notebook& notebook, std::string& path, DocumentView& view,
   // The name takes its kind's extension before the write, so that the file written is the
   // one the next save writes again.
   char kind = path.find(".zrv") != std::string::npos ? 'P'
-              : Services().CtrlAndAltHeld()           ? 't'
+              : CtrlAndAltHeld()           ? 't'
                                                       : 'n';
   if (!keepName) Services().GiveExtension(path, kind);
   int raised = RunGuarded([&] { GetNotebookFileFormat().write(path, view.placement(), notebook); });

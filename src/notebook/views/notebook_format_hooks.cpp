@@ -1,5 +1,6 @@
 #include "notebook/views/notebook_format_hooks.h"
 
+#include "core/user_services.h"
 #include "notebook/file/editing_key_sink.h"
 #include "notebook/file/notebook_file.h"
 #include "notebook/notebook.h"
@@ -13,7 +14,7 @@ std::unique_ptr<Notebook> ReadTextFormat(const std::string& path, NotebookFileHe
   EditingKeySink keys;
   ReadOptions options;
   // Ctrl+Alt held at Open forces a notebook with a data error open, as far as it reads.
-  options.forceOpen = GetNotebookServices().CtrlAndAltHeld();
+  options.forceOpen = CtrlAndAltHeld();
   ReadReport report;
   std::unique_ptr<Notebook> notebook = OpenNotebookFile(path, keys, options, report);
   if (report.error != 0) report.notes.push_back(report.error);

@@ -1,5 +1,6 @@
 #include "shell/services/editing_services_impl.h"
 
+#include "core/user_services.h"
 #include "shell/services/developer_test_mode.h"
 
 #include <algorithm>
@@ -216,7 +217,6 @@ class ShellEditingServices : public EditingServices {
     const NotebookSettings* s = Cur().curSettings;
     return s ? s->returnKeyCode : kCodeNewStatement;
   }
-  bool ShiftDown() override { return (platform::QueryKeyboardModifiers() & platform::kModShift) != 0; }
   bool ShowRuler() override {
     const NotebookSettings* s = Cur().curSettings;
     return s && s->showRuler != 0;
@@ -252,7 +252,7 @@ class ShellEditingServices : public EditingServices {
     calvora::FocusTextItemWithKey(item, code);
   }
   void ClickTextItem(ObjHandle item, Point anchor, Point p) override {
-    calvora::ClickTextItem(item, anchor, p, DoubleClick());
+    calvora::ClickTextItem(item, anchor, p, GetUserServices().DoubleClick());
   }
   bool SelectionCommand(std::int32_t code) override {
     if (IsTextItemCode(code)) {
@@ -313,9 +313,6 @@ class ShellEditingServices : public EditingServices {
   void RefreshNotebook() override { calvora::RefreshNotebook(); }
 
   // ---- Clicks and right clicks on the notebook's objects.
-  bool DoubleClick() override { return Routing().doubleClick; }
-  bool CtrlDown() override { return (platform::QueryKeyboardModifiers() & platform::kModCtrl) != 0; }
-  bool AltDown() override { return (platform::QueryKeyboardModifiers() & platform::kModAlt) != 0; }
   bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
   bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
   int TableClick(ObjHandle table, Point anchor, Point /*p*/) override {

@@ -99,25 +99,6 @@ class ShellGraphsServices final : public GraphsViewServices {
   }
 
 
-  bool AltCtrlHeld() override {
-    ReadModifierKeys();
-    return Modifiers().altCtrl;
-  }
-  // Shift held turns a 3-D graph freely even when its z axis stands upright.
-  bool ForcingModifier() override {
-    ReadModifierKeys();
-    return Modifiers().shiftDown;
-  }
-  // The graph's notebook keeps its pictures as bitmaps rather than as metafiles.
-  bool PixmapPictureStyle(ObjHandle graph) override {
-    const Notebook* nb = graph ? FindNotebook(graph) : nullptr;
-    return nb && nb->settings.graphPixmaps == 1;
-  }
-  // Loaded or pasted values replace the table's: the old ones are kept for Undo.
-  void PrepareTableForEdit(ObjHandle table) override {
-    ShowHilite(false);
-    GetCoreServices().UndoSaveReplace(table);
-  }
 
   // The graph item's typeset sentence and details.
   Zone SizeSentence(ObjHandle graph, int y, int width) override {
@@ -163,7 +144,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     if (!port) return true;
     return calvora::TrackButtonPress(zone, *port, {});
   }
-  bool DoubleClick() override { return GetEditingServices().DoubleClick(); }
 
  private:
   GraphVarsDialogLayer graphVars_;

@@ -45,12 +45,6 @@ Zone GraphsViewServices::ItemAbsoluteBox(ObjHandle item) {
   return GraphsServices::ItemAbsoluteBox(item);
 }
 
-oGraphPort* GraphsViewServices::ViewPort(FileView* view) { return view ? view->drawPort() : nullptr; }
-
-void GraphsViewServices::InvalidateView(FileView* view, const Zone& zone) {
-  if (view) view->invalidateZone(zone);
-}
-
 void GraphsViewServices::XorFrame(const Zone& zone) {
   if (oGraphPort* port = ActivePort()) port->frameZone(zone, kFeedbackPen, kOpaqueBlack, 0, kXorMode);
 }
@@ -127,11 +121,6 @@ void GraphsViewServices::DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, 
   ctx.origin = Point{x, y};
   ctx.current = Zone{x, y, x + size.width, y + size.height, 0, 0};
   DrawTextItem(ctx, text);
-}
-
-// A tag's text and a graph's heading are comments of the notebook's text width.
-ObjHandle GraphsViewServices::MakeTextItem(const char* text, bool) {
-  return NewTextItemFromString(text ? text : "", 0, 'c');
 }
 
 void GraphsViewServices::EndTagText(ObjHandle text) {

@@ -14,8 +14,6 @@ class oWidget;
 class GraphsViewServices : public GraphsServices {
  public:
   Zone ItemAbsoluteBox(ObjHandle item) override;
-  oGraphPort* ViewPort(FileView* view) override;
-  void InvalidateView(FileView* view, const Zone& zone) override;
 
   void XorFrame(const Zone& zone) override;
   void XorPolygon(int count, const Point* points) override;
@@ -29,7 +27,6 @@ class GraphsViewServices : public GraphsServices {
   TypesetSize BeginTagText(ObjHandle text) override;
   void DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, int y) override;
   void EndTagText(ObjHandle text) override;
-  ObjHandle MakeTextItem(const char* text, bool heading) override;
 
  private:
   // What BeginTagText saved of each text item: its box and laid-out flag.

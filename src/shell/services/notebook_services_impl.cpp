@@ -94,7 +94,6 @@ class ShellNotebookServices final : public NotebookServices {
   void CheckWindowItem(FileView* view, bool on) override { CheckNotebookWindowItem(view, on); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
-  bool CtrlAndAltHeld() override { return calvora::CtrlAndAltHeld(); }
   bool EmergencyClose() override { return InEmergencyClose(); }
   std::string ProgramFilePath(const std::string& name) override { return GetModulePath(name); }
   std::string NativePath(const std::string& path) override { return NativePathOf(path); }

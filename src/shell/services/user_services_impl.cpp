@@ -6,6 +6,7 @@
 #include "core/user_services.h"
 #include "notebook/file_view.h"
 #include "platform/windows/application.h"
+#include "platform/windows/key_event.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "ui/event_routing.h"
@@ -32,6 +33,13 @@ class ShellUser final : public UserServices {
 
   std::uint32_t Ticks() override { return GetTicks(); }
   bool InputPending() override { return IsInputPending(); }
+
+  UserServices::HeldKeys HeldModifiers() override {
+    const unsigned held = platform::QueryKeyboardModifiers();
+    return HeldKeys{(held & platform::kModShift) != 0, (held & platform::kModCtrl) != 0,
+                    (held & platform::kModAlt) != 0};
+  }
+  bool DoubleClick() override { return Routing().doubleClick; }
 
   // The active view's own drag loop, in the view's coordinates; the end comes at the release.
   void TrackMouse(const MoveFn& move, const EndFn& end) override {

@@ -23,11 +23,6 @@ bool AskNotebookYesNo(int message) {
          platform::kIdYes;
 }
 
-bool CtrlAndAltHeld() {
-  unsigned held = platform::QueryKeyboardModifiers();
-  return (held & platform::kModCtrl) && (held & platform::kModAlt);
-}
-
 bool InEmergencyClose() { return GetAppFlags().emergencyClose; }
 
 std::string NativePathOf(const std::string& path) { return platform::AnsiToUtf8(path); }

@@ -23,8 +23,6 @@ namespace calvora::click_test {
 class ClickServices : public editing_test::FakeEditing {
  public:
   bool DoubleClick() override { return doubleClick; }
-  bool CtrlDown() override { return ctrl; }
-  bool AltDown() override { return alt; }
   void TrackMouse(const MoveFn& move, const EndFn& end) override {
     ++tracks;
     for (Point p : drag) move(p);
@@ -75,7 +73,7 @@ class ClickServices : public editing_test::FakeEditing {
     std::uint8_t r, g, b;
   };
   Rgba plotColour{1, 2, 3, 255};
-  bool doubleClick = false, ctrl = false, alt = false, cancel = false;
+  bool doubleClick = false, cancel = false;
   bool rightGraphTakes = false;
   std::vector<Point> drag;  // the moves of the tracking loop; the last is the release
   int tracks = 0;

@@ -180,11 +180,7 @@ TEST_F(GraphExportTest, PixmapStyleRecordsTheItemsAsOneImage) {
     return n;
   };
   EXPECT_EQ(images(GraphPictureRecording(g)), 0);
-  class PixmapStyle : public FakeDrawEnv {
-   public:
-    bool PixmapPictureStyle(ObjHandle) override { return true; }
-  } pixmapStyle;
-  ScopedServices<GraphsServices> scoped(pixmapStyle);
+  notebook_->settings.graphPixmaps = 1;
   EXPECT_EQ(images(GraphPictureRecording(g)), 1);
 }
 
@@ -198,7 +194,7 @@ class Asked : public FakeDrawEnv {
     path = file_;
     return answer;
   }
-  bool AltCtrlHeld() override { return altCtrl; }
+  HeldKeys HeldModifiers() override { return HeldKeys{false, altCtrl, altCtrl}; }
   std::string title, path;
   bool answer = false;
   bool altCtrl = false;

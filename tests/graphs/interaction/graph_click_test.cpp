@@ -44,7 +44,7 @@ class FakeClickUi : public graphs_test::FixtureServices, public UserServices {
   }
   bool TrackButtonPress(const Zone&) override { return releasedInside; }
   bool DoubleClick() override { return doubleClick; }
-  bool AltCtrlHeld() override { return altCtrl; }
+  HeldKeys HeldModifiers() override { return HeldKeys{false, altCtrl, altCtrl}; }
   std::uint32_t Ticks() override { return static_cast<std::uint32_t>(now); }
   void ShowError(int m) override { errors.push_back(m); }
   void Beep() override { ++beeps; }

@@ -36,8 +36,7 @@ class FakeTurnHost : public graphs_test::FixtureServices, public UserServices {
     for (Point p : moves) move(p);
     if (!moves.empty()) end(moves.back(), true);
   }
-  bool ForcingModifier() override { return forcing; }
-  oGraphPort* ViewPort(FileView*) override { return &viewPort; }
+  HeldKeys HeldModifiers() override { return HeldKeys{forcing, false, false}; }
   // A clock that moves by renderMs between readings: the time a rendering takes.
   std::uint32_t Ticks() override { return now += renderMs; }
   std::vector<Point> moves;
@@ -47,7 +46,15 @@ class FakeTurnHost : public graphs_test::FixtureServices, public UserServices {
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
-class FakeView : public FileView {};
+// A view that draws on the host's recording port.
+class FakeView : public FileView {
+ public:
+  explicit FakeView(oGraphPort* port) : port_(port) {}
+  oGraphPort* drawPort() override { return port_; }
+
+ private:
+  oGraphPort* port_;
+};
 
 class Turning : public PlotTest {
  protected:
@@ -84,7 +91,7 @@ class Turning : public PlotTest {
   }
   FakeTurnHost host_;
   ScopedServices<GraphsServices> scopedHost_{host_};
-  FakeView view_;
+  FakeView view_{&host_.viewPort};
 };
 
 constexpr float kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};

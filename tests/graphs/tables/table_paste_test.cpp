@@ -31,7 +31,6 @@ struct Fake {
   static inline std::string copied;
   static inline std::vector<ObjHandle> inserted;
   static inline std::vector<int> errors;
-  static inline int edits = 0;
   static inline std::string path;
   static inline std::string prompt;
 };
@@ -51,7 +50,6 @@ class FakeServices : public GraphsServices, public UserServices {
     return true;
   }
   void ShowError(int m) override { Fake::errors.push_back(m); }
-  void PrepareTableForEdit(ObjHandle) override { ++Fake::edits; }
   bool AskSavePath(const char* prompt, std::string& path) override {
     Fake::prompt = prompt ? prompt : "";
     path = Fake::path;
@@ -71,7 +69,6 @@ class TablePaste : public NotebookTest {
     NotebookTest::SetUp();
     Fake::inserted.clear();
     Fake::errors.clear();
-    Fake::edits = 0;
     Fake::hasText = true;
     Fake::path = test::UniqueTempPath("calvora_table_paste", ".txt");
   }
@@ -138,7 +135,7 @@ TEST_F(TablePaste, PasteIntoATableAndCopyOutOfIt) {
   ObjHandle t = Own(NewRealTable(0, 1, 0, nullptr));
   Fake::clipboard = "0.5\n-1\n";
   PasteTableValues(t);
-  EXPECT_EQ(Fake::edits, 1);
+  EXPECT_EQ(undo_.replaced, std::vector<ObjHandle>{t});
   EXPECT_EQ(TableCount(t), 2);
   CopyTableValues(t);
   // Clipboard text ends its lines the platform's way.

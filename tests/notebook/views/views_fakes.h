@@ -79,7 +79,7 @@ class FakeViewServices : public FakeNotebookServices {
   void ShowError(int message) override { messages.push_back(message); }
   void ShowNote(int message) override { messages.push_back(message); }
   bool EmergencyClose() override { return emergency; }
-  bool CtrlAndAltHeld() override { return ctrlAndAlt; }
+  HeldKeys HeldModifiers() override { return HeldKeys{false, ctrlAndAlt, ctrlAndAlt}; }
   std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }
   char FileKindOf(const std::string& path) override {
     std::size_t dot = path.rfind('.');
