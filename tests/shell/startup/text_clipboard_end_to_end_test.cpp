@@ -42,8 +42,7 @@ class TextClipboardInAWindow : public test::RealWindowTest {
     for (int i = 0; i < n->count(); ++i) out += PlainText(n->child(i));
     return out;
   }
-  // A new text item holding the typed text, all of it selected: a click with Shift held at
-  // the start of the text extends the selection from the caret after the typing.
+  // A new text item holding the typed text, all of it selected by a drag over it.
   ObjHandle TypedItem(const std::string& text) {
     Press(kVkReturn, 0, /*keypad=*/true);
     ObjHandle item = FocusedTextItem();
@@ -58,10 +57,7 @@ class TextClipboardInAWindow : public test::RealWindowTest {
     }));
     const Point start{textLeft + view_->originX + 1, textMiddle + view_->originY};
     const Point end{box.right - 2, start.y};
-    Mouse(end, {}, end);
-    platform::SetModifiersForTest(platform::kModShift);
-    Mouse(start, {}, start);
-    platform::SetModifiersForTest(std::nullopt);
+    Mouse(start, {Point{(start.x + end.x) / 2, start.y}, end}, end);
     return item;
   }
   std::string savedFolder_;
