@@ -151,7 +151,7 @@ class GraphsServices {
     return 0;
   }
   // The rows of that dialog while it is up: a row's list box filled with the names (one
-  // selected, none: no selection), its owner-drawn label, and its check boxes.
+  // selected, none: no selection) and its owner-drawn label.
   virtual void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
                                     ObjHandle selected) {
     (void)listItem, (void)names, (void)selected;
@@ -159,12 +159,6 @@ class GraphsServices {
   virtual void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) {
     (void)labelItem, (void)label;
   }
-  virtual bool IsDialogItemChecked(int item) {
-    (void)item;
-    return false;
-  }
-  virtual void SetDialogItemChecked(int item, bool on) { (void)item, (void)on; }
-  virtual void EnableDialogItem(int item, bool on) { (void)item, (void)on; }
   // The new-table dialog: shows the expression and the state's range and on OK writes the
   // chosen variable, range and kind back. 1 OK, 0 Cancel (the default), -1 when the dialog
   // cannot be made.
