@@ -135,12 +135,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     return newTable_.Run(theory, state);
   }
 
-  // ---- Presses on the active view.
-  bool TrackButtonPress(const Zone& zone) override {
-    oGraphPort* port = GetEditingServices().ActiveViewPort();
-    if (!port) return true;
-    return calvora::TrackButtonPress(zone, *port, {});
-  }
 
  private:
   GraphVarsDialogLayer graphVars_;
