@@ -91,10 +91,6 @@ class AlgebraServices {
   // Dialog 4115 with the part as its expression: 1 OK (the record holds the answers), 0
   // Cancel.
   virtual int RunTaylorDialog(ObjHandle /*part*/, TaylorArgs* /*args*/) { return -1; }
-  // An item of the dialog being shown: enabling it, its text and setting its text.
-  virtual void EnableDialogItem(int /*item*/, bool /*enabled*/) {}
-  virtual std::string DialogItemText(int /*item*/) { return {}; }
-  virtual void SetDialogItemText(int /*item*/, const std::string& /*text*/) {}
 
   // ---- Names.
   // What an integral of zero gets added when automatic casing is on: a new arbitrary real

@@ -105,11 +105,7 @@ class CoreServices {
   // Draws the proposed name centred on the proposal's view (the predefined-name dialog's
   // name view).
   virtual void DrawNameProposal(const NameProposal& /*proposal*/) {}
-  // On the current dialog: an item's text, setting it, enabling it, and the text of the
-  // item of a value menu whose command identifier is given ("" when none).
-  virtual std::string DialogItemText(int /*itemId*/) { return {}; }
-  virtual void SetDialogItemText(int /*itemId*/, const std::string& /*text*/) {}
-  virtual void EnableDialogItem(int /*itemId*/, bool /*enable*/) {}
+  // The text of the item of a value menu whose command identifier is given ("" when none).
   virtual std::string MenuItemText(int /*commandId*/) { return {}; }
 
   // ==== The declared-name list boxes of dialogs (core/knowledge/name_list.h).

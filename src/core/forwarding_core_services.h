@@ -53,9 +53,6 @@ class ForwardingCoreServices : public CoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return next_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return next_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { next_.DrawNameProposal(proposal); }
-  std::string DialogItemText(int itemId) override { return next_.DialogItemText(itemId); }
-  void SetDialogItemText(int itemId, const std::string& text) override { next_.SetDialogItemText(itemId, text); }
-  void EnableDialogItem(int itemId, bool enable) override { next_.EnableDialogItem(itemId, enable); }
   std::string MenuItemText(int commandId) override { return next_.MenuItemText(commandId); }
 
   void* NewDlgListBox(const VarListSetup& setup) override { return next_.NewDlgListBox(setup); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/services.h"
 #include "core/zone.h"
@@ -53,6 +54,22 @@ class UserServices {
   };
   virtual HeldKeys HeldModifiers() { return {}; }
   virtual bool DoubleClick() { return false; }
+
+  // ---- Presses and feedback on the active view, in its coordinates (without one, nothing
+  // is drawn). A button press: true when the button is released inside the zone.
+  virtual bool TrackButtonPress(const Zone& /*zone*/) { return true; }
+  // Exclusive-or feedback, each undone by repeating it: an outline in the thin pen, a
+  // polygon, text at (x, y) (right-aligned text ends at x), an inverted zone.
+  virtual void XorFrame(const Zone& /*zone*/) {}
+  virtual void XorPolygon(int /*count*/, const Point* /*points*/) {}
+  virtual void XorText(std::string_view /*text*/, int /*x*/, int /*y*/, bool /*rightAligned*/) {}
+  virtual void InvertZone(const Zone& /*zone*/) {}
+  // Clips the feedback to the zone; null removes the clip.
+  virtual void ClipFeedback(const Zone* /*zone*/) {}
+  // Scrolls the view's contents inside the zone.
+  virtual void ScrollZone(const Zone& /*zone*/, int /*dx*/, int /*dy*/) {}
+  // A preview text on an erased box at its zone.
+  virtual void ShowPreview(std::string_view /*text*/, const Zone& /*box*/) {}
 };
 
 inline UserServices& GetUserServices() { return ServiceSlot<UserServices>::Get(); }

@@ -95,27 +95,6 @@ class GraphsServices {
   // Bits per pixel of the screen (default: the display metrics').
   virtual int ScreenBits();
 
-  // ---- the mouse on the active view
-  // A button press: true when the button is released inside the zone.
-  virtual bool TrackButtonPress(const Zone& zone) {
-    (void)zone;
-    return true;
-  }
-  // Feedback on the active view, each undone by repeating it.
-  virtual void XorFrame(const Zone& zone) { (void)zone; }  // the outline, thin pen
-  virtual void XorPolygon(int count, const Point* points) { (void)count, (void)points; }
-  // Text at (x, y); right-aligned text ends at x.
-  virtual void XorText(std::string_view text, int x, int y, bool rightAligned) {
-    (void)text, (void)x, (void)y, (void)rightAligned;
-  }
-  virtual void InvertZone(const Zone& zone) { (void)zone; }
-  // Clips the active view's feedback to the zone; null removes the clip.
-  virtual void ClipFeedback(const Zone* zone) { (void)zone; }
-  // Scrolls the active view's contents inside the zone.
-  virtual void ScrollZone(const Zone& zone, int dx, int dy) { (void)zone, (void)dx, (void)dy; }
-  // The resolution preview: the text on an erased box at its zone, and the box's redraw.
-  virtual void ShowPreview(std::string_view text, const Zone& box) { (void)text, (void)box; }
-
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.
   virtual Zone SizeSentence(ObjHandle graph, int y, int width) {
@@ -151,7 +130,7 @@ class GraphsServices {
     return 0;
   }
   // The rows of that dialog while it is up: a row's list box filled with the names (one
-  // selected, none: no selection), its owner-drawn label, and its check boxes.
+  // selected, none: no selection) and its owner-drawn label.
   virtual void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
                                     ObjHandle selected) {
     (void)listItem, (void)names, (void)selected;
@@ -159,12 +138,6 @@ class GraphsServices {
   virtual void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) {
     (void)labelItem, (void)label;
   }
-  virtual bool IsDialogItemChecked(int item) {
-    (void)item;
-    return false;
-  }
-  virtual void SetDialogItemChecked(int item, bool on) { (void)item, (void)on; }
-  virtual void EnableDialogItem(int item, bool on) { (void)item, (void)on; }
   // The new-table dialog: shows the expression and the state's range and on OK writes the
   // chosen variable, range and kind back. 1 OK, 0 Cancel (the default), -1 when the dialog
   // cannot be made.

@@ -43,11 +43,9 @@ class NotebookServices {
   // Every graph under the root is to be rendered again.
   virtual void InvalidateAllGraphs(ObjHandle /*root*/) {}
 
-  // ---- The window system: page-break marks, feedback regions and scrolling.
+  // ---- The window system: page-break marks.
   virtual void ClearPageBreakFlags() {}
   virtual void MarkPageBreaksStale() {}
-  // Scrolls the contents of a zone of the active view.
-  virtual void ScrollZone(const Zone& /*zone*/, int /*dx*/, int /*dy*/) {}
   // The one-letter class of the interface language ('r', 'w', 'j', 'a' or 'x').
   virtual char LanguageClass() { return 'w'; }
 

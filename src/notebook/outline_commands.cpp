@@ -72,7 +72,7 @@ void SlideElided(ObjHandle node, int point, bool movedLeft) {
   if (point > 0) z.left += step;
   if (point < ChildCount(node) - 1) z.right -= step;
   int dx = (z.right - z.left) / 4;
-  for (int k = 0; k < kSlideSteps; ++k) GetNotebookServices().ScrollZone(z, movedLeft ? dx : -dx, 0);
+  for (int k = 0; k < kSlideSteps; ++k) GetUserServices().ScrollZone(z, movedLeft ? dx : -dx, 0);
 }
 
 // Moves the elision point of an elided sum or product by one towards the selected side, and

@@ -62,11 +62,6 @@ class AlgebraServicesOverlay : public AlgebraServices {
   int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
     return below_.RunTaylorDialog(part, args);
   }
-  void EnableDialogItem(int item, bool enabled) override { below_.EnableDialogItem(item, enabled); }
-  std::string DialogItemText(int item) override { return below_.DialogItemText(item); }
-  void SetDialogItemText(int item, const std::string& text) override {
-    below_.SetDialogItemText(item, text);
-  }
   ObjHandle NewArbitraryConstant() override { return below_.NewArbitraryConstant(); }
 
  private:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_item_services.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
 #include "core/knowledge/declare.h"
@@ -70,7 +71,8 @@ class FakeDoc : public CoreServices {
 // Layered on the core services installed when it is made (a FakeDoc made before it). A
 // cancelled declare question stops the program asking about undeclared names; the switch is
 // put back as it was found when the answerer goes.
-class ScriptedQuestions : public ForwardingCoreServices, public UserServices {
+class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
+                          public DialogItemServices {
  public:
   ScriptedQuestions() : ForwardingCoreServices(GetCoreServices()), askUndeclared_(AskUndeclared()) {}
   ~ScriptedQuestions() override { SetAskUndeclared(askUndeclared_); }
@@ -127,6 +129,7 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices {
   bool askUndeclared_;
   ScopedServices<CoreServices> scoped_{*this};  // installed while the double lives
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
+  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 }  // namespace calvora::test

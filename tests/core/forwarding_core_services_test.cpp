@@ -91,15 +91,6 @@ class RecordingCore : public CoreServices {
   }
   int AskChooseName(NameProposal& p) override { return Saw("AskChooseName", &p == &T().proposal), T().number; }
   void DrawNameProposal(const NameProposal& p) override { Saw("DrawNameProposal", &p == &T().proposal); }
-  std::string DialogItemText(int itemId) override {
-    return Saw("DialogItemText", itemId == T().number), T().text;
-  }
-  void SetDialogItemText(int itemId, const std::string& text) override {
-    Saw("SetDialogItemText", itemId == T().number && &text == &T().text);
-  }
-  void EnableDialogItem(int itemId, bool enable) override {
-    Saw("EnableDialogItem", itemId == T().number && enable);
-  }
   std::string MenuItemText(int commandId) override {
     return Saw("MenuItemText", commandId == T().number), T().text;
   }
@@ -161,9 +152,6 @@ std::vector<Row> Rows() {
       {"AskPredefinedName", [&](CoreServices& s) { return s.AskPredefinedName(t.proposal) == t.number; }},
       {"AskChooseName", [&](CoreServices& s) { return s.AskChooseName(t.proposal) == t.number; }},
       Void("DrawNameProposal", [&](CoreServices& s) { s.DrawNameProposal(t.proposal); }),
-      {"DialogItemText", [&](CoreServices& s) { return s.DialogItemText(t.number) == t.text; }},
-      Void("SetDialogItemText", [&](CoreServices& s) { s.SetDialogItemText(t.number, t.text); }),
-      Void("EnableDialogItem", [&](CoreServices& s) { s.EnableDialogItem(t.number, true); }),
       {"MenuItemText", [&](CoreServices& s) { return s.MenuItemText(t.number) == t.text; }},
       {"NewDlgListBox", [&](CoreServices& s) { return s.NewDlgListBox(t.setup) == t.list; }},
       Void("DrawListName", [&](CoreServices& s) { s.DrawListName(t.list, t.number, t.obj); }),

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "algebra/algebra_services_overlay.h"
+#include "core/dialog_item_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_menu_combo.h"
 #include "dialogs/fake_menu_services.h"
 #include "dialogs/framework/dialog_widget.h"
@@ -53,11 +55,11 @@ class EngineChoiceDialogs : public test::AlgebraServicesOverlay {
   void DrawRuleCandidate(void* view, ObjHandle candidate) override {
     ruleChoice_.DrawCandidate(view, candidate);
   }
-  void EnableDialogItem(int item, bool enabled) override { ruleChoice_.EnableItem(item, enabled); }
 
  private:
   BigExpansionDialogRunner bigExpansion_;
   RuleChoiceDialogRunner ruleChoice_;
+  ScopedServices<DialogItemServices> items_{DialogHostItems()};  // the items of the dialog up
 };
 
 // The declaration questions answered by the dialogs, as the shell's core services answer
@@ -72,9 +74,6 @@ class NameQuestionDialogs : public ForwardingCoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
-  std::string DialogItemText(int itemId) override { return questions_.ItemText(itemId); }
-  void SetDialogItemText(int itemId, const std::string& text) override { questions_.SetItemText(itemId, text); }
-  void EnableDialogItem(int itemId, bool enable) override { questions_.EnableItem(itemId, enable); }
   std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
 
  private:

@@ -1,3 +1,4 @@
+#include "core/dialog_item_services.h"
 #include "core/knowledge/decl_questions.h"
 
 #include <cstring>
@@ -74,11 +75,11 @@ void FillBuiltinLabel(int code, int itemId) {
   const BuiltinDef* row = FindBuiltinDef(code);
   std::string text = row ? GetCoreServices().MenuItemText(row->commandId) : std::string();
   if (text.size() > 128) text.resize(128);
-  GetCoreServices().SetDialogItemText(itemId, FormatLabel(GetCoreServices().DialogItemText(itemId), text));
+  GetDialogItems().SetDialogItemText(itemId, FormatLabel(GetDialogItems().DialogItemText(itemId), text));
 }
 
 void PrepChooseNameDialog() {
-  GetCoreServices().SetDialogItemText(3690, gProposal.typedName);
+  GetDialogItems().SetDialogItemText(3690, gProposal.typedName);
   FillBuiltinLabel(gProposal.code, 3687);
 }
 
@@ -89,18 +90,18 @@ void DrawProposedName() {
 void PrepPredefinedNameDialog() { FillBuiltinLabel(gProposal.code, 3432); }
 
 void PrepDeclNameDialog1() {
-  GetCoreServices().EnableDialogItem(2663, true);
+  GetDialogItems().EnableDialogItem(2663, true);
   FillBuiltinLabel(gLastFound.builtins[0], 2666);
 }
 
 void PrepDeclNameDialog2() {
-  GetCoreServices().EnableDialogItem(2920, true);
+  GetDialogItems().EnableDialogItem(2920, true);
   FillBuiltinLabel(gLastFound.builtins[0], 2923);
   FillBuiltinLabel(gLastFound.builtins[1], 2924);
 }
 
 void PrepDeclNameDialog3() {
-  GetCoreServices().EnableDialogItem(3177, true);
+  GetDialogItems().EnableDialogItem(3177, true);
   FillBuiltinLabel(gLastFound.builtins[0], 3180);
   FillBuiltinLabel(gLastFound.builtins[1], 3181);
   FillBuiltinLabel(gLastFound.builtins[2], 3182);

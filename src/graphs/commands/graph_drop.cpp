@@ -8,6 +8,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
+#include "core/user_services.h"
 #include "display/items/text_items.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
@@ -39,11 +40,11 @@ void ShowOutline(ObjHandle graph) {
   DropOutline& o = Outline();
   if (o.graph == graph) return;
   // A graph that went away meanwhile took its outline with its area's repaint.
-  if (o.graph && IsNode(o.graph)) GetGraphsServices().XorFrame(o.zone);
+  if (o.graph && IsNode(o.graph)) GetUserServices().XorFrame(o.zone);
   o.graph = graph;
   if (!graph) return;
   o.zone = GraphItemAbsoluteBox(graph);
-  GetGraphsServices().XorFrame(o.zone);
+  GetUserServices().XorFrame(o.zone);
 }
 
 // The graph under the point among the container's shown items, case theories searched in

@@ -1,6 +1,7 @@
 #include "graphs/interaction/graph_click.h"
 
 #include "core/core_services.h"
+#include "core/user_services.h"
 #include "editing/undo_buffer.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_draw_strip.h"
@@ -34,9 +35,9 @@ void PressResolution(ObjHandle graph, const Zone& frame, const GraphMetrics& m, 
   if (preview) {
     char text[64];
     ResolutionPreviewText(e, to, text, sizeof text);
-    GetGraphsServices().ShowPreview(text, box);
+    GetUserServices().ShowPreview(text, box);
   }
-  const bool released = GetGraphsServices().TrackButtonPress(button);
+  const bool released = GetUserServices().TrackButtonPress(button);
   if (preview) InvalidateActiveZone(box);
   if (released) ClickResolutionButton(graph, delta);
 }
@@ -45,7 +46,7 @@ void PressStripButton(ObjHandle graph, const Zone& frame, const GraphMetrics& m,
                       Point p) {
   const Zone button = StripButtonZone(frame, m.sizeStep, k);
   if (k == 2) return PressResolution(graph, frame, m, p);
-  if (!GetGraphsServices().TrackButtonPress(button)) return;
+  if (!GetUserServices().TrackButtonPress(button)) return;
   if (k == 0) return ClickScalpelButton(graph, button);
   if (k == 1) {
     UndoSaveObj(graph);
@@ -88,7 +89,7 @@ void DragPlotArea(ObjHandle graph, Point p) {
     }
     if (sticky) return;
     // A one-shot scalpel is disarmed once used.
-    GetGraphsServices().InvertZone(StripButtonZone(GraphFrameZoneOf(graph), ClickMetrics().sizeStep, 0));
+    GetUserServices().InvertZone(StripButtonZone(GraphFrameZoneOf(graph), ClickMetrics().sizeStep, 0));
     SetGraphFlags(graph, 0, kGraphScalpel | kGraphScalpelUndoSaved);
     return;
   }
@@ -118,7 +119,7 @@ bool ClickGraph(ObjHandle graph, Point p) {
   }
   PrepareGraph(graph);
   if (Is3DGraph(graph) && PtInZone(LowerLeftCorner(frame, m.cornerSize), p)) {
-    if (GetGraphsServices().TrackButtonPress(LowerLeftCorner(frame, m.cornerSize))) ResetOrientation(graph);
+    if (GetUserServices().TrackButtonPress(LowerLeftCorner(frame, m.cornerSize))) ResetOrientation(graph);
     return true;
   }
   if (!PtInZone(frame, p)) return false;

@@ -55,7 +55,7 @@ void PanMove(bool live, const Zone& area, Point p) {
   if (live) {
     LiveShift(d.graph, p.x - d.last.x, p.y - d.last.y);
   } else {
-    GetGraphsServices().ScrollZone(area, p.x - d.last.x, p.y - d.last.y);
+    GetUserServices().ScrollZone(area, p.x - d.last.x, p.y - d.last.y);
   }
   d.last = p;
 }

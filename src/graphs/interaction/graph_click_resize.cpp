@@ -5,6 +5,7 @@
 
 #include "core/core_services.h"
 #include "core/text/resstrings.h"
+#include "core/user_services.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
@@ -33,7 +34,7 @@ struct ResizeState {
 };
 
 void DrawOutlines(const ResizeState& r) {
-  GraphsServices& ui = GetGraphsServices();
+  UserServices& ui = GetUserServices();
   ui.XorFrame(r.frame);
   if (r.inner.right != r.frame.right || r.inner.bottom != r.frame.bottom) ui.XorFrame(r.inner);
   char text[64];

@@ -59,7 +59,7 @@ void AdaptItemResolutions(ObjHandle graph, int delta) {
 void ClickScalpelButton(ObjHandle graph, const Zone& button) {
   const std::uint8_t flags = GraphFlags(graph);
   if (GetUserServices().DoubleClick()) {
-    if (!(flags & kGraphScalpel)) GetGraphsServices().InvertZone(button);
+    if (!(flags & kGraphScalpel)) GetUserServices().InvertZone(button);
     SetGraphFlags(graph, 0, kGraphScalpel);
     UndoSaveObj(graph);
     SetGraphFlags(graph, kGraphScalpel | kGraphScalpelUndoSaved, 0);
@@ -67,7 +67,7 @@ void ClickScalpelButton(ObjHandle graph, const Zone& button) {
     const bool armed = flags & kGraphScalpel;
     SetGraphFlags(graph, armed ? 0 : kGraphScalpel,
                   (armed ? kGraphScalpel : 0) | kGraphScalpelUndoSaved);
-    GetGraphsServices().InvertZone(button);
+    GetUserServices().InvertZone(button);
   }
   if (FindCachedPixmap(graph)) RedrawBorderIntoImage(graph);
 }
@@ -93,7 +93,7 @@ void ClickResolutionButton(ObjHandle graph, int delta) {
 }
 
 void ClickDetailsButton(ObjHandle graph, const Zone& button) {
-  GetGraphsServices().InvertZone(button);
+  GetUserServices().InvertZone(button);
   const std::uint8_t flags = GraphFlags(graph);
   SetGraphFlags(graph, (flags & kGraphShowDetails) ? 0 : kGraphShowDetails,
                 (flags & kGraphShowDetails) ? kGraphShowDetails : 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/nodes/obj.h"
+#include "core/user_services.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_ui.h"
@@ -22,7 +23,7 @@ struct RubberBand {
 };
 
 void XorBand(const RubberBand& b) {
-  if (b.drawn) GetGraphsServices().XorFrame(b.rect);
+  if (b.drawn) GetUserServices().XorFrame(b.rect);
 }
 
 void BandMove(RubberBand& b, Point p) {

@@ -84,7 +84,7 @@ void XorCell(ObjHandle grid, int i, int j) {
   const int rows[4] = {i, i, i + 1, i + 1}, cols[4] = {j, j + 1, j + 1, j};
   for (int k = 0; k < 4; ++k)
     if (!ProjectedAt(grid, rows[k], cols[k], k, &q[k])) return;
-  GetGraphsServices().XorPolygon(4, q);
+  GetUserServices().XorPolygon(4, q);
 }
 
 // Draws the cells in exactly one of the two rectangles again.
@@ -156,11 +156,11 @@ void RunSelection(Point p, const ScalpelCell& found) {
   const int a = found.step;
   s.rect = CellRect{found.col, found.row, found.col + a, found.row + a};
   const Zone frame = CurrentGraphTransform().frame;
-  GetGraphsServices().ClipFeedback(&frame);
+  GetUserServices().ClipFeedback(&frame);
   XorDifference(s.grid, CellRect{}, s.rect);
   TrackGraphDrag(p, [&s](Point q) { SelectionMove(s, q); }, nullptr);
   XorDifference(s.grid, s.rect, CellRect{});
-  GetGraphsServices().ClipFeedback(nullptr);
+  GetUserServices().ClipFeedback(nullptr);
   if (s.rect.right - s.rect.left <= a && s.rect.bottom - s.rect.top <= a) return;
   ZoomToSelection(s);
 }

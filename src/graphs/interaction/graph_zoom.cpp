@@ -52,7 +52,7 @@ void ShowZoomFeedback(bool zoomIn) {
   const Zone inner = CurrentGraphTransform().inner;
   for (int pass = 0; pass < 2; ++pass) {
     for (int w = 0; w < kZoomSteps; ++w) {
-      GetGraphsServices().XorFrame(ZoomFeedbackZone(inner, w, zoomIn));
+      GetUserServices().XorFrame(ZoomFeedbackZone(inner, w, zoomIn));
       std::this_thread::sleep_for(std::chrono::milliseconds(kZoomPauseMs));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dialog_item_services.h"
 #include "core/nodes/obj_traits.h"
 #include "core/text/resstrings.h"
 #include "graphs/graphs_services.h"
@@ -27,7 +28,7 @@ int CheckId(const GraphVarsDialogState& s, int row) {
 int CountChecked(const GraphVarsDialogState& s, int rows) {
   int c = 0;
   for (int r = 0; r < rows; ++r)
-    if (GetGraphsServices().IsDialogItemChecked(CheckId(s, r))) ++c;
+    if (GetDialogItems().IsDialogItemChecked(CheckId(s, r))) ++c;
   return c;
 }
 
@@ -80,19 +81,19 @@ void BalanceGraphVarsChecks(int changedRow, int rowCount) {
   for (int t = 0; c != required && t < turns; ++t) {
     if (c < required) {
       const int next = CheckId(gState, (a + 1) % rowCount);
-      if (!GetGraphsServices().IsDialogItemChecked(next)) {
-        GetGraphsServices().SetDialogItemChecked(next, true);
+      if (!GetDialogItems().IsDialogItemChecked(next)) {
+        GetDialogItems().SetDialogItemChecked(next, true);
         ++c;
       }
     }
     a = (a + 1) % rowCount;
-    if (c > required && GetGraphsServices().IsDialogItemChecked(CheckId(gState, a))) {
-      GetGraphsServices().SetDialogItemChecked(CheckId(gState, a), false);
+    if (c > required && GetDialogItems().IsDialogItemChecked(CheckId(gState, a))) {
+      GetDialogItems().SetDialogItemChecked(CheckId(gState, a), false);
       --c;
     }
   }
   if (!gState.marksChangeable)
-    for (int r = 0; r < rowCount; ++r) GetGraphsServices().EnableDialogItem(CheckId(gState, r), false);
+    for (int r = 0; r < rowCount; ++r) GetDialogItems().EnableDialogItem(CheckId(gState, r), false);
 }
 
 }  // namespace calvora

@@ -1,5 +1,6 @@
 #include "graphs/tables/table_clicks.h"
 
+#include "core/user_services.h"
 #include "editing/editing_services.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void RunButton(ObjHandle table, int button) {
 }
 
 void ToggleOpen(ObjHandle table, const Zone& triangle) {
-  GetGraphsServices().InvertZone(triangle);
+  GetUserServices().InvertZone(triangle);
   BeginCellEdit(table, kTableEditNone);
   TableDataOf(table)->flags ^= kTableOpen;
   GetCoreServices().MarkNotebookChanged(nullptr);
@@ -118,12 +119,12 @@ TableClickResult TableClick(ObjHandle table, Point where) {
   switch (hit.part) {
     case TableHit::kTriangle: {
       const Zone triangle = Offset(Grown(TriangleBox(table, m), m.line), box);
-      if (GetGraphsServices().TrackButtonPress(triangle)) ToggleOpen(table, triangle);
+      if (GetUserServices().TrackButtonPress(triangle)) ToggleOpen(table, triangle);
       return TableClickResult::kHandled;
     }
     case TableHit::kButton: {
       const Zone button = Offset(TableButtonBox(table, m, TableWidth(table), hit.button), box);
-      if (GetGraphsServices().TrackButtonPress(button)) RunButton(table, hit.button);
+      if (GetUserServices().TrackButtonPress(button)) RunButton(table, hit.button);
       return TableClickResult::kHandled;
     }
     case TableHit::kCell:

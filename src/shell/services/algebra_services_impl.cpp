@@ -110,11 +110,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
   int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
     return taylor_.RunTaylorDialog(part, args);
   }
-  void EnableDialogItem(int item, bool enabled) override { ruleChoice_.EnableItem(item, enabled); }
-  std::string DialogItemText(int item) override { return taylor_.ItemText(item); }
-  void SetDialogItemText(int item, const std::string& text) override {
-    taylor_.SetItemText(item, text);
-  }
 
  private:
   IntegralTableDialogRunner integralTable_;

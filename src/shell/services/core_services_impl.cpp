@@ -46,9 +46,6 @@ class ShellCore final : public ForwardingCoreServices {
   int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
   int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
   void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
-  std::string DialogItemText(int itemId) override { return questions_.ItemText(itemId); }
-  void SetDialogItemText(int itemId, const std::string& text) override { questions_.SetItemText(itemId, text); }
-  void EnableDialogItem(int itemId, bool enable) override { questions_.EnableItem(itemId, enable); }
   std::string MenuItemText(int commandId) override { return GetMenuItemText(commandId); }
 
   // The name lists of dialogs, on the ui's list boxes.

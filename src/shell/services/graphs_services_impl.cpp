@@ -122,9 +122,6 @@ class ShellGraphsServices final : public GraphsViewServices {
   void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) override {
     graphVars_.DrawRowLabel(labelItem, label);
   }
-  bool IsDialogItemChecked(int item) override { return graphVars_.IsChecked(item); }
-  void SetDialogItemChecked(int item, bool on) override { graphVars_.SetChecked(item, on); }
-  void EnableDialogItem(int item, bool on) override { graphVars_.EnableItem(item, on); }
   int RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args) override {
     return ode_.RunOdeSolverDialog(expression, args);
   }
@@ -138,12 +135,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     return newTable_.Run(theory, state);
   }
 
-  // ---- Presses on the active view.
-  bool TrackButtonPress(const Zone& zone) override {
-    oGraphPort* port = GetEditingServices().ActiveViewPort();
-    if (!port) return true;
-    return calvora::TrackButtonPress(zone, *port, {});
-  }
 
  private:
   GraphVarsDialogLayer graphVars_;

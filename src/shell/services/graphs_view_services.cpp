@@ -19,68 +19,16 @@
 #include "ports/ports/graphics_init.h"
 #include "ports/ports/pixmap.h"
 #include "shell/menus/menu_buttons.h"
+#include "shell/services/user_services_impl.h"
 #include "ui/pane.h"
 
 namespace calvora {
-namespace {
-
-constexpr int kFeedbackPen = 1;
-constexpr int kXorMode = 2;
-
-FileView* ActiveView() { return Cur().curNotebook ? Cur().activeView : nullptr; }
-
-oGraphPort* ActivePort() {
-  FileView* view = ActiveView();
-  return view ? view->drawPort() : nullptr;
-}
-
-}  // namespace
-
-oWidget* ActiveViewWidget() { return dynamic_cast<oWidget*>(ActiveView()); }
 
 // The box summed over the item's ancestors; the item's own box while it is not laid out.
 Zone GraphsViewServices::ItemAbsoluteBox(ObjHandle item) {
   Zone box;
   if (IsNode(item) && GetObjAbsBox(item, &box)) return box;
   return GraphsServices::ItemAbsoluteBox(item);
-}
-
-void GraphsViewServices::XorFrame(const Zone& zone) {
-  if (oGraphPort* port = ActivePort()) port->frameZone(zone, kFeedbackPen, kOpaqueBlack, 0, kXorMode);
-}
-
-void GraphsViewServices::XorPolygon(int count, const Point* points) {
-  if (oWidget* widget = ActiveViewWidget()) widget->xorPolygon(count, points);
-}
-
-void GraphsViewServices::XorText(std::string_view text, int x, int y, bool rightAligned) {
-  oWidget* widget = ActiveViewWidget();
-  if (!widget) return;
-  const int font = Ports().defaultFont;
-  if (rightAligned) x -= widget->stringWidth(text, font);
-  widget->xorDrawString(text, x, y, font);
-}
-
-void GraphsViewServices::InvertZone(const Zone& zone) {
-  if (oWidget* widget = ActiveViewWidget()) widget->invertZone(zone);
-}
-
-void GraphsViewServices::ClipFeedback(const Zone* zone) {
-  if (oGraphPort* port = ActivePort()) port->clipToZone(zone);
-}
-
-void GraphsViewServices::ScrollZone(const Zone& zone, int dx, int dy) {
-  if (oWidget* widget = ActiveViewWidget()) widget->scrollZone(zone, dx, dy);
-}
-
-// The text on an erased box, at its left and vertically centred.
-void GraphsViewServices::ShowPreview(std::string_view text, const Zone& box) {
-  oGraphPort* port = ActivePort();
-  if (!port) return;
-  port->eraseZone(box);
-  const int font = Ports().defaultFont;
-  const int baseline = (box.top + box.bottom + Ports().defaultLineHeight) / 2;
-  port->drawString(text, font, box.left, baseline);
 }
 
 // The button's menu pops up at the point; the command of the item chosen, 0 for none.

@@ -9,19 +9,10 @@
 
 namespace calvora {
 
-class oWidget;
-
 class GraphsViewServices : public GraphsServices {
  public:
   Zone ItemAbsoluteBox(ObjHandle item) override;
 
-  void XorFrame(const Zone& zone) override;
-  void XorPolygon(int count, const Point* points) override;
-  void XorText(std::string_view text, int x, int y, bool rightAligned) override;
-  void InvertZone(const Zone& zone) override;
-  void ClipFeedback(const Zone* zone) override;
-  void ScrollZone(const Zone& zone, int dx, int dy) override;
-  void ShowPreview(std::string_view text, const Zone& box) override;
   std::int32_t PopUpValueMenu(const MenuButton& button, Point at) override;
 
   TypesetSize BeginTagText(ObjHandle text) override;
@@ -37,8 +28,5 @@ class GraphsViewServices : public GraphsServices {
   };
   std::unordered_map<ObjHandle, SavedLayout, ObjHandleHash> savedTexts_;
 };
-
-// The widget of the active notebook view (null when none is active).
-oWidget* ActiveViewWidget();
 
 }  // namespace calvora

@@ -62,9 +62,6 @@ class ShellNotebookServices final : public NotebookServices {
     if (SpinningGraph() != graph) StopSpinning();
   }
 
-  void ScrollZone(const Zone& zone, int dx, int dy) override {
-    GetGraphsServices().ScrollZone(zone, dx, dy);
-  }
   // Refresh: the knowledge of the current notebook built afresh from its declarations.
   void RefreshCurrentKnowledge() override {
     if (int error = calvora::RefreshCurrentKnowledge()) RaiseError(error);

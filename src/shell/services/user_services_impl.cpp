@@ -4,9 +4,11 @@
 
 #include "core/current_state.h"
 #include "core/user_services.h"
+#include "editing/clicks/track_button.h"
 #include "notebook/file_view.h"
 #include "platform/windows/application.h"
 #include "platform/windows/key_event.h"
+#include "ports/ports/graphics_init.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "ui/event_routing.h"
@@ -17,6 +19,17 @@
 
 namespace calvora {
 namespace {
+
+constexpr int kFeedbackPen = 1;
+constexpr int kXorMode = 2;
+
+FileView* ActiveView() { return Cur().curNotebook ? Cur().activeView : nullptr; }
+
+oGraphPort* ActivePort() {
+  FileView* view = ActiveView();
+  return view ? view->drawPort() : nullptr;
+}
+
 
 class ShellUser final : public UserServices {
  public:
@@ -41,6 +54,50 @@ class ShellUser final : public UserServices {
   }
   bool DoubleClick() override { return Routing().doubleClick; }
 
+  // A press on a button of the active view, tracked until the release.
+  bool TrackButtonPress(const Zone& zone) override {
+    oGraphPort* port = ActivePort();
+    if (!port) return true;
+    return calvora::TrackButtonPress(zone, *port, {});
+  }
+  void XorFrame(const Zone& zone) override {
+    if (oGraphPort* port = ActivePort()) port->frameZone(zone, kFeedbackPen, kOpaqueBlack, 0, kXorMode);
+  }
+
+  void XorPolygon(int count, const Point* points) override {
+    if (oWidget* widget = ActiveViewWidget()) widget->xorPolygon(count, points);
+  }
+
+  void XorText(std::string_view text, int x, int y, bool rightAligned) override {
+    oWidget* widget = ActiveViewWidget();
+    if (!widget) return;
+    const int font = Ports().defaultFont;
+    if (rightAligned) x -= widget->stringWidth(text, font);
+    widget->xorDrawString(text, x, y, font);
+  }
+
+  void InvertZone(const Zone& zone) override {
+    if (oWidget* widget = ActiveViewWidget()) widget->invertZone(zone);
+  }
+
+  void ClipFeedback(const Zone* zone) override {
+    if (oGraphPort* port = ActivePort()) port->clipToZone(zone);
+  }
+
+  void ScrollZone(const Zone& zone, int dx, int dy) override {
+    if (oWidget* widget = ActiveViewWidget()) widget->scrollZone(zone, dx, dy);
+  }
+
+  // The text on an erased box, at its left and vertically centred.
+  void ShowPreview(std::string_view text, const Zone& box) override {
+    oGraphPort* port = ActivePort();
+    if (!port) return;
+    port->eraseZone(box);
+    const int font = Ports().defaultFont;
+    const int baseline = (box.top + box.bottom + Ports().defaultLineHeight) / 2;
+    port->drawString(text, font, box.left, baseline);
+  }
+
   // The active view's own drag loop, in the view's coordinates; the end comes at the release.
   void TrackMouse(const MoveFn& move, const EndFn& end) override {
     auto* view = dynamic_cast<oWidget*>(Cur().activeView);
@@ -54,6 +111,8 @@ class ShellUser final : public UserServices {
 };
 
 }  // namespace
+
+oWidget* ActiveViewWidget() { return dynamic_cast<oWidget*>(ActiveView()); }
 
 UserServices& ShellUserServices() {
   static ShellUser services;

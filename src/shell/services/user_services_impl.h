@@ -5,10 +5,13 @@
 namespace calvora {
 
 class UserServices;
+class oWidget;
 
 // The shell's object (one for the run).
 UserServices& ShellUserServices();
 // Installs it (start-up).
 void InstallUserServices();
+// The widget of the active notebook view (null when none is active).
+oWidget* ActiveViewWidget();
 
 }  // namespace calvora

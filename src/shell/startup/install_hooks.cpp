@@ -2,6 +2,8 @@
 
 #include "algebra/commands/install/algebra_install.h"
 #include "algebra/commands/install/manip_init.h"
+#include "core/dialog_item_services.h"
+#include "dialogs/framework/dialog_item_answers.h"
 #include "editing/encode_rewrites.h"
 #include "editing/palettes/palette_state.h"
 #include "graphs/file/graph_records.h"
@@ -68,6 +70,7 @@ void InstallPalettes() {
 
 void InstallSubsystemHooks() {
   InstallUserServices();
+  SetDialogItems(&DialogHostItems());
   InstallUiServices();
   InstallDialogsServices();
   InstallArrowButtonClass();

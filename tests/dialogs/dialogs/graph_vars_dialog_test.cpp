@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services_fixture.h"
 #include "core/knowledge/declare.h"
 #include "core/nodes/obj_lifetime.h"
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "graphs/graphs_services.h"
 #include "platform/dialog_host/dialog_host.h"
@@ -30,9 +32,7 @@ struct DialogGraphs : GraphsServices {
   void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) override {
     layer->DrawRowLabel(labelItem, label);
   }
-  bool IsDialogItemChecked(int item) override { return layer->IsChecked(item); }
-  void SetDialogItemChecked(int item, bool on) override { layer->SetChecked(item, on); }
-  void EnableDialogItem(int item, bool on) override { layer->EnableItem(item, on); }
+  ScopedServices<DialogItemServices> items{DialogHostItems()};  // the items of the dialog up
 };
 
 // The new-graph command's state as the graph code reads it: every row offers the three

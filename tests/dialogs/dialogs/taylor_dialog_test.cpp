@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "algebra/algebra_services_overlay.h"
+#include "core/dialog_item_services.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
@@ -20,6 +21,7 @@
 #include "core/services.h"
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_state.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "dialogs/dialogs_services_fake.h"
@@ -38,13 +40,10 @@ class TaylorDialogsAsTheShellRunsThem : public test::AlgebraServicesOverlay {
   int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
     return runner_.RunTaylorDialog(part, args);
   }
-  std::string DialogItemText(int item) override { return runner_.ItemText(item); }
-  void SetDialogItemText(int item, const std::string& text) override {
-    runner_.SetItemText(item, text);
-  }
 
  private:
   TaylorDialogRunner runner_;
+  ScopedServices<DialogItemServices> items_{DialogHostItems()};  // the items of the dialog up
 };
 
 struct TaylorDialogTest : testing::DialogFixture {

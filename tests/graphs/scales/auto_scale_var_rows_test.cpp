@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_item_services.h"
 #include "core/text/resstrings.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
@@ -18,7 +19,7 @@ namespace {
 
 using graphs_test::GraphTest;
 
-class FakeDialog : public graphs_test::FixtureServices {
+class FakeDialog : public graphs_test::FixtureServices, public DialogItemServices {
  public:
   void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
                             ObjHandle selected) override {
@@ -41,6 +42,7 @@ class FakeDialog : public graphs_test::FixtureServices {
   std::map<int, GraphVarsRowLabel> labels;
   std::set<int> checked;
   std::map<int, bool> enabled;
+  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 class GraphVarsRowsTest : public GraphTest {

@@ -14,6 +14,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/text/resstrings.h"
 #include "core/nodes/unique_tree.h"
+#include "core/user_services.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
@@ -40,7 +41,7 @@ class TableDisplay : public DisplayServices {
 };
 
 // Presses are released inside; the inverted zones are kept.
-class Mouse : public GraphsServices {
+class Mouse : public UserServices {
  public:
   bool TrackButtonPress(const Zone& zone) override {
     pressed.push_back(zone);
@@ -82,7 +83,7 @@ class TableDisplayTest : public ::testing::Test {
   TableDisplay display_;
   ScopedServices<DisplayServices> useDisplay_{display_};
   Mouse mouse_;
-  ScopedServices<GraphsServices> useMouse_{mouse_};
+  ScopedServices<UserServices> useMouse_{mouse_};
   calvora::testing::RecordingPort port_;
   DisplayContext ctx_;
   ItemDisplayState items_;

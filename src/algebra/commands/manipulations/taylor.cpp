@@ -13,6 +13,7 @@
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
+#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
@@ -133,7 +134,7 @@ bool AskTaylorOptions(ObjHandle part, int* terms) {
 }
 
 void ClampTaylorOrder() {
-  AlgebraServices& dialog = GetAlgebraServices();
+  DialogItemServices& dialog = GetDialogItems();
   int n = ParseOrder(dialog.DialogItemText(kItemTaylorOrder).c_str());
   n = n > 0 ? std::min(n, kMaxTaylorOrder) : 1;
   dialog.SetDialogItemText(kItemTaylorOrder, std::to_string(n));

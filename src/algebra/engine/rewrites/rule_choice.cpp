@@ -5,6 +5,7 @@
 #include "algebra/algebra_services.h"
 #include "algebra/engine/simplifier/rule_source.h"
 #include "algebra/engine/simplifier/simp.h"
+#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -142,7 +143,7 @@ bool ShowRuleChoice(void* view, int i) {
 void UpdateChoicePaging() {
   if (!gAsked) return;
   const RuleChoiceList& list = RuleChoices();
-  AlgebraServices& dialogs = GetAlgebraServices();
+  DialogItemServices& dialogs = GetDialogItems();
   dialogs.EnableDialogItem(kItemNextChoices, list.firstShown + kChoicesPerPage < list.count);
   dialogs.EnableDialogItem(kItemPreviousChoices, list.firstShown != 0);
 }

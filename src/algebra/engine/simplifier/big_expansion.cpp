@@ -2,6 +2,7 @@
 
 #include "algebra/algebra_services.h"
 #include "algebra/record/step_context.h"
+#include "core/dialog_item_services.h"
 #include "core/nodes/obj.h"
 #include "core/user_services.h"
 
@@ -52,7 +53,7 @@ int ConfirmBigExpansion(ObjHandle expression, std::uint8_t* remembered, bool num
 }
 
 void PrepBigExpansionDialog() {
-  GetAlgebraServices().EnableDialogItem(kItemBigExpansionNumeric, gNumericAllowed);
+  GetDialogItems().EnableDialogItem(kItemBigExpansionNumeric, gNumericAllowed);
 }
 
 ObjHandle BigExpansionExpression() { return gShown; }

@@ -14,6 +14,7 @@
 #include "algebra/derivative_fixture.h"
 #include "algebra/eval_util.h"
 #include "algebra/record/step.h"
+#include "core/dialog_item_services.h"
 #include "core/knowledge/binding.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
@@ -39,7 +40,8 @@ struct Answer {
 };
 
 // The Taylor dialog answered from a script; what it was offered recorded.
-class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices {
+class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices,
+                       public DialogItemServices {
  public:
   int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
     parts.push_back(TreeText(part));
@@ -73,6 +75,7 @@ class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices 
   std::vector<int> shown;
   std::map<int, std::string> items;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
+  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 class TaylorTest : public DerivativeTest {

@@ -14,6 +14,7 @@
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
+#include "core/dialog_item_services.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
 #include "core/nodes/obj_lifetime.h"
@@ -228,7 +229,7 @@ TEST(Factor, AsksOnceWhetherToSplitOverTheRealsAndReplaysTheAnswer) {
 
 // The completion question for a factor of degree 3 or more with no exact factor, answered
 // as scripted: the expression it shows and whether its numerically button was enabled.
-class ScriptedCompletion : public test::AlgebraServicesOverlay {
+class ScriptedCompletion : public test::AlgebraServicesOverlay, public DialogItemServices {
  public:
   int RunBigExpansion(ObjHandle expression, std::uint8_t*) override {
     shown.push_back(TreeText(expression));
@@ -241,6 +242,7 @@ class ScriptedCompletion : public test::AlgebraServicesOverlay {
   int answer = kBigExpansionNo;
   bool numericEnabled = false;
   std::vector<std::string> shown;
+  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // The sums among a product's factors and their degrees in x ("1 1 2": two linear factors

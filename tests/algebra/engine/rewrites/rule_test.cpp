@@ -7,6 +7,7 @@
 #include "algebra/engine/rewrites/rule_choice.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "core/check_log.h"
+#include "core/dialog_item_services.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -24,7 +25,7 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers the choice dialog from a script and records what it was shown.
-class ScriptedDialogs : public test::AlgebraServicesOverlay {
+class ScriptedDialogs : public test::AlgebraServicesOverlay, public DialogItemServices {
  public:
   explicit ScriptedDialogs(std::deque<int> answers) : answers_(std::move(answers)) {}
   int RunResultChoice(ObjHandle part) override {
@@ -52,6 +53,7 @@ class ScriptedDialogs : public test::AlgebraServicesOverlay {
 
  private:
   std::deque<int> answers_;
+  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // A case theory holding the rules, made current for the test.

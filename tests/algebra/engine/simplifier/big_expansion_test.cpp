@@ -12,6 +12,7 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
+#include "core/dialog_item_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
@@ -27,7 +28,8 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers from a script; records what it was shown, what the dialog enabled and the beeps.
-class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices {
+class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices,
+                       public DialogItemServices {
  public:
   int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
     ++runs;
@@ -52,6 +54,7 @@ class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices 
   int beeps = 0;
   std::string shownWhileRunning, shownArgument;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
+  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // No dialog at all: only the beep is heard (and counted).
