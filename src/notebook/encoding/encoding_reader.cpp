@@ -54,6 +54,19 @@ bool ValidSize(std::int32_t size) {
          (size >= 1 && size <= dobj::kMaxFontPoints);
 }
 
+// The colour and nudge in effect when an item starts: a container keeps those of its own
+// start, whatever its children set.
+struct ItemLook {
+  int colour = 0, nudgeX = 0, nudgeY = 0;
+  template <class T>
+  std::unique_ptr<eExpr> put(std::unique_ptr<T> n) const {
+    n->colour = static_cast<std::uint8_t>(colour);
+    n->nudgeX = nudgeX;
+    n->nudgeY = nudgeY;
+    return n;
+  }
+};
+
 class EncodingReader {
  public:
   EncodingReader(oIStream& in, bool oldForm) : in_(in), old_(oldForm) {}
@@ -77,8 +90,9 @@ class EncodingReader {
     if (next() != c) Bad();
   }
   dobj::StyleRecord currentStyle() const;
+  ItemLook look() const { return {colour_, nudgeX_, nudgeY_}; }
   template <class T>
-  std::unique_ptr<eExpr> finish(std::unique_ptr<T> n);
+  std::unique_ptr<eExpr> finish(std::unique_ptr<T> n) { return look().put(std::move(n)); }
   std::unique_ptr<eExpr> run(int first, bool single);
   unsigned char escapedByte(int first);
   std::unique_ptr<eExpr> escape(int first);
@@ -132,14 +146,6 @@ dobj::StyleRecord EncodingReader::currentStyle() const {
   s.setFamily(font_.name.empty() ? std::string_view("*") : std::string_view(font_.name));
   s.size = size_ == -1 ? dobj::kSizeUnchanged : size_;
   return s;
-}
-
-template <class T>
-std::unique_ptr<eExpr> EncodingReader::finish(std::unique_ptr<T> n) {
-  n->colour = static_cast<std::uint8_t>(colour_);
-  n->nudgeX = nudgeX_;
-  n->nudgeY = nudgeY_;
-  return n;
 }
 
 void EncodingReader::packedStyle(std::int32_t v) {
@@ -276,29 +282,23 @@ void EncodingReader::fill(eExpr& parent, std::vector<std::unique_ptr<eExpr>> ite
 }
 
 std::unique_ptr<eExpr> EncodingReader::string() {
-  auto keep = std::make_pair(nudgeX_, nudgeY_);
-  const int colour = colour_;
+  const ItemLook look = this->look();
   const std::int32_t count = InRange(readInt(), 0, kMaxStringItems);
   DepthGuard guard(depth_);
   auto items = itemsToEnd(count);
   auto s = NewSimpString(static_cast<int>(items.size()));
   fill(*s, std::move(items));
-  s->colour = static_cast<std::uint8_t>(colour);
-  s->nudgeX = keep.first, s->nudgeY = keep.second;
-  return s;
+  return look.put(std::move(s));
 }
 
 std::unique_ptr<eExpr> EncodingReader::oneItemString() {
-  auto keep = std::make_pair(nudgeX_, nudgeY_);
-  const int colour = colour_;
+  const ItemLook look = this->look();
   DepthGuard guard(depth_);
   std::unique_ptr<eExpr> e = item(false, true);
   if (e->isString()) Bad();
   auto s = NewSimpString(1);
   s->setChild(0, std::move(e));
-  s->colour = static_cast<std::uint8_t>(colour);
-  s->nudgeX = keep.first, s->nudgeY = keep.second;
-  return s;
+  return look.put(std::move(s));
 }
 
 void EncodingReader::ruler(eDxString& p) {
@@ -319,8 +319,7 @@ void EncodingReader::ruler(eDxString& p) {
 }
 
 std::unique_ptr<eExpr> EncodingReader::paragraph() {
-  auto keep = std::make_pair(nudgeX_, nudgeY_);
-  const int colour = colour_;
+  const ItemLook look = this->look();
   const std::int32_t count = InRange(readInt(), 0, kMaxStringItems);
   const std::int32_t vertical = InRange(readInt(), 0, 4);
   const std::int32_t line = InRange(readInt(), 0, 2);
@@ -336,14 +335,11 @@ std::unique_ptr<eExpr> EncodingReader::paragraph() {
   p->lineAlign = static_cast<std::uint8_t>(line);
   p->width = width;
   ruler(*p);
-  p->colour = static_cast<std::uint8_t>(colour);
-  p->nudgeX = keep.first, p->nudgeY = keep.second;
-  return p;
+  return look.put(std::move(p));
 }
 
 std::unique_ptr<eExpr> EncodingReader::matrix() {
-  auto keep = std::make_pair(nudgeX_, nudgeY_);
-  const int colour = colour_;
+  const ItemLook look = this->look();
   const std::int32_t rows = readInt(), columns = readInt();
   CheckMatrixSize(rows, columns);
   if (rows > kMaxMatrixCells / columns) Bad();
@@ -367,14 +363,11 @@ std::unique_ptr<eExpr> EncodingReader::matrix() {
     for (std::uint32_t& r : o.verticalRules) r = static_cast<std::uint32_t>(readInt());
   }
   expect(old_ ? ']' : '}');
-  m->colour = static_cast<std::uint8_t>(colour);
-  m->nudgeX = keep.first, m->nudgeY = keep.second;
-  return m;
+  return look.put(std::move(m));
 }
 
 std::unique_ptr<eExpr> EncodingReader::column() {
-  auto keep = std::make_pair(nudgeX_, nudgeY_);
-  const int colour = colour_;
+  const ItemLook look = this->look();
   const std::int32_t n = readInt();
   CheckMatrixSize(n, 1);
   if (n > kMaxMatrixCells) Bad();
@@ -390,9 +383,7 @@ std::unique_ptr<eExpr> EncodingReader::column() {
   DepthGuard guard(depth_);
   for (int i = 0; i < n; ++i) m->setChild(i, item(false, false));
   expect('}');
-  m->colour = static_cast<std::uint8_t>(colour);
-  m->nudgeX = keep.first, m->nudgeY = keep.second;
-  return m;
+  return look.put(std::move(m));
 }
 
 bool EncodingReader::command(std::unique_ptr<eExpr>* out) {

@@ -99,6 +99,8 @@ class BoxTextImporter {
   void boxData();
   void rowBox();
   void textData();
+  std::unique_ptr<eSimpString> scriptBase(int* integralSign);
+  std::unique_ptr<eSimpString> scriptRow();
   void superscript();
   void subscript();
   void subsuperscript();
@@ -498,14 +500,29 @@ void BoxTextImporter::textData() {
   skipPastBalanced();
 }
 
-void BoxTextImporter::superscript() {
+// The base of a script box, read as a script; with integralSign, the integral sign the base
+// turned out to be (0 for none) is stored there.
+std::unique_ptr<eSimpString> BoxTextImporter::scriptBase(int* integralSign) {
   const bool saved = std::exchange(inScript_, true);
+  if (integralSign) integral_ = 0;
   std::unique_ptr<eSimpString> base = parseBoxToRow();
   inScript_ = saved;
+  if (integralSign) *integralSign = std::exchange(integral_, 0);
+  return base;
+}
+
+// One script of a script box, in the script style of its level.
+std::unique_ptr<eSimpString> BoxTextImporter::scriptRow() {
+  std::unique_ptr<eSimpString> row = parseBoxToRow();
+  restyle(*row, false);
+  return row;
+}
+
+void BoxTextImporter::superscript() {
+  std::unique_ptr<eSimpString> base = scriptBase(nullptr);
   prime_ = false;
   enterScriptStyle();
-  std::unique_ptr<eSimpString> sup = parseBoxToRow();
-  restyle(*sup, false);
+  std::unique_ptr<eSimpString> sup = scriptRow();
   leaveScriptStyle();
   skipPastBalanced();
   if (prime_) {
@@ -517,14 +534,10 @@ void BoxTextImporter::superscript() {
 }
 
 void BoxTextImporter::subscript() {
-  const bool saved = std::exchange(inScript_, true);
-  integral_ = 0;
-  std::unique_ptr<eSimpString> base = parseBoxToRow();
-  inScript_ = saved;
-  const int sign = std::exchange(integral_, 0);
+  int sign = 0;
+  std::unique_ptr<eSimpString> base = scriptBase(&sign);
   enterScriptStyle();
-  std::unique_ptr<eSimpString> sub = parseBoxToRow();
-  restyle(*sub, false);
+  std::unique_ptr<eSimpString> sub = scriptRow();
   leaveScriptStyle();
   skipPastBalanced();
   if (sign) append(integral(spaceRow(), std::move(sub), NewEmptySimpString(), sign == 2 ? 0x90 : 0));
@@ -532,16 +545,11 @@ void BoxTextImporter::subscript() {
 }
 
 void BoxTextImporter::subsuperscript() {
-  const bool saved = std::exchange(inScript_, true);
-  integral_ = 0;
-  std::unique_ptr<eSimpString> base = parseBoxToRow();
-  inScript_ = saved;
-  const int sign = std::exchange(integral_, 0);
+  int sign = 0;
+  std::unique_ptr<eSimpString> base = scriptBase(&sign);
   enterScriptStyle();
-  std::unique_ptr<eSimpString> sub = parseBoxToRow();
-  restyle(*sub, false);
-  std::unique_ptr<eSimpString> sup = parseBoxToRow();
-  restyle(*sup, false);
+  std::unique_ptr<eSimpString> sub = scriptRow();
+  std::unique_ptr<eSimpString> sup = scriptRow();
   leaveScriptStyle();
   skipPastBalanced();
   if (!sign) {
