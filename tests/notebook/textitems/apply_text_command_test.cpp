@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 #include "core/current_state.h"
@@ -17,6 +16,7 @@
 #include "editing/selection.h"
 #include "editing/textitems/text_focus.h"
 #include "message_numbers.h"
+#include "support/test_root.h"
 
 namespace calvora {
 namespace {
@@ -29,19 +29,7 @@ class Messages : public UserServices {
 
 class ApplyTextCommandTest : public ::testing::Test {
  public:
-  ApplyTextCommandTest() {
-    root_ = NewMainTheory(nullptr);
-    ClearSelList(list_);
-    CurrentState state;
-    state.curRoot = root_;
-    state.curSelList = &list_;
-    current_.emplace(state);
-  }
-  ~ApplyTextCommandTest() override {
-    ClearTextFocus();
-    current_.reset();
-    DisposeObj(root_);
-  }
+  ~ApplyTextCommandTest() override { ClearTextFocus(); }
   ObjHandle AddGiven(int level = 0) {
     ObjHandle given = NewProp(MakeUndefined());
     AppendProp(given, root_);
@@ -55,9 +43,8 @@ class ApplyTextCommandTest : public ::testing::Test {
     return item;
   }
 
-  ObjHandle root_;
-  SelList list_;
-  std::optional<ScopedCurrentState> current_;
+  test::TestRoot notebook_;
+  ObjHandle root_ = notebook_.handle();
   Messages messages_;
   ScopedServices<UserServices> scope_{messages_};
 };

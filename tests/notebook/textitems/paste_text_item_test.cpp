@@ -1,9 +1,9 @@
 #include "support/display_plain_text.h"
+#include "support/test_root.h"
 #include "notebook/textitems/paste_text_item.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "core/current_state.h"
@@ -27,24 +27,13 @@ using test::PlainText;
 class PasteIntoTextItemTest : public ::testing::Test {
  public:
   PasteIntoTextItemTest() {
-    root_ = NewMainTheory(nullptr);
-    ClearSelList(list_);
-    CurrentState state;
-    state.curRoot = root_;
-    state.curSelList = &list_;
-    current_.emplace(state);
     item_ = NewTextItem(nullptr, 'c');
     AppendProp(item_, root_);
     SetTextFocus(item_);
   }
-  ~PasteIntoTextItemTest() override {
-    ClearTextFocus();
-    current_.reset();
-    DisposeObj(root_);
-  }
-  ObjHandle root_, item_;
-  SelList list_;
-  std::optional<ScopedCurrentState> current_;
+  ~PasteIntoTextItemTest() override { ClearTextFocus(); }
+  test::TestRoot notebook_;
+  ObjHandle root_ = notebook_.handle(), item_;
 };
 
 TEST_F(PasteIntoTextItemTest, ProseIsTypedInWithLineEndsAndControlsDropped) {
