@@ -16,11 +16,13 @@
 #include "real_window_fixture.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/files/paths.h"
+#include "support/display_plain_text.h"
 
 namespace calvora {
 namespace {
 
 using namespace platform::virtual_keys;
+using test::PlainText;
 
 class TextClipboardInAWindow : public test::RealWindowTest {
  protected:
@@ -33,14 +35,6 @@ class TextClipboardInAWindow : public test::RealWindowTest {
     ClearTextFocus();
     Paths().programFolder = savedFolder_;
     RealWindowTest::TearDown();
-  }
-  static std::string PlainText(const eExpr* n) {
-    if (!n) return "-";
-    if (n->isWord()) return std::string(static_cast<const eWord*>(n)->text());
-    if (n->isSpace()) return " ";
-    std::string out;
-    for (int i = 0; i < n->count(); ++i) out += PlainText(n->child(i));
-    return out;
   }
   // A new text item holding the typed text, all of it selected by a drag over it.
   ObjHandle TypedItem(const std::string& text) {
