@@ -73,7 +73,8 @@ class SelectionAside {
 };
 
 // The box of the picture: the selection's bounds widened by the margin, at the origin; the
-// root is drawn at `at` so that the bounds land inside it.
+// root is drawn at `at` so that the bounds land inside it. The bounds are absolute, so they
+// hold the root's own place in its view, which the root's new place must keep.
 struct PictureBox {
   Zone zone;
   Point at;
@@ -81,9 +82,10 @@ struct PictureBox {
 
 PictureBox BoxOfSelection(int margin) {
   const Zone b = SelectionBounds();
+  const Zone root = NodeAbsBox(Cur().curNotebook->root);
   PictureBox p;
   p.zone = Zone{0, 0, b.right - b.left + 2 * margin, b.bottom - b.top + 2 * margin, 0, 0};
-  p.at = Point{margin - b.left, margin - b.top};
+  p.at = Point{margin - b.left + root.left, margin - b.top + root.top};
   return p;
 }
 
@@ -146,7 +148,7 @@ std::string SelectionPostScript() {
   PostScriptStringSink sink;
   {
     std::unique_ptr<oPostScriptPort> port(
-        NewPostScriptPort(&sink, box.zone, nullptr, nullptr, NotebookMeasurePort().scale, 0, false, 0, true));
+        NewPostScriptPort(&sink, box.zone, nullptr, nullptr, NotebookMeasurePort().scale, 0, true, 0, true));
     if (!port) RaiseError(kMsgCrashText);
     DrawRootInto(*port, box);
     port->finish();

@@ -2,6 +2,8 @@
 // on the clipboard names the fonts its text items draw with, beside the notebook's own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <regex>
 #include <string>
 
 #include "core/nodes/placement.h"
@@ -68,6 +70,37 @@ TEST_F(PostScriptCopy, TheCopiedEpsNamesTheFontsOfTheSelectedTextItem) {
   EXPECT_NE(fonts.find(" Times-Roman "), std::string::npos) << "the notebook's own text font: " << fonts;
   EXPECT_NE(eps->find("/" + courier + " "), std::string::npos) << "the word is drawn in it";
   EXPECT_NE(eps->find("(Courier text) tz"), std::string::npos) << *eps;
+}
+
+// The picture lands inside its own bounding box: every point its paths go through (the
+// item's background, its icon, its rules) lies within the box, and the word's baseline is in
+// the lower half of it, as PostScript's y grows upwards.
+TEST_F(PostScriptCopy, TheCopiedPictureLiesInsideItsBoundingBox) {
+  ObjHandle item = AppendTextItem("Boxed", "Courier New");
+  ClearSelection();
+  Select(item, kSelWhole);
+  ASSERT_TRUE(ChooseMenu("Copy Selection as PS"));
+  const auto eps = GetClipboardData(ClipKind::kEps);
+  ASSERT_TRUE(eps.has_value());
+  int width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(eps->c_str() + eps->find("%%BoundingBox:"), "%%%%BoundingBox: 0 0 %d %d", &width, &height), 2);
+  double scale = 0;
+  ASSERT_EQ(std::sscanf(eps->c_str() + eps->find("[ ", eps->find("%%EndComments")), "[ %lf", &scale), 1);
+  const double right = width / scale + 1, top = height / scale + 1;
+  const std::regex point("(-?[0-9]+) (-?[0-9]+) (moveto|lineto|Mz|Lz)");
+  int points = 0;
+  for (std::sregex_iterator i(eps->begin(), eps->end(), point), end; i != end; ++i, ++points) {
+    const int x = std::stoi((*i)[1]), y = std::stoi((*i)[2]);
+    EXPECT_TRUE(x >= -1 && x <= right && y >= -1 && y <= top) << (*i)[0] << " outside 0 0 " << right << " " << top;
+  }
+  EXPECT_GT(points, 4);
+  const std::size_t text = eps->find("(Boxed) tz");
+  ASSERT_NE(text, std::string::npos) << *eps;
+  const std::size_t line = eps->rfind('\n', eps->rfind("Tz", text)) + 1;
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(eps->c_str() + line, "%d %d /", &x, &y), 2) << eps->substr(line, 40);
+  EXPECT_GT(y, 0);
+  EXPECT_LT(y, top / 2) << "the baseline of a word on one line is in the lower half";
 }
 
 }  // namespace
