@@ -369,17 +369,10 @@ class Builder {
       case kObjNumber: h = MakeNumber(node.text.c_str()); break;
       case kObjUndefined: h = MakeUndefined(); break;
       default: {
-        // Sums and products grow one operand at a time in the replay, with its slack.
         const int count = static_cast<int>(node.kids.size());
-        const bool grown = (node.type == kObjSum || node.type == kObjProduct) && count > 2;
-        h = MakeNary(node.type, grown ? 2 : count);
-        for (int i = 0; i < count; ++i) {
-          ObjHandle kid = EmitNode(node.kids[static_cast<std::size_t>(i)], made);
-          if (grown && i >= 2)
-            InsertChild(h, i, kid);
-          else
-            SetChild(h, i, kid);
-        }
+        h = MakeNary(node.type, count);
+        for (int i = 0; i < count; ++i)
+          SetChild(h, i, EmitNode(node.kids[static_cast<std::size_t>(i)], made));
         if (node.simplified) SetFlags(h, kFlagSimplified, 0);
       }
     }
