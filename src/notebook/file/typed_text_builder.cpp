@@ -422,7 +422,7 @@ bool BuildTypedText(ObjHandle placeholder, std::string_view text) {
   Builder b(FindTheory(placeholder));
   if (!b.Run(text) || b.refused()) return false;
   if (TreeDepth(placeholder) + b.Height(0) + kHeightMargin > kMaxTreeHeight) return false;
-  std::vector<ObjHandle> made;
+  static std::vector<ObjHandle> made;  // the real node of each built one
   ObjHandle tree = b.Emit(made);
   SetChild(item, 0, tree);
   ClearSelection();
