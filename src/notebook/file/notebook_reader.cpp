@@ -105,8 +105,7 @@ int TypedDepthAfter(const std::string& run) {
 // the sink can, else typed key by key. Returns the character after them (a record's start,
 // or -1 at the end).
 int TypeRun(KeySink& keys, int first) {
-  static std::string run;
-  run.assign(1, static_cast<char>(first));
+  std::string run(1, static_cast<char>(first));  // a key may read a nested body
   int next = ReaderIn().getChar();
   for (; next >= 0 && next != '~' && next != kOldRecordStart; next = ReaderIn().getChar())
     run += static_cast<char>(next);
