@@ -3,6 +3,9 @@
 // texts must be the same. Prints the time of the write and of the read; the aim is under a
 // second each. A second case reads 1,000,000 statements y=f(x) after f is declared a function, whose applications
 // look their names up as they are typed: its read must stay linear (a few seconds).
+// The typed text of statements is built directly where the reader knows it; with
+// NB_BENCH_KEYS_ONLY set every key is replayed instead, for comparison. The largest memory
+// the process held is printed at the end.
 // No other program reads this format, so there is no peer to compare with.
 #include <algorithm>
 #include <chrono>
@@ -11,6 +14,9 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <sys/resource.h>
 
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
@@ -56,6 +62,12 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
 }
 
+// The key replay alone, as the reader was before it built typed text directly.
+class KeysOnlySink : public EditingKeySink {
+ public:
+  bool TypeText(std::string_view) override { return false; }
+};
+
 class QuietCore : public ForwardingCoreServices {
  public:
   QuietCore() : ForwardingCoreServices(NotebookCoreServices()) {}
@@ -76,7 +88,9 @@ bool ReadCase(const char* name, int count, const std::string& text, double write
               int extraItems) {
   const auto t1 = Clock::now();
   const std::clock_t cpu1 = std::clock();
-  EditingKeySink keys;
+  EditingKeySink direct;
+  KeysOnlySink keysOnly;
+  KeySink& keys = std::getenv("NB_BENCH_KEYS_ONLY") ? static_cast<KeySink&>(keysOnly) : direct;
   ReadReport report;
   std::unique_ptr<Notebook> back;
   const int error = RunGuarded([&] { back = ReadNotebookText(text, keys, ReadOptions{}, report); });
@@ -132,7 +146,11 @@ int main(int argc, char** argv) {
   ScopedServices<EditingServices> scopedEditing(NotebookEditingServices());
   InstallEncodeRewrites();
   std::printf("aim: plain under 1 s each way; applications a few seconds\n");
+  std::printf("typed text %s\n", std::getenv("NB_BENCH_KEYS_ONLY") ? "replayed key by key" : "built directly");
   const bool plain = PlainCase(CountFrom("NB_BENCH_N", 10000));
   const bool applied = ApplicationCase(CountFrom("NB_BENCH_APPLY_N", 1000000));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("largest memory held %.0f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   return plain && applied ? 0 : 1;
 }

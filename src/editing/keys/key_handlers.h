@@ -72,6 +72,8 @@ ObjHandle MakeOperatorAround(ObjHandle operand, ObjHandle newNode, bool after);
 bool CombineRelationKey(SelRec& entry, unsigned char c);
 // The name of the entry, completed by an opening bracket, as a template word.
 bool TemplateWord(SelRec& entry);
+// Whether the text is a function word that types a template before an opening bracket.
+bool IsTemplateWord(const char* text);
 
 // ---- Slots and navigation (slot_keys.cpp).
 bool KeyNavigate(std::int32_t code, SelRec* entry);

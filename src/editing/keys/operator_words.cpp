@@ -118,6 +118,12 @@ bool CombineRelationKey(SelRec& entry, unsigned char c) {
   return false;
 }
 
+bool IsTemplateWord(const char* text) {
+  for (const WordRow& w : kTemplateWords)
+    if (w.word[0] == text[0] && std::strcmp(w.word, text) == 0) return true;
+  return false;
+}
+
 bool TemplateWord(SelRec& entry) {
   ObjHandle name = entry.obj;
   const char* text = LeafText(name);

@@ -10,6 +10,7 @@
 #include "editing/selection.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/item_writer.h"
+#include "notebook/file/typed_text_builder.h"
 
 namespace calvora {
 
@@ -66,6 +67,14 @@ void EditingKeySink::TypeKey(std::int32_t code) {
   Keys().replayVersion = Reader().version;
   if (code == ':' && NextItemOperand()) return;
   KeySelection(code);
+}
+
+bool EditingKeySink::TypeText(std::string_view text) {
+  Keys().replayVersion = Reader().version;
+  ObjHandle place = TypedTextPlace();
+  if (!place || !BuildTypedText(place, text)) return false;
+  Keys().curKeyCode = static_cast<unsigned char>(text.back());
+  return true;
 }
 
 }  // namespace calvora

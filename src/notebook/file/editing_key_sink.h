@@ -10,6 +10,8 @@ class EditingKeySink : public KeySink {
   void BeginReplay() override;
   void EndReplay() override;
   void TypeKey(std::int32_t code) override;
+  // A statement's typed text is built directly when the builder knows all of it.
+  bool TypeText(std::string_view text) override;
 
  private:
   bool fortran_ = true, undo_ = true, quiet_ = false;

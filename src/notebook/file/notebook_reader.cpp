@@ -90,19 +90,51 @@ void TypeChar(KeySink& keys, int c) {
   keys.TypeKey(c);
 }
 
+// The open parentheses after typing the run, or -1 when the run would open more than the
+// reader takes (typed key by key, the run then stops at the parenthesis too many).
+int TypedDepthAfter(const std::string& run) {
+  int depth = Reader().typedDepth;
+  for (char c : run) {
+    if (c == '(' && ++depth > kMaxTypedDepth) return -1;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return depth;
+}
+
+// The typed characters from `first` up to the next record (or the end): built at once when
+// the sink can, else typed key by key. Returns the character after them (a record's start,
+// or -1 at the end).
+int TypeRun(KeySink& keys, int first) {
+  std::string run(1, static_cast<char>(first));  // a key may read a nested body
+  int next = ReaderIn().getChar();
+  for (; next >= 0 && next != '~' && next != kOldRecordStart; next = ReaderIn().getChar())
+    run += static_cast<char>(next);
+  const int depth = TypedDepthAfter(run);
+  if (depth >= 0 && keys.TypeText(run)) {
+    Reader().typedDepth = depth;
+    CheckUserAbort();
+    return next;
+  }
+  for (char c : run) {
+    TypeChar(keys, static_cast<unsigned char>(c));
+    CheckUserAbort();
+  }
+  return next;
+}
+
 void ReadLoop(KeySink& keys) {
   ReaderState& r = Reader();
   MakeContexts();
   r.running = true;
-  while (r.running) {
-    const int c = ReaderIn().getChar();
-    if (c < 0) break;
+  int c = ReaderIn().getChar();
+  while (r.running && c >= 0) {
     if (c == '~' || c == kOldRecordStart) {
       RunRecord();
+      CheckUserAbort();
+      if (r.running) c = ReaderIn().getChar();
     } else {
-      TypeChar(keys, c);
+      c = TypeRun(keys, c);
     }
-    CheckUserAbort();
   }
 }
 

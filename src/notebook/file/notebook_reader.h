@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/handle.h"
@@ -40,6 +41,9 @@ class KeySink {
   virtual void BeginReplay() {}
   virtual void EndReplay() {}
   virtual void TypeKey(std::int32_t code) = 0;
+  // A run of typed characters with no record among them: the sink may build at once what
+  // typing them builds. False (nothing done) to have them typed key by key.
+  virtual bool TypeText(std::string_view) { return false; }
 };
 
 // The reader of one record letter, for records whose items live in upper layers (graphs,
