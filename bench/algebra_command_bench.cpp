@@ -2,14 +2,13 @@
 // the command runs as its menu row runs it (the copy of the selection, the work, the step and
 // the conclusion it adds included). Checks each conclusion's number of terms and prints one
 // line per case, "engine CASE SECONDS TERMS", the median of several runs.
-//   Expand of (x+y+z+1)^n, n = 5, 10, 15, 20, every conclusion kept ("-kept"): each run
-//   builds on memory never used before;
+//   Expand of (x+y+z+1)^n, n = 5, 10, 15, 20, first in the process as its peers run it, each
+//   run undone after its timing as the user's Undo takes it back (the conclusion and its
+//   statement taken out and freed), so that the next run builds where the last one was;
 //   Simplify of 1,000 like terms in x, y and z;
-//   Simplify of d/dx of sin nested n deep, n = 100, 200, 400 (the result has n cosines);
-//   Expand of (x+y+z+1)^n again, each run undone after its timing as the user's Undo takes
-//   it back (the conclusion and its statement taken out and freed), so that the next run
-//   builds its conclusion where the last one was. These run last, so that the blocks they
-//   free never reach the other cases.
+//   Simplify of d/dx of sin nested n deep, n = 100, 200, 400 (the result has n cosines).
+// Asked for by name ("kept"), as a process of its own: Expand of the same powers with every
+// conclusion kept ("-kept"), so that each run builds on memory never used before.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -143,14 +142,16 @@ int main(int argc, char** argv) {
   AutoSimplifyFlag() = 1;
   *PowerExpansionRemembered() = kBigExpansionYes;  // the user said: expand, do not ask again
   for (int n : bench_terms::kPowers)
-    Time("expand(x+y+z+1)^" + std::to_string(n) + "-kept", bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n));
+    Time("expand(x+y+z+1)^" + std::to_string(n), bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n),
+         AfterRun::kUndo);
   Time("simplify-1000-like-terms-xyz", bench_terms::LikeTermsResultTerms3(bench_terms::RandomLikeTerms3()),
        DoSimplify, LikeTerms());
   for (int n : {100, 200, 400})
     Time("derivative-sin-nested-" + std::to_string(n), n, DoSimplify, NestedDerivative(n));
-  for (int n : bench_terms::kPowers)
-    Time("expand(x+y+z+1)^" + std::to_string(n), bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n),
-         AfterRun::kUndo);
+  if (gOnly && std::string(gOnly).find("kept") != std::string::npos) {
+    for (int n : bench_terms::kPowers)
+      Time("expand(x+y+z+1)^" + std::to_string(n) + "-kept", bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n));
+  }
   ClearTheory();
   DisposeObj(gDoc.root);
   return 0;
