@@ -89,14 +89,15 @@ bool RationalPoly::TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_
   // The coefficient is the content times the integer coefficient of the term; with a whole
   // content (the usual case) that is one product of words, no fraction to reduce.
   const fmpq* content = p_->content;
-  const fmpz* c = p_->zpoly->coeffs + i;
-  slong product = 0;
-  if (i >= 0 && i < Length() && fmpz_is_one(fmpq_denref(content)) && fmpz_fits_si(fmpq_numref(content)) &&
-      fmpz_fits_si(c) && !__builtin_mul_overflow(fmpz_get_si(fmpq_numref(content)), fmpz_get_si(c), &product) &&
-      product != std::numeric_limits<slong>::min()) {
-    *num = product;
-    *den = 1;
-    return true;
+  if (i >= 0 && i < Length() && fmpz_is_one(fmpq_denref(content)) && fmpz_fits_si(fmpq_numref(content))) {
+    const fmpz* c = p_->zpoly->coeffs + i;
+    slong product = 0;
+    if (fmpz_fits_si(c) && !__builtin_mul_overflow(fmpz_get_si(fmpq_numref(content)), fmpz_get_si(c), &product) &&
+        product != std::numeric_limits<slong>::min()) {
+      *num = product;
+      *den = 1;
+      return true;
+    }
   }
   fmpq_t q;
   fmpq_init(q);
