@@ -34,6 +34,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_storage.h"
 #include "core/nodes/placement.h"
 #include "core/services.h"
 #include "core/knowledge/theory.h"
@@ -87,6 +88,7 @@ void Time(const std::string& name, long wantTerms, void (*command)(), const std:
   if (gOnly && name.find(gOnly) == std::string::npos) return;
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
+    std::size_t cellsBefore = LiveCellCount();
     ObjHandle given = NewProp(test::BuildTree(text));
     AppendProp(given, gDoc.root);
     BuildKnowledge(gDoc.root);
@@ -101,7 +103,13 @@ void Time(const std::string& name, long wantTerms, void (*command)(), const std:
       std::fprintf(stderr, "engine %s: %ld terms (message %d), want %ld\n", name.c_str(), terms, error, wantTerms);
       std::exit(1);
     }
-    if (after == AfterRun::kUndo) UndoLastRun();
+    if (after == AfterRun::kUndo) {
+      UndoLastRun();
+      if (LiveCellCount() != cellsBefore) {  // the undone run left cells behind
+        std::fprintf(stderr, "engine %s: %zu cells left\n", name.c_str(), LiveCellCount() - cellsBefore);
+        std::exit(1);
+      }
+    }
   }
   std::sort(times.begin(), times.end());
   std::printf("engine %s %.6f %ld\n", name.c_str(), times[times.size() / 2], wantTerms);
