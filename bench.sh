@@ -28,8 +28,11 @@ cmake --build "$build" -j4 --target algebra_command_bench algebra_expand_bench g
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 # The commands as a user runs them (a selected statement, the command, its step and
-# conclusion), then the engine's functions alone, then the peers on the same work.
+# conclusion; each expansion undone after its timing), then the engine's functions alone,
+# then the peers on the same work.
 "$build/bench/algebra_command_bench" | sed 's/^engine /command /' >>"$out"
+# Expand again with every conclusion kept, in a process of its own: memory never used before.
+"$build/bench/algebra_command_bench" kept | sed 's/^engine /command /' >>"$out"
 "$build/bench/algebra_expand_bench" >>"$out"
 "$build/bench/ginac_expand_bench" >>"$out"
 "$build/bench/flint_expand_bench" >>"$out"

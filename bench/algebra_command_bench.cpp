@@ -2,9 +2,13 @@
 // the command runs as its menu row runs it (the copy of the selection, the work, the step and
 // the conclusion it adds included). Checks each conclusion's number of terms and prints one
 // line per case, "engine CASE SECONDS TERMS", the median of several runs.
-//   Expand of (x+y+z+1)^n, n = 5, 10, 15, 20;
+//   Expand of (x+y+z+1)^n, n = 5, 10, 15, 20, first in the process as its peers run it, each
+//   run undone after its timing as the user's Undo takes it back (the conclusion and its
+//   statement taken out and freed), so that the next run builds where the last one was;
 //   Simplify of 1,000 like terms in x, y and z;
 //   Simplify of d/dx of sin nested n deep, n = 100, 200, 400 (the result has n cosines).
+// Asked for by name ("kept"), as a process of its own: Expand of the same powers with every
+// conclusion kept ("-kept"), so that each run builds on memory never used before.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +34,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_storage.h"
 #include "core/nodes/placement.h"
 #include "core/services.h"
 #include "core/knowledge/theory.h"
@@ -65,11 +70,25 @@ long Terms(ObjHandle e) {
 const char* gOnly = nullptr;  // the first argument, when given: time only the cases whose name holds it
 int gRuns = bench_terms::kRuns;  // the second argument, when given: the number of runs (for a profiler)
 
+// Takes the last two items (the given and its conclusion) out of the notebook and frees them.
+void UndoLastRun() {
+  for (int k = 0; k < 2; ++k) {
+    ObjHandle item = LastItem();
+    int index = IndexInParent(item);
+    TakeChild(gDoc.root, index);
+    DeleteChildRange(gDoc.root, index, index + 1);
+    DisposeObj(item);
+  }
+}
+
+enum class AfterRun { kKeep, kUndo };
+
 void Time(const std::string& name, long wantTerms, void (*command)(), const std::string& text,
-          int runs = gRuns) {
+          AfterRun after = AfterRun::kKeep, int runs = gRuns) {
   if (gOnly && name.find(gOnly) == std::string::npos) return;
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
+    std::size_t cellsBefore = LiveCellCount();
     ObjHandle given = NewProp(test::BuildTree(text));
     AppendProp(given, gDoc.root);
     BuildKnowledge(gDoc.root);
@@ -83,6 +102,13 @@ void Time(const std::string& name, long wantTerms, void (*command)(), const std:
     if (terms != wantTerms) {
       std::fprintf(stderr, "engine %s: %ld terms (message %d), want %ld\n", name.c_str(), terms, error, wantTerms);
       std::exit(1);
+    }
+    if (after == AfterRun::kUndo) {
+      UndoLastRun();
+      if (LiveCellCount() != cellsBefore) {  // the undone run left cells behind
+        std::fprintf(stderr, "engine %s: %zu cells left\n", name.c_str(), LiveCellCount() - cellsBefore);
+        std::exit(1);
+      }
     }
   }
   std::sort(times.begin(), times.end());
@@ -124,11 +150,16 @@ int main(int argc, char** argv) {
   AutoSimplifyFlag() = 1;
   *PowerExpansionRemembered() = kBigExpansionYes;  // the user said: expand, do not ask again
   for (int n : bench_terms::kPowers)
-    Time("expand(x+y+z+1)^" + std::to_string(n), bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n));
+    Time("expand(x+y+z+1)^" + std::to_string(n), bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n),
+         AfterRun::kUndo);
   Time("simplify-1000-like-terms-xyz", bench_terms::LikeTermsResultTerms3(bench_terms::RandomLikeTerms3()),
        DoSimplify, LikeTerms());
   for (int n : {100, 200, 400})
     Time("derivative-sin-nested-" + std::to_string(n), n, DoSimplify, NestedDerivative(n));
+  if (gOnly && std::string(gOnly).find("kept") != std::string::npos) {
+    for (int n : bench_terms::kPowers)
+      Time("expand(x+y+z+1)^" + std::to_string(n) + "-kept", bench_terms::PowerTerms(n), DoExpand, PowerOfBase(n));
+  }
   ClearTheory();
   DisposeObj(gDoc.root);
   return 0;

@@ -1,5 +1,6 @@
 // GiNaC on the same work as algebra_expand_bench: prints "ginac CASE SECONDS" per case (the
-// shortest of a few runs) and checks each result's number of terms.
+// median of a few runs) and checks each result's number of terms. An argument, when given,
+// times only the cases whose name holds it.
 #include <ginac/ginac.h>
 
 #include <algorithm>
@@ -14,11 +15,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+const char* gOnly = nullptr;
+bool Wanted(const std::string& name) { return !gOnly || name.find(gOnly) != std::string::npos; }
 
 long Terms(const GiNaC::ex& e) { return GiNaC::is_a<GiNaC::add>(e) ? static_cast<long>(e.nops()) : 1; }
 
 template <typename Work>
 void Time(const char* name, long wantTerms, Work work, int runs = bench_terms::kRuns) {
+  if (!Wanted(name)) return;
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     auto start = Clock::now();
@@ -36,7 +40,8 @@ void Time(const char* name, long wantTerms, Work work, int runs = bench_terms::k
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) gOnly = argv[1];
   GiNaC::symbol x("x"), y("y"), z("z");
   GiNaC::ex base = x + y + z + 1;
   for (int n : bench_terms::kPowers) {
@@ -64,6 +69,7 @@ int main() {
     GiNaC::ex e = x;
     for (int i = 0; i < n; ++i) e = GiNaC::sin(e);
     std::string name = "derivative-sin-nested-" + std::to_string(n);
+    if (!Wanted(name)) continue;
     std::vector<double> times;
     for (int run = 0; run < bench_terms::kRuns; ++run) {
       auto start = Clock::now();

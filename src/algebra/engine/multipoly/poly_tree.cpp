@@ -149,8 +149,15 @@ bool PolyReader::AllGeneratorsAreSymbols() const {
 
 bool PolyReader::Collect(ObjHandle e) { return !ring_ && Walk(e); }
 
+bool PolyReader::OrderGenerators(const std::function<bool(ObjHandle, ObjHandle)>& less, TermOrder order) {
+  if (ring_) return false;
+  std::stable_sort(gens_.begin(), gens_.end(), [&less](const Gen& a, const Gen& b) { return less(a.tree, b.tree); });
+  order_ = order;
+  return true;
+}
+
 PolyRing& PolyReader::Ring() {
-  if (!ring_) ring_ = std::make_unique<PolyRing>(GeneratorCount());
+  if (!ring_) ring_ = std::make_unique<PolyRing>(GeneratorCount(), order_);
   return *ring_;
 }
 

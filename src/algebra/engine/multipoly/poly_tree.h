@@ -31,6 +31,9 @@ class PolyReader {
   // Collects the generators of an expression (borrowed; it must outlive the reader). False
   // when the expression has a factor that does not commute (a matrix): it is no polynomial.
   bool Collect(ObjHandle e);
+  // Puts the generators collected so far in the order `less` gives and has the ring keep its
+  // terms in `order` over them; before the ring is made (false after, nothing changed).
+  bool OrderGenerators(const std::function<bool(ObjHandle, ObjHandle)>& less, TermOrder order);
   // The ring over every generator collected so far (made on first use; collect no more).
   PolyRing& Ring();
   int GeneratorCount() const { return static_cast<int>(gens_.size()); }
@@ -61,6 +64,7 @@ class PolyReader {
   PowerGate gate_;
   std::vector<Gen> gens_;
   std::vector<ObjHandle> gatedPowers_;  // powers the gate refused (borrowed)
+  TermOrder order_ = TermOrder::kDegreeRevLex;
   std::unique_ptr<PolyRing> ring_;
 };
 

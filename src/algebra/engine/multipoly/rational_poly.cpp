@@ -8,9 +8,10 @@
 
 namespace calvora {
 
-PolyRing::PolyRing(int generators) : generators_(generators) {
+PolyRing::PolyRing(int generators, TermOrder order) : generators_(generators) {
   // FLINT needs at least one generator; a ring of constants gets an unused one.
-  fmpq_mpoly_ctx_init(ctx_, generators > 0 ? generators : 1, ORD_DEGREVLEX);
+  fmpq_mpoly_ctx_init(ctx_, generators > 0 ? generators : 1,
+                      order == TermOrder::kDegreeLex ? ORD_DEGLEX : ORD_DEGREVLEX);
 }
 
 PolyRing::~PolyRing() { fmpq_mpoly_ctx_clear(ctx_); }
@@ -85,6 +86,19 @@ ExactNum RationalPoly::TermCoeff(std::int64_t i) const {
 }
 
 bool RationalPoly::TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_t* den) const {
+  // The coefficient is the content times the integer coefficient of the term; with a whole
+  // content (the usual case) that is one product of words, no fraction to reduce.
+  const fmpq* content = p_->content;
+  if (i >= 0 && i < Length() && fmpz_is_one(fmpq_denref(content)) && fmpz_fits_si(fmpq_numref(content))) {
+    const fmpz* c = p_->zpoly->coeffs + i;
+    slong product = 0;
+    if (fmpz_fits_si(c) && !__builtin_mul_overflow(fmpz_get_si(fmpq_numref(content)), fmpz_get_si(c), &product) &&
+        product != std::numeric_limits<slong>::min()) {
+      *num = product;
+      *den = 1;
+      return true;
+    }
+  }
   fmpq_t q;
   fmpq_init(q);
   fmpq_mpoly_get_term_coeff_fmpq(q, p_, i, ring_->ctx());
@@ -99,10 +113,12 @@ bool RationalPoly::TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_
 }
 
 bool RationalPoly::TermExponents(std::int64_t i, std::vector<std::uint64_t>* exps) const {
+  static_assert(sizeof(ulong) == sizeof(std::uint64_t), "FLINT's words are the exponents' type");
   if (!fmpq_mpoly_term_exp_fits_ui(p_, i, ring_->ctx())) return false;
-  std::vector<ulong> raw(static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ring_->ctx())));
-  fmpq_mpoly_get_term_exp_ui(raw.data(), p_, i, ring_->ctx());
-  exps->assign(raw.begin(), raw.begin() + ring_->Generators());
+  // Read in place: a ring of constants has one unused generator more than it names.
+  exps->resize(static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ring_->ctx())));
+  fmpq_mpoly_get_term_exp_ui(reinterpret_cast<ulong*>(exps->data()), p_, i, ring_->ctx());
+  exps->resize(static_cast<std::size_t>(ring_->Generators()));
   return true;
 }
 

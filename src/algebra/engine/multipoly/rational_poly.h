@@ -11,9 +11,14 @@
 
 namespace calvora {
 
+// How a ring orders the terms of its polynomials (FLINT keeps them in falling order): by
+// total degree, then reverse-lexicographically, or by total degree, then lexicographically
+// in the generators' order.
+enum class TermOrder { kDegreeRevLex, kDegreeLex };
+
 class PolyRing {
  public:
-  explicit PolyRing(int generators);
+  explicit PolyRing(int generators, TermOrder order = TermOrder::kDegreeRevLex);
   ~PolyRing();
   PolyRing(const PolyRing&) = delete;
   PolyRing& operator=(const PolyRing&) = delete;

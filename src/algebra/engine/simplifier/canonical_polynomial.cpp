@@ -21,13 +21,14 @@
 namespace calvora {
 namespace {
 
-// One term of the polynomial: its coefficient (num / den when it fits 64 bits, else coef)
-// and where its exponents start in the flat list of all the terms' exponents, by the
-// generators in canonical order.
+// One term of the polynomial: its coefficient (num / den when it fits 64 bits, else the
+// entry `big` of the terms' list of large coefficients) and where its exponents start in the
+// flat list of all the terms' exponents, by the generators in canonical order. Plain words,
+// so that putting the terms in order moves no numbers.
+constexpr std::size_t kSmallCoeff = static_cast<std::size_t>(-1);
 struct Monomial {
-  bool small = false;
   std::int64_t num = 0, den = 1;
-  ExactNum coef;
+  std::size_t big = kSmallCoeff;
   std::size_t exps = 0;
   std::uint64_t degree = 0;
 };
@@ -36,6 +37,7 @@ struct Monomial {
 struct Terms {
   std::vector<Monomial> terms;
   std::vector<std::uint64_t> exps;
+  std::vector<ExactNum> big;
   std::size_t n = 0;
   const std::uint64_t* ExpsOf(const Monomial& m) const { return exps.data() + m.exps; }
 };
@@ -72,21 +74,22 @@ ObjHandle WholeNode(std::uint64_t v) {
 // number of factors and filled in place.
 ObjHandle MonomialTerm(const Terms& all, const Monomial& m, PolyReader& reader, const std::vector<int>& order) {
   if (m.degree == 0) {  // the constant term, as a sum writes it
-    return MakeNumNode(m.small ? ExactNum::Rational(m.num, m.den) : m.coef);
+    return MakeNumNode(m.big == kSmallCoeff ? ExactNum::Rational(m.num, m.den) : all.big[m.big]);
   }
   UniqueTree numerator;
   UniqueTree denominator;
   bool negative;
-  if (m.small) {
+  if (m.big == kSmallCoeff) {
     std::uint64_t magnitude = static_cast<std::uint64_t>(m.num < 0 ? -m.num : m.num);
     if (magnitude != 1) numerator.reset(WholeNode(magnitude));
     if (m.den != 1) denominator.reset(WholeNode(static_cast<std::uint64_t>(m.den)));
     negative = m.num < 0;
   } else {
-    ExactNum magnitude = m.coef.Abs();
+    const ExactNum& coef = all.big[m.big];
+    ExactNum magnitude = coef.Abs();
     if (magnitude.Num() != 1) numerator.reset(MakeNumNode(ExactNum::Integer(magnitude.Num())));
     if (magnitude.Den() != 1) denominator.reset(MakeNumNode(ExactNum::Integer(magnitude.Den())));
-    negative = m.coef.IsNegative();
+    negative = coef.IsNegative();
   }
   const std::uint64_t* exps = all.ExpsOf(m);
   int factors = numerator ? 1 : 0;
@@ -130,15 +133,18 @@ ObjHandle CanonicalPolynomialTree(PolyReader& reader, const RationalPoly& p) {
   for (std::int64_t t = 0; t < length; ++t) {
     Monomial& m = all.terms[static_cast<std::size_t>(t)];
     if (!p.TermExponents(t, &raw)) RaiseError(kMsgOutOfMemory);
-    m.small = p.TermCoeffSmall(t, &m.num, &m.den);
-    if (!m.small) m.coef = p.TermCoeff(t);
+    if (!p.TermCoeffSmall(t, &m.num, &m.den)) {
+      m.big = all.big.size();
+      all.big.push_back(p.TermCoeff(t));
+    }
     m.exps = all.exps.size();
     for (int g : order) {
       all.exps.push_back(raw[static_cast<std::size_t>(g)]);
       m.degree += raw[static_cast<std::size_t>(g)];
     }
   }
-  // FLINT often gives the terms in this order already.
+  // A ring ordered by degree, then lexicographically over the generators in canonical order
+  // (as the expansion makes it), gives the terms in this order already; one pass checks it.
   auto before = [&all](const Monomial& a, const Monomial& b) { return TermBefore(all, a, b); };
   if (!std::is_sorted(all.terms.begin(), all.terms.end(), before))
     std::sort(all.terms.begin(), all.terms.end(), before);

@@ -6,6 +6,7 @@
 
 #include "algebra/engine/multipoly/poly_tree.h"
 #include "algebra/engine/numbers/number_form.h"
+#include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/big_expansion.h"
 #include "algebra/engine/simplifier/canonical_polynomial.h"
 #include "algebra/engine/simplifier/simp.h"
@@ -128,6 +129,9 @@ bool MayExpandPower(ObjHandle power, std::uint64_t exponent) {
 UniqueTree ExpandAsPolynomial(ObjHandle node, bool* canonical = nullptr) {
   PolyReader reader(MayExpandPower);
   if (!reader.Collect(node)) return UniqueTree();
+  // Over plain variables in the simplifier's order, FLINT's falling degree-lexicographic
+  // order of the terms is the canonical order of a sum's terms: they come out sorted.
+  if (reader.AllGeneratorsAreSymbols()) reader.OrderGenerators(OrderLess, TermOrder::kDegreeLex);
   RationalPoly p = reader.ToPoly(node);
   if (ObjHandle tree = CanonicalPolynomialTree(reader, p)) {
     if (canonical) *canonical = true;
