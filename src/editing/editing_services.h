@@ -199,6 +199,8 @@ class EditingServices {
   // An unavailable code (a key the user mapped to it): true after the user has been told that
   // it is not available yet and has heard a beep; the key then does nothing.
   virtual bool RefuseUnavailableCode(std::int32_t /*code*/) { return false; }
+  // The typing style changed: a palette that shows it on its font button draws it again.
+  virtual void TypingStyleChanged() {}
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }
