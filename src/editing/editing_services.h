@@ -199,6 +199,12 @@ class EditingServices {
   // An unavailable code (a key the user mapped to it): true after the user has been told that
   // it is not available yet and has heard a beep; the key then does nothing.
   virtual bool RefuseUnavailableCode(std::int32_t /*code*/) { return false; }
+  // The typing style changed: a palette that shows it on its font button draws it again.
+  virtual void TypingStyleChanged() {}
+  // The active view's input method composes in the font of the kind (a FontForKind letter)
+  // at the caret (a zone on the page; an empty zone leaves the place as it is). A user
+  // interface in a Roman language keeps the window's own font.
+  virtual void UseInputMethodFont(char /*kind*/, const Zone& /*caret*/) {}
 };
 
 inline EditingServices& GetEditingServices() { return ServiceSlot<EditingServices>::Get(); }

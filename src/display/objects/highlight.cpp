@@ -43,6 +43,18 @@ void HighlightTextSelection(ExprDisplayState& st, const TextSelRec& record, bool
   Invert(port, Zone{z.left, lastTop, z.right - st.lastLineRight, z.bottom, 0, 0});
 }
 
+bool TextSelectionZone(ExprDisplayState& st, const TextSelRec& record, Zone* out) {
+  if (!record.owner) return false;
+  GetExprAbsZone(*record.owner, st);
+  st.firstLineLeft = st.firstLineHeight = st.lastLineRight = st.lastLineHeight = 0;
+  record.owner->getHighlightArea(record, st);
+  const ExprBox& z = st.zone;
+  *out = Zone{z.left, z.top, z.right, z.bottom, 0, 0};
+  if (z.left == z.right) ++out->right;
+  if (z.top == z.bottom) ++out->bottom;
+  return true;
+}
+
 void DrawTextSelections(TextEditState& ed, ExprDisplayState& st, bool carets, bool ranges) {
   for (const TextSelRec& r : ed.selections) HighlightTextSelection(st, r, carets, ranges);
 }

@@ -11,6 +11,8 @@ namespace calvora {
 // carets are wanted, a range when ranges are wanted. A range over lines is three zones: the
 // first line, the lines between and the last line.
 void HighlightTextSelection(ExprDisplayState& st, const TextSelRec& record, bool carets, bool ranges);
+// The record's highlight area on the port (a caret: one unit wide); false without an owner.
+bool TextSelectionZone(ExprDisplayState& st, const TextSelRec& record, Zone* out);
 // Every record of the edit state.
 void DrawTextSelections(TextEditState& ed, ExprDisplayState& st, bool carets, bool ranges);
 // Toggles everything shown (the carets only when they are shown).

@@ -7,6 +7,7 @@
 
 #include "display/objects/row.h"
 #include "display/objects/text_edit.h"
+#include "editing/editing_services.h"
 #include "editing/text/text_insert.h"
 #include "ports/ports/fonts.h"
 #include "ports/ports/port.h"
@@ -47,7 +48,8 @@ bool SetTypingFont(bool /*force*/, bool onlyIfChanged) {
   TypingStyleState& t = TypingStyle();
   if (onlyIfChanged && dobj::EqualStyle(t.typingStyle, t.lastTypingStyle)) return false;
   t.lastTypingStyle = t.typingStyle;
-  // The ports keep no editor font of their own: nothing more to hand over.
+  // The ports keep no editor font of their own: only the palette's label shows the style.
+  GetEditingServices().TypingStyleChanged();
   return true;
 }
 

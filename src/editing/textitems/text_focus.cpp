@@ -156,11 +156,22 @@ class FocusedItemTarget final : public TextCommandTarget {
   std::optional<ExprDisplayState> shown_;
 };
 
+// Asian text typed through the input method is composed at the caret in the dialog font.
+void PlaceInputMethod(TextFocusState& f) {
+  const TextEditState& ed = f.context.ed;
+  const TextSelRec at = ed.current.owner || ed.selections.empty() ? ed.current : ed.selections.front();
+  Zone caret;
+  bool found = false;
+  WithFocusedDisplay([&](ExprDisplayState& st) { found = TextSelectionZone(st, at, &caret); });
+  GetEditingServices().UseInputMethodFont('d', found ? caret : Zone{});
+}
+
 // After a click: the typing style is the new selection's, and the view shows the caret.
 void AfterClick(TextEditState& ed) {
   UpdateTypingStyle(ed);
   SetTypingFont(false, true);
   RevealFocusedSelection();
+  PlaceInputMethod(TextFocus());
 }
 
 }  // namespace
@@ -277,9 +288,13 @@ void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick) 
 
 void BlinkTextCaret() {
   TextFocusState& f = TextFocus();
-  if (!FocusedTextItem()) return;
+  if (!FocusedTextItem()) {
+    GetEditingServices().UseInputMethodFont('t', Zone{});  // names are typed in the chart font
+    return;
+  }
   RefreshFromNotebook(f);
   if (!ItemOrigin(f.item, &f.origin)) return;
+  PlaceInputMethod(f);
   WithFocusedDisplay([&](ExprDisplayState& st) { BlinkTextSelection(f.context.ed, st); });
 }
 

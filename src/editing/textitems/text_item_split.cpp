@@ -11,10 +11,13 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
 #include "display/items/text_items.h"
+#include "display/objects/leaf.h"
 #include "display/objects/paragraph.h"
 #include "display/objects/row.h"
+#include "display/objects/style_record.h"
 #include "display/objects/text_selection.h"
 #include "display/objects/word.h"
+#include "display/templates/matrix.h"
 #include "display/templates/template.h"
 #include "editing/keys/key_state.h"
 #include "editing/selection.h"
@@ -41,7 +44,25 @@ eExpr* Follow(eExpr* root, const std::vector<int>& path) {
   return root;
 }
 
-// Where the caret cuts the paragraph: before item `at`, or inside word `at` before byte
+// A one-column matrix: the stack of lines that new lines make in a text item's paragraph.
+eMatrix* AsStack(eExpr* node) {
+  if (!node || !node->isMatrix()) return nullptr;
+  auto* m = static_cast<eMatrix*>(node);
+  return m->columns() == 1 ? m : nullptr;
+}
+
+// The stack a paragraph holds as its only item, every line of it a row; else null (the
+// paragraph is one line).
+eMatrix* StackOf(eExpr* paragraph) {
+  if (!paragraph || !paragraph->isString() || paragraph->count() != 1) return nullptr;
+  eMatrix* m = AsStack(paragraph->child(0));
+  if (!m) return nullptr;
+  for (int r = 0; r < m->rows(); ++r)
+    if (!m->cell(r, 0) || !m->cell(r, 0)->isString()) return nullptr;
+  return m;
+}
+
+// Where the caret cuts its paragraph: before item `at`, or inside word `at` before byte
 // `byte` (byte < 0: not inside a word).
 struct Cut {
   eString* paragraph = nullptr;
@@ -77,25 +98,149 @@ bool CaretCut(const TextEditState& ed, Cut* out) {
   return true;
 }
 
-// The copy keeps what lies before the cut.
-void KeepBefore(eString* row, const Cut& cut) {
-  if (cut.byte >= 0) {
-    auto* word = static_cast<eWord*>(row->child(cut.at));
-    word->replaceText(cut.byte, word->length(), "");
-    row = row->replaceRange(cut.at + 1, row->count(), 0);
-  } else {
-    row = row->replaceRange(cut.at, row->count(), 0);
+// The item splits only through paragraphs and the stacks that stand in them: every node
+// from the caret's paragraph up to the tree's top is one of those.
+bool SplitsThrough(const eExpr* paragraph, const eExpr* tree) {
+  for (const eExpr* n = paragraph; n != tree; n = n->parent()) {
+    eExpr* p = n->parent();
+    if (!p) return false;
+    if (p->isDxString()) continue;
+    if (!AsStack(p) || !n->isString() || !p->parent() || !p->parent()->isDxString()) return false;
   }
-  (void)row;
+  return true;
 }
 
-// The item keeps what lies after the cut; returns its row.
-eString* KeepAfter(eString* row, const Cut& cut) {
+// A blank put at the cut, found again after the tree is flattened; a word cut at the caret
+// becomes two words on either side of it.
+eExpr* PlaceMarker(const Cut& cut) {
+  int at = cut.at;
+  std::unique_ptr<eExpr> tail;
   if (cut.byte >= 0) {
-    auto* word = static_cast<eWord*>(row->child(cut.at));
-    word->replaceText(0, cut.byte, "");
+    auto* word = static_cast<eWord*>(cut.paragraph->child(at));
+    tail = word->copy();
+    static_cast<eWord*>(tail.get())->replaceText(0, cut.byte, "");
+    word->replaceText(cut.byte, word->length(), "");
+    ++at;
   }
-  return row->replaceRange(0, cut.at, 0);
+  const dobj::StyleRecord unset = dobj::UnsetStyle();
+  std::unique_ptr<eExpr> marker = NewPseudo('s', &unset, 0);
+  eExpr* mark = marker.get();
+  eString* row = cut.paragraph->replaceRange(at, at, tail ? 2 : 1);
+  row->setChild(at, std::move(marker));
+  if (tail) row->setChild(at + 1, std::move(tail));
+  return mark;
+}
+
+// Paragraphs held as items of paragraphs, and one-cell matrices in paragraphs, give way to
+// their items, through the whole tree.
+void Flatten(eExpr* node) {
+  if (!node) return;
+  if (node->isDxString()) {
+    auto* row = static_cast<eString*>(node);
+    for (int i = 0; i < row->count();) {
+      eExpr* k = row->child(i);
+      if (k && k->isDxString()) {
+        row = SpliceString(*row, i, i + 1, row->takeChild(i));
+        continue;
+      }
+      if (k && k->isMatrix() && k->count() == 1 && k->child(0) && k->child(0)->isString()) {
+        row = SpliceString(*row, i, i + 1, static_cast<eMatrix*>(k)->takeCell(0, 0));
+        continue;
+      }
+      Flatten(k);
+      ++i;
+    }
+    return;
+  }
+  for (int i = 0; i < node->count(); ++i) Flatten(node->child(i));
+}
+
+// From the node up to the tree's top, what lies before it (keepBefore false) or after it
+// goes, at every level; a stack left with one line gives way to that line's items.
+void CutUpwards(eExpr* node, bool keepBefore) {
+  while (eExpr* p = node->parent()) {
+    const int i = node->index();
+    if (eMatrix* m = AsStack(p)) {
+      node = keepBefore ? m->replaceRows(i + 1, m->rows(), 0) : m->replaceRows(0, i, 0);
+    } else if (p->isDxString()) {
+      auto* row = static_cast<eString*>(p);
+      eString* kept = keepBefore ? row->replaceRange(i + 1, row->count(), 0) : row->replaceRange(0, i, 0);
+      const int at = keepBefore ? i : 0;
+      if (eMatrix* m = AsStack(kept->child(at)); m && m->rows() == 1 && m->cell(0, 0) && m->cell(0, 0)->isString())
+        kept = SpliceString(*kept, at, at + 1, m->takeCell(0, 0));
+      node = kept;
+    } else {
+      return;  // the item's root
+    }
+  }
+}
+
+// The copy keeps what lies before the marker, the item what lies after it.
+void KeepBeforeMarker(eExpr* marker) {
+  auto* row = static_cast<eString*>(marker->parent());
+  CutUpwards(row->replaceRange(marker->index(), row->count(), 0), true);
+}
+
+void KeepAfterMarker(eExpr* marker) {
+  auto* row = static_cast<eString*>(marker->parent());
+  CutUpwards(row->replaceRange(0, marker->index() + 1, 0), false);
+}
+
+// The row where the text of the tree starts: down through the first lines of stacks.
+eString* FirstRow(eExpr* tree) {
+  eExpr* node = tree;
+  while (node->count() > 0) {
+    eMatrix* m = AsStack(node->child(0));
+    if (!m || !m->cell(0, 0) || !m->cell(0, 0)->isString()) break;
+    node = m->cell(0, 0);
+  }
+  return static_cast<eString*>(node);
+}
+
+struct JoinPoint {
+  eString* row = nullptr;
+  int at = 0;
+};
+
+// The source paragraph's content joins the end of the target paragraph: its first line
+// goes on the target's last line, and the further lines of a stack follow as lines of the
+// target's stack (which the target gets when it had none).
+JoinPoint JoinParagraphs(eString* target, std::unique_ptr<eExpr> source) {
+  eMatrix* into = StackOf(target);
+  eMatrix* from = StackOf(source.get());
+  if (into && from) {
+    const int n = into->rows(), extra = from->rows() - 1;
+    std::unique_ptr<eExpr> first = from->takeCell(0, 0);
+    std::vector<std::unique_ptr<eExpr>> rest;
+    for (int r = 1; r < from->rows(); ++r) rest.push_back(from->takeCell(r, 0));
+    const JoinPoint at = JoinParagraphs(static_cast<eString*>(into->cell(n - 1, 0)), std::move(first));
+    if (extra > 0) {
+      eMatrix* grown = into->replaceRows(n, n, extra);
+      for (int k = 0; k < extra; ++k) grown->setCell(n + k, 0, std::move(rest[static_cast<std::size_t>(k)]));
+    }
+    return at;
+  }
+  if (into) return JoinParagraphs(static_cast<eString*>(into->cell(into->rows() - 1, 0)), std::move(source));
+  if (from) {
+    // The target's items start the source's first line, and the source's stack takes
+    // the target's items' place.
+    const int n = target->count();
+    auto items = NewDxString(n, nullptr);
+    for (int i = 0; i < n; ++i) items->setChild(i, target->takeChild(i));
+    eString* line = SpliceString(*static_cast<eString*>(from->cell(0, 0)), 0, 0, std::move(items));
+    std::unique_ptr<eExpr> stack = source->takeChild(0);
+    eString* row = target->replaceRange(0, n, 1);
+    row->setChild(0, std::move(stack));
+    return {line, n};
+  }
+  const int at = target->count();
+  return {SpliceString(*target, at, at, std::move(source)), at};
+}
+
+void PlaceCaret(TextEditState& ed, eString* row, int at) {
+  ed.selections.clear();
+  AddSelection(ed, row, at, at);
+  ed.current = ed.selections.front();
 }
 
 void ShowChange(ObjHandle item) {
@@ -110,21 +255,27 @@ bool SplitTextItemAtCaret(ObjHandle item) {
   eExpr* tree = TextItemTree(item);
   Cut cut;
   if (!ed || FocusedTextItem() != item || !tree || !CaretCut(*ed, &cut)) return false;
+  if (!SplitsThrough(cut.paragraph, tree)) return false;
   ObjHandle container = ParentOf(item);
   if (!container) return false;
-  const std::vector<int> path = PathFrom(tree, cut.paragraph);
-  if (Keys().undoEnabled) UndoSaveReplace(item);
+  const bool record = Keys().undoEnabled;
+  // The split is one action of its own: Undo gives back the item as it was before it.
+  if (record) {
+    UndoReset();
+    UndoSaveReplace(item);
+  }
+  eExpr* marker = PlaceMarker(cut);
+  Flatten(TextItemTree(item));
+  const std::vector<int> path = PathFrom(TextItemTree(item), marker);
   ObjHandle copy = DupObj(item);
   ObjPtr(copy)->level = ObjPtr(item)->level;
   SetFlags(copy, 0, kFlagCollapsed | kFlagLocked);
   InsertChild(container, IndexInParent(item), copy);
-  if (Keys().undoEnabled) UndoSavePropIns(copy);
-  if (eExpr* copyRow = Follow(TextItemTree(copy), path); copyRow && copyRow->isString())
-    KeepBefore(static_cast<eString*>(copyRow), cut);
-  eString* rest = KeepAfter(cut.paragraph, cut);
-  ed->selections.clear();
-  AddSelection(*ed, rest, 0, 0);
-  ed->current = ed->selections.front();
+  if (record) UndoSavePropIns(copy);
+  if (eExpr* copyMarker = Follow(TextItemTree(copy), path); copyMarker && copyMarker->parent())
+    KeepBeforeMarker(copyMarker);
+  KeepAfterMarker(marker);
+  PlaceCaret(*ed, FirstRow(TextItemTree(item)), 0);
   ShowChange(copy);
   ShowChange(item);
   GetCoreServices().MarkNotebookChanged(nullptr);
@@ -139,11 +290,7 @@ void JoinTextItemWithPrevious(ObjHandle item) {
   const int index = IndexInParent(item);
   TextEditState* ed = FocusedTextEdit();
   if (index <= FirstProp(container)) {
-    if (ed && FocusedTextItem() == item) {
-      ed->selections.clear();
-      AddSelection(*ed, tree, 0, 0);
-      ed->current = ed->selections.front();
-    }
+    if (ed && FocusedTextItem() == item) PlaceCaret(*ed, FirstRow(tree), 0);
     return;
   }
   ObjHandle previous = GetChild(container, index - 1);
@@ -154,21 +301,20 @@ void JoinTextItemWithPrevious(ObjHandle item) {
     return;
   }
   ClearTextFocus();
-  // The item's paragraph is taken out whole and its items spliced onto the previous one.
+  // The join is one action: Undo gives back both items as they were.
+  UndoReset();
+  if (Keys().undoEnabled) {
+    UndoSaveReplace(previous);
+    UndoSavePropDel(item);
+  }
+  // The item's paragraph is taken out whole and joins the end of the previous one.
   eHeader* root = TextItemRoot(item);
   std::unique_ptr<eExpr> moved = root->takeChild(0);
   root->setChild(0, NewDxString(0, nullptr));
-  auto* row = static_cast<eString*>(target);
-  const int join = row->count();
-  eString* joined = SpliceString(*row, join, join, std::move(moved));
+  const JoinPoint join = JoinParagraphs(static_cast<eString*>(target), std::move(moved));
   DeleteChildRange(container, index, index + 1);
-  UndoReset();
-  DiscardTextSnapshot();
   SetTextFocus(previous);
-  if (TextEditState* now = FocusedTextEdit(); now && joined) {
-    AddSelection(*now, joined, join, join);
-    now->current = now->selections.front();
-  }
+  if (TextEditState* now = FocusedTextEdit(); now && join.row) PlaceCaret(*now, join.row, join.at);
   ShowChange(previous);
   GetCoreServices().MarkNotebookChanged(nullptr);
   GetCoreServices().InvalidateNotebook(nullptr);

@@ -22,6 +22,7 @@
 #include <set>
 
 #include "platform/surfaces/bitmap_qt.h"
+#include "platform/surfaces/fonts.h"
 #include "platform/windows/cursor_images_qt.h"
 #include "platform/windows/key_event_qt.h"
 #include "platform/windows/menu_bar_qt.h"
@@ -236,6 +237,7 @@ void ContentArea::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant ContentArea::inputMethodQuery(Qt::InputMethodQuery query) const {
   if (query == Qt::ImCursorRectangle) return QRect(imeCaret, QSize(1, 16));
+  if (query == Qt::ImFont && imeFontSet) return imeFont;
   return QAbstractScrollArea::inputMethodQuery(query);
 }
 
@@ -528,9 +530,33 @@ void Window::setCursorShape(int shape) {
 }
 
 void Window::setImeCaret(Point p) {
-  if (!impl_->content) return;
+  if (!impl_->content || impl_->content->imeCaret == QPoint(p.x, p.y)) return;
   impl_->content->imeCaret = QPoint(p.x, p.y);
   if (QGuiApplication::inputMethod()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+void Window::setImeFont(const std::string& face, int pixelSize) {
+  if (!impl_->content) return;
+  ContentArea& c = *impl_->content;
+  QFont font(QString::fromStdString(FamilyForFace(face)));
+  font.setPixelSize(std::max(1, pixelSize));
+  if (c.imeFontSet == !face.empty() && (face.empty() || c.imeFont == font)) return;  // as it is
+  c.imeFontSet = !face.empty();
+  c.imeFont = font;
+  if (QGuiApplication::inputMethod()) QGuiApplication::inputMethod()->update(Qt::ImFont);
+}
+
+InputMethodAnswers QueryInputMethod(Window& window) {
+  InputMethodAnswers out;
+  ContentArea* content = window.impl().content;
+  if (!content) return out;
+  // The queries the input method itself makes of the focused widget.
+  const QFont font = content->answerInputMethod(Qt::ImFont).value<QFont>();
+  out.family = font.family().toStdString();
+  out.pixelSize = font.pixelSize();
+  const QRect r = content->answerInputMethod(Qt::ImCursorRectangle).toRect();
+  out.caret = Zone{r.left(), r.top(), r.right() + 1, r.bottom() + 1, 0, 0};
+  return out;
 }
 
 void* Window::statusBarSlot() const { return impl_->status.data(); }

@@ -127,6 +127,9 @@ class Window {
   // Where the input method shows what is being composed (content coordinates). Text the
   // input method commits arrives as a key event without a key, carrying the text.
   void setImeCaret(Point p);
+  // The font the input method composes in: a face as the program names it, at a size in
+  // pixels (an empty face gives the content area's own font back).
+  void setImeFont(const std::string& face, int pixelSize);
 
   // The status bar slot of a frame (null elsewhere): an opaque widget pointer for the status
   // bar code, and the menu bar for the menu code, both as void* to keep Qt out of sight.
@@ -191,6 +194,14 @@ void SimulateVirtualKey(Window& window, int virtualKey, unsigned modifiers,
                         const std::string& text = {}, bool keypad = false);
 // Sends only the press (down) or only the release of a key, as a user holds it (tests).
 void SimulateKeyHold(Window& window, int virtualKey, unsigned modifiers, bool down);
+// What the content area answers the input method (tests): the family and pixel size of the
+// font it composes in, and the caret it composes at.
+struct InputMethodAnswers {
+  std::string family;
+  int pixelSize = 0;
+  Zone caret;
+};
+InputMethodAnswers QueryInputMethod(Window& window);
 // Commits text (UTF-8) through the input method to the content area (tests).
 void SimulateInputMethodCommit(Window& window, const std::string& text);
 // Runs a scroll bar action as the user would (tests).

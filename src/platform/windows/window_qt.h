@@ -1,6 +1,7 @@
 // Inside the platform layer only: the Qt widgets behind a Window.
 #pragma once
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRegion>
@@ -19,8 +20,12 @@ class ContentArea : public QAbstractScrollArea {
   explicit ContentArea(Window* owner);
   Window* owner() const { return owner_; }
   void forget() { owner_ = nullptr; }
+  // The answer the input method gets to a query.
+  QVariant answerInputMethod(Qt::InputMethodQuery query) const { return inputMethodQuery(query); }
   QRegion invalid;  // still to be drawn by the program
   QPoint imeCaret;  // where the input method places its composition
+  QFont imeFont;    // the font it composes in
+  bool imeFontSet = false;
 
  protected:
   bool viewportEvent(QEvent* event) override;
@@ -48,6 +53,8 @@ class TopLevel : public QMainWindow {
  public:
   TopLevel(Window* owner, WindowKind kind);
   void forget() { owner_ = nullptr; }
+  // The answer the input method gets to a query.
+  QVariant answerInputMethod(Qt::InputMethodQuery query) const { return inputMethodQuery(query); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -61,6 +61,8 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "shell/services/item_button_clicks.h"
+#include "shell/windows/input_method_font.h"
+#include "shell/windows/palette_window.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
@@ -311,6 +313,8 @@ class ShellEditingServices : public EditingServices {
   }
   void RevealAndSelect(ObjHandle item) override { calvora::RevealAndSelect(item); }
   void RefreshNotebook() override { calvora::RefreshNotebook(); }
+  void TypingStyleChanged() override { RefreshTypingStyleLabel(); }
+  void UseInputMethodFont(char kind, const Zone& caret) override { calvora::UseInputMethodFont(kind, caret); }
 
   // ---- Clicks and right clicks on the notebook's objects.
   bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }

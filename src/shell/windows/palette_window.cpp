@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/command_table.h"
 #include "core/errors.h"
 #include "core/text/resstrings.h"
 #include "display/display_context.h"
@@ -235,6 +236,26 @@ void RefreshPalettes() {
     pane->discardPicture();
     pane->invalidate(nullptr);
   }
+}
+
+namespace {
+
+bool ShowsFontButton(std::int32_t code, bool large) {
+  if (code == kCodeTextFont) return true;
+  const PaletteGrid* sub = SubPaletteOfCode(code, large);
+  return sub && sub->Holds(sub->anchorRow, sub->anchorColumn) &&
+         sub->at(sub->anchorRow, sub->anchorColumn).code == kCodeTextFont;
+}
+
+}  // namespace
+
+void RefreshTypingStyleLabel() {
+  if (!State().pane) return;
+  for (const PaletteCell& cell : Palettes().main.cells)
+    if (ShowsFontButton(cell.code, Palettes().large)) {
+      RefreshPalettes();
+      return;
+    }
 }
 
 void RebuildPalette() { RefreshPalettes(); }

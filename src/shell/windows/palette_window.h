@@ -48,6 +48,9 @@ void ClosePalette();
 void UpdatePaletteLayout(int layout);
 // The pane is drawn again, its picture discarded.
 void RefreshPalettes();
+// The typing style changed: the pane is drawn again when its grid shows the font button
+// (as a button, or as the face of a sub-palette anchored on it).
+void RefreshTypingStyleLabel();
 // After the notebook's settings changed: the toggles follow its flags and are drawn again.
 void RebuildPalette();
 // The declared-name pages are rebuilt once at the next pass of the event loop, however

@@ -18,6 +18,7 @@
 #include "display/objects/style_record.h"
 #include "display/objects/text_selection.h"
 #include "display/objects/word.h"
+#include "display/templates/matrix.h"
 #include "display/templates/template.h"
 #include "editing/text/text_edits.h"
 #include "editing/textitems/text_edit_context.h"
@@ -160,6 +161,40 @@ TEST_F(TextItemsTest, NewTextSplitsTheItemAtTheCaret) {
     EXPECT_EQ(caret.start, 0);
     EXPECT_EQ(caret.end, 0);
     EXPECT_EQ(GetChild(root_, index - 2), given);
+    ClearTextFocus();
+    DeleteChildRange(root_, FirstProp(root_), ChildCount(root_));
+  }
+}
+
+// A paragraph holding a nested paragraph, or a one-cell matrix of a paragraph, between two
+// words: the split flattens it first, and no word is lost or doubled.
+TEST_F(TextItemsTest, NewTextFlattensNestedParagraphsBeforeSplitting) {
+  for (bool inMatrix : {false, true}) {
+    SCOPED_TRACE(inMatrix ? "one-cell matrix" : "nested paragraph");
+    auto outer = Paragraph("ab  yz");
+    auto inner = Paragraph("cd ef");
+    eExpr* innerRow = inner.get();
+    std::unique_ptr<eExpr> held = std::move(inner);
+    if (inMatrix) {
+      auto m = NewSimpMatrix(1, 1);
+      m->setCell(0, 0, std::move(held));
+      held = std::move(m);
+    }
+    // "ab", space, [nested], space, "yz".
+    // A row without a parent leaves the new row to its owner.
+    std::unique_ptr<eExpr> top(static_cast<eString*>(outer.get())->replaceRange(2, 2, 1));
+    top->setChild(2, std::move(held));
+    ObjHandle item = NewTextItem(std::move(top), 'c');
+    AppendProp(item, root_);
+    SetTextFocus(item);
+    Caret(innerRow->child(2), 1);  // in "ef", after "e"
+    ASSERT_TRUE(DoTextItemCommand(kCodeNewTextItem));
+    ObjHandle copy = GetChild(root_, IndexInParent(item) - 1);
+    EXPECT_EQ(PlainText(TextItemTree(copy)), "ab cd e");
+    EXPECT_EQ(PlainText(TextItemTree(item)), "f yz");
+    for (ObjHandle it : {copy, item})
+      for (int i = 0; i < TextItemTree(it)->count(); ++i) EXPECT_FALSE(TextItemTree(it)->child(i)->isString());
+    EXPECT_EQ(FocusedTextEdit()->selections.at(0).owner, TextItemTree(item));
     ClearTextFocus();
     DeleteChildRange(root_, FirstProp(root_), ChildCount(root_));
   }
