@@ -283,11 +283,17 @@ void BlinkTextCaret() {
   WithFocusedDisplay([&](ExprDisplayState& st) { BlinkTextSelection(f.context.ed, st); });
 }
 
+void RelayoutAndRedrawTextItem(ObjHandle item) {
+  // The tree loses its layout but the item keeps its place on the page until the change is
+  // reported: the area it covers now is drawn again even when its size stays the same.
+  if (eHeader* root = TextItemRoot(item)) InvalidateTree(*root);
+  GetCoreServices().InvalChange(item);
+}
+
 void RelayoutFocusedTextItem() {
   ObjHandle item = FocusedTextItem();
   if (!item) return;
-  RelayoutTextItem(item);
-  GetCoreServices().InvalChange(item);
+  RelayoutAndRedrawTextItem(item);
   (void)ItemOrigin(item, &TextFocus().origin);
 }
 

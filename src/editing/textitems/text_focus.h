@@ -32,6 +32,8 @@ void BlinkTextCaret();
 
 // The focused item laid out again and redrawn after its tree changed.
 void RelayoutFocusedTextItem();
+// The same for any text item (its background changed, say).
+void RelayoutAndRedrawTextItem(ObjHandle item);
 // Runs f with a display state on the focused item's port, its origin and display flags;
 // false (f not run) without a focused item or a port.
 bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f);

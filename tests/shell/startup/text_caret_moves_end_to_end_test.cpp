@@ -170,5 +170,21 @@ TEST_F(CaretMovesInAWindow, ShiftDownInAMatrixSelectsTheCellsOfBothRows) {
   EXPECT_EQ(Cells(MatrixIn(TextItemTree(item))), "Z|?|Z|?");
 }
 
+// Typing over a selected "?" leaves the item's size as it was: its area is still drawn again.
+TEST_F(CaretMovesInAWindow, TypingOverAPlaceholderRedrawsTheItem) {
+  ObjHandle item = NewFocusedItem();
+  ASSERT_TRUE(item);
+  PressPaletteButton(0x6805);
+  const Zone box = WindowBox(item);  // painted: nothing is left to draw
+  ASSERT_TRUE(Native().pendingInvalid().isEmpty());
+  Type("a");
+  ASSERT_EQ(Cells(MatrixIn(TextItemTree(item))), "a|?|?|?");
+  const Zone pending = Native().pendingInvalid().bounds();
+  EXPECT_LT(pending.left, box.right);
+  EXPECT_GT(pending.right, box.left);
+  EXPECT_LT(pending.top, box.bottom);
+  EXPECT_GT(pending.bottom, box.top);
+}
+
 }  // namespace
 }  // namespace calvora
