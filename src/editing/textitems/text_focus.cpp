@@ -283,6 +283,12 @@ void BlinkTextCaret() {
   WithFocusedDisplay([&](ExprDisplayState& st) { BlinkTextSelection(f.context.ed, st); });
 }
 
+void InvertFocusedTextSelection() {
+  TextFocusState& f = TextFocus();
+  if (!FocusedTextItem() || !ItemOrigin(f.item, &f.origin)) return;
+  WithFocusedDisplay([&](ExprDisplayState& st) { DrawTextSelections(f.context.ed, st, f.context.ed.caretsShown, true); });
+}
+
 void RelayoutAndRedrawTextItem(ObjHandle item) {
   // The tree loses its layout but the item keeps its place on the page until the change is
   // reported: the area it covers now is drawn again even when its size stays the same.

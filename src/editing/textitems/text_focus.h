@@ -29,6 +29,10 @@ void FocusTextItemAll(ObjHandle item);
 void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick = false);
 // The notebook's idle step for text: the caret of the focused item blinks.
 void BlinkTextCaret();
+// The focused item's selection inverted as it shows now (its ranges, its carets when shown):
+// a paint of the active view calls it before and after drawing, so that the highlight
+// shows again over what was drawn.
+void InvertFocusedTextSelection();
 
 // The focused item laid out again and redrawn after its tree changed.
 void RelayoutFocusedTextItem();
