@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "editing/editing_services.h"
 #include "editing/palettes/palette_state.h"
+#include "platform/surfaces/bitmap.h"
+#include "platform/surfaces/painter_pool.h"
 #include "platform/windows/key_event.h"
 #include "shell/windows/palette_window.h"
 #include "text_item_window_fixture.h"
@@ -61,10 +64,10 @@ class CaretMovesInAWindow : public test::TextItemWindowTest {
     platform::ProcessPendingEvents();
     ClosePalette();
   }
-  static const eExpr* MatrixIn(const eExpr* n) {
+  static eExpr* MatrixIn(eExpr* n) {
     if (!n || n->isMatrix()) return n;
     for (int i = 0; i < n->count(); ++i)
-      if (const eExpr* m = MatrixIn(n->child(i))) return m;
+      if (eExpr* m = MatrixIn(n->child(i))) return m;
     return nullptr;
   }
   // The plain texts of the matrix's cells, row by row, separated by '|'.
@@ -74,6 +77,22 @@ class CaretMovesInAWindow : public test::TextItemWindowTest {
     return out;
   }
   std::string Text(ObjHandle item) { return PlainText(TextItemTree(item)); }
+  // The share of dark pixels of the window's picture over the node (the window painted first).
+  double DarkShare(ObjHandle item, eExpr& node) {
+    PaintNow();
+    Zone box;
+    EXPECT_TRUE(GetObjAbsBox(item, &box));
+    ExprDisplayState st(*GetEditingServices().ActiveViewPort());
+    st.editOrigin = Point{box.left, box.top};
+    (void)GetExprAbsZone(node, st);
+    Zone z{st.zone.left, st.zone.top, st.zone.right, st.zone.bottom, 0, 0};
+    OffsetZone(z, view_->originX, view_->originY);
+    const platform::Bitmap* image = platform::WindowImage(Native().id());
+    int dark = 0, all = 0;
+    for (int y = z.top; image && y < z.bottom; ++y)
+      for (int x = z.left; x < z.right; ++x, ++all) dark += image->pixel(x, y).r < 128;
+    return all ? static_cast<double>(dark) / all : 0;
+  }
 };
 
 struct MatrixMoveCase {
@@ -184,6 +203,23 @@ TEST_F(CaretMovesInAWindow, TypingOverAPlaceholderRedrawsTheItem) {
   EXPECT_GT(pending.right, box.left);
   EXPECT_LT(pending.top, box.bottom);
   EXPECT_GT(pending.bottom, box.top);
+}
+
+// The "?" that a move selects shows inverted once the window has painted, as the one that the
+// insertion selected did; the "?" left behind shows plain.
+TEST_F(CaretMovesInAWindow, ThePlaceholderAMoveSelectsShowsSelected) {
+  ObjHandle item = NewFocusedItem();
+  ASSERT_TRUE(item);
+  PressPaletteButton(0x6805);
+  eExpr* second = MatrixIn(TextItemTree(item))->child(1);
+  EXPECT_LT(DarkShare(item, *second), 0.5);
+  Type("a");
+  Press(kVkRight);
+  second = MatrixIn(TextItemTree(item))->child(1);
+  EXPECT_GT(DarkShare(item, *second), 0.5) << "the second cell's \"?\" shows selected";
+  Press(kVkDown);
+  EXPECT_LT(DarkShare(item, *MatrixIn(TextItemTree(item))->child(1)), 0.5);
+  EXPECT_GT(DarkShare(item, *MatrixIn(TextItemTree(item))->child(3)), 0.5);
 }
 
 }  // namespace
