@@ -380,7 +380,8 @@ void eString::moveRight(TextEditState& ed, const TextSelRec& sel, const TextSelR
   const int at = MovingEnd(ed, sel, false);
   if (at < count()) {
     eExpr* after = child(at);
-    if (ed.shift && s == e && sel == extend && after && after->isWord()) return after->moveRight(ed, {after, 0, 0}, {after, 0, 0});
+    if (ed.shift && s == e && sel == extend && after && after->isWord())
+      return after->moveRight(ed, {after, 0, 0}, {after, 0, 0});
     if (after && !ed.shift) return after->enterAtStart(ed, extend);
     return PlaceCaret(ed, this, at + 1, 0, extend);
   }

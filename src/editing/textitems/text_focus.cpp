@@ -286,7 +286,8 @@ void BlinkTextCaret() {
 void InvertFocusedTextSelection() {
   TextFocusState& f = TextFocus();
   if (!FocusedTextItem() || !ItemOrigin(f.item, &f.origin)) return;
-  WithFocusedDisplay([&](ExprDisplayState& st) { DrawTextSelections(f.context.ed, st, f.context.ed.caretsShown, true); });
+  TextEditState& ed = f.context.ed;
+  WithFocusedDisplay([&](ExprDisplayState& st) { DrawTextSelections(ed, st, ed.caretsShown, true); });
 }
 
 void RelayoutAndRedrawTextItem(ObjHandle item) {
