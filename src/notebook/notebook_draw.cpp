@@ -3,6 +3,7 @@
 #include "core/nodes/obj.h"
 #include "core/knowledge/theory.h"
 #include "editing/highlight.h"
+#include "editing/textitems/text_focus.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
@@ -36,12 +37,15 @@ void Notebook::draw(const Zone& zone, FileView* view) {
   {
     TheoryScope noTheory(kNoObj);
     bool active = view == Cur().activeView;
+    // The focused text's highlight inverts without a clip: the same areas off and on again.
+    if (active) InvertFocusedTextSelection();
     view->clipToZone(&zone);
     // The highlight is exclusive-ored on the view: off before the drawing, on again after it.
     if (active) HiliteAll();
     LayoutAndDrawNotebook(*this, view, zone);
     if (active) HiliteAll();
     view->clipToZone(nullptr);
+    if (active) InvertFocusedTextSelection();
   }
   StartPendingGraphs(*this);
 }

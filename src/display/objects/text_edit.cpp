@@ -52,7 +52,7 @@ void RetargetSelections(eExpr* old, eExpr* now, int shift) {
       if (!now) list->erase(std::remove_if(list->begin(), list->end(), [](const TextSelRec& r) { return !r.owner; }),
                             list->end());
     }
-    for (TextSelRec* r : {&ed->current, &ed->inserted})
+    for (TextSelRec* r : {&ed->current, &ed->inserted, &ed->anchor})
       if (r->owner == old) *r = Retargeted(*r, now, shift);
   }
 }

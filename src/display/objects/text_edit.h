@@ -29,6 +29,7 @@ struct TextEditState {
   bool edited = false;                 // an edit was recorded since the last scroll
   bool caretsShown = false;            // the carets are inverted on the screen now
   bool shift = false;                  // Shift held for the move being made (it extends)
+  TextSelRec anchor;                   // where the Shift-extended range began (owner, start)
   int selectionCapacity = 2;           // records the set holds with its end record; doubles
   bool snapshotTaken = false;          // the snapshot holds the set an edit walks
   TextSelRec removed;                  // the record the last AddSelectionRecord took out

@@ -54,6 +54,14 @@ std::unique_ptr<eExpr> AsRow(std::unique_ptr<eExpr> node) {
   return WrapInSimpString(std::move(node));
 }
 
+// An extracted part of nothing but spaces and tabs.
+bool OnlyBlanks(const eExpr& part) {
+  if (!part.isString()) return false;
+  for (int i = 0; i < part.count(); ++i)
+    if (const eExpr* k = part.child(i); k && !k->isSpace() && !k->isTab()) return false;
+  return true;
+}
+
 void PlaceCaretAfterInserted(TextEditState& ed) {
   const TextSelRec r = ed.inserted;
   if (r.owner) AddSelection(ed, r.owner, r.end, r.end);
@@ -67,6 +75,8 @@ void InsertNode(TextEditSession& s, std::unique_ptr<eExpr> node, bool wrapSelect
   if (!R.owner || !node) return bracket.finish(nullptr);
   Holder held(AsRow(std::move(node)));
   std::unique_ptr<eExpr> part = wrapSelection ? R.owner->extract(R) : nullptr;
+  // Blanks wrap nothing (a new text item's lone space is selected): the placeholder stays.
+  if (part && OnlyBlanks(*part)) part.reset();
   if (part) {
     TextSelRec ph = held.node()->getWholeSel();
     if (FindPlaceholderSel(ed, ph)) ph.owner->insert(ed, ph, std::move(part));

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/user_abort.h"
 #include "core/user_services.h"
+#include "display/objects/highlight.h"
 #include "display/objects/leaf.h"
 #include "display/objects/row.h"
 #include "display/objects/style_table.h"
@@ -218,6 +219,8 @@ bool DoTextCommand(TextEditState& ed, TextCommandTarget& target, std::uint16_t c
   TextCommandRun run{ed, target, session.get()};
   run.code = code;
   if (PreTextCommand(run) == Pre::kHandled) return true;
+  // The edit hides the selection on the screen when it begins; it shows again at the end.
+  const bool hides = session.get().shown && ed.openEdits == 0 && !TextEdits().batchEditOpen;
   {
     TextEditBracket bracket(session.get(), SnapshotKindFor(code, kind));
     SnapshotGuard guard{ed};
@@ -246,6 +249,10 @@ bool DoTextCommand(TextEditState& ed, TextCommandTarget& target, std::uint16_t c
   }
   target.relayout();
   target.scrollToSelection();
+  if (ExprDisplayState* st = hides ? target.displayState() : nullptr) {
+    DrawTextSelections(ed, *st, true, true);
+    ed.caretsShown = true;
+  }
   if (run.notInMatrix) RaiseError(kMsgNotInMatrix);
   return true;
 }

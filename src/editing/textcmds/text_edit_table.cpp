@@ -90,10 +90,26 @@ void SetOptionAt(TextEditState& ed, const TextSelRec& r, bool on) {
   t->setOption(ed, on, owner->index());
 }
 
+// The arrow moves extend the selection while Shift is held.
+class ShiftForMove {
+ public:
+  ShiftForMove(TextEditState& ed, std::uint16_t code) : ed_(ed), saved_(ed.shift) {
+    if (code >= 0x6310 && code <= 0x6313) ed.shift = GetUserServices().HeldModifiers().shift;
+  }
+  ~ShiftForMove() { ed_.shift = saved_; }
+  ShiftForMove(const ShiftForMove&) = delete;
+  ShiftForMove& operator=(const ShiftForMove&) = delete;
+
+ private:
+  TextEditState& ed_;
+  bool saved_;
+};
+
 bool MoveOrSelect(TextCommandRun& run) {
   TextEditState& ed = run.ed;
   const TextSelRec& r = run.record;
   eExpr* o = r.owner;
+  const ShiftForMove shift(ed, run.code);
   switch (run.code) {
     case 0x6300: ResetTypingStyle(ed), o->splitSel(ed, r); return true;
     case 0x6301: ResetTypingStyle(ed), o->widenSel(ed, r); return true;

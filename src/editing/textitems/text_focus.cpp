@@ -298,11 +298,24 @@ void BlinkTextCaret() {
   WithFocusedDisplay([&](ExprDisplayState& st) { BlinkTextSelection(f.context.ed, st); });
 }
 
+void InvertFocusedTextSelection() {
+  TextFocusState& f = TextFocus();
+  if (!FocusedTextItem() || !ItemOrigin(f.item, &f.origin)) return;
+  TextEditState& ed = f.context.ed;
+  WithFocusedDisplay([&](ExprDisplayState& st) { DrawTextSelections(ed, st, ed.caretsShown, true); });
+}
+
+void RelayoutAndRedrawTextItem(ObjHandle item) {
+  // The tree loses its layout but the item keeps its place on the page until the change is
+  // reported: the area it covers now is drawn again even when its size stays the same.
+  if (eHeader* root = TextItemRoot(item)) InvalidateTree(*root);
+  GetCoreServices().InvalChange(item);
+}
+
 void RelayoutFocusedTextItem() {
   ObjHandle item = FocusedTextItem();
   if (!item) return;
-  RelayoutTextItem(item);
-  GetCoreServices().InvalChange(item);
+  RelayoutAndRedrawTextItem(item);
   (void)ItemOrigin(item, &TextFocus().origin);
 }
 

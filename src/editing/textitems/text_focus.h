@@ -29,9 +29,15 @@ void FocusTextItemAll(ObjHandle item);
 void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick = false);
 // The notebook's idle step for text: the caret of the focused item blinks.
 void BlinkTextCaret();
+// The focused item's selection inverted as it shows now (its ranges, its carets when shown):
+// a paint of the active view calls it before and after drawing, so that the highlight
+// shows again over what was drawn.
+void InvertFocusedTextSelection();
 
 // The focused item laid out again and redrawn after its tree changed.
 void RelayoutFocusedTextItem();
+// The same for any text item (its background changed, say).
+void RelayoutAndRedrawTextItem(ObjHandle item);
 // Runs f with a display state on the focused item's port, its origin and display flags;
 // false (f not run) without a focused item or a port.
 bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f);

@@ -133,8 +133,7 @@ void SetTextItemBackColor(std::uint8_t red, std::uint8_t green, std::uint8_t blu
   if (!item) return;
   TextItemRecord(item)->backColor = 0xFF000000u | std::uint32_t{red} << 16 |
                                     std::uint32_t{green} << 8 | std::uint32_t{blue};
-  RelayoutTextItem(item);
-  GetCoreServices().InvalChange(item);
+  RelayoutAndRedrawTextItem(item);
   GetCoreServices().MarkNotebookChanged(nullptr);
 }
 

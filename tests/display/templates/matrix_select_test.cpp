@@ -141,6 +141,42 @@ TEST_F(MatrixSelectTest, ArrowsAndTabMoveTheCaretBetweenCells) {
   EXPECT_EQ(Run(kTab, {lastWord, 1, 1}), a->getWholeSel());
 }
 
+// Up and down from inside a cell (a word of it or its row) go to the cell of the same
+// column one row away, at its end; a cell holding only "?" has it selected.
+TEST_F(MatrixSelectTest, UpAndDownFromInsideACellGoToTheCellAboveOrBelow) {
+  eMatrix& m = Hold(Letters(3, 2));
+  m.setCell(2, 1, Row({"?"}));
+  eExpr* a = m.cell(0, 0)->child(0);
+  struct Case {
+    const char* name;
+    Op op;
+    TextSelRec from, want;
+  } cases[] = {
+      {"down from a word", kDown, {a, 1, 1}, {m.cell(1, 0), 1, 1}},
+      {"up from a cell's row", kUp, {m.cell(1, 1), 0, 0}, {m.cell(0, 1), 1, 1}},
+      {"down into a placeholder selects it", kDown, {m.cell(1, 1), 1, 1}, m.cell(2, 1)->child(0)->getWholeSel()},
+      {"up in the first row stays", kUp, {a, 0, 1}, {a, 0, 1}},
+      {"down in the last row stays", kDown, {m.cell(2, 0)->child(0), 1, 1}, {m.cell(2, 0)->child(0), 1, 1}},
+      {"a word outside every matrix stays", kDown, {Line().child(0), 1, 1}, {Line().child(0), 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(c.op, c.from), c.want);
+  }
+}
+
+// A cell of an inner matrix's last row passes Down to the cell of the outer matrix below.
+TEST_F(MatrixSelectTest, DownFromTheLastRowOfAnInnerMatrixGoesOnInTheOuterOne) {
+  auto outer = NewSimpMatrix(2, 1);
+  auto holder = NewSimpString(1);
+  holder->setChild(0, Letters(1, 1));
+  outer->setCell(0, 0, std::move(holder));
+  outer->setCell(1, 0, Row({"z"}));
+  eMatrix& m = Hold(std::move(outer));
+  auto& inner = *static_cast<eMatrix*>(m.cell(0, 0)->child(0));
+  EXPECT_EQ(Run(kDown, {inner.cell(0, 0)->child(0), 1, 1}), (TextSelRec{m.cell(1, 0), 1, 1}));
+}
+
 TEST_F(MatrixSelectTest, ShiftExtendsACaretInOneCellToACaretInAnotherAsABlock) {
   eMatrix& m = Hold(Letters(3, 3));
   const TextSelRec previous{m.cell(0, 0), 1, 1};
