@@ -60,8 +60,9 @@ TEST_P(InsertMathItem, InsertsItsTemplateIntoTheFocusedItem) {
     const std::string text = PlainText(tree);
     EXPECT_NE(text, before) << "something was inserted";
     EXPECT_EQ(text.rfind("x ", 0), 0u) << text << ": the text typed before stays in front";
-    if (c.code)
+    if (c.code) {
       EXPECT_NE(std::find(codes.begin(), codes.end(), c.code), codes.end()) << text;
+    }
     EXPECT_NE(text.find(c.textPart), std::string::npos) << text;
     // Typing goes on inside the template, at its first place.
     Type("7");
