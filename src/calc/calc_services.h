@@ -10,7 +10,6 @@
 namespace calvora {
 
 struct CalcValue;
-struct IntegrationSettings;
 
 class CalcServices {
  public:
@@ -28,9 +27,6 @@ class CalcServices {
   // bounds, 64-72, which only the graph being drawn can answer): true and the value when
   // answered. The default answers none.
   virtual bool BuiltinValue(int /*code*/, CalcValue* /*out*/) { return false; }
-
-  // The current notebook's integration settings, or null (the defaults are used then).
-  virtual const IntegrationSettings* CurrentIntegrationSettings() { return nullptr; }
 
   // Shows that a command is not part of this version (message 873). The default raises the
   // message to the command's frame.

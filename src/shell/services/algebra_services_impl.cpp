@@ -80,12 +80,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
   std::deque<ObjHandle>* RecomputeQueue(Notebook* notebook) override {
     return notebook ? &notebook->recomputeQueue : nullptr;
   }
-  bool RippleImmediately() override {
-    return !Cur().curSettings || Cur().curSettings->rippleImmediately != 0;
-  }
-  bool AlwaysRecompute() override {
-    return !Cur().curSettings || Cur().curSettings->alwaysRecompute != 0;
-  }
   void RecomputeQueueEmptied(Notebook* notebook) override {
     FileView* view = Cur().activeView;
     if (!view || notebook != Cur().curNotebook) return;
