@@ -15,12 +15,6 @@ namespace calvora {
 
 bool GraphsServices::DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
-bool GraphsServices::FileExists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
-
 int GraphsServices::MeasureScale() {
   oMeasurePort* port = Ports().measurePort;
   return port ? port->scale : 16;

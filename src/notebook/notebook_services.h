@@ -46,8 +46,6 @@ class NotebookServices {
   // ---- The window system: page-break marks.
   virtual void ClearPageBreakFlags() {}
   virtual void MarkPageBreaksStale() {}
-  // The one-letter class of the interface language ('r', 'w', 'j', 'a' or 'x').
-  virtual char LanguageClass() { return 'w'; }
 
   // ---- The menus, the key map and the palettes, following the current notebook.
   // A main-menu command by its identifier.
@@ -88,14 +86,6 @@ class NotebookServices {
   virtual bool ConfirmRevert() { return false; }
   // The close of every window after the out-of-memory message is under way.
   virtual bool EmergencyClose() { return false; }
-  // The path of a file in the program's own folder.
-  virtual std::string ProgramFilePath(const std::string& name) { return name; }
-  // A path of the program's code page as the file system names it.
-  virtual std::string NativePath(const std::string& path) { return path; }
-  // The file kind of a path's extension ('n' notebook, 'N' template, 'c' catalogue, 'P' web
-  // notebook, 't' text ...) and the path given the extension of a kind.
-  virtual char FileKindOf(const std::string& /*path*/) { return 'n'; }
-  virtual void GiveExtension(std::string& /*path*/, char /*kind*/) {}
 
   // The press, drag and release over the notebook's tree in the view; true when the press
   // hit a part of the tree.

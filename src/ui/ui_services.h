@@ -1,6 +1,6 @@
 // What the widgets, panes and windows need of the shell above them. The shell installs the
 // real object at start-up; until then, and in tests that install none, the defaults answer:
-// not embedded, nothing ends the program, no key is translated, no box is shown, no setting
+// nothing ends the program, no key is translated, no box is shown, no setting
 // is found.
 #pragma once
 #include <string>
@@ -16,15 +16,9 @@ class UiServices {
  public:
   virtual ~UiServices() = default;
 
-  // True when the program was started to serve embedded objects: document windows are then
-  // not placed on the screen, not shown, and do not become the command target.
-  virtual bool IsEmbedded() { return false; }
   // The last document window is gone; the exit status is `exitCode`. The shell ends the
   // program unless it is still starting up or serves embedded objects.
   virtual void LastDocumentWindowClosed(int exitCode) { (void)exitCode; }
-  // True while the timer's visit of the windows runs (a window that loses the activation
-  // then keeps the focus).
-  virtual bool TimerVisitRunning() { return false; }
   // A document window has been shown: the first one lets later instances of the program hand
   // their files over to this one.
   virtual void DocumentWindowShown() {}

@@ -14,9 +14,7 @@ namespace calvora::testing {
 
 class FakeUiServices : public UiServices, public UserServices {
  public:
-  bool IsEmbedded() override { return embedded; }
   void LastDocumentWindowClosed(int exitCode) override { lastWindowCodes.push_back(exitCode); }
-  bool TimerVisitRunning() override { return timerVisitRunning; }
   void DocumentWindowShown() override { ++documentWindowsShown; }
   void ShowError(int message) override { errors.push_back(message); }
   // A key goes to the focus target as the keystroke of its virtual key.
@@ -36,8 +34,6 @@ class FakeUiServices : public UiServices, public UserServices {
     return true;
   }
 
-  bool embedded = false;
-  bool timerVisitRunning = false;
   std::map<std::string, std::string> settings;
   std::vector<int> lastWindowCodes;
   std::vector<int> errors;

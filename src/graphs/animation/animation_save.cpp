@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/system/paths.h"
 #include "core/errors.h"
 #include "core/text/html_escape.h"
 #include "core/user_services.h"
@@ -90,8 +91,7 @@ std::string PageSource(const std::string& name) {
 // written does not stop the animation.
 std::string WritePage(int format, const std::string& path, int width, int height) {
   const std::string page = AnimationPagePath(path);
-  GraphsServices& services = GetGraphsServices();
-  if (services.FileExists(page) && !GetUserServices().AskReplaceFile(page)) return {};
+  if (FileExists(page) && !GetUserServices().AskReplaceFile(page)) return {};
   std::string text = AnimationPageText(format, NamePart(path), width, height);
   std::ofstream out(page, std::ios::binary | std::ios::trunc);
   out << text;

@@ -10,8 +10,8 @@
 #include "platform/system/codepage.h"
 #include "platform/system/desktop.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/files/file_types.h"
-#include "shell/files/paths.h"
+#include "platform/system/file_types.h"
+#include "platform/system/paths.h"
 
 namespace calvora {
 namespace {
@@ -97,30 +97,6 @@ bool OnFileOpenAtom(const std::string& path) {
   ShowError(raised);
   ClearErrorFlag();
   return false;
-}
-
-char LanguageClassOf(const char* code) {
-  static const struct {
-    const char* codes;
-    char cls;
-  } kClasses[] = {
-      {"cn en gb id ms ", 'r'},
-      {"pt es fr it de da ga gd no tl bz qb ", 'w'},
-      {"ja ", 'j'},
-      {"ch ko zh th ", 'a'},
-      {"el ru hu sl ", 'x'},
-  };
-  if (!code || !code[0] || !code[1]) return 'w';
-  std::string two{code[0], code[1], ' '};
-  for (const auto& row : kClasses)
-    if (std::strstr(row.codes, two.c_str())) return row.cls;
-  return 'w';
-}
-
-char GetLanguageClass() {
-  static char cached = 0;
-  if (!cached) cached = LanguageClassOf(GetResString(564));
-  return cached;
 }
 
 }  // namespace calvora

@@ -65,10 +65,5 @@ void OpenFileOrNew(const char* path, char fileKind);
 using FileOpener = void (*)(const char* path, char fileKind);
 FileOpener SetFileOpenerForTest(FileOpener opener);
 
-// The user interface's language class ('r', 'w', 'j', 'a' or 'x'), from the first two
-// characters of message 564; fixed for the run.
-char GetLanguageClass();
-// The class of a locale code (the rule itself).
-char LanguageClassOf(const char* code);
 
 }  // namespace calvora

@@ -5,7 +5,7 @@
 #include "platform/system/desktop.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "shell/product_registry.h"
 #include "message_numbers.h"
 

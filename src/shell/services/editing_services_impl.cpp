@@ -1,5 +1,6 @@
 #include "shell/services/editing_services_impl.h"
 
+#include "core/text/language_class.h"
 #include "core/user_services.h"
 #include "shell/services/developer_test_mode.h"
 

@@ -20,9 +20,9 @@
 #include "notebook/notebook_services.h"
 #include "platform/windows/application.h"
 #include "platform/windows/key_event.h"
-#include "shell/files/file_types.h"
+#include "platform/system/file_types.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "shell/menus/menus.h"
 #include "shell/printing/page_breaks.h"
 #include "shell/windows/notebook_file_services.h"
@@ -72,7 +72,6 @@ class ShellNotebookServices final : public NotebookServices {
 
   void ClearPageBreakFlags() override { calvora::ClearPageBreakFlags(); }
   void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
-  char LanguageClass() override { return GetLanguageClass(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
   void EnableMenu(int id, bool on) override { EnableMenuCommand(id, on); }
   // The notebook's Return and Enter roles go into the key map the interpreter reads.
@@ -92,10 +91,6 @@ class ShellNotebookServices final : public NotebookServices {
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
   bool EmergencyClose() override { return InEmergencyClose(); }
-  std::string ProgramFilePath(const std::string& name) override { return GetModulePath(name); }
-  std::string NativePath(const std::string& path) override { return NativePathOf(path); }
-  char FileKindOf(const std::string& path) override { return GetFileTypeOf(path); }
-  void GiveExtension(std::string& path, char kind) override { SetFileExtension(path, kind); }
 
   void CursorHelp(Notebook& nb, FileView* view, Point p, int* cursor, int* help, Zone* zone) override {
     const CursorAnswer a = NotebookHover(nb, view, p);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/text/language_class.h"
 #include "core/errors.h"
 #include "core/text/resstrings.h"
 #include "display/display_context.h"
@@ -56,7 +57,7 @@ PaletteWindowState& State() {
 bool CodeAvailable(std::int32_t code) { return GetEditingServices().CodeAvailable(code); }
 
 PaletteDrawEnv Env() {
-  PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetNotebookServices().LanguageClass());
+  PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetLanguageClass());
   env.available = CodeAvailable;
   return env;
 }
@@ -245,7 +246,7 @@ void RebuildNamePalettesNow() {
     Palettes().namesStale = true;
     return;
   }
-  DisplayContext measure(*Ports().measurePort, GetDisplayServices().CurrentSettings());
+  DisplayContext measure(*Ports().measurePort, CurrentDisplaySettings());
   RebuildNamePalettes(measure);
   RefreshPalettes();
 }

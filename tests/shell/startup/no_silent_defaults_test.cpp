@@ -36,7 +36,7 @@
 #include "platform/windows/menu_bar.h"
 #include "platform/system/settings.h"
 #include "platform/system/single_instance.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/files/files.h"
 #include "shell/menus/command_actions.h"

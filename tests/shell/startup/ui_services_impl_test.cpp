@@ -11,7 +11,7 @@
 #include "platform/windows/application.h"
 #include "platform/system/settings.h"
 #include "platform/system/single_instance.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
 #include "shell/product_registry.h"
