@@ -82,7 +82,6 @@ void FollowPaletteLayout(int layout) {
 }
 
 void CopyKeyGlobals(const NotebookSettings& s) {
-  GetNotebookServices().SetFortranTyping(s.fortranKeys != 0);
   GetNotebookServices().SetKeyCommand(kReturnKeystroke, s.returnKeyCode);
   GetNotebookServices().SetKeyCommand(kEnterKeystroke, s.enterKeyCode);
   GetNotebookServices().SetKeyCommand(kShiftReturnKeystroke, s.shiftReturnKeyCode);

@@ -1,9 +1,7 @@
 // What the widgets, panes and windows need of the shell above them. The shell installs the
 // real object at start-up; until then, and in tests that install none, the defaults answer:
-// nothing ends the program, no key is translated, no box is shown, no setting
-// is found.
+// nothing ends the program, no key is translated, and no box is shown.
 #pragma once
-#include <string>
 
 #include "core/services.h"
 #include "platform/windows/key_event.h"
@@ -35,12 +33,6 @@ class UiServices {
     return false;
   }
   virtual void ReadModifierKeys() {}
-
-  // A value of the program's own settings key (false when it is missing).
-  virtual bool ReadProgramSetting(const char* name, std::string& out) {
-    (void)name, (void)out;
-    return false;
-  }
 };
 
 inline UiServices& GetUiServices() { return ServiceSlot<UiServices>::Get(); }

@@ -29,7 +29,6 @@ class RecordingMenus : public test::FakeNotebookServices {
     rebuilds.push_back(layout);
     paletteOpen = layout > 0;
   }
-  void SetFortranTyping(bool on) override { fortran = on; }
   void SetKeyCommand(int key, std::int32_t code) override { keys[key] = code; }
 
   std::map<int, bool> checks, enables;
@@ -39,7 +38,6 @@ class RecordingMenus : public test::FakeNotebookServices {
   bool paletteOpen = false;
   int inEffect = -1;
   std::vector<int> rebuilds;
-  bool fortran = false;
   std::map<int, std::int32_t> keys;
 };
 
@@ -147,7 +145,6 @@ TEST_F(NotebookMenuState, WithoutAFileViewOnlyEnablesAndKeysAreSet) {
   UpdateNotebookMenus();
   EXPECT_TRUE(menus_.checks.empty());
   EXPECT_FALSE(menus_.enables.empty());
-  EXPECT_TRUE(menus_.fortran);
   std::map<int, std::int32_t> keys = {{0x10D, 111}, {0x103, 222}, {0x14D, 333}, {0x143, 444}};
   EXPECT_EQ(menus_.keys, keys);
 }

@@ -30,7 +30,10 @@ class LoggingServices : public test::FakeNotebookServices {
     log_.push_back("knowledge");
     if (failKnowledge) RaiseError(failKnowledge);
   }
-  void SetFortranTyping(bool) override { log_.push_back("menus"); }
+  // The menu update sets the Return key's command first.
+  void SetKeyCommand(int keystroke, std::int32_t) override {
+    if (keystroke == 0x10D) log_.push_back("menus");
+  }
   void CheckMenu(int id, bool on) override {
     if (on) checked.push_back(id);
   }

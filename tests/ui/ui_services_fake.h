@@ -2,7 +2,6 @@
 // answers from its fields. Tests install it with ScopedServices<UiServices>.
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,14 +26,7 @@ class FakeUiServices : public UiServices, public UserServices {
     return false;
   }
   void ReadModifierKeys() override { ++modifierReads; }
-  bool ReadProgramSetting(const char* name, std::string& out) override {
-    auto it = settings.find(name);
-    if (it == settings.end()) return false;
-    out = it->second;
-    return true;
-  }
 
-  std::map<std::string, std::string> settings;
   std::vector<int> lastWindowCodes;
   std::vector<int> errors;
   std::vector<int> keysDown;

@@ -6,7 +6,7 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
 #include "platform/system/paths.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "message_numbers.h"
 
 namespace calvora {

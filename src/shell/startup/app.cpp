@@ -27,7 +27,7 @@
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menus.h"
 #include "shell/printing/printer_setup.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "shell/services/abort_poll.h"
 #include "shell/startup/app_timer.h"
 #include "shell/services/editing_services_impl.h"

@@ -3,7 +3,6 @@
 #include "core/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/key_translate.h"
-#include "shell/product_registry.h"
 #include "shell/startup/hand_off.h"
 #include "shell/startup/quit.h"
 #include "ui/ui_services.h"
@@ -22,9 +21,6 @@ class ShellUi : public UiServices {
   bool KeyDown(const platform::KeyEvent& event, KeyTarget* focus) override { return HandleKeyDown(event, focus); }
   bool KeyUp(const platform::KeyEvent& event) override { return HandleKeyUp(event); }
   void ReadModifierKeys() override { calvora::ReadModifierKeys(); }
-  bool ReadProgramSetting(const char* name, std::string& out) override {
-    return ReadProductRegistryValue(name, out);
-  }
 };
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "ui/event_routing.h"
 #include "ui/window.h"
 #include "message_numbers.h"

@@ -23,7 +23,7 @@
 #include "platform/system/file_types.h"
 #include "shell/files/help_topics.h"
 #include "platform/system/paths.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "platform/system/settings.h"
 
 namespace calvora {

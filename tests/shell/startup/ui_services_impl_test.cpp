@@ -14,7 +14,7 @@
 #include "core/app_flags.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "shell/startup/hand_off.h"
 #include "shell/startup/message_loop.h"
 #include "shell/startup/startup_test_support.h"
