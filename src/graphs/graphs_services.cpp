@@ -1,7 +1,6 @@
 #include "graphs/graphs_services.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "core/core_services.h"
 #include "core/errors.h"
@@ -12,8 +11,6 @@
 #include "ports/ports/port.h"
 
 namespace calvora {
-
-bool GraphsServices::DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 int GraphsServices::MeasureScale() {
   oMeasurePort* port = Ports().measurePort;

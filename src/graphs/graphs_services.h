@@ -51,8 +51,6 @@ class GraphsServices {
   virtual ~GraphsServices() = default;
 
   // ---- files
-  // Deletes a file (default: the C library's remove); true when it is gone.
-  virtual bool DeleteFile(const std::string& path);
 
   // ---- clipboard
   // The clipboard's plain text; false when none is offered.

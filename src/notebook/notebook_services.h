@@ -64,8 +64,6 @@ class NotebookServices {
   // The palettes are repainted / the palette grid is built again.
   virtual void RefreshPalettes() {}
   virtual void RebuildPalette() {}
-  // The command code a keystroke code is sent as.
-  virtual void SetKeyCommand(int /*keystroke*/, std::int32_t /*code*/) {}
   // Rebuilds the knowledge of the current root for the Refresh command; may raise.
   virtual void RefreshCurrentKnowledge() {}
 

@@ -30,10 +30,8 @@ class LoggingServices : public test::FakeNotebookServices {
     log_.push_back("knowledge");
     if (failKnowledge) RaiseError(failKnowledge);
   }
-  // The menu update sets the Return key's command first.
-  void SetKeyCommand(int keystroke, std::int32_t) override {
-    if (keystroke == 0x10D) log_.push_back("menus");
-  }
+  // Once in every update of the menus.
+  void SetPaletteLayoutInEffect(int) override { log_.push_back("menus"); }
   void CheckMenu(int id, bool on) override {
     if (on) checked.push_back(id);
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/system/checked_files.h"
 #include "platform/system/paths.h"
 #include "core/errors.h"
 #include "core/text/html_escape.h"
@@ -101,7 +102,7 @@ std::string WritePage(int format, const std::string& path, int width, int height
 
 // The page shows an animation that is not there when its writer failed: it goes too.
 void RemovePage(const std::string& page) {
-  if (!page.empty()) GetGraphsServices().DeleteFile(page);
+  if (!page.empty()) DeleteFileChecked(page);
 }
 
 bool Configure(oAnimator& writer, const std::string& path, int width, int height, float rate) {
@@ -195,7 +196,7 @@ void FinishAnimationFile(bool deleteFile) {
   bool written = writer->finish() > 0;
   if (deleteFile) {
     writer.reset();
-    GetGraphsServices().DeleteFile(path);
+    DeleteFileChecked(path);
     RemovePage(page);
     return;
   }

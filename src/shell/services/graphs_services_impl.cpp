@@ -75,7 +75,6 @@ class NewTableDialogRunner {
 class ShellGraphsServices final : public GraphsViewServices {
  public:
 
-  bool DeleteFile(const std::string& path) override { return DeleteFileChecked(path); }
 
   bool ClipboardText(std::string& text) override {
     std::string read;

@@ -5,7 +5,6 @@
 #include "editing/clicks/cursor_help.h"
 #include "editing/clicks/notebook_press.h"
 #include "editing/clicks/rclick_obj.h"
-#include "editing/commands/key_map.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
@@ -74,10 +73,6 @@ class ShellNotebookServices final : public NotebookServices {
   void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
   void EnableMenu(int id, bool on) override { EnableMenuCommand(id, on); }
-  // The notebook's Return and Enter roles go into the key map the interpreter reads.
-  void SetKeyCommand(int keystroke, std::int32_t code) override {
-    KeyMap()[static_cast<std::size_t>(keystroke) % kKeyMapSize] = static_cast<std::uint32_t>(code);
-  }
 
   // The document windows, file dialogs and boxes of the file commands.
   DocumentView* NewDocumentView(const std::string& title, const Zone* rect) override {
