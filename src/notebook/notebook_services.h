@@ -53,8 +53,6 @@ class NotebookServices {
   virtual void EnableMenu(int /*id*/, bool /*on*/) {}
   // The view's item in the Window menu.
   virtual void CheckWindowItem(FileView* /*view*/, bool /*on*/) {}
-  // The menus of a notebook being activated.
-  virtual void UpdateMenusOnActivation() {}
   // Whether the palette window is open.
   virtual bool PaletteOpen() { return false; }
   // The palette layout in effect (0 none, 1-4 the layouts).

@@ -14,7 +14,6 @@
 #include "notebook/notebook.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"
-#include "notebook/notebook_settings.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
 

@@ -28,8 +28,6 @@
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/files/files.h"
-#include "platform/system/paths.h"
 #include "shell/menus/key_translate.h"
 #include "shell/services/abort_poll.h"
 #include "shell/services/platform_utils.h"

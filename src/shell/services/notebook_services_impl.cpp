@@ -15,13 +15,10 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
-#include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
 #include "platform/windows/application.h"
 #include "platform/windows/key_event.h"
-#include "platform/system/file_types.h"
 #include "shell/files/files.h"
-#include "platform/system/paths.h"
 #include "shell/menus/menus.h"
 #include "shell/printing/page_breaks.h"
 #include "shell/windows/notebook_file_services.h"
@@ -65,10 +62,6 @@ class ShellNotebookServices final : public NotebookServices {
   void RefreshCurrentKnowledge() override {
     if (int error = calvora::RefreshCurrentKnowledge()) RaiseError(error);
   }
-  // The check marks, the enabled commands, the palette layout and the Return and Enter roles
-  // follow the notebook being activated.
-  void UpdateMenusOnActivation() override { UpdateNotebookMenus(); }
-
   void ClearPageBreakFlags() override { calvora::ClearPageBreakFlags(); }
   void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
