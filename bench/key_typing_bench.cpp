@@ -61,7 +61,6 @@ class BenchCore : public CoreServices {
 
 class BenchEditing : public EditingServices {
  public:
-  bool FortranKeys() override { return true; }
   void UpdateViews(ObjHandle, std::int32_t) override { repaint = Clock::now(); }
   SelList list;
   Clock::time_point repaint;

@@ -45,9 +45,6 @@ class AlgebraServices {
   // ---- The notebook.
   // The notebook's queue of conclusions to recompute (null: the notebook keeps none).
   virtual std::deque<ObjHandle>* RecomputeQueue(Notebook* /*notebook*/) { return nullptr; }
-  // The current notebook's settings "ripple immediately" and "always recompute".
-  virtual bool RippleImmediately() { return true; }
-  virtual bool AlwaysRecompute() { return true; }
   // The update after the recompute queue ran empty (the active view's scrollable area and
   // its invalidation).
   virtual void RecomputeQueueEmptied(Notebook* /*notebook*/) {}

@@ -9,6 +9,4 @@ void CalcServices::CalcTableValue(ObjHandle /*argument*/, ObjHandle table) {
   RaiseErrorWithObj(kMsgCalcNotReal, table);
 }
 
-void CalcServices::ShowNotImplemented(int message) { RaiseError(message); }
-
 }  // namespace calvora

@@ -1,8 +1,7 @@
 // What the numeric engine needs of the layers above it: the values of data tables (the
 // graphs' tables), the dependency record of the statement being derived (the algebra's
-// recompute cascade), the values of the graph bounds, the notebook's integration settings
-// and the notice for a command this version lacks. The shell installs its implementation at
-// start-up; until then (and in tests that install none) the defaults below answer.
+// recompute cascade) and the values of the graph bounds. The shell installs its
+// implementation at start-up; until then (and in tests that install none) the defaults below answer.
 #pragma once
 #include "core/handle.h"
 #include "core/services.h"
@@ -10,7 +9,6 @@
 namespace calvora {
 
 struct CalcValue;
-struct IntegrationSettings;
 
 class CalcServices {
  public:
@@ -28,13 +26,6 @@ class CalcServices {
   // bounds, 64-72, which only the graph being drawn can answer): true and the value when
   // answered. The default answers none.
   virtual bool BuiltinValue(int /*code*/, CalcValue* /*out*/) { return false; }
-
-  // The current notebook's integration settings, or null (the defaults are used then).
-  virtual const IntegrationSettings* CurrentIntegrationSettings() { return nullptr; }
-
-  // Shows that a command is not part of this version (message 873). The default raises the
-  // message to the command's frame.
-  virtual void ShowNotImplemented(int message);
 };
 
 inline CalcServices& GetCalcServices() { return ServiceSlot<CalcServices>::Get(); }

@@ -58,19 +58,6 @@ class CoreServices {
   virtual bool KnowledgeStale(Notebook* /*notebook*/) { return false; }
   virtual void ClearKnowledgeStale(Notebook* /*notebook*/) {}
 
-  // The current notebook's setting that guesses definitions (menu command 8963): when on,
-  // a given "name = expression" defines the name even when it was not made executable.
-  virtual bool GuessDefinitions() { return true; }
-
-  // Name generation settings of the current notebook: the base name for a kind letter
-  // ('r' real and imaginary constants, 'i' integer constants, any other letter the
-  // variable base) and the counter that subscripts generated names.
-  virtual std::string NameBase(char kind) {
-    return kind == 'r' ? "c" : kind == 'i' ? "n" : "k";
-  }
-  virtual std::int32_t NameCounter() { return 100; }
-  virtual void SetNameCounter(std::int32_t /*counter*/) {}
-
   // ==== The error environment (core/errors.h): what the shell adds to raises and checks.
   // These answer from the very start of the program (and in crash paths), so the defaults
   // do what a program without a shell needs: report on stderr.

@@ -33,10 +33,6 @@ class ForwardingCoreServices : public CoreServices {
   void MarkKnowledgeStale(Notebook* notebook) override { next_.MarkKnowledgeStale(notebook); }
   bool KnowledgeStale(Notebook* notebook) override { return next_.KnowledgeStale(notebook); }
   void ClearKnowledgeStale(Notebook* notebook) override { next_.ClearKnowledgeStale(notebook); }
-  bool GuessDefinitions() override { return next_.GuessDefinitions(); }
-  std::string NameBase(char kind) override { return next_.NameBase(kind); }
-  std::int32_t NameCounter() override { return next_.NameCounter(); }
-  void SetNameCounter(std::int32_t counter) override { next_.SetNameCounter(counter); }
 
   void ShowErrorWithNoFrame(int message) override { next_.ShowErrorWithNoFrame(message); }
   void InternalCheckFailed(const char* message, const char* file, unsigned line) override {

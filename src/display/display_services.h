@@ -33,9 +33,6 @@ class DisplayServices {
  public:
   virtual ~DisplayServices() = default;
 
-  // The display settings of the current notebook; the defaults (Times 14, 10, 9) when there
-  // is none.
-  virtual DisplaySettings CurrentSettings() { return DefaultDisplaySettings(); }
   // The expression published for the running dialog or lesson step (borrowed, not owned:
   // the publisher clears it before it frees it); null when none is published.
   virtual ObjHandle PublishedExpr() { return kNoObj; }

@@ -5,6 +5,8 @@
 
 namespace calvora {
 
+struct NotebookSettings;
+
 inline constexpr int kDisplayLevels = 3;  // 0 normal, 1 script, 2 second script
 
 // The font sets, one font-table index per size level each.
@@ -40,6 +42,13 @@ inline bool EitherIconSwitch(const DisplaySettings& s) { return FirstIconSwitch(
 // text sets (italic for one-letter names, bold for placeholders) and "Symbol"; the fonts
 // are made once.
 const DisplaySettings& DefaultDisplaySettings();
+
+// The display settings of a notebook: its level sizes, font sets and display options.
+// Settings whose fonts were never computed (all font indexes 0) take the default fonts.
+DisplaySettings DisplaySettingsOf(const NotebookSettings& settings);
+// The display settings of the current notebook; the defaults (Times 14, 10, 9, their fonts
+// made afresh) when there is none.
+DisplaySettings CurrentDisplaySettings();
 
 // The font sets made from a face at the settings' level sizes: plain, italic variables,
 // bold, and the Symbol face (or "Cymbol" when the settings ask for it).

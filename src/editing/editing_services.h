@@ -82,16 +82,6 @@ class EditingServices {
   virtual void UpdateTableData(ObjHandle /*table*/) {}
 
   // ---- Keys and command codes.
-  // The current notebook's typing settings: linear (Fortran-style) typing, the hyphen as
-  // subtraction, and the command code of the Return key (0x6641 new statement, 0x6642 new
-  // text item).
-  virtual bool FortranKeys() { return true; }
-  virtual bool HyphenIsMinus() { return false; }
-  virtual std::int32_t ReturnKeyCode() { return kCodeNewStatement; }
-  // The current notebook's showRuler option (text items show their invisible marks).
-  virtual bool ShowRuler() { return false; }
-  // The current notebook's ruler units (0 inches, 1 centimetres, 2 points, 3 picas).
-  virtual int RulerUnits() { return 0; }
   // Whether a text item is focused, and the focused item's command interpreter.
   virtual bool TextItemFocused() { return false; }
   virtual void TextItemCommand(std::int32_t /*code*/) {}

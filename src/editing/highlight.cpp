@@ -31,7 +31,7 @@ oGraphPort* ActivePort() { return GetEditingServices().ActiveViewPort(); }
 // notebook's display settings; false when there is no port.
 template <class F>
 bool WithContext(F&& f) {
-  const DisplaySettings settings = GetDisplayServices().CurrentSettings();
+  const DisplaySettings settings = CurrentDisplaySettings();
   if (oGraphPort* port = ActivePort()) {
     DisplayContext ctx(*port, settings);
     f(ctx);
@@ -115,14 +115,14 @@ void HiliteAll() {
   SelList* list = CurrentSelList();
   oGraphPort* port = ActivePort();
   if (!list || !port) return;
-  DisplayContext ctx(*port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(*port, CurrentDisplaySettings());
   for (int i = 0; i < kMaxSelEntries && list->slots[i].obj; ++i) Hilite(ctx, list->slots[i]);
 }
 
 void HiliteEntry(const SelRec& entry) {
   oGraphPort* port = ActivePort();
   if (!port || !entry.obj) return;
-  DisplayContext ctx(*port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(*port, CurrentDisplaySettings());
   Hilite(ctx, entry);
 }
 

@@ -1,7 +1,6 @@
 #include "graphs/graphs_services.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "core/core_services.h"
 #include "core/errors.h"
@@ -12,14 +11,6 @@
 #include "ports/ports/port.h"
 
 namespace calvora {
-
-bool GraphsServices::DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
-
-bool GraphsServices::FileExists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
 
 int GraphsServices::MeasureScale() {
   oMeasurePort* port = Ports().measurePort;

@@ -51,12 +51,6 @@ class GraphsServices {
   virtual ~GraphsServices() = default;
 
   // ---- files
-  // The path a Save dialog opens on for a file name (default: the name alone).
-  virtual std::string DefaultPath(const char* fileName) { return fileName ? fileName : ""; }
-  // Deletes a file (default: the C library's remove); true when it is gone.
-  virtual bool DeleteFile(const std::string& path);
-  // Whether a file exists (default: it can be opened for reading).
-  virtual bool FileExists(const std::string& path);
 
   // ---- clipboard
   // The clipboard's plain text; false when none is offered.

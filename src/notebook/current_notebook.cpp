@@ -66,20 +66,6 @@ class CurrentNotebookServices : public CoreServices {
   void ClearKnowledgeStale(Notebook* notebook) override {
     if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = nb->namesTyped = 0;
   }
-  bool GuessDefinitions() override {
-    return gCur.curSettings ? gCur.curSettings->guessDeclarations != 0 : true;
-  }
-  std::string NameBase(char kind) override {
-    if (!gCur.curSettings) return CoreServices::NameBase(kind);
-    const NotebookSettings& s = *gCur.curSettings;
-    return kind == 'r' ? s.realConstBase : kind == 'i' ? s.intConstBase : s.varBase;
-  }
-  std::int32_t NameCounter() override {
-    return gCur.curSettings ? gCur.curSettings->nameCounter : CoreServices::NameCounter();
-  }
-  void SetNameCounter(std::int32_t counter) override {
-    if (gCur.curSettings) gCur.curSettings->nameCounter = counter;
-  }
 };
 
 }  // namespace

@@ -18,10 +18,6 @@ struct Notebook;
 struct NotebookSettings;
 class FileView;
 
-// The display settings of a notebook: its level sizes, font sets and display options.
-// Settings whose fonts were never computed (all font indexes 0) take the default fonts.
-DisplaySettings DisplaySettingsOf(const NotebookSettings& settings);
-
 // The measuring port a view without a drawing port lays out with: the ports' measuring
 // port, else one of scale 16 kept for the program's lifetime.
 oMeasurePort& NotebookMeasurePort();

@@ -8,6 +8,7 @@
 #include "notebook/current_notebook.h"
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
+#include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
 #include "editing/textitems/text_focus.h"
 
@@ -32,7 +33,7 @@ void Notebook::activate(FileView* view) {
   // Another view taking over ends the text editing of the one before.
   if (view != Cur().activeView) ClearTextFocus();
   SetCurrentNotebook(this, view);
-  GetNotebookServices().UpdateMenusOnActivation();
+  UpdateNotebookMenus();
   ShowHilite(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "editing/commands/key_map.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
@@ -81,12 +82,16 @@ void FollowPaletteLayout(int layout) {
   gPalette.lastLayout = layout;
 }
 
+// The notebook's Return and Enter roles go into the key map the interpreter reads.
+void SetKeyCommand(int keystroke, std::int32_t code) {
+  KeyMap()[static_cast<std::size_t>(keystroke) % kKeyMapSize] = static_cast<std::uint32_t>(code);
+}
+
 void CopyKeyGlobals(const NotebookSettings& s) {
-  GetNotebookServices().SetFortranTyping(s.fortranKeys != 0);
-  GetNotebookServices().SetKeyCommand(kReturnKeystroke, s.returnKeyCode);
-  GetNotebookServices().SetKeyCommand(kEnterKeystroke, s.enterKeyCode);
-  GetNotebookServices().SetKeyCommand(kShiftReturnKeystroke, s.shiftReturnKeyCode);
-  GetNotebookServices().SetKeyCommand(kShiftEnterKeystroke, s.shiftEnterKeyCode);
+  SetKeyCommand(kReturnKeystroke, s.returnKeyCode);
+  SetKeyCommand(kEnterKeystroke, s.enterKeyCode);
+  SetKeyCommand(kShiftReturnKeystroke, s.shiftReturnKeyCode);
+  SetKeyCommand(kShiftEnterKeystroke, s.shiftEnterKeyCode);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ inline constexpr int kShiftReturnKeystroke = 0x14D;
 inline constexpr int kShiftEnterKeystroke = 0x143;
 
 // Checks and enables of the notebook's menu items from the current notebook's settings, the
-// palette window and the key and typing globals. Nothing without a current notebook.
+// palette window and the key map's Return and Enter roles; run when a notebook is activated.
+// Nothing without a current notebook.
 void UpdateNotebookMenus();
 // A file view activated (on) or deactivated (off): the document commands are enabled or greyed
 // and the view's Window-menu item checked or unchecked.

@@ -46,8 +46,6 @@ class NotebookServices {
   // ---- The window system: page-break marks.
   virtual void ClearPageBreakFlags() {}
   virtual void MarkPageBreaksStale() {}
-  // The one-letter class of the interface language ('r', 'w', 'j', 'a' or 'x').
-  virtual char LanguageClass() { return 'w'; }
 
   // ---- The menus, the key map and the palettes, following the current notebook.
   // A main-menu command by its identifier.
@@ -55,8 +53,6 @@ class NotebookServices {
   virtual void EnableMenu(int /*id*/, bool /*on*/) {}
   // The view's item in the Window menu.
   virtual void CheckWindowItem(FileView* /*view*/, bool /*on*/) {}
-  // The menus of a notebook being activated.
-  virtual void UpdateMenusOnActivation() {}
   // Whether the palette window is open.
   virtual bool PaletteOpen() { return false; }
   // The palette layout in effect (0 none, 1-4 the layouts).
@@ -66,10 +62,6 @@ class NotebookServices {
   // The palettes are repainted / the palette grid is built again.
   virtual void RefreshPalettes() {}
   virtual void RebuildPalette() {}
-  // Typing in FORTRAN form.
-  virtual void SetFortranTyping(bool /*on*/) {}
-  // The command code a keystroke code is sent as.
-  virtual void SetKeyCommand(int /*keystroke*/, std::int32_t /*code*/) {}
   // Rebuilds the knowledge of the current root for the Refresh command; may raise.
   virtual void RefreshCurrentKnowledge() {}
 
@@ -88,14 +80,6 @@ class NotebookServices {
   virtual bool ConfirmRevert() { return false; }
   // The close of every window after the out-of-memory message is under way.
   virtual bool EmergencyClose() { return false; }
-  // The path of a file in the program's own folder.
-  virtual std::string ProgramFilePath(const std::string& name) { return name; }
-  // A path of the program's code page as the file system names it.
-  virtual std::string NativePath(const std::string& path) { return path; }
-  // The file kind of a path's extension ('n' notebook, 'N' template, 'c' catalogue, 'P' web
-  // notebook, 't' text ...) and the path given the extension of a kind.
-  virtual char FileKindOf(const std::string& /*path*/) { return 'n'; }
-  virtual void GiveExtension(std::string& /*path*/, char /*kind*/) {}
 
   // The press, drag and release over the notebook's tree in the view; true when the press
   // hit a part of the tree.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/text/language_class.h"
 #include "core/code_page_copy.h"
 #include "core/text/resstrings.h"
 #include "display/objects/style_table.h"
@@ -59,7 +60,7 @@ void FontsOfStyle(const NotebookSettings& s, const char* face, bool bold, bool i
 }  // namespace
 
 void ComputeNotebookFonts(NotebookSettings& s, bool checkFamily) {
-  if (checkFamily && GetNotebookServices().LanguageClass() != 'r') {
+  if (checkFamily && GetLanguageClass() != 'r') {
     char face[kFaceBytes] = {};
     StandardFontStyle('d', face);
     if (FontKindOfName(s.mathFamily) != FontKindOfName(face)) CopyText(s.mathFamily, face);

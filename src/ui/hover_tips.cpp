@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/system/product_registry.h"
 #include "core/text/resstrings.h"
 #include "platform/windows/application.h"
 #include "platform/system/clock.h"
@@ -226,11 +227,11 @@ void InitHoverTips() {
   Hover() = HoverState{};
   Tips() = TipState{};
   std::string value;
-  if (GetUiServices().ReadProgramSetting("NotebookTips", value)) {
+  if (ReadProductRegistryValue("NotebookTips", value)) {
     std::string v = Lower(value);
     Tips().notebookTips = v == "on" || v == "yes" || v == "true";
   }
-  if (GetUiServices().ReadProgramSetting("PaletteTips", value)) {
+  if (ReadProductRegistryValue("PaletteTips", value)) {
     std::string v = Lower(value);
     if (v.empty() || v == "off" || v == "no") Tips().paletteTips = false;
   }

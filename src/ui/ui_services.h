@@ -1,9 +1,7 @@
 // What the widgets, panes and windows need of the shell above them. The shell installs the
 // real object at start-up; until then, and in tests that install none, the defaults answer:
-// not embedded, nothing ends the program, no key is translated, no box is shown, no setting
-// is found.
+// nothing ends the program, no key is translated, and no box is shown.
 #pragma once
-#include <string>
 
 #include "core/services.h"
 #include "platform/windows/key_event.h"
@@ -16,15 +14,9 @@ class UiServices {
  public:
   virtual ~UiServices() = default;
 
-  // True when the program was started to serve embedded objects: document windows are then
-  // not placed on the screen, not shown, and do not become the command target.
-  virtual bool IsEmbedded() { return false; }
   // The last document window is gone; the exit status is `exitCode`. The shell ends the
   // program unless it is still starting up or serves embedded objects.
   virtual void LastDocumentWindowClosed(int exitCode) { (void)exitCode; }
-  // True while the timer's visit of the windows runs (a window that loses the activation
-  // then keeps the focus).
-  virtual bool TimerVisitRunning() { return false; }
   // A document window has been shown: the first one lets later instances of the program hand
   // their files over to this one.
   virtual void DocumentWindowShown() {}
@@ -41,12 +33,6 @@ class UiServices {
     return false;
   }
   virtual void ReadModifierKeys() {}
-
-  // A value of the program's own settings key (false when it is missing).
-  virtual bool ReadProgramSetting(const char* name, std::string& out) {
-    (void)name, (void)out;
-    return false;
-  }
 };
 
 inline UiServices& GetUiServices() { return ServiceSlot<UiServices>::Get(); }

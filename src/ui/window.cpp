@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/app_flags.h"
 #include "core/errors.h"
 #include "ports/ports/dc_pool.h"
 #include "ports/ports/portdc.h"
@@ -18,7 +19,7 @@ std::map<platform::WindowId, oWindow*>& ById() {
   return *ids;
 }
 
-bool Embedded() { return GetUiServices().IsEmbedded(); }
+bool Embedded() { return GetAppFlags().embedded; }
 
 bool ModalUp() { return GetModalState().currentDialog != platform::kNoDialog; }
 
@@ -351,7 +352,7 @@ void OnActivate(oWindow* w, bool active, bool toProgram) {
   }
   if (toProgram) return;
   HideFloatingWindow(s.floating);
-  if (ModalUp() || GetUiServices().TimerVisitRunning()) return;
+  if (ModalUp() || GetAppFlags().tickRunning) return;
   if (oWindow* f = FocusPane(); f && f == w) f->deactivate();
   SetFocusWindow(nullptr);
   s.commandTarget = nullptr;

@@ -23,8 +23,6 @@ class AlgebraServicesOverlay : public AlgebraServices {
   std::deque<ObjHandle>* RecomputeQueue(Notebook* notebook) override {
     return below_.RecomputeQueue(notebook);
   }
-  bool RippleImmediately() override { return below_.RippleImmediately(); }
-  bool AlwaysRecompute() override { return below_.AlwaysRecompute(); }
   void RecomputeQueueEmptied(Notebook* notebook) override {
     below_.RecomputeQueueEmptied(notebook);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "algebra/algebra_services.h"
+#include "core/notebook_settings.h"
 #include "core/core_services.h"
 #include "core/handle.h"
 #include "core/services.h"
@@ -29,7 +30,9 @@ class EngineDoc : public CoreServices {
   }
   void UndoSavePropDel(ObjHandle) override { undoLog.push_back("del"); }
 
-  // The current state while the double lives: its root and selection.
+  // The current state while the double lives: its root and selection; a test makes the
+  // settings the current notebook's to change a preference.
+  NotebookSettings settings;
   ScopedCurrentState current_{CurrentState{}};
   ObjHandle& root = MutableCurrentState().curRoot;
   test::TestSelection selection;
@@ -37,14 +40,12 @@ class EngineDoc : public CoreServices {
   std::vector<ObjHandle> inserted;
 };
 
-// The engine's environment above the core: one recompute queue, the settings and the
-// modifier as the test sets them, and the notices to the menus and the graphs recorded.
+// The engine's environment above the core: one recompute queue, the modifier as the test
+// sets it, and the notices to the menus and the graphs recorded.
 class EngineEnv : public AlgebraServices {
  public:
   bool InPlaceModifier() override { return inPlace; }
   std::deque<ObjHandle>* RecomputeQueue(Notebook*) override { return &queue; }
-  bool RippleImmediately() override { return ripple; }
-  bool AlwaysRecompute() override { return always; }
   void RecomputeQueueEmptied(Notebook*) override { ++emptied; }
   void CheckApplyItem(bool on) override { applyChecked = on; }
   void InvalidateGraph(ObjHandle graph, bool) override { invalidated.push_back(graph); }
@@ -52,8 +53,6 @@ class EngineEnv : public AlgebraServices {
 
   std::deque<ObjHandle> queue;
   bool inPlace = false;
-  bool ripple = true;
-  bool always = true;
   int emptied = 0;
   bool applyChecked = false;
   std::vector<ObjHandle> invalidated, synced;

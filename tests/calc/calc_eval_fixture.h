@@ -25,11 +25,9 @@ class FixtureCalcServices : public CalcServices {
   }
   void RecordCalcDependency(ObjHandle statement) override { recorded.push_back(statement); }
   bool BuiltinValue(int code, CalcValue* out) override { return builtinValue && builtinValue(code, out); }
-  const IntegrationSettings* CurrentIntegrationSettings() override { return integrationSettings; }
 
   std::function<void(ObjHandle argument, ObjHandle table)> tableValue;
   std::function<bool(int code, CalcValue* out)> builtinValue;
-  const IntegrationSettings* integrationSettings = nullptr;
   std::vector<ObjHandle> recorded;  // dependencies recorded during the test
 };
 

@@ -19,6 +19,7 @@
 #include "core/handle.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj_lifetime.h"
+#include "core/notebook_settings.h"
 #include "core/knowledge/theory.h"
 #include "core/user_services.h"
 #include "support/test_selection.h"
@@ -29,6 +30,7 @@ class FakeDoc : public CoreServices {
  public:
   FakeDoc() {
     MutableCurrentState().curNotebook = notebook();
+    MutableCurrentState().curSettings = &settings;
     root = NewMainTheory(notebook());
   }
   ~FakeDoc() override {
@@ -47,9 +49,6 @@ class FakeDoc : public CoreServices {
   void MarkKnowledgeStale(Notebook*) override { stale = true; }
   bool KnowledgeStale(Notebook*) override { return stale; }
   void ClearKnowledgeStale(Notebook*) override { stale = false; }
-  bool GuessDefinitions() override { return guessDefinitions; }
-  std::int32_t NameCounter() override { return counter; }
-  void SetNameCounter(std::int32_t c) override { counter = c; }
 
   // The current state while the double lives: its notebook, root and selection.
   ScopedCurrentState current_{CurrentState{}};
@@ -59,8 +58,7 @@ class FakeDoc : public CoreServices {
   int changes = 0, relayouts = 0, invalidations = 0, paletteRebuilds = 0;
   std::vector<ObjHandle> undoIns, undoDel;
   bool stale = false;
-  bool guessDefinitions = true;
-  std::int32_t counter = 100;
+  NotebookSettings settings;  // the current notebook's settings: guessing, generated names
 
  private:
   ScopedServices<CoreServices> scoped_{*this};  // installed while the double lives

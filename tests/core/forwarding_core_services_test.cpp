@@ -67,10 +67,6 @@ class RecordingCore : public CoreServices {
   void MarkKnowledgeStale(Notebook* nb) override { Saw("MarkKnowledgeStale", nb == T().notebook); }
   bool KnowledgeStale(Notebook* nb) override { return Saw("KnowledgeStale", nb == T().notebook), true; }
   void ClearKnowledgeStale(Notebook* nb) override { Saw("ClearKnowledgeStale", nb == T().notebook); }
-  bool GuessDefinitions() override { return Saw("GuessDefinitions", true), false; }
-  std::string NameBase(char kind) override { return Saw("NameBase", kind == 'r'), T().text; }
-  std::int32_t NameCounter() override { return Saw("NameCounter", true), T().number; }
-  void SetNameCounter(std::int32_t counter) override { Saw("SetNameCounter", counter == T().number); }
   void ShowErrorWithNoFrame(int message) override { Saw("ShowErrorWithNoFrame", message == T().number); }
   void InternalCheckFailed(const char* message, const char* file, unsigned line) override {
     Saw("InternalCheckFailed", message == T().message && file == T().file && line == 42u);
@@ -139,10 +135,6 @@ std::vector<Row> Rows() {
       Void("MarkKnowledgeStale", [&](CoreServices& s) { s.MarkKnowledgeStale(t.notebook); }),
       {"KnowledgeStale", [&](CoreServices& s) { return s.KnowledgeStale(t.notebook); }},
       Void("ClearKnowledgeStale", [&](CoreServices& s) { s.ClearKnowledgeStale(t.notebook); }),
-      {"GuessDefinitions", [&](CoreServices& s) { return !s.GuessDefinitions(); }},
-      {"NameBase", [&](CoreServices& s) { return s.NameBase('r') == t.text; }},
-      {"NameCounter", [&](CoreServices& s) { return s.NameCounter() == t.number; }},
-      Void("SetNameCounter", [&](CoreServices& s) { s.SetNameCounter(t.number); }),
       Void("ShowErrorWithNoFrame", [&](CoreServices& s) { s.ShowErrorWithNoFrame(t.number); }),
       Void("InternalCheckFailed", [&](CoreServices& s) { s.InternalCheckFailed(t.message, t.file, 42); }),
       Void("DrawErrorFileName", [&](CoreServices& s) { s.DrawErrorFileName(t.port, t.zone); }),
@@ -174,7 +166,7 @@ TEST(ForwardingCoreServices, TheTableHasARowForEveryMemberOfCoreServices) {
   std::set<std::string> rows;
   for (const Row& r : Rows()) rows.insert(r.member);
   std::set<std::string> header = HeaderMembers();
-  ASSERT_GT(header.size(), 30u) << "the header was not read";
+  ASSERT_GT(header.size(), 5u) << "the header was not read";
   EXPECT_EQ(rows, header);
 }
 

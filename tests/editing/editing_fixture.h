@@ -11,6 +11,7 @@
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/handle.h"
+#include "core/notebook_settings.h"
 #include "core/services.h"
 #include "core/user_services.h"
 #include "editing/editing_services.h"
@@ -26,6 +27,7 @@ class FakeCore : public CoreServices {
   void InvalChange(ObjHandle node) override { laidOut.push_back(node); }
   void InvalidateNotebook(Notebook* nb) override { invalidated.push_back(nb); }
 
+  NotebookSettings settings;  // a test makes it the current notebook's to change a preference
   ScopedCurrentState current_{CurrentState{}};  // the state the double stands in for
   Notebook*& notebook = MutableCurrentState().curNotebook;
   ObjHandle& root = MutableCurrentState().curRoot;
@@ -48,9 +50,7 @@ class FakeEditing : public EditingServices, public UserServices {
   void DiscardTextSnapshot() override { snapshot = false; }
   void UpdateViews(ObjHandle node, std::int32_t) override { updated.push_back(node); }
   void UpdateTableData(ObjHandle table) override { tables.push_back(table); }
-  bool HyphenIsMinus() override { return hyphenIsMinus; }
   HeldKeys HeldModifiers() override { return HeldKeys{shift, ctrl, alt}; }
-  bool FortranKeys() override { return fortranKeys; }
   bool SelectionCommand(std::int32_t code) override {
     selectionCommands.push_back(code);
     return true;
@@ -81,9 +81,7 @@ class FakeEditing : public EditingServices, public UserServices {
   int pauses = 0;
   std::vector<int> errors;
   std::vector<ObjHandle> updated, tables;
-  bool hyphenIsMinus = false;
   bool shift = false, ctrl = false, alt = false;
-  bool fortranKeys = true;
   bool globalTakes = false;
   bool notebookTakes = false;
   const CellNumbers* numberingAnswer = nullptr;

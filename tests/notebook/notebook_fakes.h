@@ -17,6 +17,7 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
+#include "core/text/language_class.h"
 #include "notebook/notebook_services.h"
 
 namespace calvora::test {
@@ -25,7 +26,8 @@ namespace calvora::test {
 class FakeNotebookServices : public NotebookServices, public UserServices {
  public:
   bool TrackPress(FileView*, Point) override { ++presses; return pressHits; }
-  char LanguageClass() override { return language; }
+  FakeNotebookServices() { SetLanguageClass('w'); }  // a western interface language
+  ~FakeNotebookServices() override { SetLanguageClass(0); }
 
   void Beep() override { ++beeps; }
   void MarkPageBreaksStale() override { ++staleMarks; }
@@ -40,7 +42,6 @@ class FakeNotebookServices : public NotebookServices, public UserServices {
 
   int presses = 0;
   bool pressHits = false;
-  char language = 'w';
   int beeps = 0;
   int staleMarks = 0;
   int graphs = 0;

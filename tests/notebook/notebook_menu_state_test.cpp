@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/commands/key_map.h"
 #include "notebook_fakes.h"
 
 namespace calvora {
@@ -29,8 +30,6 @@ class RecordingMenus : public test::FakeNotebookServices {
     rebuilds.push_back(layout);
     paletteOpen = layout > 0;
   }
-  void SetFortranTyping(bool on) override { fortran = on; }
-  void SetKeyCommand(int key, std::int32_t code) override { keys[key] = code; }
 
   std::map<int, bool> checks, enables;
   std::vector<int> enableOrder;
@@ -39,8 +38,6 @@ class RecordingMenus : public test::FakeNotebookServices {
   bool paletteOpen = false;
   int inEffect = -1;
   std::vector<int> rebuilds;
-  bool fortran = false;
-  std::map<int, std::int32_t> keys;
 };
 
 class NotebookMenuState : public ::testing::Test {
@@ -143,21 +140,20 @@ TEST_F(NotebookMenuState, WithoutAFileViewOnlyEnablesAndKeysAreSet) {
   nb_.settings.enterKeyCode = 222;
   nb_.settings.shiftReturnKeyCode = 333;
   nb_.settings.shiftEnterKeyCode = 444;
-  nb_.settings.fortranKeys = 1;
   UpdateNotebookMenus();
   EXPECT_TRUE(menus_.checks.empty());
   EXPECT_FALSE(menus_.enables.empty());
-  EXPECT_TRUE(menus_.fortran);
-  std::map<int, std::int32_t> keys = {{0x10D, 111}, {0x103, 222}, {0x14D, 333}, {0x143, 444}};
-  EXPECT_EQ(menus_.keys, keys);
+  const std::map<int, std::uint32_t> keys = {{0x10D, 111}, {0x103, 222}, {0x14D, 333}, {0x143, 444}};
+  for (const auto& [keystroke, code] : keys) EXPECT_EQ(KeyMap()[keystroke], code) << keystroke;
 }
 
 TEST_F(NotebookMenuState, NothingHappensWithoutACurrentNotebook) {
+  nb_.settings.returnKeyCode = 111;
   ClearCurrentNotebook();
   UpdateNotebookMenus();
   EXPECT_TRUE(menus_.checks.empty());
   EXPECT_TRUE(menus_.enables.empty());
-  EXPECT_TRUE(menus_.keys.empty());
+  EXPECT_NE(KeyMap()[0x10D], 111u);
   EXPECT_TRUE(menus_.rebuilds.empty());
 }
 

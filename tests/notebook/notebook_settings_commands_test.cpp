@@ -30,7 +30,8 @@ class LoggingServices : public test::FakeNotebookServices {
     log_.push_back("knowledge");
     if (failKnowledge) RaiseError(failKnowledge);
   }
-  void SetFortranTyping(bool) override { log_.push_back("menus"); }
+  // Once in every update of the menus.
+  void SetPaletteLayoutInEffect(int) override { log_.push_back("menus"); }
   void CheckMenu(int id, bool on) override {
     if (on) checked.push_back(id);
   }

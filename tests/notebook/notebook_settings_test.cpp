@@ -222,11 +222,11 @@ TEST(NotebookSettings, AFaceOfTheWrongCharacterSetGivesWayToTheDefaultFont) {
   NotebookSettings s;
   DefaultNotebookSettings(s);
   EXPECT_STREQ(s.mathFamily, "Liberation Sans");
-  fakes.services.language = 'r';
+  SetLanguageClass('r');
   DefaultNotebookSettings(s);
   EXPECT_STREQ(s.mathFamily, "Batang");
   std::strcpy(s.mathFamily, "Batang");
-  fakes.services.language = 'w';
+  SetLanguageClass('w');
   ComputeNotebookFonts(s, false);  // no family check
   EXPECT_STREQ(s.mathFamily, "Batang");
 }

@@ -108,9 +108,7 @@ TEST(Notebook, CurrentNotebookGlobals) {
   GetCoreServices().SelectNode(x);
   EXPECT_EQ(SelectionCount(), 1);
   EXPECT_EQ(SelectedNode(0), x);
-  EXPECT_EQ(GetCoreServices().NameBase('r'), "c");
-  GetCoreServices().SetNameCounter(7);
-  EXPECT_EQ(nb.settings.nameCounter, 7);
+  EXPECT_EQ(&CurrentSettingsOrDefaults(), &nb.settings);
   ClearCurrentNotebook();
   EXPECT_EQ(cur.curNotebook, nullptr);
   EXPECT_EQ(cur.curSelList, nullptr);

@@ -1,4 +1,4 @@
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/text/resstrings.h"
 #include "core/services.h"
 #include "platform/windows/application.h"
 #include "platform/system/clock.h"
+#include "platform/system/product_registry.h"
+#include "platform/system/settings.h"
 #include "platform/windows/tip_window.h"
+#include "support/temp_path.h"
 #include "ui/cursors.h"
 #include "ui/pane_fixture.h"
 #include "ui/ui_services_fake.h"
@@ -25,6 +30,9 @@ constexpr int kHelpWithoutText = 99999;
 class HoverTips : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The program's settings store of the test's own, empty until a test writes to it.
+    std::filesystem::create_directories(settingsFolder);
+    platform::SetSettingsFoldersForTest(settingsFolder, settingsFolder);
     Windows() = WindowState{};
     InitHoverTips();
     clock.setTicks(100000);
@@ -37,7 +45,11 @@ class HoverTips : public ::testing::Test {
     FreeHoverTips();
     for (AppWindow* w : WindowSetSnapshot()) delete dynamic_cast<oWindow*>(w);
     platform::ProcessPendingEvents();
+    platform::SetSettingsFoldersForTest("", "");
+    std::error_code ec;
+    std::filesystem::remove_all(settingsFolder, ec);
   }
+  const std::string settingsFolder = test::UniqueTempPath("hover_tips", "");
   RecordingPane* Make(const char* name, int kind) {
     auto* pane = new RecordingPane(name);
     Zone z{100, 100, 400, 300, 0, 0};
@@ -85,7 +97,8 @@ TEST_F(HoverTips, TheProgramsSwitchesTurnTipsOnAndOff) {
   } cases[] = {{"Yes", "off", true, false}, {"TRUE", "", true, false}, {"no", "whatever", false, true},
                {"on", "No", true, false}};
   for (const auto& c : cases) {
-    shell.settings = {{"NotebookTips", c.notebookValue}, {"PaletteTips", c.paletteValue}};
+    for (const auto& [name, value] : {std::pair{"NotebookTips", c.notebookValue}, {"PaletteTips", c.paletteValue}})
+      ASSERT_TRUE(platform::WriteSetting(platform::SettingsScope::kUser, ProductRegistryKey(), name, value));
     InitHoverTips();
     EXPECT_EQ(Tips().notebookTips, c.notebook) << c.notebookValue;
     EXPECT_EQ(Tips().paletteTips, c.palette) << c.paletteValue;

@@ -2,7 +2,6 @@
 // answers from its fields. Tests install it with ScopedServices<UiServices>.
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,7 @@ namespace calvora::testing {
 
 class FakeUiServices : public UiServices, public UserServices {
  public:
-  bool IsEmbedded() override { return embedded; }
   void LastDocumentWindowClosed(int exitCode) override { lastWindowCodes.push_back(exitCode); }
-  bool TimerVisitRunning() override { return timerVisitRunning; }
   void DocumentWindowShown() override { ++documentWindowsShown; }
   void ShowError(int message) override { errors.push_back(message); }
   // A key goes to the focus target as the keystroke of its virtual key.
@@ -29,16 +26,7 @@ class FakeUiServices : public UiServices, public UserServices {
     return false;
   }
   void ReadModifierKeys() override { ++modifierReads; }
-  bool ReadProgramSetting(const char* name, std::string& out) override {
-    auto it = settings.find(name);
-    if (it == settings.end()) return false;
-    out = it->second;
-    return true;
-  }
 
-  bool embedded = false;
-  bool timerVisitRunning = false;
-  std::map<std::string, std::string> settings;
   std::vector<int> lastWindowCodes;
   std::vector<int> errors;
   std::vector<int> keysDown;

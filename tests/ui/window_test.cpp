@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/scoped_value.h"
+#include "core/app_flags.h"
 #include "core/errors.h"
 #include "core/services.h"
 #include "platform/windows/application.h"
@@ -123,7 +125,7 @@ TEST_F(TopWindows, ShowingADocumentWindowTellsTheShellAndAnEmbeddedProgramShowsN
   doc->show();
   EXPECT_EQ(shell.documentWindowsShown, 1);
   EXPECT_TRUE(doc->native()->isVisible());
-  shell.embedded = true;
+  ScopedValue<bool> embedded(GetAppFlags().embedded, true);
   oWindow* served = Make("served", kWindowDocument)->windowPane();
   served->show();
   EXPECT_EQ(shell.documentWindowsShown, 1);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "calc/calc_messages.h"
-#include "calc/calc_services.h"
 #include "calc/values/calc_value_tree.h"
 #include "calc/evaluator/calculator.h"
 #include "calc/values/uncalculate.h"
@@ -65,6 +64,6 @@ ObjHandle UnCalculateManip(ObjHandle expression) {
   return copy;
 }
 
-void DoSolveNumerically() { GetCalcServices().ShowNotImplemented(kMsgNotImplemented); }
+void DoSolveNumerically() { RaiseError(kMsgNotImplemented); }
 
 }  // namespace calvora

@@ -14,8 +14,8 @@ ObjHandle CalculateManip(ObjHandle expression);
 // when the tree made of it calculates back to the number.
 ObjHandle UnCalculateManip(ObjHandle expression);
 
-// Solve Numerically is not part of this version: it shows message 873 through
-// CalcServices::ShowNotImplemented (by default the message is raised to the command's frame).
+// Solve Numerically is not part of this version: message 873 is raised to the command's
+// frame.
 void DoSolveNumerically();
 
 }  // namespace calvora

@@ -7,6 +7,8 @@
 
 #include "calc/calc_services.h"
 #include "calc/numeric/epsilon_algorithm.h"
+#include "core/current_state.h"
+#include "core/notebook_settings.h"
 #include "core/user_abort.h"
 
 namespace calvora {
@@ -623,8 +625,15 @@ Result IntegrateMapped(Context& c, double a, double b, int initialPanels) {
 }  // namespace
 
 IntegrationSettings CurrentIntegrationSettings() {
-  const IntegrationSettings* s = GetCalcServices().CurrentIntegrationSettings();
-  return s ? *s : IntegrationSettings{};
+  IntegrationSettings settings;
+  const NotebookSettings* s = Cur().curNotebook ? Cur().curSettings : nullptr;
+  if (!s) return settings;
+  settings.relativeError = s->relativeError;
+  settings.doubleIntegralError = s->doubleIntegralError;
+  settings.multipleIntegralError = s->multipleIntegralError;
+  settings.integrationCoarseRes = s->integrationCoarseRes;
+  settings.integrationFineRes = s->integrationFineRes;
+  return settings;
 }
 
 double IntegrationTolerance(const IntegrationSettings& settings, int enclosing) {

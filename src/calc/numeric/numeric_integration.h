@@ -44,8 +44,8 @@ struct IntegrationSettings {
 
 inline constexpr double kMinIntegrationTolerance = 1e-20;
 
-// The settings in force: the current notebook's (CalcServices::CurrentIntegrationSettings),
-// else the defaults.
+// The settings in force: the current notebook's (as its options dialog left them), else the
+// defaults.
 IntegrationSettings CurrentIntegrationSettings();
 
 // The tolerance of an integral with `enclosing` integrals around it (0 for a single one),

@@ -8,6 +8,7 @@
 
 #include "core/knowledge/binding.h"
 #include "core/current_state.h"
+#include "core/notebook_settings.h"
 #include "core/knowledge/decl.h"
 #include "core/knowledge/decl_index.h"
 #include "core/knowledge/declare.h"
@@ -176,7 +177,7 @@ void NoteDefinition(std::vector<OwnDefinitions>& own, KnowledgeEntry* entry, Obj
     if (executable && !d.executable) entry->definition = statement, d.executable = true;
     return;
   }
-  if (!executable && !GetCoreServices().GuessDefinitions()) return;
+  if (!executable && !CurrentSettingsOrDefaults().guessDeclarations) return;
   entry->definition = statement;
   own.push_back({entry, executable});
 }

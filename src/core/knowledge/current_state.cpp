@@ -1,6 +1,7 @@
 #include "core/current_state.h"
 
 #include "core/nodes/obj.h"
+#include "core/notebook_settings.h"
 
 namespace calvora {
 namespace {
@@ -11,6 +12,11 @@ CurrentState gCurrent;
 
 const CurrentState& Cur() { return gCurrent; }
 CurrentState& MutableCurrentState() { return gCurrent; }
+
+const NotebookSettings& CurrentSettingsOrDefaults() {
+  static const NotebookSettings defaults;
+  return gCurrent.curSettings ? *gCurrent.curSettings : defaults;
+}
 
 int SelCount(const SelList& list) {
   int n = 0;

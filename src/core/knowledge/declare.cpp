@@ -9,6 +9,7 @@
 #include "core/knowledge/builtin_table.h"
 #include "core/nodes/constructors.h"
 #include "core/current_state.h"
+#include "core/notebook_settings.h"
 #include "core/knowledge/decl.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
@@ -153,17 +154,21 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
 }
 
 ObjHandle GenSubscriptedName(char kind) {
-  ObjHandle base = MakeName(GetCoreServices().NameBase(kind).c_str());
+  const NotebookSettings& settings = CurrentSettingsOrDefaults();
+  const char* baseText = kind == 'r' ? settings.realConstBase
+                         : kind == 'i' ? settings.intConstBase
+                                       : settings.varBase;
+  ObjHandle base = MakeName(baseText);
   DeclareNewName(base, true, false);
   ObjHandle root = Cur().curRoot;
-  std::int32_t counter = GetCoreServices().NameCounter();
+  std::int32_t counter = CurrentSettingsOrDefaults().nameCounter;
   ObjHandle name = MakeSubscript(base, MakeInteger(counter));
   // Skip subscripts already in use (a bounded search: the counter is the usual guarantee).
   for (int tries = 0; root && tries < 1000 && Occurs(root, name); ++tries) {
     counter = (counter + 1) % kNameCounterModulus;
     SetChild(name, 1, MakeInteger(counter));
   }
-  GetCoreServices().SetNameCounter((counter + 1) % kNameCounterModulus);
+  if (NotebookSettings* s = Cur().curSettings) s->nameCounter = (counter + 1) % kNameCounterModulus;
   return name;
 }
 

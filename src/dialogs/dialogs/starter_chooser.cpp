@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/system/file_types.h"
 #include "core/text/resstrings.h"
 #include "core/user_services.h"
 #include "dialogs/framework/dialog_controls.h"
@@ -181,7 +182,7 @@ void ForgetStarterLevels(int level) {
 }
 
 char StarterKindOf(const std::string& path) {
-  const char kind = GetNotebookServices().FileKindOf(path);
+  const char kind = GetFileTypeOf(path);
   if (kind != '?') return kind;
   const std::string extension = LowerExtension(NameOf(path));
   return extension == ".htm" || extension == ".html" ? 'h' : kind;

@@ -67,7 +67,7 @@ std::unique_ptr<eDxString> AppendTextRuns(std::unique_ptr<eDxString> paragraph, 
 
 ObjHandle NewTextItemFromString(std::string_view text, int width, int kind) {
   auto paragraph = NewDxString(0, nullptr);
-  paragraph->width = width > 0 ? width : GetDisplayServices().CurrentSettings().textWidth;
+  paragraph->width = width > 0 ? width : CurrentDisplaySettings().textWidth;
   paragraph = AppendTextRuns(std::move(paragraph), text, dobj::UnchangedStyle(), 0);
   return NewTextItem(std::move(paragraph), kind);
 }

@@ -14,14 +14,14 @@
 namespace calvora {
 
 int ExprLineHeight() {
-  const DisplaySettings settings = GetDisplayServices().CurrentSettings();
+  const DisplaySettings settings = CurrentDisplaySettings();
   return TextMetricsOf(settings.Font(kVarFonts, 0), Display().screenScale).height + 2;
 }
 
 Zone DrawExprCentred(oGraphPort& port, ObjHandle expr, int width, int height) {
   if (!expr) return Zone{1, 1, -1, -1, 0, 0};
   UniqueTree copy(DupObj(expr));
-  DisplayContext ctx(port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(port, CurrentDisplaySettings());
   const LayoutSize size = SizeObjAt(ctx, copy.get(), 0);
   OffsetObjBox(copy.get(), std::max(0, (width - size.width) / 2),
                std::max(0, (height - size.height) / 2));

@@ -245,7 +245,7 @@ bool ClickTree(ClickContext& ctx, ObjHandle root, SelRec& out) {
 
 bool ClickTreeAt(ObjHandle root, Point anchor, Point point, SelRec* out, bool* acted) {
   EditingServices& services = GetEditingServices();
-  const DisplaySettings settings = GetDisplayServices().CurrentSettings();
+  const DisplaySettings settings = CurrentDisplaySettings();
   auto run = [&](DisplayContext& display) {
     ClickContext ctx(display, anchor, point, GetUserServices().DoubleClick());
     const bool hit = ClickTree(ctx, root, *out);

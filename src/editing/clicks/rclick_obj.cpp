@@ -220,7 +220,7 @@ bool RClickTree(ClickContext& ctx, ObjHandle root, SelRec& out) {
 
 bool RightPressAt(ObjHandle root, Point p) {
   EditingServices& services = GetEditingServices();
-  const DisplaySettings settings = GetDisplayServices().CurrentSettings();
+  const DisplaySettings settings = CurrentDisplaySettings();
   std::int32_t command = 0;
   bool taken = false;
   auto run = [&](DisplayContext& display) {

@@ -3,6 +3,7 @@
 #include "algebra/commands/manipulations/apply_mode.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/commands/steps/working_statement.h"
+#include "core/notebook_settings.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/core_commands.h"
 #include "core/core_services.h"
@@ -68,7 +69,7 @@ void SelectionStage(std::int32_t code) {
   KeyState& k = Keys();
   if (code == kCodeCut || code == kCodeClear || code == kCodeDelete) CheckSameRowSel();
   code = KeyToChar(code);
-  k.fortranTyping = GetEditingServices().FortranKeys();
+  k.fortranTyping = CurrentSettingsOrDefaults().fortranKeys != 0;
   SelList* list = CurrentSelList();
   int n = list ? SelCount(*list) : 0;
   k.severalSelected = n >= 2;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/notebook_settings.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
 #include "core/errors.h"
@@ -252,7 +253,7 @@ void KeySelection(std::int32_t code) {
   k.curKeyCode = code;
   if (KeyNavigate(code, nullptr)) return;
   if (!MayStartTyping(code)) return;
-  bool textItems = GetEditingServices().ReturnKeyCode() == kCodeNewTextItem;
+  bool textItems = CurrentSettingsOrDefaults().returnKeyCode == kCodeNewTextItem;
   if (textItems && GetEditingServices().NewTextItemWithKey(code)) return;
   InsertNewStatementAfter(kNoObj, false);
   SaveSelection(saved);

@@ -3,6 +3,7 @@
 // (an exponent, a fraction's part, parentheses) unless typing is linear.
 #include <cstring>
 
+#include "core/notebook_settings.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -323,7 +324,7 @@ void TypeOperator(SelRec& entry) {
   }
   if (c == '-') {
     int side = SideOfSelection(entry);
-    bool minus = GetEditingServices().HyphenIsMinus();
+    bool minus = (CurrentSettingsOrDefaults().hyphenIsMinus & 1) != 0;
     // A selected placeholder is negated; with the caret after one (a '?' typed just before,
     // as a file's "?-x" replays it) the hyphen subtracts, as after any operand.
     if ((TypeOf(entry.obj) == kObjUndefined && side == 0) || side < 0 || (side == 0 && !minus)) {

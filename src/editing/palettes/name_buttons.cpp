@@ -43,7 +43,7 @@ int NameButtonLabelWidth(DisplayContext& ctx, const std::string& label, bool lar
 void DrawNameButton(oGraphPort& port, const Zone& zone, std::int32_t code, bool large, const Rgba& colour) {
   std::string label = NameButtonLabel(code);
   if (label.empty()) return;
-  DisplayContext ctx(port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(port, CurrentDisplaySettings());
   int level = NameButtonLevel(large);
   FontSet set = LabelSet(label);
   LayoutSize size = SymTextSize(ctx, level, set, label);
@@ -63,7 +63,7 @@ void DrawNameButton(oGraphPort& port, const Zone& zone, std::int32_t code, bool 
 
 void DrawLetterButton(oGraphPort& port, const Zone& zone, int letter, bool large, const Rgba& colour) {
   if (letter <= 0) return;
-  DisplayContext ctx(port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(port, CurrentDisplaySettings());
   std::string text(1, static_cast<char>(letter));
   int level = large ? -1 : 0;
   LayoutSize size = SymTextSize(ctx, 0, kBoldFonts, text);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/notebook_settings.h"
 #include "core/command_table.h"
 #include "core/core_services.h"
 #include "core/nodes/obj.h"
@@ -49,7 +50,7 @@ void MarkReveal(TextEditState& /*ed*/, const TextSelRec& /*sel*/) { RevealPendin
 // notebook's units.
 void ForScreen(ExprDisplayState& st) {
   st.cachePictures = true;
-  const int units = GetEditingServices().RulerUnits();
+  const int units = CurrentSettingsOrDefaults().rulerUnits;
   if (units >= 0 && units <= 3) st.rulerUnits = units;
 }
 
@@ -110,7 +111,7 @@ void InitContext(TextEditContext& c, eHeader* root) {
 }
 
 void RefreshFromNotebook(TextFocusState& f) {
-  f.context.flagC = GetEditingServices().ShowRuler();
+  f.context.flagC = CurrentSettingsOrDefaults().showRuler != 0;
   f.container = ParentOf(f.item);
 }
 

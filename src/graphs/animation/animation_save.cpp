@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/system/checked_files.h"
+#include "platform/system/paths.h"
 #include "core/errors.h"
 #include "core/text/html_escape.h"
 #include "core/user_services.h"
@@ -90,8 +92,7 @@ std::string PageSource(const std::string& name) {
 // written does not stop the animation.
 std::string WritePage(int format, const std::string& path, int width, int height) {
   const std::string page = AnimationPagePath(path);
-  GraphsServices& services = GetGraphsServices();
-  if (services.FileExists(page) && !GetUserServices().AskReplaceFile(page)) return {};
+  if (FileExists(page) && !GetUserServices().AskReplaceFile(page)) return {};
   std::string text = AnimationPageText(format, NamePart(path), width, height);
   std::ofstream out(page, std::ios::binary | std::ios::trunc);
   out << text;
@@ -101,7 +102,7 @@ std::string WritePage(int format, const std::string& path, int width, int height
 
 // The page shows an animation that is not there when its writer failed: it goes too.
 void RemovePage(const std::string& page) {
-  if (!page.empty()) GetGraphsServices().DeleteFile(page);
+  if (!page.empty()) DeleteFileChecked(page);
 }
 
 bool Configure(oAnimator& writer, const std::string& path, int width, int height, float rate) {
@@ -195,7 +196,7 @@ void FinishAnimationFile(bool deleteFile) {
   bool written = writer->finish() > 0;
   if (deleteFile) {
     writer.reset();
-    GetGraphsServices().DeleteFile(path);
+    DeleteFileChecked(path);
     RemovePage(page);
     return;
   }

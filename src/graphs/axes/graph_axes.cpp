@@ -84,7 +84,7 @@ ObjHandle AxisLineRange(ObjHandle rangeEquation, bool* built) {
 // on the graph's port; a copy is laid out, so the boxes of the graph's own nodes stay.
 void DrawAxisName(const GraphDrawContext& ctx, ObjHandle label, Point at, int ax, int ay) {
   UniqueTree copy(DupObj(label));
-  DisplayContext display(ctx.port, GetDisplayServices().CurrentSettings());
+  DisplayContext display(ctx.port, CurrentDisplaySettings());
   display.cachePictures = false;
   display.forOutput = ctx.copyMode;
   const LayoutSize size = SizeObjAt(display, copy.get(), 0);

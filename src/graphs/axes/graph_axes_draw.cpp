@@ -20,7 +20,7 @@ namespace calvora {
 TickLabelFont AxisLabelFont(int graphFont) {
   StyleRecord style;
   GetFontStyle(graphFont, &style);
-  const int small = GetDisplayServices().CurrentSettings().levelPoints[1];
+  const int small = CurrentDisplaySettings().levelPoints[1];
   if (style.size >= small) return TickLabelFont{graphFont, style.size};
   style.size = small;
   return TickLabelFont{FontForStyle(style), small};

@@ -7,6 +7,8 @@
 #include "core/nodes/constructors.h"
 #include "core/knowledge/core_commands.h"
 #include "core/core_services.h"
+#include "core/current_state.h"
+#include "core/notebook_settings.h"
 #include "core/knowledge/decl.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
@@ -248,9 +250,8 @@ bool DefinedElsewhere(ObjHandle statement, ObjHandle left) {
 // A fresh alias L_n of L: the statement L_n = L under the dropped one, which becomes an
 // active definition.
 ObjHandle MakeAlias(ObjHandle statement, ObjHandle left) {
-  CoreServices& core = GetCoreServices();
-  const std::int32_t n = core.NameCounter();
-  core.SetNameCounter(n + 1);
+  const std::int32_t n = CurrentSettingsOrDefaults().nameCounter;
+  if (NotebookSettings* s = Cur().curSettings) s->nameCounter = n + 1;
   ObjHandle alias = MakeSubscript(DupObj(left), MakeInteger(n));
   InsertSubProp(NewProp(MakeEquation(DupObj(alias), DupObj(left))), statement);
   SetDefinition(statement, true, false);

@@ -85,12 +85,12 @@ Sentence DetailSentence(ObjHandle graph, int axis, int text, MenuButton* button)
 }
 
 DisplayContext MeasureContext() {
-  return DisplayContext(NotebookMeasurePort(), GetDisplayServices().CurrentSettings());
+  return DisplayContext(NotebookMeasurePort(), CurrentDisplaySettings());
 }
 
 // A context that draws on the port with the graph at its absolute box.
 void WithDrawContext(oGraphPort& port, ObjHandle graph, const auto& draw) {
-  DisplayContext ctx(port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(port, CurrentDisplaySettings());
   ctx.cachePictures = false;
   Zone box;
   if (!GetObjAbsBox(graph, &box)) box = GraphItemAbsoluteBox(graph);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/system/paths.h"
 #include "core/errors.h"
 #include "core/text/resstrings.h"
 #include "core/user_services.h"
@@ -71,7 +72,7 @@ int RenderEps(oOStream& out, ObjHandle graph, const Zone& frame, int r) {
 
 bool AskPath(int fileName, int title, std::string& path) {
   const char* name = GetResString(fileName);
-  path = GetGraphsServices().DefaultPath(name);
+  path = BuildPath("", name, "");
   return GetUserServices().AskSavePath(GetResString(title), path);
 }
 

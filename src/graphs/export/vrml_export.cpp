@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/system/paths.h"
 #include "algebra/commands/steps/recompute.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -78,7 +79,7 @@ void ExportVRML() {
   // A 2-D graph has no depth to make a scene of.
   if (!graph || !Is3DGraph(graph)) RaiseError(kMsgNoGraphToExport);
   const char* name = GetResString(kMsgVrmlFileName);
-  std::string path = GetGraphsServices().DefaultPath(name);
+  std::string path = BuildPath("", name, "");
   if (!GetUserServices().AskSavePath(GetResString(kMsgVrmlSaveTitle), path)) return;
   WriteVRML(graph, path);
 }

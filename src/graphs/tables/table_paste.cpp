@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/system/paths.h"
 #include "algebra/commands/steps/recompute.h"
 #include "core/core_services.h"
 #include "core/errors.h"
@@ -64,8 +65,7 @@ void SaveTableValuesTo(ObjHandle table, const std::string& path) {
 
 void SaveTableValues(ObjHandle table) {
   const char* name = GetResString(kMsgTableFileName);
-  GraphsServices& services = GetGraphsServices();
-  std::string path = services.DefaultPath(name);
+  std::string path = BuildPath("", name, "");
   if (!GetUserServices().AskSavePath(GetResString(kMsgTableSavePrompt), path)) return;
   Show(RunGuarded([&] { SaveTableValuesTo(table, path); }));
 }

@@ -71,7 +71,7 @@ ObjHandle PasteObjectAsTextItem(ObjHandle after, WinUfo* picture, std::unique_pt
     return kNoObj;
   }
   auto paragraph = NewDxString(1, nullptr);
-  paragraph->width = GetDisplayServices().CurrentSettings().textWidth;
+  paragraph->width = CurrentDisplaySettings().textWidth;
   paragraph->setChild(0, std::move(content));
   UniqueTree owned(NewTextItem(std::move(paragraph), 'c'));
   ObjHandle item = owned.get();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/text/language_class.h"
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/errors.h"
@@ -36,7 +37,7 @@ namespace calvora {
 namespace {
 
 bool AsianInterface() {
-  const char c = GetNotebookServices().LanguageClass();
+  const char c = GetLanguageClass();
   return c == 'j' || c == 'a';
 }
 

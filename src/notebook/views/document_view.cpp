@@ -1,5 +1,6 @@
 #include "notebook/views/document_view.h"
 
+#include "platform/system/codepage.h"
 #include "core/errors.h"
 #include "core/user_services.h"
 #include "notebook/current_notebook.h"
@@ -53,9 +54,8 @@ bool DocumentView::canClose() { return CanCloseDocumentView(*this); }
 
 void DocumentView::save() {
   if (!notebook) return;
-  NotebookServices& services = GetNotebookServices();
   // A change another program made to the file since it was opened or saved is asked about.
-  if (writeLock.changedOnDisk(services.NativePath(path)) && !GetUserServices().AskYesNo(kMsgChangedOnDisk))
+  if (writeLock.changedOnDisk(platform::AnsiToUtf8(path)) && !GetUserServices().AskYesNo(kMsgChangedOnDisk))
     return;
   std::string name = FileNamePart(path);
   bool written = SaveNotebookTo(*notebook, path, *this);
@@ -68,7 +68,7 @@ void DocumentView::save() {
   if (!written) return;
   notebook->editCount = 0;
   // The save put a new file in the old one's place: the lock goes with the new one.
-  writeLock.take(services.NativePath(path));
+  writeLock.take(platform::AnsiToUtf8(path));
   RemoveRecoveryFile(*this);
 }
 

@@ -6,6 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/system/paths.h"
+#include "platform/system/file_types.h"
+#include "platform/system/codepage.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services.h"
@@ -124,9 +127,9 @@ void ShowBlankNotebook() {
 
 // The view showing the file already (the same file, by its canonical path), or null.
 DocumentView* ViewOfPath(const std::string& path) {
-  std::string native = Services().NativePath(path);
+  std::string native = platform::AnsiToUtf8(path);
   for (DocumentView* v = FirstDocumentView(); v; v = v->nextFileView)
-    if (!v->untitled && SameFilePath(Services().NativePath(v->path), native)) return v;
+    if (!v->untitled && SameFilePath(platform::AnsiToUtf8(v->path), native)) return v;
   return nullptr;
 }
 
@@ -176,7 +179,7 @@ DocumentView* OpenNotebookPath(const std::string& path, bool asUntitled) {
     open->bringToFront();
     return open;
   }
-  char kind = Services().FileKindOf(path);
+  char kind = GetFileTypeOf(path);
   if (kind == 'c') return nullptr;
   return OpenNotebookFileView(path, asUntitled || kind == 'N');
 }
@@ -200,7 +203,7 @@ DocumentView* OpenNotebookFileView(const std::string& path, bool asUntitled,
   if (header.width > 0 && header.height > 0)
     v->setPanorama(header.width, header.height, &header.scroll, false);
   for (int note : header.notes) Tell(note);
-  if (!asUntitled && !v->writeLock.take(Services().NativePath(path))) {
+  if (!asUntitled && !v->writeLock.take(platform::AnsiToUtf8(path))) {
     v->untitled = true;
     Tell(kMsgFileLocked);
   }
@@ -236,7 +239,7 @@ void MakeDeclarationsSection(Notebook& notebook) {
 
 void NewNotebook() {
   DocumentView* view = nullptr;
-  std::string templatePath = Services().ProgramFilePath(kNewNotebookTemplate);
+  std::string templatePath = ProgramFolderPath(kNewNotebookTemplate);
   int raised = RunGuarded([&] { view = OpenNotebookPath(templatePath, true); });
   if (view) return;
   if (raised) ClearErrorFlag();
@@ -283,7 +286,7 @@ bool SaveNotebookTo(Notebook& notebook, std::string& path, DocumentView& view,
   char kind = path.find(".zrv") != std::string::npos ? 'P'
               : CtrlAndAltHeld()           ? 't'
                                                       : 'n';
-  if (!keepName) Services().GiveExtension(path, kind);
+  if (!keepName) SetFileExtension(path, kind);
   int raised = RunGuarded([&] { GetNotebookFileFormat().write(path, view.placement(), notebook); });
   if (raised) {
     ClearErrorFlag();
@@ -310,7 +313,7 @@ std::string RecoveryStem(const std::string& path) {
 std::string RecoveryName(const std::string& path) {
   const std::string stem = RecoveryStem(path);
   std::string name = stem + ".rec";
-  for (int n = 2; FileExistsAt(Services().NativePath(name)); ++n)
+  for (int n = 2; FileExistsAt(platform::AnsiToUtf8(name)); ++n)
     name = stem + " " + std::to_string(n) + ".rec";
   return name;
 }
@@ -318,8 +321,8 @@ std::string RecoveryName(const std::string& path) {
 std::string LeftRecoveryFile(const std::string& path) {
   const std::string name = RecoveryStem(path) + ".rec";
   std::error_code ec, ef;
-  const auto recovered = std::filesystem::last_write_time(Services().NativePath(name), ec);
-  const auto saved = std::filesystem::last_write_time(Services().NativePath(path), ef);
+  const auto recovered = std::filesystem::last_write_time(platform::AnsiToUtf8(name), ec);
+  const auto saved = std::filesystem::last_write_time(platform::AnsiToUtf8(path), ef);
   if (ec || (!ef && recovered < saved)) return std::string();
   return name;
 }
@@ -335,7 +338,7 @@ std::string UntitledRecoveryName() {
   const std::string& folder = gFiles.untitledRecoveryFolder;
   if (folder.empty()) return std::string();
   std::error_code ec;
-  std::filesystem::create_directories(Services().NativePath(folder), ec);
+  std::filesystem::create_directories(platform::AnsiToUtf8(folder), ec);
   return RecoveryName(folder + "untitled");
 }
 
@@ -344,13 +347,13 @@ int OpenUntitledRecoveries() {
   if (folder.empty()) return 0;
   std::vector<std::string> left;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(Services().NativePath(folder), ec))
+  for (const auto& entry : std::filesystem::directory_iterator(platform::AnsiToUtf8(folder), ec))
     if (entry.is_regular_file(ec) && entry.path().extension() == ".rec")
       left.push_back(folder + entry.path().filename().string());
   if (left.empty()) return 0;
   std::sort(left.begin(), left.end());
   if (!GetUserServices().AskYesNo(kMsgOfferUntitledRecovery)) {
-    for (const std::string& name : left) std::filesystem::remove(Services().NativePath(name), ec);
+    for (const std::string& name : left) std::filesystem::remove(platform::AnsiToUtf8(name), ec);
     return 0;
   }
   int opened = 0;
@@ -375,7 +378,7 @@ int OpenUntitledRecoveries() {
 void RemoveRecoveryFile(DocumentView& view) {
   if (view.recoveryPath.empty()) return;
   std::error_code ec;
-  std::filesystem::remove(Services().NativePath(view.recoveryPath), ec);
+  std::filesystem::remove(platform::AnsiToUtf8(view.recoveryPath), ec);
   view.recoveryPath.clear();
 }
 
@@ -452,7 +455,7 @@ void RevertNotebook() {
   if (!fresh) {
     // The window and its edits stay; the user is told why nothing was read.
     ClearErrorFlag();
-    if (locked) view->writeLock.take(Services().NativePath(view->path));
+    if (locked) view->writeLock.take(platform::AnsiToUtf8(view->path));
     Tell(raised ? raised : kMsgNeverSaved);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/text/language_class.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
@@ -25,7 +26,7 @@
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "shell/menus/menus.h"
 #include "message_numbers.h"
 
@@ -61,7 +62,7 @@ bool PasteEncodingAsTextItem(const std::string& text) {
 }
 
 bool AsianInterface() {
-  const char c = GetNotebookServices().LanguageClass();
+  const char c = GetLanguageClass();
   return c == 'j' || c == 'a';
 }
 

@@ -21,7 +21,7 @@
 #include "notebook/notebook_settings.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 
 namespace calvora {
 namespace {
@@ -146,7 +146,7 @@ bool TextCopyFormOf(std::int32_t code, TextCopyForm* how) {
 }
 
 void LoadLinearTextCatalog() {
-  const std::string folder = Paths().programFolder.empty() ? GetModulePath("") : Paths().programFolder;
+  const std::string folder = ProgramFolderPath("");
   LoadCatalogFile(ActiveCatalog(), folder, kLinearTextCatalogName);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/system/crash_handler.h"
 #include "shell/errors/crash_page.h"
 #include "shell/errors/internal_check_log.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "message_numbers.h"
 
 namespace calvora {

@@ -1,8 +1,6 @@
 #include "shell/files/files.h"
 
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "core/errors.h"
 #include "core/text/resstrings.h"
@@ -10,60 +8,17 @@
 #include "platform/system/codepage.h"
 #include "platform/system/desktop.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/files/file_types.h"
-#include "shell/files/paths.h"
+#include "platform/system/file_types.h"
+#include "platform/system/paths.h"
 
 namespace calvora {
 namespace {
 
 FileOpener g_testOpener = nullptr;
 
-inline constexpr int kMaxUniqueTries = 10000;
-
-std::string Native(const std::string& path) { return platform::AnsiToUtf8(path); }
-
-[[noreturn]] void RaiseForFile(int message, const std::string& path) {
-  SetErrorFileName(path.c_str());
-  RaiseError(message);
-}
-
-bool IsAccessError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
 }  // namespace
 
-std::FILE* OpenFileChecked(const std::string& path, const char* mode) {
-  std::FILE* f = path.empty() ? nullptr : std::fopen(Native(path).c_str(), mode);
-  if (!f) RaiseForFile(kMsgNoSuchFile, path);
-  return f;
-}
-
-bool DeleteFileChecked(const std::string& path) {
-  if (::unlink(Native(path).c_str()) == 0) return true;
-  if (IsAccessError(errno)) RaiseForFile(kMsgAccessDenied, path);
-  return false;
-}
-
-void ReplaceFileSafely(const std::string& target, const std::string& temporary) {
-  if (!FileExists(temporary)) RaiseForFile(kMsgNoSuchFile, temporary);
-  SetErrorFileName(nullptr);
-  // rename() puts the new file in place in one step: the target is never missing.
-  if (std::rename(Native(temporary).c_str(), Native(target).c_str()) == 0) return;
-  RaiseForFile(IsAccessError(errno) ? kMsgAccessDenied : kMsgNoSuchFile, target);
-}
-
-bool MakeUniqueName(const std::string& path, std::string& out) {
-  out = path;
-  if (!FileExists(out) && !FolderExists(out)) return false;
-  std::size_t dot = FindExtension(path);
-  std::string stem = dot == std::string::npos ? path : path.substr(0, dot);
-  for (int i = 0; i < kMaxUniqueTries; ++i) {
-    out = stem + "." + std::to_string(i);
-    if (!FileExists(out) && !FolderExists(out)) return out != path;
-  }
-  RaiseForFile(kMsgAccessDenied, path);
-}
-
-bool ShellOpen(const std::string& file) { return platform::OpenLocalFile(Native(file)); }
+bool ShellOpen(const std::string& file) { return platform::OpenLocalFile(platform::AnsiToUtf8(file)); }
 
 bool ShellOpenIfExists(const std::string& file) { return FileExists(file) && ShellOpen(file); }
 
@@ -97,30 +52,6 @@ bool OnFileOpenAtom(const std::string& path) {
   ShowError(raised);
   ClearErrorFlag();
   return false;
-}
-
-char LanguageClassOf(const char* code) {
-  static const struct {
-    const char* codes;
-    char cls;
-  } kClasses[] = {
-      {"cn en gb id ms ", 'r'},
-      {"pt es fr it de da ga gd no tl bz qb ", 'w'},
-      {"ja ", 'j'},
-      {"ch ko zh th ", 'a'},
-      {"el ru hu sl ", 'x'},
-  };
-  if (!code || !code[0] || !code[1]) return 'w';
-  std::string two{code[0], code[1], ' '};
-  for (const auto& row : kClasses)
-    if (std::strstr(row.codes, two.c_str())) return row.cls;
-  return 'w';
-}
-
-char GetLanguageClass() {
-  static char cached = 0;
-  if (!cached) cached = LanguageClassOf(GetResString(564));
-  return cached;
 }
 
 }  // namespace calvora

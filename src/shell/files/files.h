@@ -1,13 +1,13 @@
 // The program's dealings with files and the desktop: the Open and Save dialogs with filters
-// from the file-type table, the save-changes question, checked opening, deleting and
-// replacing of files, unique names, opening documents with the desktop, the files handed
-// over by a later instance, and the language class of the user interface.
+// from the file-type table, the save-changes question, opening documents with the desktop
+// and the files handed over by a later instance.
 #pragma once
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/dialog_host/file_dialog.h"
+#include "platform/system/checked_files.h"
 #include "message_numbers.h"
 
 namespace calvora {
@@ -32,19 +32,7 @@ bool AskReplaceExistingFile(const std::string& path);
 int ReportCommonDialogError(unsigned code);
 
 // ---- files
-// Opens with an fopen mode; on failure the file name is set for the box and 625 is raised.
-std::FILE* OpenFileChecked(const std::string& path, const char* mode);
-// True when deleted; access denied raises 620; other failures answer false.
-bool DeleteFileChecked(const std::string& path);
-// Puts the temporary file in the target's place in one step (the target stays as it was when
-// that fails). A missing temporary raises 625, a failed replacement 620 (access) or 625, with
-// the file name shown.
-void ReplaceFileSafely(const std::string& target, const std::string& temporary);
-// out = path; while a file of that name exists, the file name's extension (the text after
-// its last '.', or a new one) becomes the digits 0, 1, 2 ... True when out differs from path.
-// Raises 620 when no free name is found.
-bool MakeUniqueName(const std::string& path, std::string& out);
-
+// (Checked opening, deleting and replacing, and unique names: platform/system/checked_files.h.)
 // Opens a document with the desktop's program; true when it was taken.
 bool ShellOpen(const std::string& file);
 // The same, only when the file exists.
@@ -65,10 +53,5 @@ void OpenFileOrNew(const char* path, char fileKind);
 using FileOpener = void (*)(const char* path, char fileKind);
 FileOpener SetFileOpenerForTest(FileOpener opener);
 
-// The user interface's language class ('r', 'w', 'j', 'a' or 'x'), from the first two
-// characters of message 564; fixed for the run.
-char GetLanguageClass();
-// The class of a locale code (the rule itself).
-char LanguageClassOf(const char* code);
 
 }  // namespace calvora

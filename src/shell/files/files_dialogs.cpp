@@ -3,11 +3,11 @@
 
 #include "core/text/resstrings.h"
 #include "platform/system/codepage.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/files/file_types.h"
+#include "platform/system/file_types.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 
 namespace calvora {
 namespace {

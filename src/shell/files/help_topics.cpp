@@ -5,8 +5,8 @@
 #include "platform/system/desktop.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
-#include "shell/product_registry.h"
+#include "platform/system/paths.h"
+#include "platform/system/product_registry.h"
 #include "message_numbers.h"
 
 namespace calvora {

@@ -9,7 +9,7 @@
 #include "notebook/views/notebook_files.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 
 namespace calvora {
 namespace {

@@ -16,7 +16,7 @@
 #include "notebook/views/notebook_format_hooks.h"
 #include "platform/system/codepage.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "shell/files/web_page.h"
 
 namespace calvora {

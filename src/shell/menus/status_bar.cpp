@@ -3,7 +3,7 @@
 #include "core/text/resstrings.h"
 #include "platform/windows/application.h"
 #include "platform/windows/status_bar.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/menus/dispatch.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/menus.h"

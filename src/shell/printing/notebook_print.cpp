@@ -30,7 +30,7 @@
 #include "shell/printing/page_header.h"
 #include "shell/printing/print_job.h"
 #include "shell/printing/printer_setup.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "ui/window.h"
 
 namespace calvora {

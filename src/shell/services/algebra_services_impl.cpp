@@ -14,7 +14,6 @@
 #include "notebook/notebook.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"
-#include "notebook/notebook_settings.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
 
@@ -79,12 +78,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
 
   std::deque<ObjHandle>* RecomputeQueue(Notebook* notebook) override {
     return notebook ? &notebook->recomputeQueue : nullptr;
-  }
-  bool RippleImmediately() override {
-    return !Cur().curSettings || Cur().curSettings->rippleImmediately != 0;
-  }
-  bool AlwaysRecompute() override {
-    return !Cur().curSettings || Cur().curSettings->alwaysRecompute != 0;
   }
   void RecomputeQueueEmptied(Notebook* notebook) override {
     FileView* view = Cur().activeView;

@@ -84,21 +84,8 @@ MenuButton* PlotButton(ObjHandle item, int k) {
   return nullptr;
 }
 
-// The default settings with their fonts looked up in the font cache as it is now: the cache
-// is emptied when the graphics shut down, so font numbers kept from before would name other
-// fonts or none.
-DisplaySettings FreshDefaultSettings() {
-  DisplaySettings s = DefaultDisplaySettings();
-  MakeDisplayFonts(s, "Times");
-  return s;
-}
-
 class ShellDisplayServices final : public DisplayServices {
  public:
-  DisplaySettings CurrentSettings() override {
-    const NotebookSettings* s = Cur().curSettings;
-    return s ? DisplaySettingsOf(*s) : FreshDefaultSettings();
-  }
   // The dialogs' published expression. A handle whose node was freed is not answered.
   // While a palette grid draws, its labels take the palette's own font sets.
   bool PaletteDrawing(PaletteFontSets* out) override { return PaletteDrawingFonts(out); }
@@ -157,7 +144,7 @@ void DropPicturesAtShutdown() { ProcessItemState().Clear(); }
 bool PaintErrorExpression(ObjHandle expression, platform::BoxPicture& picture) {
   if (!expression || !IsNode(expression)) return false;
   UniqueTree copy(DupObj(expression));
-  DisplaySettings settings = GetDisplayServices().CurrentSettings();
+  DisplaySettings settings = CurrentDisplaySettings();
   LayoutSize size;
   {
     DisplayContext measure(NotebookMeasurePort(), settings);

@@ -1,5 +1,6 @@
 #include "shell/services/editing_services_impl.h"
 
+#include "core/text/language_class.h"
 #include "core/user_services.h"
 #include "shell/services/developer_test_mode.h"
 
@@ -207,26 +208,6 @@ class ShellEditingServices : public EditingServices {
     calvora::WhereInGraph(graph, p, kind, help, zone);
   }
 
-  bool FortranKeys() override {
-    const NotebookSettings* s = Cur().curSettings;
-    return s ? s->fortranKeys != 0 : true;
-  }
-  bool HyphenIsMinus() override {
-    const NotebookSettings* s = Cur().curSettings;
-    return s && (s->hyphenIsMinus & 1);
-  }
-  std::int32_t ReturnKeyCode() override {
-    const NotebookSettings* s = Cur().curSettings;
-    return s ? s->returnKeyCode : kCodeNewStatement;
-  }
-  bool ShowRuler() override {
-    const NotebookSettings* s = Cur().curSettings;
-    return s && s->showRuler != 0;
-  }
-  int RulerUnits() override {
-    const NotebookSettings* s = Cur().curSettings;
-    return s ? s->rulerUnits : 0;
-  }
   bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
   void TextItemCommand(std::int32_t code) override {
     if (code == kCodePaste) {

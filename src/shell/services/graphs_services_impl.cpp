@@ -28,8 +28,6 @@
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/foreign_object.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/files/files.h"
-#include "shell/files/paths.h"
 #include "shell/menus/key_translate.h"
 #include "shell/services/abort_poll.h"
 #include "shell/services/platform_utils.h"
@@ -75,9 +73,6 @@ class NewTableDialogRunner {
 class ShellGraphsServices final : public GraphsViewServices {
  public:
 
-  std::string DefaultPath(const char* fileName) override { return BuildPath("", fileName, ""); }
-  bool DeleteFile(const std::string& path) override { return DeleteFileChecked(path); }
-  bool FileExists(const std::string& path) override { return calvora::FileExists(path); }
 
   bool ClipboardText(std::string& text) override {
     std::string read;

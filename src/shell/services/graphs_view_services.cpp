@@ -54,7 +54,7 @@ TypesetSize GraphsViewServices::BeginTagText(ObjHandle text) {
   Obj* o = ObjPtr(text);
   SavedLayout& saved = savedTexts_[text];
   saved = SavedLayout{o->box, (o->flags & kFlagSizeCached) != 0, {}};
-  DisplayContext ctx(NotebookMeasurePort(), GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(NotebookMeasurePort(), CurrentDisplaySettings());
   RelayoutTextItem(text);
   const LayoutSize size = SizeTextItem(ctx, text);
   saved.size = TypesetSize{size.width, size.height};
@@ -65,7 +65,7 @@ void GraphsViewServices::DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, 
   if (!port || !IsNode(text)) return;
   auto it = savedTexts_.find(text);
   const TypesetSize size = it != savedTexts_.end() ? it->second.size : TypesetSize{};
-  DisplayContext ctx(*port, GetDisplayServices().CurrentSettings());
+  DisplayContext ctx(*port, CurrentDisplaySettings());
   ctx.origin = Point{x, y};
   ctx.current = Zone{x, y, x + size.width, y + size.height, 0, 0};
   DrawTextItem(ctx, text);

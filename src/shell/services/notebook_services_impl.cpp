@@ -5,7 +5,6 @@
 #include "editing/clicks/cursor_help.h"
 #include "editing/clicks/notebook_press.h"
 #include "editing/clicks/rclick_obj.h"
-#include "editing/commands/key_map.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
@@ -16,13 +15,10 @@
 #include "notebook/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
-#include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_services.h"
 #include "platform/windows/application.h"
 #include "platform/windows/key_event.h"
-#include "shell/files/file_types.h"
 #include "shell/files/files.h"
-#include "shell/files/paths.h"
 #include "shell/menus/menus.h"
 #include "shell/printing/page_breaks.h"
 #include "shell/windows/notebook_file_services.h"
@@ -66,19 +62,10 @@ class ShellNotebookServices final : public NotebookServices {
   void RefreshCurrentKnowledge() override {
     if (int error = calvora::RefreshCurrentKnowledge()) RaiseError(error);
   }
-  // The check marks, the enabled commands, the palette layout and the Return and Enter roles
-  // follow the notebook being activated.
-  void UpdateMenusOnActivation() override { UpdateNotebookMenus(); }
-
   void ClearPageBreakFlags() override { calvora::ClearPageBreakFlags(); }
   void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
-  char LanguageClass() override { return GetLanguageClass(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
   void EnableMenu(int id, bool on) override { EnableMenuCommand(id, on); }
-  // The notebook's Return and Enter roles go into the key map the interpreter reads.
-  void SetKeyCommand(int keystroke, std::int32_t code) override {
-    KeyMap()[static_cast<std::size_t>(keystroke) % kKeyMapSize] = static_cast<std::uint32_t>(code);
-  }
 
   // The document windows, file dialogs and boxes of the file commands.
   DocumentView* NewDocumentView(const std::string& title, const Zone* rect) override {
@@ -92,10 +79,6 @@ class ShellNotebookServices final : public NotebookServices {
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
   bool EmergencyClose() override { return InEmergencyClose(); }
-  std::string ProgramFilePath(const std::string& name) override { return GetModulePath(name); }
-  std::string NativePath(const std::string& path) override { return NativePathOf(path); }
-  char FileKindOf(const std::string& path) override { return GetFileTypeOf(path); }
-  void GiveExtension(std::string& path, char kind) override { SetFileExtension(path, kind); }
 
   void CursorHelp(Notebook& nb, FileView* view, Point p, int* cursor, int* help, Zone* zone) override {
     const CursorAnswer a = NotebookHover(nb, view, p);

@@ -6,7 +6,7 @@
 #include "core/nodes/memory.h"
 #include "core/nodes/numsupport.h"
 #include "platform/windows/timer.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/quit.h"
 #include "ui/window_set.h"

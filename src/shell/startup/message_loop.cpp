@@ -8,7 +8,7 @@
 #include "platform/windows/application.h"
 #include "platform/system/clock.h"
 #include "platform/windows/cursor.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/services/abort_poll.h"
 #include "ui/cursors.h"

@@ -1,7 +1,7 @@
 #include "shell/startup/quit.h"
 
 #include "platform/windows/application.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/startup/app.h"
 #include "ui/window_set.h"
 

@@ -5,7 +5,7 @@
 #include "platform/windows/application.h"
 #include "platform/dialog_host/splash.h"
 #include "platform/windows/timer.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/app.h"
 #include "ui/window.h"

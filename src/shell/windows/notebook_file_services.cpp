@@ -3,9 +3,8 @@
 #include "core/text/resstrings.h"
 #include "dialogs/dialogs/notebook_info_dialog.h"
 #include "notebook/views/notebook_files.h"
-#include "platform/system/codepage.h"
 #include "platform/windows/key_event.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "platform/dialog_host/message_box.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"
@@ -24,7 +23,5 @@ bool AskNotebookYesNo(int message) {
 }
 
 bool InEmergencyClose() { return GetAppFlags().emergencyClose; }
-
-std::string NativePathOf(const std::string& path) { return platform::AnsiToUtf8(path); }
 
 }  // namespace calvora

@@ -19,6 +19,5 @@ bool ConfirmNotebookRevert();
 // A yes-or-no note box with the message of that number: true for Yes.
 bool AskNotebookYesNo(int message);
 bool InEmergencyClose();
-std::string NativePathOf(const std::string& path);
 
 }  // namespace calvora

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/command_table.h"
+#include "core/text/language_class.h"
 #include "core/errors.h"
 #include "core/text/resstrings.h"
 #include "display/display_context.h"
@@ -28,7 +29,7 @@
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "ui/event_routing.h"
 #include "ui/window.h"
 #include "message_numbers.h"
@@ -57,7 +58,7 @@ PaletteWindowState& State() {
 bool CodeAvailable(std::int32_t code) { return GetEditingServices().CodeAvailable(code); }
 
 PaletteDrawEnv Env() {
-  PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetNotebookServices().LanguageClass());
+  PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetLanguageClass());
   env.available = CodeAvailable;
   return env;
 }
@@ -266,7 +267,7 @@ void RebuildNamePalettesNow() {
     Palettes().namesStale = true;
     return;
   }
-  DisplayContext measure(*Ports().measurePort, GetDisplayServices().CurrentSettings());
+  DisplayContext measure(*Ports().measurePort, CurrentDisplaySettings());
   RebuildNamePalettes(measure);
   RefreshPalettes();
 }

@@ -6,14 +6,16 @@
 #include "calc/evaluator/calculator.h"
 #include "calc/numeric/numeric_integration.h"
 #include "../calc_eval_fixture.h"
+#include "core/current_state.h"
 #include "core/errors.h"
+#include "core/notebook_settings.h"
 
 namespace calvora {
 namespace {
 
 using calc_test::CalcEvalTest;
 
-IntegrationSettings gSettings;
+NotebookSettings gSettings;  // the current notebook's, for the test that sets them
 
 // Built-in 64 stands for a value only a graph knows; here it counts the evaluations of the
 // inner integrand it appears in and adds nothing.
@@ -54,12 +56,16 @@ TEST_F(CalcEvalTest, NestedDoubleIntegralUsesTheDoubleIntegralTolerance) {
       2 / s * (std::atan(1 / s) - s / 2 * (std::log(1 + s * s) - std::log(s * s)));
   const char* tree =
       "j(*(j(*(/(1, +(0.01, ^(+(@y, -(@x)), 2), #64)), #16, @y), 0, 1), #16, @x), 0, 1)";
-  calc_.integrationSettings = &gSettings;
+  char notebookTag = 0;
+  CurrentState state = Cur();  // the fixture's root, with a notebook and its settings
+  state.curNotebook = reinterpret_cast<Notebook*>(&notebookTag);
+  state.curSettings = &gSettings;
+  ScopedCurrentState current(state);
   calc_.builtinValue = CountingZero;
   int evaluations[2] = {0, 0};
   const double tolerances[2] = {1e-3, 1e-9};
   for (int i = 0; i < 2; ++i) {
-    gSettings = IntegrationSettings{};
+    gSettings = NotebookSettings{};
     gSettings.doubleIntegralError = tolerances[i];
     gInnerEvaluations = 0;
     ExpectReal(tree, exact, 2 * tolerances[i] * exact);

@@ -11,6 +11,8 @@
 #include "calc/values/calc_arith.h"
 #include "calc/builtins/calc_builtins.h"
 #include "calc/calc_services.h"
+#include "core/current_state.h"
+#include "core/notebook_settings.h"
 #include "calc/values/calc_stack.h"
 #include "core/errors.h"
 #include "core/services.h"
@@ -203,20 +205,26 @@ TEST(NumericIntegration, TolerancesByNestingAndTheirFloor) {
   EXPECT_NEAR(NumericIntegration([](double x) { return x * x; }, 0.0, 1.0, s), 1.0 / 3.0, 1e-15);
 }
 
-// A notebook whose settings are given (none: no notebook to ask).
-struct NotebookSettings : CalcServices {
-  const IntegrationSettings* CurrentIntegrationSettings() override { return settings; }
-  const IntegrationSettings* settings = nullptr;
-};
-
-TEST(NumericIntegration, SettingsComeFromTheNotebook) {
+TEST(NumericIntegration, SettingsComeFromTheCurrentNotebook) {
   EXPECT_EQ(CurrentIntegrationSettings().relativeError, 1e-8);
-  NotebookSettings notebook;
-  ScopedServices<CalcServices> scoped(notebook);
-  const IntegrationSettings loose{1e-3, 1e-2, 1e-1, 1, 43};
-  notebook.settings = &loose;
-  EXPECT_EQ(CurrentIntegrationSettings().relativeError, 1e-3);
-  notebook.settings = nullptr;
+  NotebookSettings loose;
+  loose.relativeError = 1e-3, loose.doubleIntegralError = 1e-2, loose.multipleIntegralError = 1e-1;
+  loose.integrationFineRes = 17;
+  char notebookTag = 0;
+  CurrentState state;
+  state.curNotebook = reinterpret_cast<Notebook*>(&notebookTag);
+  state.curSettings = &loose;
+  {
+    ScopedCurrentState current(state);
+    const IntegrationSettings s = CurrentIntegrationSettings();
+    EXPECT_EQ(s.relativeError, 1e-3);
+    EXPECT_EQ(s.doubleIntegralError, 1e-2);
+    EXPECT_EQ(s.multipleIntegralError, 1e-1);
+    EXPECT_EQ(s.integrationFineRes, 17);
+  }
+  // Settings without a current notebook are not read.
+  state.curNotebook = nullptr;
+  ScopedCurrentState noNotebook(state);
   EXPECT_EQ(CurrentIntegrationSettings().doubleIntegralError, 1e-4);
 }
 

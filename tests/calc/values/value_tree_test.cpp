@@ -75,19 +75,7 @@ TEST_F(CalcEvalTest, CalculateGivesTheValueAsATree) {
   ClearErrorFlag();
 }
 
-// The notice of the layers above, recording the message it showed.
-struct NoticeShown : CalcServices {
-  void ShowNotImplemented(int message) override { shown = message; }
-  int shown = 0;
-};
-
-TEST(SolveNumerically, ShowsTheNotImplementedNotice) {
-  {
-    NoticeShown notice;
-    ScopedServices<CalcServices> scoped(notice);
-    DoSolveNumerically();
-    EXPECT_EQ(notice.shown, kMsgNotImplemented);
-  }
+TEST(SolveNumerically, RaisesTheNotImplementedNotice) {
   EXPECT_EQ(RunGuarded([] { DoSolveNumerically(); }), kMsgNotImplemented);
   ClearErrorFlag();
 }

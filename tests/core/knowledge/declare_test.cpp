@@ -161,12 +161,12 @@ TEST_F(Declarations, GeneratedNamesAreSubscriptedAndSkipUsedOnes) {
   BuildKnowledge(doc.root);
   ObjHandle n = GenSubscriptedName('r');
   EXPECT_EQ(TreeText(n), "_(@c:1, 101)");
-  EXPECT_EQ(doc.counter, 102);
+  EXPECT_EQ(doc.settings.nameCounter, 102);
   ObjHandle m = GenSubscriptedName('r');
   EXPECT_EQ(TreeText(m), "_(@c:1, 102)");
-  doc.counter = 999999999;
+  doc.settings.nameCounter = 999999999;
   ObjHandle w = GenSubscriptedName('r');
-  EXPECT_EQ(doc.counter, 0);
+  EXPECT_EQ(doc.settings.nameCounter, 0);
   for (ObjHandle h : {n, m, w}) DisposeObj(h);
 }
 

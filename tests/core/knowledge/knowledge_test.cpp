@@ -128,7 +128,7 @@ TEST_F(KnowledgeTables, AnExecutableStatementWinsAndGuessingCanBeOff) {
   SetTheory(doc.root);
   EXPECT_EQ(GetVarKnowledge(rx)->definition, second);
   EXPECT_TRUE(SetDefinition(second, false, true) == false);
-  doc.guessDefinitions = false;
+  doc.settings.guessDeclarations = 0;
   BuildKnowledge(doc.root);
   SetTheory(doc.root);
   EXPECT_EQ(GetVarKnowledge(rx)->definition, kNoObj);

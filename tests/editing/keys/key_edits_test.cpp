@@ -163,7 +163,8 @@ TEST_F(KeyEditsTest, AConditionalsCellsMoveAsTheConditional) {
 }
 
 TEST_F(KeyEditsTest, HyphenAsMinusSubtractsFromAWholeSelection) {
-  editing_.hyphenIsMinus = true;
+  MutableCurrentState().curSettings = &core_.settings;
+  core_.settings.hyphenIsMinus = 1;
   ObjHandle item = AddGiven("x");
   Select(At(item, {0}), kSelWhole);
   Type("-");

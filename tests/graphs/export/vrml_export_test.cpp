@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/evaluator/calculator.h"
+#include "platform/system/paths.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/menu_button.h"
@@ -297,7 +298,6 @@ class CommandAnswers : public graphs_test::FixtureServices, public UserServices 
     if (ok) path = chosen;
     return ok;
   }
-  std::string DefaultPath(const char* name) override { return std::string("/default/") + name; }
   bool ok = false;
   std::string chosen;
   std::vector<std::string> asked;  // title, then the path offered
@@ -325,7 +325,7 @@ TEST_F(VrmlExportTest, CommandNeedsAThreeDGraphAndWritesWhereTheDialogSays) {
   AddSurface(graph, "m(@u, @v, 0)");
   SelectItems({graph});
   EXPECT_EQ(Raised(ExportVRML), 0);  // cancelled
-  EXPECT_EQ(answers.asked, (std::vector<std::string>{"Save VRML", "/default/3d.wrl"}));
+  EXPECT_EQ(answers.asked, (std::vector<std::string>{"Save VRML", BuildPath("", "3d.wrl", "")}));
   EXPECT_TRUE(fs::is_empty(dir_));
 
   answers.ok = true;

@@ -414,7 +414,7 @@ TEST_F(NotebookFilesTest, NewNotebookWithoutItsTemplateIsBlankWithDeclarations) 
 }
 
 TEST_F(NotebookFilesTest, NewNotebookCopiesTheTemplateNextToTheProgram) {
-  services.programFolder = folder;
+  Paths().programFolder = folder;
   File(kNewNotebookTemplate, "notebook\n?\n?\n?\n");
   NewNotebook();
   NewNotebook();
@@ -541,7 +541,7 @@ TEST_F(NotebookFilesOnDiskTest, NewNotebookFromTheShippedTemplateHasTheBlankNote
   const std::vector<std::string> blankNames = Declared(FirstDocumentView()->notebook->root);
   FirstDocumentView()->destroyWithoutAsking();
 
-  services.programFolder = CALVORA_TEST_DATA "/../../data/";
+  Paths().programFolder = CALVORA_TEST_DATA "/../../data/";
   NewNotebook();
   DocumentView* v = FirstDocumentView();
   ASSERT_NE(v, nullptr);

@@ -13,9 +13,11 @@
 #include "core/nodes/items.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
+#include "core/scoped_value.h"
 #include "notebook/views/document_view.h"
 #include "notebook/views/notebook_files.h"
 #include "notebook/views/notebook_format_hooks.h"
+#include "platform/system/paths.h"
 #include "../notebook_fakes.h"
 #include "message_numbers.h"
 
@@ -80,18 +82,6 @@ class FakeViewServices : public FakeNotebookServices {
   void ShowNote(int message) override { messages.push_back(message); }
   bool EmergencyClose() override { return emergency; }
   HeldKeys HeldModifiers() override { return HeldKeys{false, ctrlAndAlt, ctrlAndAlt}; }
-  std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }
-  char FileKindOf(const std::string& path) override {
-    std::size_t dot = path.rfind('.');
-    std::string ext = dot == std::string::npos ? "" : path.substr(dot);
-    return ext == ".tsa" ? 'N' : ext == ".cat" ? 'c' : ext == ".txt" ? 't' : 'n';
-  }
-  void GiveExtension(std::string& path, char kind) override {
-    std::size_t slash = path.rfind('/');
-    std::size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
-    path += kind == 't' ? ".txt" : kind == 'P' ? ".zrv" : ".wqk";
-  }
 
   int windowsMade = 0;
   int saveDialogs = 0;
@@ -100,7 +90,8 @@ class FakeViewServices : public FakeNotebookServices {
   int saveChangesAnswer = 2;
   bool emergency = false;
   bool ctrlAndAlt = false;
-  std::string programFolder = "/nonexistent/";
+  // The program's folder (the new-notebook template is looked for there) while the fake lives.
+  ScopedValue<std::string> programFolder{Paths().programFolder, "/nonexistent/"};
   std::vector<std::string> questions;
   std::vector<int> yesNoQuestions;
   bool yesNoAnswer = true;

@@ -17,7 +17,7 @@
 #include "notebook/encoding/expr_encoding.h"
 #include "shell/clipboard/clipboard_fixture.h"
 #include "shell/clipboard/foreign_object.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 
 namespace calvora {
 namespace {

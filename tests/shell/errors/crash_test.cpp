@@ -15,7 +15,7 @@
 #include "shell/errors/crash_page.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/internal_check_log.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "core/core_services.h"
 #include "shell/services/core_services_impl.h"
 

@@ -13,16 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "core/text/language_class.h"
 #include "core/errors.h"
 #include "core/text/resstrings.h"
 #include "platform/system/codepage.h"
 #include "platform/system/desktop.h"
 #include "platform/dialog_host/file_dialog.h"
 #include "platform/dialog_host/message_box.h"
-#include "shell/files/file_types.h"
+#include "platform/system/file_types.h"
 #include "shell/files/help_topics.h"
-#include "shell/files/paths.h"
-#include "shell/product_registry.h"
+#include "platform/system/paths.h"
+#include "platform/system/product_registry.h"
 #include "platform/system/settings.h"
 
 namespace calvora {

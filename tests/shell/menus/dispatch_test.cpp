@@ -14,7 +14,7 @@
 #include "platform/system/settings.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/command_actions.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "support/core_doubles.h"
 
 namespace calvora {

@@ -9,7 +9,7 @@
 #include "platform/system/desktop.h"
 #include "platform/system/settings.h"
 #include "shell/files/help_topics.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/menus/dispatch.h"
 #include "shell/menus/key_maps.h"

@@ -21,7 +21,7 @@
 #include "platform/dialog_host/dialog_host.h"
 #include "shell/clipboard/clipboard.h"
 #include "shell/clipboard/text_clipboard.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "notebook/file/paste_text.h"
 #include "shell/menus/dispatch.h"
 #include "support/core_doubles.h"

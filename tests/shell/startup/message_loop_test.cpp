@@ -10,7 +10,7 @@
 #include "platform/system/clock.h"
 #include "platform/windows/cursor.h"
 #include "platform/dialog_host/message_box.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/services/abort_poll.h"

@@ -36,7 +36,7 @@
 #include "platform/windows/menu_bar.h"
 #include "platform/system/settings.h"
 #include "platform/system/single_instance.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/files/files.h"
 #include "shell/menus/command_actions.h"
@@ -63,7 +63,6 @@ bool ActionToCome(const std::string& name) { return kActionsToCome.count(name) !
 const std::map<std::string, std::string> kMembersToCome = {
     {"AlgebraServices::AskSplitOverReals", "the engine's dialogs: Factor's split question"},
     {"AlgebraServices::NewArbitraryConstant", "the default: a new subscripted name r"},
-    {"CalcServices::ShowNotImplemented", "the default: message 873 raised to the command's frame"},
     {"CoreServices::DrawErrorObj", "message boxes that draw the offending expression"},
     {"DisplayServices::ErrorDetailText", "the error details of conclusions"},
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
@@ -75,7 +74,6 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"GraphsServices::InsertTable", "the default: the tables place a new table after the selection"},
     {"GraphsServices::MeasureScale", "the default: the ports' measuring port"},
     {"GraphsServices::ScreenBits", "the default: the display metrics"},
-    {"NotebookServices::SetFortranTyping", "the key interpreter's FORTRAN typing"},
     {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
 };
 

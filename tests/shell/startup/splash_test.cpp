@@ -9,7 +9,7 @@
 #include "platform/system/clock.h"
 #include "platform/windows/status_bar.h"
 #include "platform/windows/timer.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/app.h"
 

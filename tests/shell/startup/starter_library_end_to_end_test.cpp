@@ -15,7 +15,7 @@
 #include "platform/system/desktop.h"
 #include "platform/dialog_host/list_control.h"
 #include "real_window_fixture.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "startup_test_support.h"
 #include "support/png_decode.h"
 

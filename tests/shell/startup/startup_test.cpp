@@ -23,7 +23,7 @@
 #include "platform/dialog_host/message_box.h"
 #include "platform/system/settings.h"
 #include "platform/system/single_instance.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"

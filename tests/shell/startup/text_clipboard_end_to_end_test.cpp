@@ -15,7 +15,7 @@
 #include "editing/textitems/text_focus.h"
 #include "real_window_fixture.h"
 #include "shell/clipboard/clipboard.h"
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 #include "support/display_plain_text.h"
 
 namespace calvora {

@@ -142,7 +142,7 @@ TEST_F(TextSelectionInAWindow, APressOnTheRulerMovesATabStop) {
   Type("one");
   ASSERT_TRUE(platform::ChooseMenuItemInWindow(Native(), 2571));  // the ruler shown
   platform::ProcessPendingEvents();
-  ASSERT_TRUE(GetEditingServices().ShowRuler());
+  ASSERT_TRUE(CurrentSettingsOrDefaults().showRuler);
   eExpr* tree = TextItemTree(item);
   ASSERT_TRUE(tree && tree->isDxString());
   auto* paragraph = static_cast<eDxString*>(tree);

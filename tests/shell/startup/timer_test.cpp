@@ -11,7 +11,7 @@
 #include "platform/system/clock.h"
 #include "platform/dialog_host/message_box.h"
 #include "platform/windows/timer.h"
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "shell/errors/error_env.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/startup/window_set_fake.h"

@@ -14,7 +14,7 @@
 #include "real_window_fixture.h"
 #include "shell/files/help_topics.h"
 #include "shell/menus/status_bar.h"
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 #include "startup_test_support.h"
 
 namespace calvora {

@@ -2,7 +2,7 @@
 #pragma once
 #include <functional>
 
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 #include "ui/window_set.h"
 
 namespace calvora::testing {

@@ -8,6 +8,7 @@
 #include "calc/evaluator/calc_definitions.h"
 #include "core/core_services.h"
 #include "core/current_state.h"
+#include "core/notebook_settings.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_storage.h"
@@ -57,7 +58,8 @@ void PropChanged(ObjHandle node) {
   ObjHandle root = FindRoot(statement);
   if (!root) return;
   AlgebraServices& services = GetAlgebraServices();
-  bool queueNow = services.RippleImmediately() && services.AlwaysRecompute();
+  const NotebookSettings& settings = CurrentSettingsOrDefaults();
+  bool queueNow = settings.rippleImmediately != 0 && settings.alwaysRecompute != 0;
   ForEachItem(root, [&](ObjHandle item) {
     if (item == statement || !DependsOn(item, statement)) return;
     if (IsGraph(item)) {

@@ -80,7 +80,8 @@ TEST_F(RecomputeTest, TheCascadeRunsOneConclusionPerTick) {
 }
 
 TEST_F(RecomputeTest, WithoutImmediateRippleStaleConclusionsWaitForReComputeAll) {
-  env_.ripple = false;
+  MutableCurrentState().curSettings = &doc_.settings;
+  doc_.settings.rippleImmediately = 0;
   ObjHandle given = AddGiven("=(+(x, x), y)");
   ObjHandle conclusion = Derive(given, DoSimplify, {0});
   Edit(given, "=(+(x, x, x), y)");

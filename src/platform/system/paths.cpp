@@ -1,4 +1,4 @@
-#include "shell/files/paths.h"
+#include "platform/system/paths.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include "platform/system/codepage.h"
 #include "platform/system/desktop.h"
 #include "platform/system/private_profile.h"
-#include "shell/files/file_types.h"
+#include "platform/system/file_types.h"
 
 namespace calvora {
 namespace {
@@ -137,6 +137,11 @@ void ReplaceFileName(std::string& path, const std::string& name) {
 }
 
 std::string GetModulePath(const std::string& name) { return FromNative(platform::ProgramFolder()) + name; }
+std::string ProgramFolderPath(const std::string& name) {
+  const std::string& folder = Record().programFolder;
+  return folder.empty() ? GetModulePath(name) : folder + name;
+}
+
 std::string GetTextCatalogPath() { return GetModulePath("KorvText.CAT"); }
 
 bool FindDataFile(const std::string& name, std::string& out) {

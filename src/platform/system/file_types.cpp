@@ -1,4 +1,4 @@
-#include "shell/files/file_types.h"
+#include "platform/system/file_types.h"
 
 #include <sys/stat.h>
 

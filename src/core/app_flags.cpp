@@ -1,4 +1,4 @@
-#include "shell/app_flags.h"
+#include "core/app_flags.h"
 
 namespace calvora {
 

@@ -37,6 +37,9 @@ std::string GetFileNamePart(const std::string& path);
 void ReplaceFileName(std::string& path, const std::string& name);
 // The program's folder + name.
 std::string GetModulePath(const std::string& name);
+// A file of the program's folder as start-up recorded it (Paths().programFolder), or of the
+// program file's folder (GetModulePath) before then.
+std::string ProgramFolderPath(const std::string& name);
 std::string GetTextCatalogPath();
 
 // Looks for a data file in the preferences folder (when set), the program folder and the

@@ -1,4 +1,4 @@
-#include "shell/product_registry.h"
+#include "platform/system/product_registry.h"
 
 #include "core/text/resstrings.h"
 #include "platform/system/settings.h"

@@ -1,4 +1,5 @@
-// The program-wide flags of start-up, the message loop and shutdown.
+// The program-wide flags of start-up, the message loop and shutdown: the shell sets them and
+// every area reads them directly.
 #pragma once
 
 namespace calvora {
