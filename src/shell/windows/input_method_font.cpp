@@ -1,5 +1,6 @@
 #include "shell/windows/input_method_font.h"
 
+#include "core/text/language_class.h"
 #include "notebook/current_notebook.h"
 #include "platform/surfaces/fonts.h"
 #include "platform/windows/window.h"
