@@ -36,7 +36,6 @@ class NotebookServices {
   virtual void SetTurningGraph(ObjHandle /*graph*/) {}
   // Selects a graph's context, projects it and sets up its transform; may raise.
   virtual void PrepareGraph(ObjHandle /*graph*/) {}
-  virtual void PauseAnimation() {}
   virtual void RedrawChangedGraphs() {}
   // The notebook's cached graph pictures are dropped.
   virtual void FlushGraphImages(Notebook& /*notebook*/) {}
@@ -70,8 +69,6 @@ class NotebookServices {
   virtual void SetFortranTyping(bool /*on*/) {}
   // The command code a keystroke code is sent as.
   virtual void SetKeyCommand(int /*keystroke*/, std::int32_t /*code*/) {}
-  // Rebuilds the knowledge of the current root for the Refresh command; may raise.
-  virtual void RefreshCurrentKnowledge() {}
 
   // ---- Document windows, the file dialogs and the boxes of the file commands. Without the
   // shell no window can be made: NewDocumentView raises 614 (no memory for a window), the
@@ -96,16 +93,6 @@ class NotebookServices {
   // notebook, 't' text ...) and the path given the extension of a kind.
   virtual char FileKindOf(const std::string& /*path*/) { return 'n'; }
   virtual void GiveExtension(std::string& /*path*/, char /*kind*/) {}
-
-  // The press, drag and release over the notebook's tree in the view; true when the press
-  // hit a part of the tree.
-  virtual bool TrackPress(FileView* /*view*/, Point /*p*/) { return false; }
-  // The right-click hit test; true when it found an entry.
-  virtual bool RightPress(Point /*p*/) { return false; }
-  // Hover help over the notebook in the view at the point (view coordinates): cursor kind,
-  // help string and the zone it holds for (outputs may be null).
-  virtual void CursorHelp(Notebook& /*notebook*/, FileView* /*view*/, Point /*p*/, int* /*cursor*/,
-                          int* /*help*/, Zone* /*zone*/) {}
 };
 
 inline NotebookServices& GetNotebookServices() { return ServiceSlot<NotebookServices>::Get(); }

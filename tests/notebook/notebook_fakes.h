@@ -21,10 +21,9 @@
 
 namespace calvora::test {
 
-// The layers above the notebook: presses, beeps and page-break marks recorded; graph jobs counted and logged into the work log.
+// The layers above the notebook: beeps and page-break marks recorded; graph jobs counted and logged into the work log.
 class FakeNotebookServices : public NotebookServices, public UserServices {
  public:
-  bool TrackPress(FileView*, Point) override { ++presses; return pressHits; }
   char LanguageClass() override { return language; }
 
   void Beep() override { ++beeps; }
@@ -38,8 +37,6 @@ class FakeNotebookServices : public NotebookServices, public UserServices {
   }
   void RedrawChangedGraphs() override { LogJob("redraw graphs"); }
 
-  int presses = 0;
-  bool pressHits = false;
   char language = 'w';
   int beeps = 0;
   int staleMarks = 0;

@@ -33,6 +33,7 @@
 #include "graphs/interaction/graph_click.h"
 #include "graphs/interaction/where_in_graph.h"
 #include "graphs/model/graph_node.h"
+#include "graphs/motion/animation_state.h"
 #include "graphs/plots/curve_item.h"
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/vector_field.h"
@@ -156,7 +157,7 @@ class ShellEditingServices : public EditingServices {
   void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
   oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
   Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
-  void PauseAnimation() override { nb.PauseAnimation(); }
+  void PauseAnimation() override { calvora::PauseAnimation(); }
   bool RestoreTextSnapshot() override { return RestoreTextItemSnapshot(); }
   void DiscardTextSnapshot() override {
     calvora::DiscardTextSnapshot();
