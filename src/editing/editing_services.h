@@ -31,13 +31,6 @@ struct CellNumbers {
   std::int32_t depth = 0;
 };
 
-// What a table did with a click.
-inline constexpr int kTableClickNotUsed = 0;
-inline constexpr int kTableClickUsed = 1;
-inline constexpr int kTableClickToEditor = 2;
-// The child of a table that edits its cells.
-inline constexpr int kTableEditorChild = 1;
-
 class EditingServices {
  public:
   virtual ~EditingServices() = default;
@@ -137,36 +130,8 @@ class EditingServices {
   // Refreshes the current notebook (its knowledge, its pictures, its views).
   virtual void RefreshNotebook() {}
 
-  // ---- Hover help.
-  // The part of a graph item under the point (view coordinates): may replace the cursor
-  // kind, the help text and the zone the answer holds in; without the graphs, nothing.
-  virtual void WhereInGraph(ObjHandle /*graph*/, Point /*p*/, int* /*kind*/, int* /*help*/,
-                            Zone* /*zone*/) {}
-
-  // ---- Clicks and right clicks on the notebook's objects.
-  // The own click and right click of a graph ('G', 'Z') and of a table ('N') at the point
-  // (view coordinates); true when it used the click.
-  virtual bool ClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
-  virtual bool RClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
-  // A table answers kTableClickToEditor when it moved its cell editor under the point: the
-  // click then goes on to the editor, which places the caret (or shows its menu).
-  virtual int TableClick(ObjHandle /*table*/, Point /*anchor*/, Point /*p*/) {
-    return kTableClickNotUsed;
-  }
-  virtual int TableRClick(ObjHandle /*table*/, Point /*p*/) { return kTableClickNotUsed; }
-  // Whether a graph shows its details or its animation sentence (its items can be clicked).
-  virtual bool GraphShowsItems(ObjHandle /*graph*/) { return false; }
-  // The pop-up buttons of a graph's settings and the buttons of surfaces and contours whose
-  // changes the graphs apply themselves (a surface's colour mapping, a contour's resolution):
-  // the button under the point popped up and its change applied (zones relative to the item,
-  // which lies at dx, dy); true when a button was hit.
-  virtual bool ClickItemButtons(ObjHandle /*item*/, Point /*p*/, int /*dx*/, int /*dy*/) {
-    return false;
-  }
-  // The colour a plot item is drawn in, which its colour button sets (null: none).
-  virtual Rgba* PlotItemColour(ObjHandle /*item*/) { return nullptr; }
-  // A press on a text item beyond its icon strip, handed to the text item's editor.
-  virtual void ClickTextItem(ObjHandle /*item*/, Point /*anchor*/, Point /*p*/) {}
+  // ---- Clicks on the notebook's objects (the rules of graphs, tables and text items are
+  // their owners', in the per-type click tables of editing/clicks).
   // Pops up the value menu of a button whose zone, moved by (dx, dy), holds the point: 0 when
   // it missed or nothing was chosen, 1 when the current item was chosen again, 2 when another
   // item was chosen (the button then holds it).

@@ -183,15 +183,10 @@ constexpr ObjTypeTable<ClickRule> MakeClickTable() {
   t.Install('V', ClickDeclaration);
   t.Install('I', ClickIndependence);
   t.Install('H', ClickRuleItem);
-  t.Install('N', ClickTable);
-  t.Install('Q', ClickText);
-  t.Install('G', ClickGraphItem);
-  t.Install('Z', ClickGraphItem);
-  for (char c : {'L', 'O', 'S', 'F', 'X', 'Y', 'R', 'D'}) t.Install(c, ClickPlotItem);
   return t;
 }
 
-constinit const ObjTypeTable<ClickRule> gClickTable = MakeClickTable();
+constinit ObjTypeTable<ClickRule> gClickTable = MakeClickTable();
 
 bool IsShortCutWhole(ObjHandle node) {
   const char type = TypeOf(node);
@@ -205,6 +200,8 @@ int CachedSizeLevel(ObjHandle node) {
 }
 
 }  // namespace
+
+bool InstallClickRule(char type, ClickRule rule) { return gClickTable.Install(type, rule); }
 
 bool ClickObj(ClickContext& ctx, ObjHandle node, SelRec& out) {
   if (!node) {

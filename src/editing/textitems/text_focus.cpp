@@ -15,6 +15,8 @@
 #include "display/objects/text_click.h"
 #include "display/objects/text_selection.h"
 #include "display/templates/template.h"
+#include "editing/clicks/click_obj.h"
+#include "editing/clicks/click_rules.h"
 #include "editing/editing_services.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
@@ -273,6 +275,16 @@ void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick) 
     ClickTextTree(f.context.ed, st, *root, click);
   }
   AfterClick(f.context.ed);
+}
+
+void InstallTextItemClickRule() {
+  InstallClickRule(kObjTextItem, [](ClickContext& ctx, ObjHandle item, SelRec& out) {
+    if (ctx.anchor.x < ctx.current.left + ctx.metrics().iconSize)
+      return ClickItemIcon(ctx, item, out, true);
+    ClickTextItem(item, ctx.anchor, ctx.point, GetUserServices().DoubleClick());
+    ctx.acted = true;
+    return true;
+  });
 }
 
 void BlinkTextCaret() {

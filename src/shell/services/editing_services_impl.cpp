@@ -26,21 +26,12 @@
 #include "editing/textitems/text_item_commands.h"
 #include "editing/textitems/text_item_input.h"
 #include "graphs/commands/graph_command.h"
-#include "graphs/axes/graph_axes.h"
-#include "graphs/axes/graph_grid.h"
-#include "graphs/axes/graph_tag.h"
 #include "graphs/commands/graph_drop.h"
-#include "graphs/interaction/graph_click.h"
-#include "graphs/interaction/where_in_graph.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/motion/animation_state.h"
-#include "graphs/plots/curve_item.h"
-#include "graphs/plots/scatter_item.h"
-#include "graphs/plots/vector_field.h"
 #include "graphs/tables/table_cells.h"
 #include "shell/clipboard/foreign_object.h"
 #include "graphs/tables/table_paste.h"
-#include "graphs/tables/table_clicks.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
 #include "notebook/file_view.h"
@@ -61,7 +52,6 @@
 #include "shell/clipboard/text_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/services/item_button_clicks.h"
 #include "shell/menus/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
@@ -75,36 +65,6 @@
 #include "ui/pane.h"
 
 namespace calvora {
-namespace {
-
-// The colour that a plot item's colour button sets.
-Rgba* PlotColourOf(ObjHandle item) {
-  switch (TypeOf(item)) {
-    case kObjCurve:
-      if (CurveItemStyle* s = CurveStyle(item)) return &s->colourBytes;
-      break;
-    case kObjScatter:
-      if (ScatterItemStyle* s = ScatterStyle(item)) return &s->colourBytes;
-      break;
-    case kObjVectorField:
-      if (VectorFieldStyle* s = VectorStyle(item)) return &s->colourBytes;
-      break;
-    case kObjAxes:
-      if (AxesStyle* s = AxesStyleOf(item)) return &s->colourBytes;
-      break;
-    case kObjGridLines:
-      if (GridLinesStyle* s = GridStyle(item)) return &s->colourBytes;
-      break;
-    case kObjTag:
-      if (TagStyle* s = TagStyleOf(item)) return &s->colourBytes;
-      break;
-    default:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 bool CommandCodeAvailable(std::int32_t code) {
   const std::string_view name = NamedActionOfCode(code);
@@ -202,9 +162,6 @@ class ShellEditingServices : public EditingServices {
     style->squeeze = fields.squeeze;
     return result;
   }
-  void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
-    calvora::WhereInGraph(graph, p, kind, help, zone);
-  }
 
   bool FortranKeys() override {
     const NotebookSettings* s = Cur().curSettings;
@@ -251,9 +208,6 @@ class ShellEditingServices : public EditingServices {
   }
   void FocusTextItemWithKey(ObjHandle item, std::int32_t code) override {
     calvora::FocusTextItemWithKey(item, code);
-  }
-  void ClickTextItem(ObjHandle item, Point anchor, Point p) override {
-    calvora::ClickTextItem(item, anchor, p, GetUserServices().DoubleClick());
   }
   bool SelectionCommand(std::int32_t code) override {
     if (IsTextItemCode(code)) {
@@ -313,16 +267,6 @@ class ShellEditingServices : public EditingServices {
   void RevealAndSelect(ObjHandle item) override { calvora::RevealAndSelect(item); }
   void RefreshNotebook() override { calvora::RefreshNotebook(); }
 
-  // ---- Clicks and right clicks on the notebook's objects.
-  bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
-  bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
-  int TableClick(ObjHandle table, Point anchor, Point /*p*/) override {
-    return TableClickCode(calvora::TableClick(table, anchor));
-  }
-  int TableRClick(ObjHandle table, Point p) override { return TableClickCode(calvora::TableRClick(table, p)); }
-  bool GraphShowsItems(ObjHandle graph) override {
-    return (GraphFlags(graph) & (kGraphShowDetails | kGraphShowSentence)) != 0;
-  }
   int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
     MenuButtonPlace place;
     if (oWidget* view = ActiveWidget()) {
@@ -347,12 +291,6 @@ class ShellEditingServices : public EditingServices {
     for (int i = 0; i < a.count; ++i) a.v[i] = args[i];
     return RunCommandAction(name, a);
   }
-  Rgba* PlotItemColour(ObjHandle item) override { return PlotColourOf(item); }
-  bool ClickItemButtons(ObjHandle item, Point p, int dx, int dy) override {
-    return ClickPlotItemButtons(item, p, dx, dy, [this](MenuButton& b, Point q, int x, int y) {
-      return TrackMenuButton(b, q, x, y);
-    });
-  }
   void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
   void RelayoutNotebook() override {
     InvalCurrentNotebook();
@@ -367,13 +305,6 @@ class ShellEditingServices : public EditingServices {
   }
 
  private:
-  static int TableClickCode(TableClickResult r) {
-    switch (r) {
-      case TableClickResult::kHandled: return kTableClickUsed;
-      case TableClickResult::kToEditor: return kTableClickToEditor;
-      default: return kTableClickNotUsed;
-    }
-  }
   static oWidget* ActiveWidget() { return dynamic_cast<oWidget*>(Cur().activeView); }
 
  private:

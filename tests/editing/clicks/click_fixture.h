@@ -28,13 +28,6 @@ class ClickServices : public editing_test::FakeEditing {
     for (Point p : drag) move(p);
     end(drag.empty() ? Point{} : drag.back(), !cancel);
   }
-  bool ClickGraph(ObjHandle graph, Point) override {
-    calls.push_back("ClickGraph " + std::string(1, TypeOf(graph)));
-    return true;
-  }
-  bool RClickGraph(ObjHandle, Point) override { return rightGraphTakes; }
-  int TableClick(ObjHandle, Point, Point) override { return kTableClickUsed; }
-  void ClickTextItem(ObjHandle, Point, Point) override { calls.push_back("ClickTextItem"); }
   // A menu pops up when the point is in the button's zone (moved by dx, dy); the answer is
   // the identifier in `choose` (0: dismissed).
   int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
@@ -63,7 +56,6 @@ class ClickServices : public editing_test::FakeEditing {
     commands.push_back(call);
     return true;
   }
-  Rgba* PlotItemColour(ObjHandle) override { return &plotColour; }
   void ToggleCollapseItem(ObjHandle item) override {
     calls.push_back("fold");
     ObjPtr(item)->flags ^= kFlagCollapsed;
@@ -72,9 +64,7 @@ class ClickServices : public editing_test::FakeEditing {
   struct Colour {
     std::uint8_t r, g, b;
   };
-  Rgba plotColour{1, 2, 3, 255};
   bool doubleClick = false, cancel = false;
-  bool rightGraphTakes = false;
   std::vector<Point> drag;  // the moves of the tracking loop; the last is the release
   int tracks = 0;
   std::int32_t choose = 0;
