@@ -45,21 +45,10 @@ class EditingServices {
   // The selected items dragged to a new place in the outline: the feedback (drop false) or
   // the move; false when the point is over no drop zone.
   virtual bool DragItems(Point /*p*/, bool /*drop*/) { return false; }
-  // The part of a statement under the point (a null node when there is none).
-  virtual SelectedPart PartAt(Point /*p*/) { return {}; }
   // Folds or unfolds the selected items; false when none has a subtree.
   virtual bool ToggleCollapseSelected() { return false; }
-  // The feedback region of a drag: emptied, then rectangles exclusive-ored into it.
-  virtual void ClearFeedbackRegion() {}
-  virtual void XorRegionZone(const Zone& /*zone*/) {}
 
   // ---- The highlight, the undo buffer and the encode rewrites.
-  // The active notebook view's drawing port (a port over the window's backing image); null
-  // when no notebook view is active, and then no highlight is drawn.
-  virtual oGraphPort* ActiveViewPort() { return nullptr; }
-  // The part of the notebook the active view shows, in the notebook's coordinates; empty
-  // when no notebook view is active.
-  virtual Zone ActiveViewZone() { return Zone{}; }
   // Halts a running animation (before Undo changes the trees it shows).
   virtual void PauseAnimation() {}
   // The current notebook's one-level snapshot of typeset-text editing: restored (true when

@@ -4,7 +4,7 @@
 #include "core/knowledge/theory.h"
 #include "editing/highlight.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"

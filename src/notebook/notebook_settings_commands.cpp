@@ -9,7 +9,7 @@
 #include "editing/palettes/palette_state.h"
 #include "notebook/current_notebook.h"
 #include "notebook/engine_switches.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"

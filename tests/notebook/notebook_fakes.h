@@ -14,7 +14,7 @@
 #include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
 #include "notebook/notebook_services.h"

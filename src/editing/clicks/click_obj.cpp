@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_view.h"
 #include "core/knowledge/binding.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
@@ -241,7 +242,6 @@ bool ClickTree(ClickContext& ctx, ObjHandle root, SelRec& out) {
 }
 
 bool ClickTreeAt(ObjHandle root, Point anchor, Point point, SelRec* out, bool* acted) {
-  EditingServices& services = GetEditingServices();
   const DisplaySettings settings = GetDisplayServices().CurrentSettings();
   auto run = [&](DisplayContext& display) {
     ClickContext ctx(display, anchor, point, GetUserServices().DoubleClick());
@@ -249,7 +249,7 @@ bool ClickTreeAt(ObjHandle root, Point anchor, Point point, SelRec* out, bool* a
     if (acted) *acted = ctx.acted;
     return hit;
   };
-  if (oGraphPort* port = services.ActiveViewPort()) {
+  if (oGraphPort* port = ActiveViewPort()) {
     DisplayContext display(*port, settings);
     return run(display);
   }

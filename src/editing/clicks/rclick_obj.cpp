@@ -1,5 +1,6 @@
 #include "editing/clicks/rclick_obj.h"
 
+#include "core/file_view.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
@@ -176,7 +177,6 @@ bool RClickTree(ClickContext& ctx, ObjHandle root, SelRec& out) {
 }
 
 bool RightPressAt(ObjHandle root, Point p) {
-  EditingServices& services = GetEditingServices();
   const DisplaySettings settings = GetDisplayServices().CurrentSettings();
   std::int32_t command = 0;
   bool taken = false;
@@ -188,7 +188,7 @@ bool RightPressAt(ObjHandle root, Point p) {
     taken = ctx.acted || out.obj;
     command = ctx.menuCommand;
   };
-  if (oGraphPort* port = services.ActiveViewPort()) {
+  if (oGraphPort* port = ActiveViewPort()) {
     DisplayContext display(*port, settings);
     run(display);
   } else if (oMeasurePort* measure = Ports().measurePort) {

@@ -34,7 +34,7 @@
 #include "graphs/tables/table_paste.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_editing_services.h"
@@ -111,12 +111,7 @@ class ShellEditingServices : public EditingServices {
   void ClearTextFocus() override { nb.ClearTextFocus(); }
   bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
-  SelectedPart PartAt(Point p) override { return nb.PartAt(p); }
   bool ToggleCollapseSelected() override { return nb.ToggleCollapseSelected(); }
-  void ClearFeedbackRegion() override { nb.ClearFeedbackRegion(); }
-  void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
-  oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
-  Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
   void PauseAnimation() override { calvora::PauseAnimation(); }
   bool RestoreTextSnapshot() override { return RestoreTextItemSnapshot(); }
   void DiscardTextSnapshot() override {

@@ -9,7 +9,7 @@
 #include "graphs/model/graph_transform.h"
 #include "graphs/motion/spin_state.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_menu_state.h"
