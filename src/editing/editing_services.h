@@ -1,9 +1,11 @@
 // What the editing layer needs of the layers above it: the end of text editing, the
-// highlight and the outline of the selection list, and, for dragging the selection, the
-// graphs and the outline's drop zones (the mouse loop is the user service's). The shell
-// installs the notebook's answers at start-up; until then (and in tests that install none)
-// nothing is drawn and the outline has no subtrees. The highlight draws on the active view's
-// port, and Undo asks for the views, the animation and the text snapshot.
+// notebook's re-layout and outline, and, for dragging the selection, the graphs and the
+// outline's drop zones (the mouse loop is the user service's). The shell installs the
+// notebook's answers at start-up; until then (and in tests that install none) nothing is laid
+// out and the outline has no subtrees. Undo asks for the views, the animation and the text
+// snapshot. What editing reaches itself is called directly: the active view's port and zone
+// (core/file_view.h), the drag feedback, the named command actions (core/command_actions.h)
+// and the click rules of the items other layers own, which those install at start-up.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -91,9 +93,9 @@ class EditingServices {
   // colours (0x60xx, 0x67xx, 0x6400), copy and paste (0x6113-0x6115, 0x6124-0x6127) and the
   // ruler (0x6203). True when the code was carried out.
   virtual bool SelectionCommand(std::int32_t /*code*/) { return false; }
-  // The commands that need no notebook (0x7560, 0x7561, 0x7565, 0x7566), and the notebook,
-  // graph and file commands of the interpreter's notebook stage; true when carried out.
-  virtual bool GlobalCommand(std::int32_t /*code*/) { return false; }
+  // The notebook, graph and file commands of the interpreter's notebook stage (Refresh
+  // among them); true when carried out. The commands that need no notebook run their named
+  // actions directly (core/command_actions.h).
   virtual bool NotebookCommand(std::int32_t /*code*/) { return false; }
   // Outdent (0x6631) or indent (0x6632) the item.
   virtual void OutlineCommand(std::int32_t /*code*/, ObjHandle /*item*/) {}
@@ -116,8 +118,6 @@ class EditingServices {
     static const CellNumbers defaults;
     return defaults;
   }
-  // Refreshes the current notebook (its knowledge, its pictures, its views).
-  virtual void RefreshNotebook() {}
 
   // ---- Clicks on the notebook's objects (the rules of graphs, tables and text items are
   // their owners', in the per-type click tables of editing/clicks).
@@ -135,11 +135,6 @@ class EditingServices {
                             std::uint8_t& /*blue*/) {
     return false;
   }
-  // Runs the named command action of the menus with up to three arguments ("DoKey" with a
-  // command code, "DoSimplify" ...); false when no action of that name exists.
-  virtual bool RunCommand(const char* /*name*/, const std::int32_t* /*args*/, int /*count*/) {
-    return false;
-  }
   // Folds or unfolds the item's outline subtree: the item and the rows after it laid out
   // again, the notebook marked changed and its views redrawn.
   virtual void ToggleCollapseItem(ObjHandle /*item*/) {}
@@ -147,9 +142,6 @@ class EditingServices {
   virtual void RelayoutNotebook() {}
   // A notebook keystroke before the key map: true when a developer test command took it.
   virtual bool TestModeKey(std::int32_t /*keystroke*/) { return false; }
-  // Whether the command code has its work in this program. A key or palette button whose code
-  // has none is greyed: the key only tells the user so with a beep, the button is drawn greyed.
-  virtual bool CodeAvailable(std::int32_t /*code*/) { return true; }
   // An unavailable code (a key the user mapped to it): true after the user has been told that
   // it is not available yet and has heard a beep; the key then does nothing.
   virtual bool RefuseUnavailableCode(std::int32_t /*code*/) { return false; }

@@ -56,8 +56,6 @@ class NotebookServices {
   virtual void CheckWindowItem(FileView* /*view*/, bool /*on*/) {}
   // The menus of a notebook being activated.
   virtual void UpdateMenusOnActivation() {}
-  // Whether the palette window is open.
-  virtual bool PaletteOpen() { return false; }
   // The palette layout in effect (0 none, 1-4 the layouts).
   virtual void SetPaletteLayoutInEffect(int /*layout*/) {}
   // Closes the palette window (layout 0) or builds it again in the layout.
@@ -83,8 +81,6 @@ class NotebookServices {
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
   // The confirmation of Revert (discard the changes): true to go on.
   virtual bool ConfirmRevert() { return false; }
-  // The close of every window after the out-of-memory message is under way.
-  virtual bool EmergencyClose() { return false; }
   // The path of a file in the program's own folder.
   virtual std::string ProgramFilePath(const std::string& name) { return name; }
   // A path of the program's code page as the file system names it.

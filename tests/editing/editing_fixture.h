@@ -69,10 +69,6 @@ class FakeEditing : public EditingServices, public UserServices {
     selectionCommands.push_back(code);
     return true;
   }
-  bool GlobalCommand(std::int32_t code) override {
-    globalCommands.push_back(code);
-    return globalTakes;
-  }
   bool NotebookCommand(std::int32_t code) override {
     notebookCommands.push_back(code);
     return notebookTakes;
@@ -98,13 +94,12 @@ class FakeEditing : public EditingServices, public UserServices {
   bool hyphenIsMinus = false;
   bool shift = false, ctrl = false, alt = false;
   bool fortranKeys = true;
-  bool globalTakes = false;
   bool notebookTakes = false;
   const CellNumbers* numberingAnswer = nullptr;
   CellNumbers numbers;
   bool textFocused = false;
   std::vector<std::int32_t> textCommands;
-  std::vector<std::int32_t> selectionCommands, globalCommands, notebookCommands;
+  std::vector<std::int32_t> selectionCommands, notebookCommands;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 
  private:

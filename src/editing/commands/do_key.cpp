@@ -5,6 +5,7 @@
 #include "algebra/commands/steps/working_statement.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/core_commands.h"
+#include "core/command_actions.h"
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/errors.h"
@@ -139,7 +140,7 @@ void CheckSameRowSel() {
 
 bool DoGlobalKey(std::int32_t code) {
   if (!CommandHasFlag(code, kCmdGlobal)) return false;
-  GetEditingServices().GlobalCommand(code);
+  RunCodeAction(code);
   return true;
 }
 

@@ -52,7 +52,7 @@
 #include "shell/clipboard/text_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
@@ -65,11 +65,6 @@
 #include "ui/pane.h"
 
 namespace calvora {
-
-bool CommandCodeAvailable(std::int32_t code) {
-  const std::string_view name = NamedActionOfCode(code);
-  return name.empty() || HasCommandAction(name);
-}
 
 namespace {
 
@@ -94,12 +89,6 @@ void PasteClipboardIntoTextItem() {
   }
   clip.pasteTable = &PasteTable;
   PasteIntoTextItem(clip);
-}
-
-bool RunNamed(std::int32_t code) {
-  std::string_view name = NamedActionOfCode(code);
-  if (name.empty() || !HasCommandAction(name)) return false;
-  return RunCommandAction(name);
 }
 
 // The notebook's answers, with the keys' questions answered from the current notebook's
@@ -216,9 +205,7 @@ class ShellEditingServices : public EditingServices {
     }
     return RunClipboardCommand(code);
   }
-  bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
   bool TestModeKey(std::int32_t keystroke) override { return DeveloperTestKey(keystroke); }
-  bool CodeAvailable(std::int32_t code) override { return CommandCodeAvailable(code); }
   bool RefuseUnavailableCode(std::int32_t code) override {
     if (CommandCodeAvailable(code)) return false;
     RefuseUnavailableCommand();
@@ -245,7 +232,7 @@ class ShellEditingServices : public EditingServices {
       case kCodeHideSelected: ShowHideSelected(true); return true;
       case kCodeShowSelected: ShowHideSelected(false); return true;
       case kCodeLockItem: ToggleLockItem(); return true;
-      default: return RunNamed(code);
+      default: return RunCodeAction(code);
     }
   }
   void OutlineCommand(std::int32_t code, ObjHandle item) override {
@@ -260,7 +247,6 @@ class ShellEditingServices : public EditingServices {
     if (item) calvora::RevealProp(item);
   }
   void RevealAndSelect(ObjHandle item) override { calvora::RevealAndSelect(item); }
-  void RefreshNotebook() override { calvora::RefreshNotebook(); }
 
   int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
     MenuButtonPlace place;
@@ -278,13 +264,6 @@ class ShellEditingServices : public EditingServices {
   }
   bool ChooseColour(int title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) override {
     return PickColorFrom(GetResString(title), red, green, blue);
-  }
-  bool RunCommand(const char* name, const std::int32_t* args, int count) override {
-    if (!name || !HasCommandAction(name)) return false;
-    CommandArgs a;
-    a.count = std::min(count, 3);
-    for (int i = 0; i < a.count; ++i) a.v[i] = args[i];
-    return RunCommandAction(name, a);
   }
   void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
   void RelayoutNotebook() override {

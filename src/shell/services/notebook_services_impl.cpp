@@ -69,14 +69,12 @@ class ShellNotebookServices final : public NotebookServices {
   void CheckWindowItem(FileView* view, bool on) override { CheckNotebookWindowItem(view, on); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
-  bool EmergencyClose() override { return InEmergencyClose(); }
   std::string ProgramFilePath(const std::string& name) override { return GetModulePath(name); }
   std::string NativePath(const std::string& path) override { return NativePathOf(path); }
   char FileKindOf(const std::string& path) override { return GetFileTypeOf(path); }
   void GiveExtension(std::string& path, char kind) override { SetFileExtension(path, kind); }
 
   // The palette window.
-  bool PaletteOpen() override { return PaletteWindowOpen(); }
   void UpdatePaletteLayout(int layout) override { calvora::UpdatePaletteLayout(layout); }
   void RefreshPalettes() override { calvora::RefreshPalettes(); }
   void RebuildPalette() override { calvora::RebuildPalette(); }

@@ -10,7 +10,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/interaction/graph_click_rules.h"
 #include "graphs/tables/table_commands.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"

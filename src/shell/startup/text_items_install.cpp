@@ -4,7 +4,7 @@
 
 #include "editing/textitems/text_focus.h"
 #include "editing/textitems/text_item_commands.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 namespace calvora {
 namespace {

@@ -23,7 +23,6 @@ bool AskNotebookYesNo(int message) {
          platform::kIdYes;
 }
 
-bool InEmergencyClose() { return GetAppFlags().emergencyClose; }
 
 std::string NativePathOf(const std::string& path) { return platform::AnsiToUtf8(path); }
 

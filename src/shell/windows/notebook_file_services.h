@@ -18,7 +18,6 @@ void CheckNotebookWindowItem(FileView* view, bool on);
 bool ConfirmNotebookRevert();
 // A yes-or-no note box with the message of that number: true for Yes.
 bool AskNotebookYesNo(int message);
-bool InEmergencyClose();
 std::string NativePathOf(const std::string& path);
 
 }  // namespace calvora

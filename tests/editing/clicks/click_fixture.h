@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/command_actions.h"
 #include "core/nodes/menu_button.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "editing/clicks/click_context.h"
+#include "editing/clicks/rclick_command.h"
 #include "editing/editing_fixture.h"
 #include "editing/selection.h"
 #include "support/test_ports.h"
@@ -50,11 +52,20 @@ class ClickServices : public editing_test::FakeEditing {
     r = colourAnswer->r, g = colourAnswer->g, b = colourAnswer->b;
     return true;
   }
-  bool RunCommand(const char* name, const std::int32_t* args, int count) override {
-    std::string call = name;
-    for (int i = 0; i < count; ++i) call += " " + std::to_string(args[i]);
-    commands.push_back(call);
-    return true;
+  // The named actions the context menu runs record each run, with its arguments, while the
+  // double lives.
+  ClickServices() {
+    for (std::size_t i = 0; i < RClickActionCount(); ++i)
+      if (const char* name = RClickActions()[i].name) Record(name);
+    Record(kDoKeyAction);
+  }
+  ~ClickServices() override { ClearCommandActions(); }
+  void Record(std::string_view name) {
+    RegisterCommandAction(name, [this, name = std::string(name)](const CommandArgs& a) {
+      std::string call = name;
+      for (int i = 0; i < a.count; ++i) call += " " + std::to_string(a.v[i]);
+      commands.push_back(call);
+    });
   }
   void ToggleCollapseItem(ObjHandle item) override {
     calls.push_back("fold");

@@ -78,7 +78,6 @@ class FakeViewServices : public FakeNotebookServices {
   }
   void ShowError(int message) override { messages.push_back(message); }
   void ShowNote(int message) override { messages.push_back(message); }
-  bool EmergencyClose() override { return emergency; }
   HeldKeys HeldModifiers() override { return HeldKeys{false, ctrlAndAlt, ctrlAndAlt}; }
   std::string ProgramFilePath(const std::string& name) override { return programFolder + name; }
   char FileKindOf(const std::string& path) override {
@@ -98,7 +97,6 @@ class FakeViewServices : public FakeNotebookServices {
   std::string openAnswer;
   std::string saveAnswer;
   int saveChangesAnswer = 2;
-  bool emergency = false;
   bool ctrlAndAlt = false;
   std::string programFolder = "/nonexistent/";
   std::vector<std::string> questions;

@@ -18,7 +18,7 @@
 #include "notebook/notebook_services.h"
 #include "platform/system/codepage.h"
 #include "platform/windows/menu_bar.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/menus.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"

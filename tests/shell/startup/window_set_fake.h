@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 
+#include "core/current_state.h"
 #include "shell/app_flags.h"
 #include "ui/window_set.h"
 
@@ -25,7 +26,7 @@ class FakeWindow : public AppWindow {
   void idle() override { ++idles; }
   bool close() override {
     ++closeAsked;
-    closedInEmergency = GetAppFlags().emergencyClose;
+    closedInEmergency = Cur().emergencyClose;
     if (refuseClose > 0) {
       --refuseClose;
       return false;
