@@ -14,9 +14,6 @@ struct AppFlags {
   bool startingUp = true;
   // Cleared by "nosplash", by "EMBEDDING", and when the splash closes.
   bool showSplash = true;
-  // Read by the notebooks' close query: an emergency close saves each changed notebook
-  // under its name with the extension ".rec" instead of asking.
-  bool emergencyClose = false;
   // Set while the timer visit runs.
   bool tickRunning = false;
   // Kept by the embedding server: objects served now, and whether a container locked it.

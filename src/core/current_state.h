@@ -1,7 +1,8 @@
 // The current state every area reads: the current notebook, its root theory, its settings
 // and its selection list, the active view and the view file commands act on, and the list
-// of open notebooks. The notebook layer alone changes it (notebook/current_notebook.h);
-// every other area reads it here directly instead of asking a layer above.
+// of open notebooks. The notebook layer alone changes those (notebook/current_notebook.h);
+// the two window flags at the end are the shell's. Every other area reads it here directly
+// instead of asking a layer above.
 #pragma once
 #include <cstdint>
 
@@ -43,6 +44,11 @@ struct CurrentState {
   FileView* prevActiveView = nullptr;  // the active view before the last activation
   FileView* curFileView = nullptr;     // target of file commands
   Notebook* notebookList = nullptr;    // every open notebook, newest first
+  // Set by the window system: every window is closing after the out-of-memory message (the
+  // notebooks' close query then saves each changed notebook beside its file instead of
+  // asking), and whether the palette window is open.
+  bool emergencyClose = false;
+  bool paletteOpen = false;
 };
 
 const CurrentState& Cur();

@@ -7,10 +7,14 @@
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
 #include "core/user_services.h"
+#include "display/layout/obj_layout.h"
+#include "editing/drag_feedback.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
+#include "editing/selection.h"
 
 namespace calvora {
 namespace {
@@ -22,13 +26,12 @@ bool FirstEntryIsItem() {
 // The outline of the selection, moved by (dx, dy), as the drag's feedback region: the
 // highlight rectangle of every entry exclusive-ored in.
 void ShowSelectionOutline(int dx, int dy) {
-  EditingServices& services = GetEditingServices();
-  services.ClearFeedbackRegion();
+  ClearDragFeedback();
   for (int i = 0; i < SelectionCount(); ++i) {
     SelectedPart entry = SelectionEntry(i);
     Zone z;
     if (!entry.obj || !GetHiliteRect(entry.obj, entry.range, &z)) continue;
-    services.XorRegionZone(OffsetZone(z, dx, dy));
+    XorDragFeedback(OffsetZone(z, dx, dy));
   }
 }
 
@@ -38,6 +41,29 @@ bool InsideSelection(ObjHandle node) {
     for (int i = 0; i < SelectionCount(); ++i)
       if (SelectionEntry(i).obj == n) return true;
   return false;
+}
+
+bool HoldsPoint(ObjHandle node, Point p) {
+  if (FlagsOf(node) & kFlagHidden) return false;
+  Zone box;
+  GetObjAbsBox(node, &box);
+  return box.left < box.right && box.top < box.bottom && PtInZone(box, p);
+}
+
+// The deepest shown node of the current notebook under the point, from the root down: what a
+// dragged selection is dropped on. A statement answers with its expression.
+SelectedPart PartAt(Point p) {
+  if (!Cur().curNotebook) return {};
+  ObjHandle found = kNoObj;
+  for (ObjHandle node = Cur().curRoot; node;) {
+    ObjHandle next = kNoObj;
+    for (int i = FirstChildIndex(node); i < ChildCount(node) && !next; ++i)
+      if (ObjHandle child = GetChild(node, i); child && HoldsPoint(child, p)) next = child;
+    if (!next) break;
+    found = node = next;
+  }
+  if (found && IsStatement(found)) found = GetChild(found, 0);
+  return found && !IsOutlineItem(found) ? SelectedPart{found, kSelWhole} : SelectedPart{};
 }
 
 // The dragged equations substituted into the part they were dropped on.
@@ -52,7 +78,7 @@ class DragScope {
  public:
   DragScope() { ShowHilite(false); }
   ~DragScope() {
-    GetEditingServices().ClearFeedbackRegion();
+    ClearDragFeedback();
     ShowHilite(true);
   }
   DragScope(const DragScope&) = delete;
@@ -62,7 +88,7 @@ class DragScope {
 void Drop(EditingServices& host, CoreServices& core, bool items, Point p) {
   if (host.DragOnGraph(p, true)) return;
   if (items && host.DragItems(p, true)) return;
-  if (Switches().manipulationDrag) SubstituteOnto(core, host.PartAt(p));
+  if (Switches().manipulationDrag) SubstituteOnto(core, PartAt(p));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // What the editing layer needs of the layers above it: the end of text editing, the
-// highlight and the outline of the selection list, and, for dragging the selection, the
-// graphs and the outline's drop zones (the mouse loop is the user service's). The shell
-// installs the notebook's answers at start-up; until then (and in tests that install none)
-// nothing is drawn and the outline has no subtrees. The highlight draws on the active view's
-// port, and Undo asks for the views, the animation and the text snapshot.
+// notebook's re-layout and outline, and, for dragging the selection, the graphs and the
+// outline's drop zones (the mouse loop is the user service's). The shell installs the
+// notebook's answers at start-up; until then (and in tests that install none) nothing is laid
+// out and the outline has no subtrees. Undo asks for the views, the animation and the text
+// snapshot. What editing reaches itself is called directly: the active view's port and zone
+// (core/file_view.h), the drag feedback, the named command actions (core/command_actions.h)
+// and the click rules of the items other layers own, which those install at start-up.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -31,13 +33,6 @@ struct CellNumbers {
   std::int32_t depth = 0;
 };
 
-// What a table did with a click.
-inline constexpr int kTableClickNotUsed = 0;
-inline constexpr int kTableClickUsed = 1;
-inline constexpr int kTableClickToEditor = 2;
-// The child of a table that edits its cells.
-inline constexpr int kTableEditorChild = 1;
-
 class EditingServices {
  public:
   virtual ~EditingServices() = default;
@@ -52,21 +47,10 @@ class EditingServices {
   // The selected items dragged to a new place in the outline: the feedback (drop false) or
   // the move; false when the point is over no drop zone.
   virtual bool DragItems(Point /*p*/, bool /*drop*/) { return false; }
-  // The part of a statement under the point (a null node when there is none).
-  virtual SelectedPart PartAt(Point /*p*/) { return {}; }
   // Folds or unfolds the selected items; false when none has a subtree.
   virtual bool ToggleCollapseSelected() { return false; }
-  // The feedback region of a drag: emptied, then rectangles exclusive-ored into it.
-  virtual void ClearFeedbackRegion() {}
-  virtual void XorRegionZone(const Zone& /*zone*/) {}
 
   // ---- The highlight, the undo buffer and the encode rewrites.
-  // The active notebook view's drawing port (a port over the window's backing image); null
-  // when no notebook view is active, and then no highlight is drawn.
-  virtual oGraphPort* ActiveViewPort() { return nullptr; }
-  // The part of the notebook the active view shows, in the notebook's coordinates; empty
-  // when no notebook view is active.
-  virtual Zone ActiveViewZone() { return Zone{}; }
   // Halts a running animation (before Undo changes the trees it shows).
   virtual void PauseAnimation() {}
   // The current notebook's one-level snapshot of typeset-text editing: restored (true when
@@ -99,9 +83,9 @@ class EditingServices {
   // colours (0x60xx, 0x67xx, 0x6400), copy and paste (0x6113-0x6115, 0x6124-0x6127) and the
   // ruler (0x6203). True when the code was carried out.
   virtual bool SelectionCommand(std::int32_t /*code*/) { return false; }
-  // The commands that need no notebook (0x7560, 0x7561, 0x7565, 0x7566), and the notebook,
-  // graph and file commands of the interpreter's notebook stage; true when carried out.
-  virtual bool GlobalCommand(std::int32_t /*code*/) { return false; }
+  // The notebook, graph and file commands of the interpreter's notebook stage (Refresh
+  // among them); true when carried out. The commands that need no notebook run their named
+  // actions directly (core/command_actions.h).
   virtual bool NotebookCommand(std::int32_t /*code*/) { return false; }
   // Outdent (0x6631) or indent (0x6632) the item.
   virtual void OutlineCommand(std::int32_t /*code*/, ObjHandle /*item*/) {}
@@ -124,39 +108,9 @@ class EditingServices {
     static const CellNumbers defaults;
     return defaults;
   }
-  // Refreshes the current notebook (its knowledge, its pictures, its views).
-  virtual void RefreshNotebook() {}
 
-  // ---- Hover help.
-  // The part of a graph item under the point (view coordinates): may replace the cursor
-  // kind, the help text and the zone the answer holds in; without the graphs, nothing.
-  virtual void WhereInGraph(ObjHandle /*graph*/, Point /*p*/, int* /*kind*/, int* /*help*/,
-                            Zone* /*zone*/) {}
-
-  // ---- Clicks and right clicks on the notebook's objects.
-  // The own click and right click of a graph ('G', 'Z') and of a table ('N') at the point
-  // (view coordinates); true when it used the click.
-  virtual bool ClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
-  virtual bool RClickGraph(ObjHandle /*graph*/, Point /*p*/) { return false; }
-  // A table answers kTableClickToEditor when it moved its cell editor under the point: the
-  // click then goes on to the editor, which places the caret (or shows its menu).
-  virtual int TableClick(ObjHandle /*table*/, Point /*anchor*/, Point /*p*/) {
-    return kTableClickNotUsed;
-  }
-  virtual int TableRClick(ObjHandle /*table*/, Point /*p*/) { return kTableClickNotUsed; }
-  // Whether a graph shows its details or its animation sentence (its items can be clicked).
-  virtual bool GraphShowsItems(ObjHandle /*graph*/) { return false; }
-  // The pop-up buttons of a graph's settings and the buttons of surfaces and contours whose
-  // changes the graphs apply themselves (a surface's colour mapping, a contour's resolution):
-  // the button under the point popped up and its change applied (zones relative to the item,
-  // which lies at dx, dy); true when a button was hit.
-  virtual bool ClickItemButtons(ObjHandle /*item*/, Point /*p*/, int /*dx*/, int /*dy*/) {
-    return false;
-  }
-  // The colour a plot item is drawn in, which its colour button sets (null: none).
-  virtual Rgba* PlotItemColour(ObjHandle /*item*/) { return nullptr; }
-  // A press on a text item beyond its icon strip, handed to the text item's editor.
-  virtual void ClickTextItem(ObjHandle /*item*/, Point /*anchor*/, Point /*p*/) {}
+  // ---- Clicks on the notebook's objects (the rules of graphs, tables and text items are
+  // their owners', in the per-type click tables of editing/clicks).
   // Pops up the value menu of a button whose zone, moved by (dx, dy), holds the point: 0 when
   // it missed or nothing was chosen, 1 when the current item was chosen again, 2 when another
   // item was chosen (the button then holds it).
@@ -171,11 +125,6 @@ class EditingServices {
                             std::uint8_t& /*blue*/) {
     return false;
   }
-  // Runs the named command action of the menus with up to three arguments ("DoKey" with a
-  // command code, "DoSimplify" ...); false when no action of that name exists.
-  virtual bool RunCommand(const char* /*name*/, const std::int32_t* /*args*/, int /*count*/) {
-    return false;
-  }
   // Folds or unfolds the item's outline subtree: the item and the rows after it laid out
   // again, the notebook marked changed and its views redrawn.
   virtual void ToggleCollapseItem(ObjHandle /*item*/) {}
@@ -183,9 +132,6 @@ class EditingServices {
   virtual void RelayoutNotebook() {}
   // A notebook keystroke before the key map: true when a developer test command took it.
   virtual bool TestModeKey(std::int32_t /*keystroke*/) { return false; }
-  // Whether the command code has its work in this program. A key or palette button whose code
-  // has none is greyed: the key only tells the user so with a beep, the button is drawn greyed.
-  virtual bool CodeAvailable(std::int32_t /*code*/) { return true; }
   // An unavailable code (a key the user mapped to it): true after the user has been told that
   // it is not available yet and has heard a beep; the key then does nothing.
   virtual bool RefuseUnavailableCode(std::int32_t /*code*/) { return false; }

@@ -1,5 +1,6 @@
 #include "editing/highlight.h"
 
+#include "core/file_view.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -25,7 +26,7 @@ HiliteState& State() {
   return state;
 }
 
-oGraphPort* ActivePort() { return GetEditingServices().ActiveViewPort(); }
+oGraphPort* ActivePort() { return ActiveViewPort(); }
 
 // Runs f with a context on the active view's port (else the measuring port) in the current
 // notebook's display settings; false when there is no port.

@@ -6,7 +6,7 @@
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "ports/ports/graphics_init.h"
 #include "ports/ports/port.h"
 

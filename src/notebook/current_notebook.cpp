@@ -7,7 +7,7 @@
 #include "editing/undo_buffer.h"
 #include "display/objects/style_table.h"
 #include "notebook/engine_switches.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"

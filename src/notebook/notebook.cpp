@@ -7,7 +7,7 @@
 #include "editing/keys/key_state.h"
 #include "editing/undo_buffer.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"
 

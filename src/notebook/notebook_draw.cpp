@@ -5,7 +5,7 @@
 #include "editing/highlight.h"
 #include "editing/textitems/text_focus.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"

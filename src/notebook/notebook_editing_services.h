@@ -1,7 +1,6 @@
-// The notebook's answers to the editing layer: the current notebook's selection list, drawn
-// by the display, and the drag of the selection moving items through the notebook's outline.
-// The view's tracking of that drag, its graphs and the part under the mouse are not wired:
-// the drag keeps the do-nothing answers for those. The shell installs it at start-up.
+// The notebook's answers to the editing layer: the end of text editing, the re-layout of the
+// views, and the drag of the selection moving items through the notebook's outline. The shell
+// builds its own answers on these at start-up.
 #pragma once
 
 namespace calvora {

@@ -10,7 +10,7 @@
 #include "editing/highlight.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"

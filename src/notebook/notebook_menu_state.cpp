@@ -72,7 +72,7 @@ void EnableByNotebook(const Notebook& nb) {
 // or when it is closed and the notebook wants one.
 void FollowPaletteLayout(int layout) {
   GetNotebookServices().SetPaletteLayoutInEffect(layout);
-  bool open = GetNotebookServices().PaletteOpen();
+  bool open = Cur().paletteOpen;
   if (layout != gPalette.lastLayout || (!open && layout > 0)) gPalette.pending = true;
   bool rebuild = open ? (layout == 0 || gPalette.pending) : (layout > 0 || gPalette.pending);
   if (rebuild) {

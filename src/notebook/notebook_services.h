@@ -36,7 +36,6 @@ class NotebookServices {
   virtual void SetTurningGraph(ObjHandle /*graph*/) {}
   // Selects a graph's context, projects it and sets up its transform; may raise.
   virtual void PrepareGraph(ObjHandle /*graph*/) {}
-  virtual void PauseAnimation() {}
   virtual void RedrawChangedGraphs() {}
   // The notebook's cached graph pictures are dropped.
   virtual void FlushGraphImages(Notebook& /*notebook*/) {}
@@ -53,8 +52,6 @@ class NotebookServices {
   virtual void EnableMenu(int /*id*/, bool /*on*/) {}
   // The view's item in the Window menu.
   virtual void CheckWindowItem(FileView* /*view*/, bool /*on*/) {}
-  // Whether the palette window is open.
-  virtual bool PaletteOpen() { return false; }
   // The palette layout in effect (0 none, 1-4 the layouts).
   virtual void SetPaletteLayoutInEffect(int /*layout*/) {}
   // Closes the palette window (layout 0) or builds it again in the layout.
@@ -62,8 +59,6 @@ class NotebookServices {
   // The palettes are repainted / the palette grid is built again.
   virtual void RefreshPalettes() {}
   virtual void RebuildPalette() {}
-  // Rebuilds the knowledge of the current root for the Refresh command; may raise.
-  virtual void RefreshCurrentKnowledge() {}
 
   // ---- Document windows, the file dialogs and the boxes of the file commands. Without the
   // shell no window can be made: NewDocumentView raises 614 (no memory for a window), the
@@ -78,18 +73,6 @@ class NotebookServices {
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
   // The confirmation of Revert (discard the changes): true to go on.
   virtual bool ConfirmRevert() { return false; }
-  // The close of every window after the out-of-memory message is under way.
-  virtual bool EmergencyClose() { return false; }
-
-  // The press, drag and release over the notebook's tree in the view; true when the press
-  // hit a part of the tree.
-  virtual bool TrackPress(FileView* /*view*/, Point /*p*/) { return false; }
-  // The right-click hit test; true when it found an entry.
-  virtual bool RightPress(Point /*p*/) { return false; }
-  // Hover help over the notebook in the view at the point (view coordinates): cursor kind,
-  // help string and the zone it holds for (outputs may be null).
-  virtual void CursorHelp(Notebook& /*notebook*/, FileView* /*view*/, Point /*p*/, int* /*cursor*/,
-                          int* /*help*/, Zone* /*zone*/) {}
 };
 
 inline NotebookServices& GetNotebookServices() { return ServiceSlot<NotebookServices>::Get(); }

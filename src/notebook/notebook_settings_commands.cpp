@@ -4,11 +4,12 @@
 
 #include "core/core_services.h"
 #include "core/errors.h"
+#include "core/knowledge/build_knowledge.h"
 #include "editing/highlight.h"
 #include "editing/palettes/palette_state.h"
 #include "notebook/current_notebook.h"
 #include "notebook/engine_switches.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
@@ -165,7 +166,7 @@ void RefreshNotebook() {
   if (FileView* view = Cur().activeView) view->invalidate();
   ShowHilite(false);
   int error = RunGuarded([] {
-    GetNotebookServices().RefreshCurrentKnowledge();
+    if (int failed = RefreshCurrentKnowledge()) RaiseError(failed);
     UpdateNotebook();
   });
   ShowHilite(true);

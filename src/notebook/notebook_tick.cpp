@@ -5,7 +5,7 @@
 #include "algebra/commands/steps/recompute.h"
 #include "core/errors.h"
 #include "core/user_services.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
 

@@ -6,7 +6,7 @@
 #include "core/nodes/obj_traits.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
-#include "notebook/drag_feedback.h"
+#include "editing/drag_feedback.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"

@@ -11,6 +11,9 @@
 #include "algebra/record/switches.h"
 #include "core/nodes/obj.h"
 #include "core/services.h"
+#include "core/current_state.h"
+#include "core/file_view.h"
+#include "editing/drag_feedback.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "support/test_ports.h"
@@ -21,15 +24,15 @@ namespace {
 using engine_test::EngineTest;
 using Texts = std::vector<std::string>;
 
-// A scripted drag: the points the mouse moves through, then a release (or a cancel). Every
-// selected part's highlight rectangle is 10 x 10 at (10 i, 0); the feedback region (and the
-// last one before it was emptied) and the highlight switch are recorded.
+// A scripted drag: the points the mouse moves through, then a release (or a cancel). The
+// drag's feedback as it stands after the last move and the highlight switch are recorded.
 class ScriptedDrag : public EditingServices, public UserServices {
  public:
   bool DoubleClick() override { return doubleClick; }
   void TrackMouse(const MoveFn& move, const EndFn& end) override {
     hiliteShownWhileTracking = HiliteShown();
     for (Point p : moves) move(p);
+    last = DragFeedbackZones();
     end(moves.empty() ? Point{} : moves.back(), released);
   }
   bool DragOnGraph(Point p, bool drop) override {
@@ -42,23 +45,14 @@ class ScriptedDrag : public EditingServices, public UserServices {
     (drop ? itemDrops : itemFeedbacks)++;
     return true;
   }
-  SelectedPart PartAt(Point p) override { return PtInZone(targetZone, p) ? target : SelectedPart{}; }
-  void ClearFeedbackRegion() override {
-    if (!region.empty()) last = region;
-    region.clear();
-  }
-  void XorRegionZone(const Zone& z) override { region.push_back(z); }
-  oGraphPort* ActiveViewPort() override { return &port; }
 
   bool doubleClick = false;
   bool released = true;
   std::vector<Point> moves;
-  Zone graphZone, dropZone, targetZone;
-  SelectedPart target;
+  Zone graphZone, dropZone;
   int graphDrops = 0, graphHighlights = 0, itemDrops = 0, itemFeedbacks = 0;
-  std::vector<Zone> region, last;
+  std::vector<Zone> last;
   bool hiliteShownWhileTracking = true;
-  testing::RecordingPort port;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
@@ -70,6 +64,14 @@ void PlaceAt(ObjHandle node, int left, int top, int right, int bottom) {
   o->flags |= kFlagSizeCached;
 }
 
+// The item laid out over the whole notebook with the part at the absolute box: the part the
+// drop lands on when the point lies in the box.
+void PlaceTarget(ObjHandle item, ObjHandle part, int left, int top, int right, int bottom) {
+  for (ObjHandle n = part; n != item; n = ParentOf(n)) PlaceAt(n, 0, 0, 400, 400);
+  PlaceAt(item, 0, 0, 400, 400);
+  PlaceAt(part, left, top, right, bottom);
+}
+
 Zone MakeZone(int left, int top, int right, int bottom) {
   Zone z;
   SetZone(z, left, top, right, bottom);
@@ -78,11 +80,24 @@ Zone MakeZone(int left, int top, int right, int bottom) {
 
 class DragSelectionTest : public EngineTest {
  protected:
+  // The drop walks the current notebook's tree; the outline is measured on the active view.
+  DragSelectionTest() {
+    MutableCurrentState().curNotebook = reinterpret_cast<Notebook*>(&notebookTag_);
+    MutableCurrentState().activeView = &view_;
+  }
   void TearDown() override {
     Switches().manipulationDrag = 0;
     EngineTest::TearDown();
   }
 
+  class PortView : public FileView {
+   public:
+    oGraphPort* drawPort() override { return &port; }
+    testing::RecordingPort port;
+  };
+
+  int notebookTag_ = 0;
+  PortView view_;
   ScriptedDrag host_;
   ScopedServices<EditingServices> scoped_{host_};
 };
@@ -117,7 +132,7 @@ TEST_F(DragSelectionTest, OutlineIsEveryEntryMovedByTheDrag) {
   EXPECT_EQ(capture.last[0].top, 7);
   EXPECT_EQ(capture.last[1].left, 30);
   EXPECT_EQ(capture.last[1].bottom, 17);
-  EXPECT_TRUE(capture.region.empty()) << "the feedback is gone after the drag";
+  EXPECT_TRUE(DragFeedbackZones().empty()) << "the feedback is gone after the drag";
   EXPECT_FALSE(capture.hiliteShownWhileTracking) << "the highlight is off during the drag";
   EXPECT_TRUE(HiliteShown()) << "and on again after it";
   EXPECT_EQ(Items(root_).size(), 1u) << "a cancelled drag changes nothing";
@@ -127,8 +142,7 @@ TEST_F(DragSelectionTest, DroppedEquationIsSubstitutedOnlyWithTheSwitchOn) {
   ObjHandle eq = AddGiven("=(a, 2)");
   ObjHandle target = AddGiven("=(y, +(a, a, 1))");
   host_.moves = {Point{100, 100}};
-  host_.targetZone = MakeZone(90, 90, 110, 110);
-  host_.target = {GetChild(target, 0), -1};
+  PlaceTarget(target, GetChild(target, 0), 90, 90, 110, 110);
 
   SelectOnly(GetChild(eq, 0));
   DragSelection(Point{1, 1});
@@ -146,8 +160,7 @@ TEST_F(DragSelectionTest, DropOnTheSelectionItselfDoesNothing) {
   ObjHandle eq = AddGiven("=(a, +(a, 1))");
   SelectOnly(GetChild(eq, 0));
   host_.moves = {Point{100, 100}};
-  host_.targetZone = MakeZone(90, 90, 110, 110);
-  host_.target = {At(eq, {0, 1}), -1};
+  PlaceTarget(eq, At(eq, {0, 1}), 90, 90, 110, 110);
   DragSelection(Point{1, 1});
   EXPECT_EQ(Items(root_).size(), 1u);
   EXPECT_EQ(doc_.selection.size(), 1u);
@@ -161,8 +174,7 @@ TEST_F(DragSelectionTest, GraphTakesTheDropBeforeAnythingElse) {
   host_.moves = {Point{50, 50}, Point{100, 100}};
   host_.graphZone = MakeZone(40, 40, 120, 120);
   host_.dropZone = MakeZone(40, 40, 120, 120);
-  host_.targetZone = MakeZone(40, 40, 120, 120);
-  host_.target = {GetChild(target, 0), -1};
+  PlaceTarget(target, GetChild(target, 0), 40, 40, 120, 120);
   DragSelection(Point{1, 1});
   EXPECT_EQ(host_.graphHighlights, 2);
   EXPECT_EQ(host_.graphDrops, 1);

@@ -10,6 +10,7 @@
 
 #include "core/core_services.h"
 #include "core/current_state.h"
+#include "core/file_view.h"
 #include "core/handle.h"
 #include "core/notebook_settings.h"
 #include "core/services.h"
@@ -37,8 +38,21 @@ class FakeCore : public CoreServices {
 
 class FakeEditing : public EditingServices, public UserServices {
  public:
-  oGraphPort* ActiveViewPort() override { return port; }
-  Zone ActiveViewZone() override { return viewZone; }
+  // The active view of the current state: its port and the zone it shows are the test's.
+  class ActiveView : public FileView {
+   public:
+    explicit ActiveView(const FakeEditing& owner) : owner_(owner) {}
+    oGraphPort* drawPort() override { return owner_.port; }
+    Zone visibleZone() const override { return owner_.viewZone; }
+
+   private:
+    const FakeEditing& owner_;
+  };
+  FakeEditing() { MutableCurrentState().activeView = &activeView_; }
+  ~FakeEditing() override {
+    if (Cur().activeView == &activeView_) MutableCurrentState().activeView = nullptr;
+  }
+
   void ShowError(int message) override { errors.push_back(message); }
   void PauseAnimation() override { ++pauses; }
   bool RestoreTextSnapshot() override {
@@ -54,10 +68,6 @@ class FakeEditing : public EditingServices, public UserServices {
   bool SelectionCommand(std::int32_t code) override {
     selectionCommands.push_back(code);
     return true;
-  }
-  bool GlobalCommand(std::int32_t code) override {
-    globalCommands.push_back(code);
-    return globalTakes;
   }
   bool NotebookCommand(std::int32_t code) override {
     notebookCommands.push_back(code);
@@ -82,14 +92,16 @@ class FakeEditing : public EditingServices, public UserServices {
   std::vector<int> errors;
   std::vector<ObjHandle> updated, tables;
   bool shift = false, ctrl = false, alt = false;
-  bool globalTakes = false;
   bool notebookTakes = false;
   const CellNumbers* numberingAnswer = nullptr;
   CellNumbers numbers;
   bool textFocused = false;
   std::vector<std::int32_t> textCommands;
-  std::vector<std::int32_t> selectionCommands, globalCommands, notebookCommands;
+  std::vector<std::int32_t> selectionCommands, notebookCommands;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
+
+ private:
+  ActiveView activeView_{*this};
 };
 
 class EditingTest : public ::testing::Test {

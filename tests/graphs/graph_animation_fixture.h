@@ -13,7 +13,7 @@
 #include "editing/keys/key_state.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "support/test_ports.h"
 
 namespace calvora::graphs_test {

@@ -11,7 +11,7 @@
 #include "editing/highlight.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "support/test_ports.h"
 
 namespace calvora::graphs_test {

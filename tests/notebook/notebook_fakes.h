@@ -14,7 +14,7 @@
 #include "core/user_services.h"
 #include "editing/editing_services.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_editing_services.h"
 #include "core/text/language_class.h"
@@ -22,10 +22,9 @@
 
 namespace calvora::test {
 
-// The layers above the notebook: presses, beeps and page-break marks recorded; graph jobs counted and logged into the work log.
+// The layers above the notebook: beeps and page-break marks recorded; graph jobs counted and logged into the work log.
 class FakeNotebookServices : public NotebookServices, public UserServices {
  public:
-  bool TrackPress(FileView*, Point) override { ++presses; return pressHits; }
   FakeNotebookServices() { SetLanguageClass('w'); }  // a western interface language
   ~FakeNotebookServices() override { SetLanguageClass(0); }
 
@@ -40,8 +39,6 @@ class FakeNotebookServices : public NotebookServices, public UserServices {
   }
   void RedrawChangedGraphs() override { LogJob("redraw graphs"); }
 
-  int presses = 0;
-  bool pressHits = false;
   int beeps = 0;
   int staleMarks = 0;
   int graphs = 0;

@@ -24,18 +24,16 @@ class RecordingMenus : public test::FakeNotebookServices {
     windowView = view;
     windowChecked = on;
   }
-  bool PaletteOpen() override { return paletteOpen; }
   void SetPaletteLayoutInEffect(int layout) override { inEffect = layout; }
   void UpdatePaletteLayout(int layout) override {
     rebuilds.push_back(layout);
-    paletteOpen = layout > 0;
+    MutableCurrentState().paletteOpen = layout > 0;  // as the palette window does
   }
 
   std::map<int, bool> checks, enables;
   std::vector<int> enableOrder;
   FileView* windowView = nullptr;
   bool windowChecked = false;
-  bool paletteOpen = false;
   int inEffect = -1;
   std::vector<int> rebuilds;
 };
@@ -49,6 +47,7 @@ class NotebookMenuState : public ::testing::Test {
   }
   void TearDown() override {
     SetCurrentFileView(nullptr);
+    MutableCurrentState().paletteOpen = false;
     ResetNotebookMenuState();
   }
   // The identifiers among `ids` that are checked now.
@@ -173,7 +172,7 @@ TEST_F(NotebookMenuState, ThePaletteWindowIsRebuiltOnlyWhenItsLayoutChanges) {
 TEST_F(NotebookMenuState, AClosedPaletteWindowIsReopenedInTheNotebooksLayout) {
   nb_.settings.paletteLayout = 4;
   UpdateNotebookMenus();
-  menus_.paletteOpen = false;  // the user closed it
+  MutableCurrentState().paletteOpen = false;  // the user closed it
   UpdateNotebookMenus();
   EXPECT_EQ(menus_.rebuilds, (std::vector<int>{4, 4}));
 }

@@ -26,17 +26,12 @@ class LoggingServices : public test::FakeNotebookServices {
   void RebuildPalette() override { log_.push_back("palette grid"); }
   void FlushGraphImages(Notebook&) override { log_.push_back("graph images"); }
   void InvalidateAllGraphs(ObjHandle) override { log_.push_back("graphs"); }
-  void RefreshCurrentKnowledge() override {
-    log_.push_back("knowledge");
-    if (failKnowledge) RaiseError(failKnowledge);
-  }
   // Once in every update of the menus.
   void SetPaletteLayoutInEffect(int) override { log_.push_back("menus"); }
   void CheckMenu(int id, bool on) override {
     if (on) checked.push_back(id);
   }
 
-  int failKnowledge = 0;
   std::vector<int> checked;
 
  private:
@@ -56,13 +51,22 @@ class LoggingView : public test::FakeView {
   Log& log_;
 };
 
-// The notebook's own answers to the core, with the re-layout of a change and the undo reset
-// written to the log.
+// The notebook's own answers to the core, with the re-layout of a change, the knowledge
+// rebuild and the undo reset written to the log.
 class LoggingCore : public ForwardingCoreServices {
  public:
   explicit LoggingCore(Log& log) : ForwardingCoreServices(NotebookCoreServices()), log_(log) {}
   void InvalChange(ObjHandle) override { log_.push_back("root laid out"); }
   void UndoReset() override { log_.push_back("undo reset"); }
+  // The rebuild of the main theory's knowledge begins here; a failure raised at its start
+  // stands for a rebuild that fails.
+  void ClearKnowledgeStale(Notebook* notebook) override {
+    log_.push_back("knowledge");
+    if (failKnowledge) RaiseError(failKnowledge);
+    ForwardingCoreServices::ClearKnowledgeStale(notebook);
+  }
+
+  int failKnowledge = 0;
 
  private:
   Log& log_;
@@ -242,8 +246,9 @@ TEST_F(NotebookSettingsCommands, RefreshRebuildsKnowledgeAndEmptiesTheUndoBuffer
   ProcessItemState().pictures.Store(nb_.root, ProcessItemState().pictures.MakePixmap(Zone{0, 0, 4, 4, 0, 0}, 16));
   ASSERT_EQ(ProcessItemState().pictures.Size(), 1);
   RefreshNotebook();
+  // The rebuild invalidates the views, and so do its end and the re-layout after it.
   EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "knowledge", "view invalidated",
-                       "undo reset"}));
+                       "view invalidated", "view invalidated", "undo reset"}));
   EXPECT_GT(view_.invalidations, invalidations);
   // The pictures go; the line records stay with the layouts that the items keep.
   EXPECT_EQ(ProcessItemState().pictures.Size(), 0);
@@ -252,7 +257,7 @@ TEST_F(NotebookSettingsCommands, RefreshRebuildsKnowledgeAndEmptiesTheUndoBuffer
 }
 
 TEST_F(NotebookSettingsCommands, AFailedRefreshPutsTheHighlightBackAndReportsTheError) {
-  services_.failKnowledge = 603;
+  core_.failKnowledge = 603;
   ErrorFrame frame;
   try {
     RefreshNotebook();
@@ -260,7 +265,7 @@ TEST_F(NotebookSettingsCommands, AFailedRefreshPutsTheHighlightBackAndReportsThe
   } catch (const CalvoraError& e) {
     EXPECT_EQ(e.message(), 603);
   }
-  EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "knowledge", "undo reset"}));
+  EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "knowledge", "view invalidated", "undo reset"}));
   EXPECT_TRUE(HiliteShown());
 }
 

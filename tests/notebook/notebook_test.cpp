@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "algebra/commands/manipulations/apply_mode.h"
@@ -18,13 +19,17 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
+#include "display/layout/obj_layout.h"
 #include "display/objects/style_table.h"
 #include "editing/selection.h"
 #include "editing/undo_buffer.h"
 #include "editing/highlight.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
+#include "notebook/notebook_layout.h"
 #include "notebook_fakes.h"
+#include "ports/ports/port.h"
+#include "support/test_ports.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -409,8 +414,14 @@ TEST(Notebook, APressOnEmptySpaceRipplesWhenDeferred) {
   StartApplying();
   ASSERT_TRUE(ApplyPending());
   fakes.work.log.clear();
-  fakes.services.pressHits = true;
-  nb.click(Point{1, 1});
+  // The press is tested in the metrics the layout used.
+  testing::FixedMetricsPort measuring{testing::FixedMetrics{}};
+  oMeasurePort* previous = std::exchange(Ports().measurePort, &measuring);
+  LayoutNotebookForView(&view, &nb);
+  Zone onGiven;
+  ASSERT_TRUE(GetObjAbsBox(GetChild(given, 0), &onGiven));
+  nb.click(Point{(onGiven.left + onGiven.right) / 2, (onGiven.top + onGiven.bottom) / 2});
+  Ports().measurePort = previous;
   EXPECT_FALSE(ApplyPending());
   EXPECT_EQ(fakes.engine.applyChecks, (std::vector<bool>{true, false}));
   EXPECT_TRUE(fakes.work.log.empty());

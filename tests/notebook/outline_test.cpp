@@ -13,7 +13,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "editing/selection.h"
-#include "notebook/drag_feedback.h"
+#include "editing/drag_feedback.h"
 #include "notebook/notebook.h"
 #include "notebook/outline.h"
 #include "notebook_fakes.h"

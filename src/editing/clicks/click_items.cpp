@@ -1,5 +1,6 @@
-// The click rules of notebook items: statements, theories, declarations, rules, tables, text
-// items, graphs and plot items.
+// The click rules of notebook items: statements, theories, declarations and rules. The rules
+// of tables, graphs and plot items are the graphs' own, that of text items the text items'
+// (each installs them in the click table at start-up).
 #include <algorithm>
 #include <cstring>
 
@@ -35,17 +36,6 @@ Zone ChildAbsBox(const ClickContext& ctx, ObjHandle child) {
               ctx.current.top + b.bottom, b.baseline, b.extra};
 }
 
-// A button hit: the click is taken (with nothing selected); a change is applied by `apply`.
-template <class Apply>
-bool ClickButton(ClickContext& ctx, MenuButton* button, Apply&& apply) {
-  if (!button) return false;
-  const ButtonClick click = ClickMenuButton(*button, ctx);
-  if (!click.hit) return false;
-  ctx.acted = true;
-  if (click.changed) apply();
-  return true;
-}
-
 bool IsStaleConclusion(ObjHandle item) {
   if (TypeOf(item) != 'C') return false;
   const StatementData* data = StatementWords(item);
@@ -79,15 +69,6 @@ bool ClickChildren(ClickContext& ctx, ObjHandle item, int first, int last, SelRe
     if (child && test(ctx, child, out)) return true;
   }
   return false;
-}
-
-int PlotChildCount(ObjHandle item) {
-  switch (TypeOf(item)) {
-    case 'L': case 'Y': return 2;
-    case 'S': case 'F': case 'X': return 3;
-    case 'O': case 'R': case 'D': return 4;
-    default: return 0;
-  }
 }
 
 bool ClickItemIcon(ClickContext& ctx, ObjHandle item, SelRec& out, bool force) {
@@ -191,70 +172,6 @@ bool ClickIndependence(ClickContext& ctx, ObjHandle item, SelRec& out) {
 bool ClickRuleItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
   if (ClickChildren(ctx, item, 0, 1, out, ClickObj)) return true;
   if (ClickKindButton(ctx, item)) return true;
-  return ClickItemIcon(ctx, item, out, true);
-}
-
-bool ClickTable(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  if (ClickChildren(ctx, item, 0, 0, out, ClickObj)) return true;
-  switch (GetEditingServices().TableClick(item, ctx.anchor, ctx.point)) {
-    case kTableClickToEditor:
-      // The editor (the table's second child) now lies under the press: it takes the
-      // click and places the caret, or, not yet laid out there, is selected whole.
-      if (ClickChildren(ctx, item, kTableEditorChild, kTableEditorChild, out, ClickObj)) return true;
-      out = SelRec{GetChild(item, kTableEditorChild), kSelWhole};
-      return true;
-    case kTableClickUsed: ctx.acted = true; return true;
-    default: return ClickItemIcon(ctx, item, out, true);
-  }
-}
-
-bool ClickText(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  if (ctx.anchor.x < ctx.current.left + ctx.metrics().iconSize)
-    return ClickItemIcon(ctx, item, out, true);
-  GetEditingServices().ClickTextItem(item, ctx.anchor, ctx.point);
-  ctx.acted = true;
-  return true;
-}
-
-bool ClickGraphItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  EditingServices& services = GetEditingServices();
-  if (services.GraphShowsItems(item) &&
-      ClickChildren(ctx, item, FirstProp(item), ChildCount(item) - 1, out, ClickObj))
-    return true;
-  if (services.ClickItemButtons(item, ctx.point, ctx.current.left, ctx.current.top)) {
-    ctx.acted = true;
-    return true;
-  }
-  const int icon = ctx.metrics().iconSize;
-  if (ctx.anchor.x < ctx.current.left + icon && ctx.anchor.y < ctx.current.top + icon)
-    return ClickItemIcon(ctx, item, out, true);
-  services.ClickGraph(item, ctx.point);
-  ctx.acted = true;
-  return true;
-}
-
-bool ClickPlotButtons(ClickContext& ctx, ObjHandle item) {
-  EditingServices& services = GetEditingServices();
-  if (TypeOf(item) == 'D' || TypeOf(item) == 'O') {
-    if (!services.ClickItemButtons(item, ctx.point, ctx.current.left, ctx.current.top)) return false;
-    ctx.acted = true;
-    return true;
-  }
-  for (int k = 1;; ++k) {
-    MenuButton* button = GetDisplayServices().PlotItemButton(item, k);
-    if (!button) return false;
-    const bool hit = ClickButton(ctx, button, [&] {
-      if (button->menu == kMenuColours)
-        if (Rgba* colour = services.PlotItemColour(item)) ApplyColourButton(*button, *colour);
-      NotifyAndRedraw(item);
-    });
-    if (hit) return true;
-  }
-}
-
-bool ClickPlotItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  if (ClickChildren(ctx, item, 1, PlotChildCount(item), out, ClickObj)) return true;
-  if (ClickPlotButtons(ctx, item)) return true;
   return ClickItemIcon(ctx, item, out, true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_view.h"
 #include "core/knowledge/binding.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
@@ -183,15 +184,10 @@ constexpr ObjTypeTable<ClickRule> MakeClickTable() {
   t.Install('V', ClickDeclaration);
   t.Install('I', ClickIndependence);
   t.Install('H', ClickRuleItem);
-  t.Install('N', ClickTable);
-  t.Install('Q', ClickText);
-  t.Install('G', ClickGraphItem);
-  t.Install('Z', ClickGraphItem);
-  for (char c : {'L', 'O', 'S', 'F', 'X', 'Y', 'R', 'D'}) t.Install(c, ClickPlotItem);
   return t;
 }
 
-constinit const ObjTypeTable<ClickRule> gClickTable = MakeClickTable();
+constinit ObjTypeTable<ClickRule> gClickTable = MakeClickTable();
 
 bool IsShortCutWhole(ObjHandle node) {
   const char type = TypeOf(node);
@@ -205,6 +201,8 @@ int CachedSizeLevel(ObjHandle node) {
 }
 
 }  // namespace
+
+bool InstallClickRule(char type, ClickRule rule) { return gClickTable.Install(type, rule); }
 
 bool ClickObj(ClickContext& ctx, ObjHandle node, SelRec& out) {
   if (!node) {
@@ -244,7 +242,6 @@ bool ClickTree(ClickContext& ctx, ObjHandle root, SelRec& out) {
 }
 
 bool ClickTreeAt(ObjHandle root, Point anchor, Point point, SelRec* out, bool* acted) {
-  EditingServices& services = GetEditingServices();
   const DisplaySettings settings = CurrentDisplaySettings();
   auto run = [&](DisplayContext& display) {
     ClickContext ctx(display, anchor, point, GetUserServices().DoubleClick());
@@ -252,7 +249,7 @@ bool ClickTreeAt(ObjHandle root, Point anchor, Point point, SelRec* out, bool* a
     if (acted) *acted = ctx.acted;
     return hit;
   };
-  if (oGraphPort* port = services.ActiveViewPort()) {
+  if (oGraphPort* port = ActiveViewPort()) {
     DisplayContext display(*port, settings);
     return run(display);
   }

@@ -2,6 +2,7 @@
 // pieces of the item rules (the icon, the buttons).
 #pragma once
 #include "editing/clicks/click_context.h"
+#include "editing/clicks/item_buttons.h"
 
 namespace calvora {
 
@@ -13,10 +14,6 @@ bool ClickTheory(ClickContext& ctx, ObjHandle item, SelRec& out);
 bool ClickDeclaration(ClickContext& ctx, ObjHandle item, SelRec& out);
 bool ClickIndependence(ClickContext& ctx, ObjHandle item, SelRec& out);
 bool ClickRuleItem(ClickContext& ctx, ObjHandle item, SelRec& out);
-bool ClickTable(ClickContext& ctx, ObjHandle item, SelRec& out);
-bool ClickText(ClickContext& ctx, ObjHandle item, SelRec& out);
-bool ClickGraphItem(ClickContext& ctx, ObjHandle item, SelRec& out);
-bool ClickPlotItem(ClickContext& ctx, ObjHandle item, SelRec& out);
 
 // The icon rule: the whole item, or with a double click on the icon of an item whose outline
 // subtree reaches past its row (and that is not locked) the subtree folded or unfolded. Off
@@ -34,15 +31,24 @@ bool ClickStaleConclusion(ClickContext& ctx, ObjHandle item);
 // A press beyond a statement's icon that missed its expression, tested again with the
 // points' x brought into the expression (so that beside an equation selects at its end).
 bool ClickBesideExpression(ClickContext& ctx, ObjHandle item, SelRec& out, ClickRule test);
-// The pop-up buttons of a plot item (colour, line style, marker ...): a chosen colour goes
-// into the item's colour, any change is noted and redrawn.
-bool ClickPlotButtons(ClickContext& ctx, ObjHandle item);
+// A button hit: the click is taken (with nothing selected); a change is applied by `apply`.
+template <class Apply>
+bool ClickButton(ClickContext& ctx, MenuButton* button, Apply&& apply) {
+  if (!button) return false;
+  const ButtonClick click = ClickMenuButton(*button, ctx);
+  if (!click.hit) return false;
+  ctx.acted = true;
+  if (click.changed) apply();
+  return true;
+}
+
+// Installs the click rule of a type whose items another layer owns (tables, graphs and plot
+// items, text items); false for a character that names no type.
+bool InstallClickRule(char type, ClickRule rule);
+
 // Children first...last of the item, until one takes the click.
 bool ClickChildren(ClickContext& ctx, ObjHandle item, int first, int last, SelRec& out,
                    ClickRule test);
 
-// The expression children of a plot item that a click tries, from child 1 on (child 0 holds
-// its sample data): a surface its children 1-3, and child 4 unless its colour mapping is solid.
-int PlotChildCount(ObjHandle item);
 
 }  // namespace calvora

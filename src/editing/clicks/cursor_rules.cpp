@@ -17,8 +17,6 @@
 namespace calvora {
 namespace {
 
-using CursorFn = void (*)(CursorWalk& walk, ObjHandle node, Point p, CursorAnswer& out);
-
 void UnCursor(CursorWalk&, ObjHandle, Point, CursorAnswer&) { CALVORA_INTERNAL_CHECK("UnCursor"); }
 
 // A rule that only names the help text.
@@ -74,15 +72,8 @@ void DeclarationHelp(CursorWalk& walk, ObjHandle node, Point p, CursorAnswer& ou
   IconHelp(walk, p, out);
 }
 
-// A graph's own parts (its strip, corners and sections) refine the answer.
-template <int Help>
-void GraphHelp(CursorWalk&, ObjHandle node, Point p, CursorAnswer& out) {
-  out.help = Help;
-  GetEditingServices().WhereInGraph(node, p, &out.kind, &out.help, &out.zone);
-}
-
-ObjTypeTable<CursorFn> MakeCursorTable() {
-  ObjTypeTable<CursorFn> t{UnCursor};
+ObjTypeTable<CursorRule> MakeCursorTable() {
+  ObjTypeTable<CursorRule> t{UnCursor};
   for (char c : {'!', '#', '$', '%', '(', '*', '/', ':', '^', '_', 'a', 'c', 'd', 'p', '|'})
     t.Install(c, HelpOnly<kHelpExpression>);
   for (char c : {'<', '>', '[', '\\', ']'}) t.Install(c, HelpOnly<kHelpInequality>);
@@ -121,13 +112,11 @@ ObjTypeTable<CursorFn> MakeCursorTable() {
   t.Install(kObjAxes, ItemHelp<kHelpAxes>);
   t.Install(kObjTag, ItemHelp<kHelpTag>);
   t.Install(kObjGridLines, ItemHelp<kHelpGridLines>);
-  t.Install(kObjGraph2D, GraphHelp<kHelpGraph2D>);
-  t.Install(kObjGraph3D, GraphHelp<kHelpGraph3D>);
   return t;
 }
 
-const ObjTypeTable<CursorFn>& CursorTable() {
-  static const ObjTypeTable<CursorFn> table = MakeCursorTable();
+ObjTypeTable<CursorRule>& CursorTable() {
+  static ObjTypeTable<CursorRule> table = MakeCursorTable();
   return table;
 }
 
@@ -158,6 +147,8 @@ int ClassHelp(ObjHandle node, ObjHandle decl, int declClass) {
 }
 
 }  // namespace
+
+bool InstallCursorRule(char type, CursorRule rule) { return CursorTable().Install(type, rule); }
 
 void RunCursorRule(CursorWalk& walk, ObjHandle node, Point p, CursorAnswer& out) {
   CursorTable()[TypeOf(node)](walk, node, p, out);

@@ -62,6 +62,12 @@ enum CursorHelpId : int {
   kHelpGraph3D = 413,
 };
 
+using CursorRule = void (*)(CursorWalk& walk, ObjHandle node, Point p, CursorAnswer& out);
+
+// Installs the help rule of a type whose items another layer owns (the graphs'); false for a
+// character that names no type.
+bool InstallCursorRule(char type, CursorRule rule);
+
 // The type's rule on the node (the default reports the internal check "UnCursor" and leaves
 // the answer without help).
 void RunCursorRule(CursorWalk& walk, ObjHandle node, Point p, CursorAnswer& out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/command_actions.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
@@ -129,12 +130,11 @@ std::size_t RClickActionCount() { return std::size(kActions); }
 void RClickCommand(std::int32_t id) {
   const RClickAction* action = FindRClickAction(id);
   if (!action) return;
-  EditingServices& services = GetEditingServices();
   if (action->name) {
-    RunAsKeyCommand([&] { services.RunCommand(action->name, action->args, action->count); });
+    RunAsKeyCommand([&] { RunCommandActionIfAny(action->name, action->args, action->count); });
     return;
   }
-  for (int i = 0; i < action->count; ++i) services.RunCommand("DoKey", &action->args[i], 1);
+  for (int i = 0; i < action->count; ++i) RunCommandActionIfAny(kDoKeyAction, &action->args[i], 1);
 }
 
 }  // namespace calvora

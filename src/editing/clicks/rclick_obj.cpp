@@ -1,5 +1,6 @@
 #include "editing/clicks/rclick_obj.h"
 
+#include "core/file_view.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
@@ -35,20 +36,6 @@ void SelectPartUnderPointer(const ClickContext& ctx) {
   ClearSelection();
   ToggleSelect(entry.obj, entry.range);
   ShowHilite(true);
-}
-
-// Pops up the context menu on a button of 3 x 3 pixels around the pointer; the item chosen
-// (the current Undo item as well) is kept to be run after the hit test.
-bool ShowContextMenu(ClickContext& ctx, int menu) {
-  MenuButton button;
-  button.menu = menu;
-  button.command = menu == kMenuTextContext ? kTextContextUndo : kContextUndo;
-  button.zone = Zone{ctx.point.x - 1, ctx.point.y - 1, ctx.point.x + 1, ctx.point.y + 1, 0, 0};
-  ctx.acted = true;
-  if (menu == kMenuContext) SelectPartUnderPointer(ctx);
-  if (GetEditingServices().TrackMenuButton(button, ctx.point, 0, 0) != 0)
-    ctx.menuCommand = button.command;
-  return true;
 }
 
 bool UnRClick(ClickContext&, ObjHandle, SelRec&) {
@@ -116,45 +103,6 @@ bool RClickKindItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
   return ShowContextMenu(ctx, kMenuContext);
 }
 
-bool RClickTable(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  if (ClickChildren(ctx, item, 0, 0, out, RClickObj)) return true;
-  switch (GetEditingServices().TableRClick(item, ctx.point)) {
-    case kTableClickToEditor:
-      // The editor (the table's second child) now lies under the press: its own menu acts
-      // on the cell.
-      if (ClickChildren(ctx, item, kTableEditorChild, kTableEditorChild, out, RClickObj)) return true;
-      [[fallthrough]];
-    case kTableClickUsed: ctx.acted = true; return true;
-    default: break;
-  }
-  return ShowContextMenu(ctx, kMenuContext);
-}
-
-bool RClickPlotItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  if (ClickChildren(ctx, item, 1, PlotChildCount(item), out, RClickObj)) return true;
-  if (ClickPlotButtons(ctx, item)) return true;
-  return ShowContextMenu(ctx, kMenuContext);
-}
-
-bool RClickGraphItem(ClickContext& ctx, ObjHandle item, SelRec& out) {
-  EditingServices& services = GetEditingServices();
-  if (services.GraphShowsItems(item) &&
-      ClickChildren(ctx, item, FirstProp(item), ChildCount(item) - 1, out, RClickObj))
-    return true;
-  if (services.ClickItemButtons(item, ctx.point, ctx.current.left, ctx.current.top)) {
-    ctx.acted = true;
-    return true;
-  }
-  const int icon = ctx.metrics().iconSize;
-  const bool onIcon =
-      ctx.anchor.x < ctx.current.left + icon && ctx.anchor.y < ctx.current.top + icon;
-  if (!onIcon && services.RClickGraph(item, ctx.point)) {
-    ctx.acted = true;
-    return true;
-  }
-  return ShowContextMenu(ctx, kMenuContext);
-}
-
 // A text item shows the text menu anywhere on it, its icon strip included.
 bool RClickText(ClickContext& ctx, ObjHandle, SelRec&) {
   return ShowContextMenu(ctx, kMenuTextContext);
@@ -178,17 +126,27 @@ constexpr ObjTypeTable<ClickRule> MakeRClickTable() {
   t.Install('V', RClickDeclaration);
   t.Install('I', RClickKindItem);
   t.Install('H', RClickKindItem);
-  t.Install('N', RClickTable);
   t.Install('Q', RClickText);
-  t.Install('G', RClickGraphItem);
-  t.Install('Z', RClickGraphItem);
-  for (char c : {'L', 'O', 'S', 'F', 'X', 'Y', 'R', 'D'}) t.Install(c, RClickPlotItem);
   return t;
 }
 
-constinit const ObjTypeTable<ClickRule> gRClickTable = MakeRClickTable();
+constinit ObjTypeTable<ClickRule> gRClickTable = MakeRClickTable();
 
 }  // namespace
+
+bool ShowContextMenu(ClickContext& ctx, int menu) {
+  MenuButton button;
+  button.menu = menu;
+  button.command = menu == kMenuTextContext ? kTextContextUndo : kContextUndo;
+  button.zone = Zone{ctx.point.x - 1, ctx.point.y - 1, ctx.point.x + 1, ctx.point.y + 1, 0, 0};
+  ctx.acted = true;
+  if (menu == kMenuContext) SelectPartUnderPointer(ctx);
+  if (GetEditingServices().TrackMenuButton(button, ctx.point, 0, 0) != 0)
+    ctx.menuCommand = button.command;
+  return true;
+}
+
+bool InstallRClickRule(char type, ClickRule rule) { return gRClickTable.Install(type, rule); }
 
 bool RClickObj(ClickContext& ctx, ObjHandle node, SelRec& out) {
   if (!node) {
@@ -219,7 +177,6 @@ bool RClickTree(ClickContext& ctx, ObjHandle root, SelRec& out) {
 }
 
 bool RightPressAt(ObjHandle root, Point p) {
-  EditingServices& services = GetEditingServices();
   const DisplaySettings settings = CurrentDisplaySettings();
   std::int32_t command = 0;
   bool taken = false;
@@ -231,7 +188,7 @@ bool RightPressAt(ObjHandle root, Point p) {
     taken = ctx.acted || out.obj;
     command = ctx.menuCommand;
   };
-  if (oGraphPort* port = services.ActiveViewPort()) {
+  if (oGraphPort* port = ActiveViewPort()) {
     DisplayContext display(*port, settings);
     run(display);
   } else if (oMeasurePort* measure = Ports().measurePort) {

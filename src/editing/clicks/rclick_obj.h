@@ -26,4 +26,12 @@ bool RClickObj(ClickContext& ctx, ObjHandle node, SelRec& out);
 // the active view, then the chosen command. True when something took the click.
 bool RightPressAt(ObjHandle root, Point p);
 
+// Pops up the context menu (kMenuContext or kMenuTextContext) on a button of 3 x 3 pixels
+// around the pointer; the item chosen (the current Undo item as well) is kept in
+// ctx.menuCommand to be run after the hit test. Takes the click.
+bool ShowContextMenu(ClickContext& ctx, int menu);
+// Installs the right-click rule of a type whose items another layer owns; false for a
+// character that names no type.
+bool InstallRClickRule(char type, ClickRule rule);
+
 }  // namespace calvora

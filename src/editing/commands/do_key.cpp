@@ -6,6 +6,7 @@
 #include "core/notebook_settings.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/knowledge/core_commands.h"
+#include "core/command_actions.h"
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/errors.h"
@@ -140,7 +141,7 @@ void CheckSameRowSel() {
 
 bool DoGlobalKey(std::int32_t code) {
   if (!CommandHasFlag(code, kCmdGlobal)) return false;
-  GetEditingServices().GlobalCommand(code);
+  RunCodeAction(code);
   return true;
 }
 

@@ -76,7 +76,7 @@ void DeclareVariable(const char* name, ObjHandle container) {
   ObjHandle decl = VarLookupStr(container, name);
   if (decl && DeclClassOf(decl) == kClassVariable) return;
   DeclareVar(name, kClassVariable, container);
-  GetEditingServices().RefreshNotebook();
+  GetEditingServices().NotebookCommand(kCodeRefresh);
 }
 
 void SplitEquationSides(SelRec& entry) {
@@ -109,7 +109,7 @@ void SplitEquationSides(SelRec& entry) {
   Select(a, kSelWhole);
   Select(b, kSelWhole);
   MarkKeyChange();
-  GetEditingServices().RefreshNotebook();
+  GetEditingServices().NotebookCommand(kCodeRefresh);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // item a window's height above or below the caret. The view follows the caret.
 #include <vector>
 
+#include "core/file_view.h"
 #include "core/nodes/obj.h"
 #include "core/current_state.h"
 #include "core/nodes/obj_traits.h"
@@ -46,7 +47,7 @@ SelRec AtItem(ObjHandle item, bool end) {
 // The item a page from the entry: the one whose box holds the point a view's height above or
 // below the caret, else the nearest one beyond it, else the first or last item.
 ObjHandle PageTarget(const SelRec* from, const std::vector<ObjHandle>& items, bool down) {
-  Zone view = GetEditingServices().ActiveViewZone();
+  Zone view = ActiveViewZone();
   int page = view.bottom > view.top ? view.bottom - view.top : kDefaultPage;
   int y = view.bottom > view.top ? (down ? view.top : view.bottom) : 0;
   Zone r;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/command_actions.h"
 #include "core/errors.h"
 #include "core/user_abort.h"
 #include "core/user_services.h"
@@ -114,7 +115,7 @@ Pre PreTextCommand(TextCommandRun& run) {
     return Pre::kContinue;
   }
   if (std::uint16_t file = FileCommandOf(code)) {
-    GetEditingServices().GlobalCommand(file);
+    RunCodeAction(file);
     return Pre::kHandled;
   }
   switch (code) {

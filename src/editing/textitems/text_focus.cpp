@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/file_view.h"
 #include "core/notebook_settings.h"
 #include "core/command_table.h"
 #include "core/core_services.h"
@@ -16,6 +17,8 @@
 #include "display/objects/text_click.h"
 #include "display/objects/text_selection.h"
 #include "display/templates/template.h"
+#include "editing/clicks/click_obj.h"
+#include "editing/clicks/click_rules.h"
 #include "editing/editing_services.h"
 #include "editing/keys/key_handlers.h"
 #include "editing/selection.h"
@@ -80,7 +83,7 @@ void RevealFocusedSelection() {
   if (!found) return;
   Zone page = zone;
   OffsetZone(page, f.origin.x, f.origin.y);
-  const Zone visible = GetEditingServices().ActiveViewZone();
+  const Zone visible = ActiveViewZone();
   if (visible.right <= visible.left || ZoneInZone(visible, page)) return;
   GetEditingServices().ScrollToShow(item, zone);
   (void)ItemOrigin(item, &f.origin);
@@ -120,7 +123,7 @@ class FocusedItemTarget final : public TextCommandTarget {
   eHeader* root() override { return TextItemRoot(FocusedTextItem()); }
   ExprDisplayState* displayState() override {
     TextFocusState& f = TextFocus();
-    if (!FocusedTextItem() || !f.port || GetEditingServices().ActiveViewPort() != f.port) return nullptr;
+    if (!FocusedTextItem() || !f.port || ActiveViewPort() != f.port) return nullptr;
     shown_.emplace(*f.port, f.port);
     shown_->setFlags(f.context.flagA, f.context.flagB, f.context.flagC, f.context.flagD);
     shown_->editOrigin = f.origin;
@@ -197,7 +200,7 @@ bool WithFocusedDisplay(const std::function<void(ExprDisplayState&)>& f) {
   TextFocusState& s = TextFocus();
   if (!FocusedTextItem() || !s.port) return false;
   // The port of a view that is no longer the active one may be gone: nothing is drawn then.
-  if (GetEditingServices().ActiveViewPort() != s.port) return false;
+  if (ActiveViewPort() != s.port) return false;
   ExprDisplayState st(*s.port, s.port);
   st.setFlags(s.context.flagA, s.context.flagB, s.context.flagC, s.context.flagD);
   st.editOrigin = s.origin;
@@ -216,7 +219,7 @@ void SetTextFocus(ObjHandle item) {
   InitContext(f.context, TextItemRoot(item));
   f.item = item;
   f.current = &f.context;
-  f.port = GetEditingServices().ActiveViewPort();
+  f.port = ActiveViewPort();
   RefreshFromNotebook(f);
   (void)ItemOrigin(item, &f.origin);
 }
@@ -285,6 +288,16 @@ void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick) 
     ClickTextTree(f.context.ed, st, *root, click);
   }
   AfterClick(f.context.ed);
+}
+
+void InstallTextItemClickRule() {
+  InstallClickRule(kObjTextItem, [](ClickContext& ctx, ObjHandle item, SelRec& out) {
+    if (ctx.anchor.x < ctx.current.left + ctx.metrics().iconSize)
+      return ClickItemIcon(ctx, item, out, true);
+    ClickTextItem(item, ctx.anchor, ctx.point, GetUserServices().DoubleClick());
+    ctx.acted = true;
+    return true;
+  });
 }
 
 void BlinkTextCaret() {

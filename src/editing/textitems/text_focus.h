@@ -27,6 +27,9 @@ void ClearTextFocus();
 void FocusTextItemAll(ObjHandle item);
 // A press at `point` (page coordinates, `anchor` where the press began) on the item's text.
 void ClickTextItem(ObjHandle item, Point anchor, Point point, bool doubleClick = false);
+// The click rule of text items in the notebook's click table: a press beyond the icon strip
+// goes to the item's text (the icon strip selects the item); installed at start-up.
+void InstallTextItemClickRule();
 // The notebook's idle step for text: the caret of the focused item blinks.
 void BlinkTextCaret();
 // The focused item's selection inverted as it shows now (its ranges, its carets when shown):

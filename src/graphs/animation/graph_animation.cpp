@@ -20,7 +20,7 @@
 #include "graphs/motion/spin_state.h"
 #include "graphs/sampling/contour_levels.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "ports/ports/pixmap.h"

@@ -21,7 +21,7 @@
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_services.h"
 #include "ports/ports/pixmap.h"

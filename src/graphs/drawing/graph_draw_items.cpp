@@ -38,7 +38,7 @@
 #include "graphs/render/depth_drawing.h"
 #include "graphs/sampling/plot_grid.h"
 #include "graphs/sampling/plot_points.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "ports/ports/port.h"
 

@@ -11,7 +11,7 @@
 #include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "ports/ports/pixel_format.h"
 #include "ports/ports/pixmap.h"

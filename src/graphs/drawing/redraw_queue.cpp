@@ -14,7 +14,7 @@
 #include "graphs/model/graph_node.h"
 #include "graphs/motion/animation_state.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 
 namespace calvora {

@@ -3,7 +3,7 @@
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/graph_draw_context.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "ports/ports/pixmap.h"
 
 namespace calvora {

@@ -72,9 +72,6 @@ void ToggleOpen(ObjHandle table, const Zone& triangle) {
   UpdateViews(kNoObj, -1);
 }
 
-// The click rules hand a click on to the editor by its place among the table's children.
-static_assert(kTableEditorSlot == kTableEditorChild);
-
 // The editor moves to the cell (a new edit only when it is another cell).
 TableClickResult EditCell(ObjHandle table, std::int32_t cell) {
   if (cell == kTableEditNone) return TableClickResult::kHandled;

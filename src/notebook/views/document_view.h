@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/views/notebook_format_hooks.h"
 #include "notebook/views/write_lock.h"
 #include "message_numbers.h"

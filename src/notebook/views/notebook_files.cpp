@@ -417,7 +417,7 @@ bool CanCloseDocumentView(DocumentView& view) {
   Notebook* nb = view.notebook;
   if (!nb || nb->viewCount > 1) return true;
   bool changed = nb->dirty && !nb->lockedBody;
-  if (Services().EmergencyClose()) {
+  if (Cur().emergencyClose) {
     if (changed) SaveForRecovery(view);
     view.writeLock.release();
     return true;

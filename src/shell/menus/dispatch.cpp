@@ -5,7 +5,7 @@
 #include "editing/highlight.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/help_topics.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/menus.h"
 
 namespace calvora {

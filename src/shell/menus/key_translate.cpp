@@ -4,7 +4,7 @@
 #include "platform/system/codepage.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/help_topics.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/developer_keys.h"
 #include "shell/menus/key_maps.h"
 

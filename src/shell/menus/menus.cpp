@@ -12,7 +12,7 @@
 #include "platform/windows/menu_bar.h"
 #include "resource_tables.h"
 #include "shell/files/help_topics.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 
 namespace calvora {

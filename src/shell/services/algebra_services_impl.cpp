@@ -10,7 +10,7 @@
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/model/table_node.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"

@@ -27,7 +27,7 @@
 #include "notebook/notebook_menu_state.h"
 #include "notebook/notebook_settings.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/services/developer_random.h"
 
 namespace calvora {

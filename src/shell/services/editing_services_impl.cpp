@@ -27,23 +27,15 @@
 #include "editing/textitems/text_item_commands.h"
 #include "editing/textitems/text_item_input.h"
 #include "graphs/commands/graph_command.h"
-#include "graphs/axes/graph_axes.h"
-#include "graphs/axes/graph_grid.h"
-#include "graphs/axes/graph_tag.h"
 #include "graphs/commands/graph_drop.h"
-#include "graphs/interaction/graph_click.h"
-#include "graphs/interaction/where_in_graph.h"
 #include "graphs/model/graph_node.h"
-#include "graphs/plots/curve_item.h"
-#include "graphs/plots/scatter_item.h"
-#include "graphs/plots/vector_field.h"
+#include "graphs/motion/animation_state.h"
 #include "graphs/tables/table_cells.h"
 #include "shell/clipboard/foreign_object.h"
 #include "graphs/tables/table_paste.h"
-#include "graphs/tables/table_clicks.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_editing_services.h"
@@ -61,10 +53,9 @@
 #include "shell/clipboard/text_clipboard.h"
 #include "shell/errors/message_boxes.h"
 #include "shell/files/files.h"
-#include "shell/services/item_button_clicks.h"
 #include "shell/windows/input_method_font.h"
 #include "shell/windows/palette_window.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/key_maps.h"
 #include "shell/menus/menu_buttons.h"
 #include "shell/menus/menus.h"
@@ -77,41 +68,6 @@
 #include "ui/pane.h"
 
 namespace calvora {
-namespace {
-
-// The colour that a plot item's colour button sets.
-Rgba* PlotColourOf(ObjHandle item) {
-  switch (TypeOf(item)) {
-    case kObjCurve:
-      if (CurveItemStyle* s = CurveStyle(item)) return &s->colourBytes;
-      break;
-    case kObjScatter:
-      if (ScatterItemStyle* s = ScatterStyle(item)) return &s->colourBytes;
-      break;
-    case kObjVectorField:
-      if (VectorFieldStyle* s = VectorStyle(item)) return &s->colourBytes;
-      break;
-    case kObjAxes:
-      if (AxesStyle* s = AxesStyleOf(item)) return &s->colourBytes;
-      break;
-    case kObjGridLines:
-      if (GridLinesStyle* s = GridStyle(item)) return &s->colourBytes;
-      break;
-    case kObjTag:
-      if (TagStyle* s = TagStyleOf(item)) return &s->colourBytes;
-      break;
-    default:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-bool CommandCodeAvailable(std::int32_t code) {
-  const std::string_view name = NamedActionOfCode(code);
-  return name.empty() || HasCommandAction(name);
-}
 
 namespace {
 
@@ -138,12 +94,6 @@ void PasteClipboardIntoTextItem() {
   PasteIntoTextItem(clip);
 }
 
-bool RunNamed(std::int32_t code) {
-  std::string_view name = NamedActionOfCode(code);
-  if (name.empty() || !HasCommandAction(name)) return false;
-  return RunCommandAction(name);
-}
-
 // The notebook's answers, with the keys' questions answered from the current notebook's
 // settings, the graphs and the named actions.
 class ShellEditingServices : public EditingServices {
@@ -153,13 +103,8 @@ class ShellEditingServices : public EditingServices {
   void ClearTextFocus() override { nb.ClearTextFocus(); }
   bool DragOnGraph(Point p, bool drop) override { return DragDropOnGraph(p, drop); }
   bool DragItems(Point p, bool drop) override { return nb.DragItems(p, drop); }
-  SelectedPart PartAt(Point p) override { return nb.PartAt(p); }
   bool ToggleCollapseSelected() override { return nb.ToggleCollapseSelected(); }
-  void ClearFeedbackRegion() override { nb.ClearFeedbackRegion(); }
-  void XorRegionZone(const Zone& zone) override { nb.XorRegionZone(zone); }
-  oGraphPort* ActiveViewPort() override { return nb.ActiveViewPort(); }
-  Zone ActiveViewZone() override { return nb.ActiveViewZone(); }
-  void PauseAnimation() override { nb.PauseAnimation(); }
+  void PauseAnimation() override { calvora::PauseAnimation(); }
   bool RestoreTextSnapshot() override { return RestoreTextItemSnapshot(); }
   void DiscardTextSnapshot() override {
     calvora::DiscardTextSnapshot();
@@ -204,9 +149,6 @@ class ShellEditingServices : public EditingServices {
     style->squeeze = fields.squeeze;
     return result;
   }
-  void WhereInGraph(ObjHandle graph, Point p, int* kind, int* help, Zone* zone) override {
-    calvora::WhereInGraph(graph, p, kind, help, zone);
-  }
 
   bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
   void TextItemCommand(std::int32_t code) override {
@@ -234,9 +176,6 @@ class ShellEditingServices : public EditingServices {
   void FocusTextItemWithKey(ObjHandle item, std::int32_t code) override {
     calvora::FocusTextItemWithKey(item, code);
   }
-  void ClickTextItem(ObjHandle item, Point anchor, Point p) override {
-    calvora::ClickTextItem(item, anchor, p, GetUserServices().DoubleClick());
-  }
   bool SelectionCommand(std::int32_t code) override {
     if (IsTextItemCode(code)) {
       if (FocusedTextItem()) (void)DoTextItemCommand(code);
@@ -249,9 +188,7 @@ class ShellEditingServices : public EditingServices {
     }
     return RunClipboardCommand(code);
   }
-  bool GlobalCommand(std::int32_t code) override { return RunNamed(code); }
   bool TestModeKey(std::int32_t keystroke) override { return DeveloperTestKey(keystroke); }
-  bool CodeAvailable(std::int32_t code) override { return CommandCodeAvailable(code); }
   bool RefuseUnavailableCode(std::int32_t code) override {
     if (CommandCodeAvailable(code)) return false;
     RefuseUnavailableCommand();
@@ -278,7 +215,7 @@ class ShellEditingServices : public EditingServices {
       case kCodeHideSelected: ShowHideSelected(true); return true;
       case kCodeShowSelected: ShowHideSelected(false); return true;
       case kCodeLockItem: ToggleLockItem(); return true;
-      default: return RunNamed(code);
+      default: return RunCodeAction(code);
     }
   }
   void OutlineCommand(std::int32_t code, ObjHandle item) override {
@@ -293,20 +230,9 @@ class ShellEditingServices : public EditingServices {
     if (item) calvora::RevealProp(item);
   }
   void RevealAndSelect(ObjHandle item) override { calvora::RevealAndSelect(item); }
-  void RefreshNotebook() override { calvora::RefreshNotebook(); }
   void TypingStyleChanged() override { RefreshTypingStyleLabel(); }
   void UseInputMethodFont(char kind, const Zone& caret) override { calvora::UseInputMethodFont(kind, caret); }
 
-  // ---- Clicks and right clicks on the notebook's objects.
-  bool ClickGraph(ObjHandle graph, Point p) override { return calvora::ClickGraph(graph, p); }
-  bool RClickGraph(ObjHandle graph, Point p) override { return calvora::RClickGraph(graph, p); }
-  int TableClick(ObjHandle table, Point anchor, Point /*p*/) override {
-    return TableClickCode(calvora::TableClick(table, anchor));
-  }
-  int TableRClick(ObjHandle table, Point p) override { return TableClickCode(calvora::TableRClick(table, p)); }
-  bool GraphShowsItems(ObjHandle graph) override {
-    return (GraphFlags(graph) & (kGraphShowDetails | kGraphShowSentence)) != 0;
-  }
   int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
     MenuButtonPlace place;
     if (oWidget* view = ActiveWidget()) {
@@ -324,19 +250,6 @@ class ShellEditingServices : public EditingServices {
   bool ChooseColour(int title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) override {
     return PickColorFrom(GetResString(title), red, green, blue);
   }
-  bool RunCommand(const char* name, const std::int32_t* args, int count) override {
-    if (!name || !HasCommandAction(name)) return false;
-    CommandArgs a;
-    a.count = std::min(count, 3);
-    for (int i = 0; i < a.count; ++i) a.v[i] = args[i];
-    return RunCommandAction(name, a);
-  }
-  Rgba* PlotItemColour(ObjHandle item) override { return PlotColourOf(item); }
-  bool ClickItemButtons(ObjHandle item, Point p, int dx, int dy) override {
-    return ClickPlotItemButtons(item, p, dx, dy, [this](MenuButton& b, Point q, int x, int y) {
-      return TrackMenuButton(b, q, x, y);
-    });
-  }
   void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
   void RelayoutNotebook() override {
     InvalCurrentNotebook();
@@ -351,13 +264,6 @@ class ShellEditingServices : public EditingServices {
   }
 
  private:
-  static int TableClickCode(TableClickResult r) {
-    switch (r) {
-      case TableClickResult::kHandled: return kTableClickUsed;
-      case TableClickResult::kToEditor: return kTableClickToEditor;
-      default: return kTableClickNotUsed;
-    }
-  }
   static oWidget* ActiveWidget() { return dynamic_cast<oWidget*>(Cur().activeView); }
 
  private:

@@ -11,10 +11,6 @@ namespace calvora {
 // The names of the notebook and file commands that the interpreter runs as named actions.
 std::vector<std::string_view> InterpreterActionNames();
 
-// Whether the command code has its work in this program: false for the codes whose work is
-// still to come, whose keys and palette buttons are greyed.
-bool CommandCodeAvailable(std::int32_t code);
-
 // Installs them; called once at start-up.
 void InstallEditingServices();
 // After the key map resource is loaded: the interpreter uses it, with the printable keys

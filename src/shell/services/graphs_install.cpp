@@ -9,7 +9,7 @@
 #include "graphs/export/vrml_export.h"
 #include "graphs/interaction/graph_roots.h"
 #include "graphs/tables/table_files_make.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "core/command_table.h"
 
 namespace calvora {

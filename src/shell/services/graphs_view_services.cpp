@@ -12,7 +12,7 @@
 #include "graphs/graph_draw_context.h"
 #include "graphs/interaction/graph_turn_drag.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_layout.h"
 #include "platform/windows/window.h"

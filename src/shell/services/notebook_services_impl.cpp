@@ -1,10 +1,6 @@
 #include "shell/services/notebook_services_impl.h"
 
-#include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
-#include "editing/clicks/cursor_help.h"
-#include "editing/clicks/notebook_press.h"
-#include "editing/clicks/rclick_obj.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graphs_services.h"
@@ -12,7 +8,7 @@
 #include "graphs/model/graph_transform.h"
 #include "graphs/motion/spin_state.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_display.h"
 #include "notebook/notebook_services.h"
@@ -27,19 +23,6 @@
 namespace calvora {
 namespace {
 
-// Hover help: the walk over the notebook's tree in the view's metrics. Ctrl over the
-// selection (of the current notebook only: the selection is the current one's) offers its
-// drag.
-CursorAnswer NotebookHover(Notebook& nb, FileView* view, Point p) {
-  if (!view) {
-    CALVORA_INTERNAL_CHECK("nb:cursor");
-    return CursorAnswer{};
-  }
-  ViewDisplay display(view, nb.settings);
-  const bool ctrl = (platform::QueryKeyboardModifiers() & platform::kModCtrl) && Cur().curNotebook == &nb;
-  return NotebookCursorHelp(display.ctx().metrics(), nb.root, p, ctrl, view->visibleZone());
-}
-
 // What the shell does not wire here keeps the do-nothing default.
 class ShellNotebookServices final : public NotebookServices {
  public:
@@ -47,7 +30,6 @@ class ShellNotebookServices final : public NotebookServices {
   bool StopAnimationOnClick(Point p) override { return calvora::StopAnimationOnClick(p); }
   void AnimateGraph(ObjHandle graph) override { calvora::AnimateGraph(graph); }
   void PrepareGraph(ObjHandle graph) override { calvora::PrepareGraph(graph); }
-  void PauseAnimation() override { calvora::PauseAnimation(); }
   void RedrawChangedGraphs() override { calvora::RedrawChangedGraphs(); }
   void FlushGraphImages(Notebook& notebook) override { calvora::FlushGraphImages(notebook); }
   void InvalidateAllGraphs(ObjHandle root) override { calvora::InvalidateAllGraphs(root); }
@@ -58,10 +40,6 @@ class ShellNotebookServices final : public NotebookServices {
     if (SpinningGraph() != graph) StopSpinning();
   }
 
-  // Refresh: the knowledge of the current notebook built afresh from its declarations.
-  void RefreshCurrentKnowledge() override {
-    if (int error = calvora::RefreshCurrentKnowledge()) RaiseError(error);
-  }
   void ClearPageBreakFlags() override { calvora::ClearPageBreakFlags(); }
   void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
@@ -78,25 +56,8 @@ class ShellNotebookServices final : public NotebookServices {
   void CheckWindowItem(FileView* view, bool on) override { CheckNotebookWindowItem(view, on); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
   bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
-  bool EmergencyClose() override { return InEmergencyClose(); }
 
-  void CursorHelp(Notebook& nb, FileView* view, Point p, int* cursor, int* help, Zone* zone) override {
-    const CursorAnswer a = NotebookHover(nb, view, p);
-    if (cursor) *cursor = a.kind;
-    if (help) *help = a.help;
-    if (zone) *zone = a.zone;
-  }
-  // The press and the right press on the current notebook's tree.
-  bool TrackPress(FileView* /*view*/, Point p) override {
-    Notebook* nb = Cur().curNotebook;
-    return nb && TrackNotebookPress(nb->root, p);
-  }
-  bool RightPress(Point p) override {
-    Notebook* nb = Cur().curNotebook;
-    return nb && RightPressAt(nb->root, p);
-  }
   // The palette window.
-  bool PaletteOpen() override { return PaletteWindowOpen(); }
   void UpdatePaletteLayout(int layout) override { calvora::UpdatePaletteLayout(layout); }
   void RefreshPalettes() override { calvora::RefreshPalettes(); }
   void RebuildPalette() override { calvora::RebuildPalette(); }

@@ -5,7 +5,7 @@
 #include "core/current_state.h"
 #include "core/user_services.h"
 #include "editing/clicks/track_button.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "platform/windows/application.h"
 #include "platform/windows/key_event.h"
 #include "ports/ports/graphics_init.h"

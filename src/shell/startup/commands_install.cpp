@@ -3,7 +3,7 @@
 #include "notebook/current_notebook.h"
 #include "dialogs/dialogs/small_dialogs.h"
 #include "help/about_box.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/window_page_break.h"
 
 namespace calvora {

@@ -4,7 +4,7 @@
 #include "dialogs/dialogs/font_key_dialogs.h"
 #include "dialogs/dialogs/graph_option_dialogs.h"
 #include "dialogs/dialogs/print_and_small_dialogs.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 namespace calvora {
 namespace {

@@ -6,7 +6,7 @@
 #include "help/help_pages.h"
 #include "lessons/lesson_pause.h"
 #include "shell/files/help_topics.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/printing/key_chart.h"
 
 namespace calvora {

@@ -8,8 +8,9 @@
 #include "editing/palettes/palette_state.h"
 #include "graphs/file/graph_records.h"
 #include "graphs/graphs_services.h"
+#include "graphs/interaction/graph_click_rules.h"
 #include "graphs/tables/table_commands.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/key_translate.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"
@@ -91,6 +92,7 @@ void InstallSubsystemHooks() {
   InstallNotebookLockCommands();
   InstallGraphsServices();
   InstallGraphRecords();
+  InstallGraphClickRules();
   RegisterPlainCommands();
   InstallCalcServices();
   InstallStatusBar();

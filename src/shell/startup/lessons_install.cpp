@@ -2,7 +2,7 @@
 
 #include "dialogs/framework/dialog_bitmap_loader.h"
 #include "lessons/lesson_commands.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/menus.h"
 
 namespace calvora {

@@ -8,7 +8,7 @@
 #include "notebook/views/notebook_files.h"
 #include "shell/files/starter_command.h"
 #include "shell/files/web_page_command.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/startup/quit.h"
 
 namespace calvora {

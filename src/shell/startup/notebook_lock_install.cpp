@@ -8,7 +8,7 @@
 #include "notebook/notebook.h"
 #include "notebook/notebook_settings_commands.h"
 #include "shell/errors/message_boxes.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 namespace calvora {
 namespace {

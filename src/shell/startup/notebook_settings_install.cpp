@@ -1,7 +1,7 @@
 #include "shell/startup/notebook_settings_install.h"
 
 #include "notebook/notebook_settings_commands.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 namespace calvora {
 

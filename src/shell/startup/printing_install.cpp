@@ -1,6 +1,6 @@
 #include "shell/startup/printing_install.h"
 
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/printing/key_chart.h"
 #include "shell/menus/key_translate.h"
 #include "shell/printing/notebook_print.h"

@@ -1,5 +1,6 @@
 #include "shell/startup/quit.h"
 
+#include "core/current_state.h"
 #include "platform/windows/application.h"
 #include "core/app_flags.h"
 #include "shell/startup/app.h"
@@ -44,7 +45,7 @@ bool QuitIfNoDocumentWindows() {
 }
 
 bool CloseAllWindowsAndQuit(bool emergency) {
-  GetAppFlags().emergencyClose = emergency;
+  MutableCurrentState().emergencyClose = emergency;
   if (!CloseRound(true)) return false;
   RequestQuit();
   return true;
@@ -59,7 +60,7 @@ void OnServedObjectGone() {
 
 void CloseAllWindows() {
   if (WindowSetEmpty() || CloseRound(false)) return;
-  GetAppFlags().emergencyClose = true;
+  MutableCurrentState().emergencyClose = true;
   if (CloseRound(false)) return;
   for (AppWindow* w : WindowSetSnapshot())
     if (InWindowSet(w)) {

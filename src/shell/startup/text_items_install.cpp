@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
+#include "editing/textitems/text_focus.h"
 #include "editing/textitems/text_item_commands.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 namespace calvora {
 namespace {
@@ -13,6 +14,7 @@ std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v < 0 ? 0 :
 }  // namespace
 
 void InstallTextItemCommands() {
+  InstallTextItemClickRule();
   RegisterCommandAction("DoTextMenuCommand", [](const CommandArgs& a) { DoTextMenuCommand(a.v[0]); });
   RegisterCommandAction("SetTextColor", [](const CommandArgs& a) {
     SetTextColor(Byte(a.v[0]), Byte(a.v[1]), Byte(a.v[2]));

@@ -22,6 +22,5 @@ bool AskNotebookYesNo(int message) {
          platform::kIdYes;
 }
 
-bool InEmergencyClose() { return GetAppFlags().emergencyClose; }
 
 }  // namespace calvora

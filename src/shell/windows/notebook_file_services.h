@@ -18,6 +18,5 @@ void CheckNotebookWindowItem(FileView* view, bool on);
 bool ConfirmNotebookRevert();
 // A yes-or-no note box with the message of that number: true for Yes.
 bool AskNotebookYesNo(int message);
-bool InEmergencyClose();
 
 }  // namespace calvora

@@ -9,6 +9,7 @@
 #include "core/text/resstrings.h"
 #include "display/display_context.h"
 #include "display/display_services.h"
+#include "core/command_actions.h"
 #include "editing/commands/do_key.h"
 #include "editing/editing_services.h"
 #include "editing/palettes/name_palettes.h"
@@ -55,7 +56,7 @@ PaletteWindowState& State() {
   return state;
 }
 
-bool CodeAvailable(std::int32_t code) { return GetEditingServices().CodeAvailable(code); }
+bool CodeAvailable(std::int32_t code) { return CommandCodeAvailable(code); }
 
 PaletteDrawEnv Env() {
   PaletteDrawEnv env = CurrentPaletteEnv(platform::QueryScreen().bitsPerPixel, GetLanguageClass());
@@ -101,7 +102,10 @@ std::string WindowTitle() {
 PalettePane::PalettePane() = default;
 
 PalettePane::~PalettePane() {
-  if (State().pane == this) State().pane = nullptr;
+  if (State().pane == this) {
+    State().pane = nullptr;
+    MutableCurrentState().paletteOpen = false;
+  }
   Palettes().changePending = true;
   CheckMenuCommand(kMenuFullPalette, false);
   CheckMenuCommand(kMenuSkinnyPalette, false);
@@ -203,6 +207,7 @@ void OpenPalette(int layout) {
   Zone zone = ClampZoneToScreen(Palettes().windowZone, platform::ScreenAvailableZone());
   auto* pane = new PalettePane;
   State().pane = pane;
+  MutableCurrentState().paletteOpen = true;
   pane->makeWindow(WindowTitle().c_str(), &zone, kWindowFloating);
   Windows().floating = pane->windowPane();
   pane->windowPane()->show();
@@ -217,6 +222,7 @@ void ClosePalette() {
   WritePaletteZone();
   oWindow* window = pane->windowPane();
   State().pane = nullptr;
+  MutableCurrentState().paletteOpen = false;
   if (window) window->destroyWithoutAsking();
   Palettes().changePending = false;
 }

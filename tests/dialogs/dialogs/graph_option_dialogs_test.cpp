@@ -12,7 +12,7 @@
 #include "dialogs/fake_menu_services.h"
 #include "dialogs/framework/dialog_menu_combo.h"
 #include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "platform/dialog_host/color_picker.h"
 #include "platform/dialog_host/dialog_host.h"

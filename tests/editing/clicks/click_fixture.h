@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/command_actions.h"
 #include "core/nodes/menu_button.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
 #include "display/display_settings.h"
 #include "editing/clicks/click_context.h"
+#include "editing/clicks/rclick_command.h"
 #include "editing/editing_fixture.h"
 #include "editing/selection.h"
 #include "support/test_ports.h"
@@ -28,13 +30,6 @@ class ClickServices : public editing_test::FakeEditing {
     for (Point p : drag) move(p);
     end(drag.empty() ? Point{} : drag.back(), !cancel);
   }
-  bool ClickGraph(ObjHandle graph, Point) override {
-    calls.push_back("ClickGraph " + std::string(1, TypeOf(graph)));
-    return true;
-  }
-  bool RClickGraph(ObjHandle, Point) override { return rightGraphTakes; }
-  int TableClick(ObjHandle, Point, Point) override { return kTableClickUsed; }
-  void ClickTextItem(ObjHandle, Point, Point) override { calls.push_back("ClickTextItem"); }
   // A menu pops up when the point is in the button's zone (moved by dx, dy); the answer is
   // the identifier in `choose` (0: dismissed).
   int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
@@ -57,13 +52,21 @@ class ClickServices : public editing_test::FakeEditing {
     r = colourAnswer->r, g = colourAnswer->g, b = colourAnswer->b;
     return true;
   }
-  bool RunCommand(const char* name, const std::int32_t* args, int count) override {
-    std::string call = name;
-    for (int i = 0; i < count; ++i) call += " " + std::to_string(args[i]);
-    commands.push_back(call);
-    return true;
+  // The named actions the context menu runs record each run, with its arguments, while the
+  // double lives.
+  ClickServices() {
+    for (std::size_t i = 0; i < RClickActionCount(); ++i)
+      if (const char* name = RClickActions()[i].name) Record(name);
+    Record(kDoKeyAction);
   }
-  Rgba* PlotItemColour(ObjHandle) override { return &plotColour; }
+  ~ClickServices() override { ClearCommandActions(); }
+  void Record(std::string_view name) {
+    RegisterCommandAction(name, [this, name = std::string(name)](const CommandArgs& a) {
+      std::string call = name;
+      for (int i = 0; i < a.count; ++i) call += " " + std::to_string(a.v[i]);
+      commands.push_back(call);
+    });
+  }
   void ToggleCollapseItem(ObjHandle item) override {
     calls.push_back("fold");
     ObjPtr(item)->flags ^= kFlagCollapsed;
@@ -72,9 +75,7 @@ class ClickServices : public editing_test::FakeEditing {
   struct Colour {
     std::uint8_t r, g, b;
   };
-  Rgba plotColour{1, 2, 3, 255};
   bool doubleClick = false, cancel = false;
-  bool rightGraphTakes = false;
   std::vector<Point> drag;  // the moves of the tracking loop; the last is the release
   int tracks = 0;
   std::int32_t choose = 0;

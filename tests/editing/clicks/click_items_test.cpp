@@ -9,11 +9,13 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "display/items/text_items.h"
 #include "editing/clicks/click_fixture.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/clicks/notebook_press.h"
 #include "editing/highlight.h"
 #include "editing/selection.h"
+#include "editing/textitems/text_focus.h"
 
 namespace calvora::click_test {
 namespace {
@@ -81,11 +83,13 @@ TEST_F(ClickItemTest, AStaleConclusionClickedBeyondItsIconIsDerivedAgain) {
 }
 
 TEST_F(ClickItemTest, ATextItemHandsThePressToItsEditorBeyondTheIcon) {
-  ObjHandle text = NewTextItemNode(nullptr);
+  ObjHandle text = NewTextItemFromString("note", 200, 0);
   AppendProp(text, root_);
   Box(text, 0, 40, 200, 60, "text");
+  InstallTextItemClickRule();
   EXPECT_EQ(At(50, 50), "none");
-  EXPECT_EQ(services_.calls, std::vector<std::string>{"ClickTextItem"});
+  EXPECT_EQ(FocusedTextItem(), text) << "the press went to the item's text";
+  ClearTextFocus();
   EXPECT_EQ(At(3, 50), "text -1");
 }
 

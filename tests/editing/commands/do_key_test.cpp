@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "algebra/commands/manipulations/apply_mode.h"
+#include "core/command_actions.h"
+#include "core/command_table.h"
 #include "core/nodes/obj.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
@@ -25,10 +27,16 @@ class DoKeyTest : public KeyHarnessTest {
 
 TEST_F(DoKeyTest, WithoutANotebookOnlyTheGlobalCommandsAct) {
   core_.notebook = nullptr;
+  // Every command's named action records that it ran.
+  std::vector<std::int32_t> ran;
+  for (const CommandInfo& c : kCommandList)
+    if (c.flags & kCmdNamed)
+      RegisterCommandAction(c.name, [&ran, code = c.code](const CommandArgs&) { ran.push_back(code); });
   for (std::int32_t code : {kCodeNewNotebook, kCodeOpenNotebook, kCodeQuitAll, kCodeStarterLibrary,
                             0x7562, 0x7400, kCodeUndo, kCodeTypedChar + 'x'})
     DoKey(code);
-  EXPECT_EQ(editing_.globalCommands,
+  ClearCommandActions();
+  EXPECT_EQ(ran,
             (std::vector<std::int32_t>{kCodeNewNotebook, kCodeOpenNotebook, kCodeQuitAll,
                                        kCodeStarterLibrary}));
   EXPECT_TRUE(editing_.notebookCommands.empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/command_actions.h"
+#include "core/command_table.h"
 #include "core/errors.h"
 #include "display/objects/leaf.h"
 #include "display/objects/style_table.h"
@@ -233,16 +235,13 @@ TEST_F(TextCommandTest, NewLineBreaksTheTextIntoAGrid) {
 
 TEST_F(TextCommandTest, FileCommandsGoToTheInterpreter) {
   Hold({"ab"});
-  struct Global : Answers {
-    bool GlobalCommand(std::int32_t code) override {
-      codes.push_back(code);
-      return true;
-    }
-    std::vector<std::int32_t> codes;
-  } global;
-  ScopedServices<EditingServices> scope{global};
+  // Each file command's named action records that it ran.
+  std::vector<std::int32_t> codes;
+  for (std::int32_t code : {0x7560, 0x7561, 0x7563, 0x7564})
+    RegisterCommandAction(NamedActionOfCode(code), [&codes, code](const CommandArgs&) { codes.push_back(code); });
   for (std::uint16_t c : {0x6101, 0x6102, 0x6103, 0x6104}) Do(c);
-  EXPECT_EQ(global.codes, (std::vector<std::int32_t>{0x7560, 0x7561, 0x7563, 0x7564}));
+  ClearCommandActions();
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{0x7560, 0x7561, 0x7563, 0x7564}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
 #include "graphs/plot_test_fixture.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "notebook/notebook.h"
 #include "support/test_ports.h"
 

@@ -460,8 +460,10 @@ TEST_F(NotebookFilesTest, TheEmergencyCloseWritesARecoveryFileBesideTheNotebook)
   std::string taken = File("a.rec", "someone else's\n");
   DocumentView* v = Open(path);
   v->notebook->dirty = 1;
-  services.emergency = true;
-  EXPECT_TRUE(v->requestClose());
+  MutableCurrentState().emergencyClose = true;  // as the window system sets it
+  const bool closed = v->requestClose();
+  MutableCurrentState().emergencyClose = false;
+  EXPECT_TRUE(closed);
   EXPECT_EQ(lines.written, std::vector<std::string>{folder + "a 2.rec"});
   EXPECT_EQ(ReadAll(taken), "someone else's\n");
   EXPECT_EQ(ReadAll(path), "notebook\n?\n");

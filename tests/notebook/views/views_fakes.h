@@ -80,7 +80,6 @@ class FakeViewServices : public FakeNotebookServices {
   }
   void ShowError(int message) override { messages.push_back(message); }
   void ShowNote(int message) override { messages.push_back(message); }
-  bool EmergencyClose() override { return emergency; }
   HeldKeys HeldModifiers() override { return HeldKeys{false, ctrlAndAlt, ctrlAndAlt}; }
 
   int windowsMade = 0;
@@ -88,7 +87,6 @@ class FakeViewServices : public FakeNotebookServices {
   std::string openAnswer;
   std::string saveAnswer;
   int saveChangesAnswer = 2;
-  bool emergency = false;
   bool ctrlAndAlt = false;
   // The program's folder (the new-notebook template is looked for there) while the fake lives.
   ScopedValue<std::string> programFolder{Paths().programFolder, "/nonexistent/"};

@@ -172,7 +172,8 @@ TEST_F(GraphsInRealView, DraggingInASurfaceTurnsIt) {
   platform::PostTask([w, at] {
     platform::SimulateMouse(*w, platform::SimulatedMouse::kLeftUp, at.x + 60, at.y);
   });
-  EXPECT_TRUE(ClickGraph(graph, press));
+  // The press reaches the graph as the view's press does: through the notebook's click rules.
+  nb_->click(press);
   GraphRotation(graph, after);
   bool turned = false;
   for (int i = 0; i < 9; ++i) turned = turned || std::abs(after[i] - before[i]) > 1e-3f;

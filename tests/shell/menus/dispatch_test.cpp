@@ -13,7 +13,7 @@
 #include "platform/dialog_host/message_box.h"
 #include "platform/system/settings.h"
 #include "shell/files/help_topics.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "platform/system/product_registry.h"
 #include "support/core_doubles.h"
 

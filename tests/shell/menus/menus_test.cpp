@@ -13,7 +13,7 @@
 #include "platform/windows/menu_bar.h"
 #include "platform/dialog_host/message_box.h"
 #include "resource_tables.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "support/core_doubles.h"
 

@@ -8,7 +8,7 @@
 #include "platform/system/codepage.h"
 #include "platform/windows/status_bar.h"
 #include "platform/windows/window.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "shell/startup/app.h"
 

@@ -12,12 +12,13 @@
 #include "core/nodes/placement.h"
 #include "display/layout/obj_layout.h"
 #include "editing/clicks/rclick_command.h"
+#include "editing/clicks/rclick_obj.h"
 #include "editing/selection.h"
 #include "notebook/notebook_layout.h"
 #include "notebook/notebook_services.h"
 #include "platform/system/codepage.h"
 #include "platform/windows/menu_bar.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/menus.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"
@@ -106,7 +107,7 @@ class RightClickOnEquation : public test::WiredNotebookTest {
       shown.push_back(popup.children.empty() ? 0 : popup.children[0].id);
       return 28202;  // "간략화"
     });
-    const bool taken = GetNotebookServices().RightPress(p);
+    const bool taken = RightPressAt(Cur().curNotebook->root, p);
     platform::SetPopupAnswerer(nullptr);
     EXPECT_TRUE(taken);
     EXPECT_EQ(shown, std::vector<int>{28161}) << "menu 110, whose first item is Undo";

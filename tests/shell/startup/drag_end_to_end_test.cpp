@@ -8,7 +8,7 @@
 
 #include "algebra/record/switches.h"
 #include "editing/selection.h"
-#include "notebook/drag_feedback.h"
+#include "editing/drag_feedback.h"
 #include "notebook/notebook_display.h"
 #include "real_window_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "platform/surfaces/bitmap.h"
 #include "platform/windows/status_bar.h"
 #include "shell/errors/error_env.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/status_bar.h"
 #include "shell/startup/notebook_commands_install.h"
 #include "ui/event_routing.h"

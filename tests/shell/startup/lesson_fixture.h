@@ -24,7 +24,7 @@
 #include "lessons/lesson_script.h"
 #include "platform/system/clock.h"
 #include "platform/dialog_host/dialog_host.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"

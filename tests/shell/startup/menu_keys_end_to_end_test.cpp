@@ -12,7 +12,7 @@
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "platform/dialog_host/dialog_host.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"

@@ -10,7 +10,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "editing/selection.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"

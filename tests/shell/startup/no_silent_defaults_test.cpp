@@ -39,7 +39,7 @@
 #include "core/app_flags.h"
 #include "shell/errors/crash_reporter.h"
 #include "shell/files/files.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "shell/menus/dispatch.h"
 #include "shell/menus/menus.h"
 #include "shell/menus/status_bar.h"

@@ -16,7 +16,7 @@
 #include "notebook/notebook.h"
 #include "platform/dialog_host/dialog_host.h"
 #include "platform/dialog_host/message_box.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 namespace calvora {
 namespace {

@@ -39,7 +39,7 @@
 #include "platform/dialog_host/list_control.h"
 #include "platform/dialog_host/message_box.h"
 #include "ports/ports/pixmap.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "support/golden_image.h"
 #include "support/tree_builder.h"
 #include "wired_notebook_fixture.h"

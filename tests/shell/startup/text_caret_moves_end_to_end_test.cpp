@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_view.h"
 #include "editing/editing_services.h"
 #include "editing/palettes/palette_state.h"
 #include "platform/surfaces/bitmap.h"
@@ -82,7 +83,7 @@ class CaretMovesInAWindow : public test::TextItemWindowTest {
     PaintNow();
     Zone box;
     EXPECT_TRUE(GetObjAbsBox(item, &box));
-    ExprDisplayState st(*GetEditingServices().ActiveViewPort());
+    ExprDisplayState st(*ActiveViewPort());
     st.editOrigin = Point{box.left, box.top};
     (void)GetExprAbsZone(node, st);
     Zone z{st.zone.left, st.zone.top, st.zone.right, st.zone.bottom, 0, 0};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_view.h"
 #include "display/objects/paragraph.h"
 #include "editing/palettes/palette_state.h"
 #include "editing/editing_services.h"
@@ -44,7 +45,7 @@ class TextSelectionInAWindow : public test::TextItemWindowTest {
     PaintNow();
     Zone box;
     EXPECT_TRUE(GetObjAbsBox(item, &box));
-    ExprDisplayState st(*GetEditingServices().ActiveViewPort());
+    ExprDisplayState st(*ActiveViewPort());
     st.editOrigin = Point{box.left, box.top};
     (void)GetExprAbsZone(*node, st);
     Zone z{st.zone.left, st.zone.top, st.zone.right, st.zone.bottom, 0, 0};
@@ -149,7 +150,7 @@ TEST_F(TextSelectionInAWindow, APressOnTheRulerMovesATabStop) {
   const std::uint16_t first = paragraph->tabs[0];
   ASSERT_EQ(TabPosition(first), 72);
   const Zone z = NodeBox(item, tree);
-  const int s = GetEditingServices().ActiveViewPort()->scale;
+  const int s = ActiveViewPort()->scale;
   const Point stop{z.left + (72 * s + 8) / 16, z.top + s / 4};
   const Point moved{stop.x + 36 * s / 16, stop.y};
   Mouse(stop, {Point{stop.x + 8, stop.y}, moved}, moved);

@@ -16,7 +16,7 @@
 #include "platform/dialog_host/message_box.h"
 #include "real_window_fixture.h"
 #include "shell/files/web_page.h"
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 #include "startup_test_support.h"
 
 namespace calvora {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/app_flags.h"
+#include "core/current_state.h"
 #include "ui/window_set.h"
 
 namespace calvora::testing {
@@ -25,7 +26,7 @@ class FakeWindow : public AppWindow {
   void idle() override { ++idles; }
   bool close() override {
     ++closeAsked;
-    closedInEmergency = GetAppFlags().emergencyClose;
+    closedInEmergency = Cur().emergencyClose;
     if (refuseClose > 0) {
       --refuseClose;
       return false;

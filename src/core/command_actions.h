@@ -25,6 +25,18 @@ void RegisterCommandAction(std::string_view name, CommandAction action);
 bool HasCommandAction(std::string_view name);
 // Runs the action; false (with the internal check) when none is registered.
 bool RunCommandAction(std::string_view name, const CommandArgs& args = {});
+// Runs the named action with up to three arguments (more are dropped); false, running
+// nothing, when no action of that name is registered.
+bool RunCommandActionIfAny(std::string_view name, const std::int32_t* args, int count);
+
+// Whether the command code has its work in this program: a code whose command runs a named
+// action has it once the action is registered; every other code is the interpreter's own.
+// The codes whose work is still to come have their keys and palette buttons greyed.
+bool CommandCodeAvailable(std::int32_t code);
+// Runs the named action of the code's command (core/command_table.h); false when the code
+// runs none or its action is not registered.
+bool RunCodeAction(std::int32_t code);
+
 // Forgets every registered action and the two hooks below (tests).
 void ClearCommandActions();
 

@@ -1,4 +1,4 @@
-#include "shell/services/item_button_clicks.h"
+#include "graphs/interaction/item_button_clicks.h"
 
 #include "core/core_services.h"
 #include "core/nodes/obj.h"

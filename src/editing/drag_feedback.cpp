@@ -1,7 +1,6 @@
-#include "notebook/drag_feedback.h"
+#include "editing/drag_feedback.h"
 
-#include "notebook/current_notebook.h"
-#include "notebook/file_view.h"
+#include "core/file_view.h"
 #include "ports/ports/region.h"
 
 namespace calvora {
@@ -18,11 +17,6 @@ struct Feedback {
 Feedback& State() {
   static Feedback feedback;
   return feedback;
-}
-
-oGraphPort* ActiveViewPort() {
-  FileView* view = Cur().activeView;
-  return view && Cur().curNotebook ? view->drawPort() : nullptr;
 }
 
 // Inverts the outline again where it was shown: it disappears.

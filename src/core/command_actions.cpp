@@ -1,8 +1,9 @@
-#include "shell/menus/command_actions.h"
+#include "core/command_actions.h"
 
 #include <map>
 #include <string>
 
+#include "core/command_table.h"
 #include "core/errors.h"
 
 namespace calvora {
@@ -40,6 +41,24 @@ bool RunCommandAction(std::string_view name, const CommandArgs& args) {
   CommandAction action = it->second;
   action(args);
   return true;
+}
+
+bool RunCommandActionIfAny(std::string_view name, const std::int32_t* args, int count) {
+  if (!HasCommandAction(name)) return false;
+  CommandArgs a;
+  a.count = count < 0 ? 0 : count > 3 ? 3 : count;
+  for (int i = 0; i < a.count; ++i) a.v[i] = args[i];
+  return RunCommandAction(name, a);
+}
+
+bool CommandCodeAvailable(std::int32_t code) {
+  const std::string_view name = NamedActionOfCode(code);
+  return name.empty() || HasCommandAction(name);
+}
+
+bool RunCodeAction(std::int32_t code) {
+  const std::string_view name = NamedActionOfCode(code);
+  return !name.empty() && HasCommandAction(name) && RunCommandAction(name);
 }
 
 void ClearCommandActions() {

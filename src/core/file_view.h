@@ -1,7 +1,9 @@
 // What the notebook document needs of a view that shows it: saving itself to its path,
 // being invalidated, clipped and scrolled, and its geometry. The window-bound view class
-// derives from it; tests derive fakes. Every operation has a do-nothing default.
+// derives from it; tests derive fakes. Every operation has a do-nothing default. The active
+// view of the current state (core/current_state.h) is one; every area reads it here.
 #pragma once
+#include "core/current_state.h"
 #include "core/zone.h"
 
 namespace calvora {
@@ -47,5 +49,18 @@ class FileView {
   FileView(const FileView&) = delete;
   FileView& operator=(const FileView&) = delete;
 };
+
+// The active notebook view's drawing port (a port over the window's backing image); null
+// when no notebook view is active, and then nothing is drawn on the view directly.
+inline oGraphPort* ActiveViewPort() {
+  FileView* view = Cur().activeView;
+  return view && Cur().curNotebook ? view->drawPort() : nullptr;
+}
+// The part of the notebook the active view shows, in the notebook's coordinates; empty when
+// no notebook view is active.
+inline Zone ActiveViewZone() {
+  FileView* view = Cur().activeView;
+  return view && Cur().curNotebook ? view->visibleZone() : Zone{};
+}
 
 }  // namespace calvora
