@@ -4,18 +4,31 @@
 #include "ports/ports/port.h"
 
 namespace calvora {
+namespace {
+
+std::uint64_t gLayoutContexts = 0;
+
+}  // namespace
+
+std::uint64_t LayoutContextsMade() { return gLayoutContexts; }
+
+void NoteLayoutContext() { ++gLayoutContexts; }
 
 DisplayContext::DisplayContext(oMeasurePort& port, const DisplaySettings& settings)
     : measure_(&port),
       draw_(nullptr),
       settings_(settings),
-      metrics_(MakeTypesetMetrics(port.scale, settings.levelPoints)) {}
+      metrics_(MakeTypesetMetrics(port.scale, settings.levelPoints)) {
+  NoteLayoutContext();
+}
 
 DisplayContext::DisplayContext(oGraphPort& port, const DisplaySettings& settings)
     : measure_(&port),
       draw_(&port),
       settings_(settings),
-      metrics_(MakeTypesetMetrics(port.scale, settings.levelPoints)) {}
+      metrics_(MakeTypesetMetrics(port.scale, settings.levelPoints)) {
+  NoteLayoutContext();
+}
 
 oGraphPort& DisplayContext::drawPort() const {
   if (draw_) return *draw_;

@@ -6,6 +6,7 @@
 // context as it was.
 #pragma once
 #include <climits>
+#include <cstdint>
 
 #include "core/zone.h"
 #include "display/typeset_metrics.h"
@@ -24,6 +25,13 @@ struct LayoutSize {
   int height = 0;
   int baseline = 0;
 };
+
+// How many measuring or drawing contexts (those of expressions and of text layouts alike)
+// were made so far. Nothing is laid out or drawn without one, so a caller that sees the
+// count unchanged over some work knows that the work laid nothing out and drew nothing.
+std::uint64_t LayoutContextsMade();
+// Counts one more (the contexts' constructors call it).
+void NoteLayoutContext();
 
 class DisplayContext {
  public:

@@ -80,9 +80,8 @@ constexpr NotebookSettingsCommand kCommands[] = {
     {"SetPaletteLayout", [](std::int32_t layout) { SetPaletteLayout(layout); }},
 };
 
-}  // namespace
-
-void ApplyNotebookSettings() {
+// The settings applied; the layouts of every node dropped when asked.
+void ApplySettings(bool dropLayouts) {
   Notebook* nb = Cur().curNotebook;
   NotebookSettings* s = CurSettings();
   if (!nb || !s) return;
@@ -90,7 +89,7 @@ void ApplyNotebookSettings() {
   // The display takes the fonts (the Cymbol face with useCymbol) from the settings at the
   // relayout.
   ComputeNotebookFonts(*s, false);
-  InvalCurrentNotebook();
+  if (dropLayouts) InvalCurrentNotebook();
   GetNotebookServices().RefreshPalettes();
   UpdateNotebook();
   GetNotebookServices().FlushGraphImages(*nb);
@@ -98,6 +97,12 @@ void ApplyNotebookSettings() {
   UpdateNotebookMenus();
   GetNotebookServices().RebuildPalette();
 }
+
+}  // namespace
+
+void ApplyNotebookSettings() { ApplySettings(true); }
+
+void ApplyReadNotebookSettings(bool laidOutWhileRead) { ApplySettings(laidOutWhileRead); }
 
 void NotebookFontsChanged() {
   Notebook* nb = Cur().curNotebook;

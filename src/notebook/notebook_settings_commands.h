@@ -15,6 +15,9 @@ namespace calvora {
 // The common step after a settings change: engine switches, Cymbol, fonts, display settings,
 // relayout and redraw, palettes, graph pictures, the changed mark and the menus.
 void ApplyNotebookSettings();
+// The same for a notebook a read has just made. When nothing was laid out or drawn while it
+// was read, none of its nodes holds a layout, so the walk that drops every layout is skipped.
+void ApplyReadNotebookSettings(bool laidOutWhileRead);
 // After the math fonts changed: the fonts are derived again, the notebook laid out and drawn,
 // its graph pictures dropped and the settings applied.
 void NotebookFontsChanged();

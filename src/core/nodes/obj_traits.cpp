@@ -25,18 +25,6 @@ bool IsVariableSubscript(ObjHandle node) {
 
 }  // namespace
 
-int FirstChildIndex(ObjHandle node) {
-  switch (TypeOf(node)) {
-    case kObjGraph2D: return 82;
-    case kObjGraph3D: return 110;
-    case kObjMainTheory: return 2;
-    case kObjSurface: case kObjVectorField: case kObjCurve: case kObjContour:
-    case kObjGridLines: case kObjScatter: case kObjCaseTheory: case kObjAxes: case kObjTag:
-      return 1;
-    default: return 0;
-  }
-}
-
 int FirstProp(ObjHandle container) {
   switch (TypeOf(container)) {
     case kObjGraph2D: return kGraph2DSlots;
@@ -67,8 +55,6 @@ bool IsTextLeaf(ObjHandle node) { return HasTrait(node, kTraitText); }
 bool IsNary(ObjHandle node) { return TypeOf(node) == kObjSum || TypeOf(node) == kObjProduct; }
 bool IsRelation(ObjHandle node) { return HasTrait(node, kTraitRelation) && ChildCount(node) == 2; }
 bool IsGraph(ObjHandle node) { return TypeOf(node) == kObjGraph2D || TypeOf(node) == kObjGraph3D; }
-bool IsTheory(ObjHandle node) { return HasTrait(node, kTraitTheory); }
-bool IsProp(ObjHandle node) { return TypeOf(node) >= 'A' && TypeOf(node) <= 'Z'; }
 bool IsStatement(ObjHandle node) { return TypeOf(node) == kObjGiven || TypeOf(node) == kObjConclusion; }
 bool IsUndefined(ObjHandle node) { return TypeOf(node) == kObjUndefined; }
 

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/user_abort.h"
+#include "display/display_context.h"
 #include "display/objects/row.h"
 #include "display/objects/style_table.h"
 #include "display/objects/text_edit.h"
@@ -14,7 +15,9 @@
 namespace calvora {
 
 ExprDisplayState::ExprDisplayState(oMeasurePort& measure, oGraphPort* draw)
-    : measurePort(&measure), drawPort(draw), inherited(dobj::StyleEntry(dobj::kBaseTextStyle)) {}
+    : measurePort(&measure), drawPort(draw), inherited(dobj::StyleEntry(dobj::kBaseTextStyle)) {
+  NoteLayoutContext();
+}
 
 void ExprDisplayState::setFlags(bool a, bool b, bool c, bool d) {
   flagA = a, flagB = b, flagC = c, flagD = d;

@@ -1,6 +1,7 @@
 #include "notebook/file/notebook_reader.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 
 #include "core/nodes/block_alloc.h"
@@ -12,6 +13,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/placement.h"
 #include "core/user_abort.h"
+#include "display/display_context.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
 #include "notebook/file/field_reader.h"
@@ -168,9 +170,11 @@ class ReadScope {
 // settings (those a "~f" record read) are applied. The declaration index is on for the
 // replay: each name typed before a bracket is looked up, and a scan of the notebook for each
 // would make reading quadratic. Typing changes names only through the tree primitives, which
-// keep the index right.
-void ReplayBody(KeySink& keys) {
+// keep the index right. A notebook the read made afresh holds no layout unless something was
+// laid out or drawn during the replay, and then its nodes need no walk to drop their layouts.
+void ReplayBody(KeySink& keys, bool freshNotebook) {
   DeclIndexScope index;
+  const std::uint64_t contexts = LayoutContextsMade();
   keys.BeginReplay();
   try {
     ReadLoop(keys);
@@ -179,7 +183,8 @@ void ReplayBody(KeySink& keys) {
     throw;
   }
   keys.EndReplay();
-  if (!Reader().pasting) ApplyNotebookSettings();
+  if (!Reader().pasting)
+    ApplyReadNotebookSettings(!freshNotebook || LayoutContextsMade() != contexts);
 }
 
 // Skips to the first tilde followed by `letter`; the end raises 636.
@@ -256,7 +261,7 @@ std::unique_ptr<Notebook> ReadNotebookStream(oIStream& in, KeySink& keys,
       ReadHeader(in, *nb, report);
       ClearSelection();
       Select(nb->root, -1);
-      ReplayBody(keys);
+      ReplayBody(keys, true);
       ItemsAsTheyRead(nb->root);
       report.notes = ReaderNotes();
     } catch (const CalvoraError& e) {
@@ -304,7 +309,7 @@ void ReadNotebookRecords(oIStream& in, KeySink& keys, const ReadOptions& options
   AllocBudgetScope budget(ReadMemoryBudget(options), kMsgNotebookDataError);
   Reader().version = ProgramVersion();
   try {
-    ReplayBody(keys);
+    ReplayBody(keys, false);
   } catch (...) {
     report.notes = ReaderNotes();
     throw;

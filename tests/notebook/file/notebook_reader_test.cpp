@@ -14,13 +14,18 @@
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
+#include "display/display_context.h"
+#include "display/layout/obj_layout.h"
+#include "editing/encode_rewrites.h"
 #include "editing/selection.h"
 #include "notebook/current_notebook.h"
+#include "notebook/file/editing_key_sink.h"
 #include "notebook/file/field_reader.h"
 #include "notebook/file/notebook_file.h"
 #include "notebook/file/notebook_lock.h"
 #include "notebook/file/notebook_writer.h"
 #include "file_fixture.h"
+#include "support/test_ports.h"
 
 namespace calvora {
 namespace {
@@ -253,6 +258,52 @@ TEST_F(NotebookReaderTest, BadFilesGiveTheDataErrorAndLeaveNothingHalfMade) {
     EXPECT_EQ(Cur().notebookList, before);
     EXPECT_EQ(Cur().curNotebook, nullptr);
   }
+}
+
+// The key replay typing key by key and laying out the item it types into after each key, as
+// the caret keys do.
+class LayingOutSink : public EditingKeySink {
+ public:
+  bool TypeText(std::string_view) override { return false; }
+  void TypeKey(std::int32_t code) override {
+    EditingKeySink::TypeKey(code);
+    SelList* list = CurrentSelList();
+    if (list == nullptr || SelCount(*list) == 0) return;
+    testing::FixedMetricsPort port;
+    DisplayContext ctx(port, DisplaySettings{});
+    LayOut(ctx, FindProp(list->slots[0].obj));
+  }
+  bool laidOut = false;
+
+ private:
+  // Every node of the tree, its operands first.
+  void LayOut(DisplayContext& ctx, ObjHandle node) {
+    if (!IsNode(node)) return;
+    for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) LayOut(ctx, GetChild(node, i));
+    SizeObj(ctx, node);
+    laidOut = laidOut || (FlagsOf(node) & kFlagSizeCached) != 0;
+  }
+};
+
+int LaidOutNodes(ObjHandle node) {
+  if (!IsNode(node)) return 0;
+  int n = (FlagsOf(node) & kFlagSizeCached) != 0 ? 1 : 0;
+  for (int i = FirstChildIndex(node); i < ChildCount(node); ++i) n += LaidOutNodes(GetChild(node, i));
+  return n;
+}
+
+// A read that laid something out while it replayed drops those layouts with the settings it
+// read (the read skips that walk only when nothing was laid out).
+TEST_F(NotebookReaderTest, LayoutsMadeWhileReadingAreDropped) {
+  InstallEncodeRewrites();
+  LayingOutSink sink;
+  const std::string text = WithHeader("~A(x+1)~p0\n0 ~A(y*(z-2))~p0\n0 ");
+  std::unique_ptr<Notebook> nb = ReadNotebookText(text, sink, ReadOptions{}, report_);
+  UninstallEncodeRewrites();
+  ASSERT_TRUE(nb);
+  EXPECT_TRUE(sink.laidOut);
+  EXPECT_EQ(Types(*nb), "AA");
+  EXPECT_EQ(LaidOutNodes(nb->root), 0);
 }
 
 }  // namespace
