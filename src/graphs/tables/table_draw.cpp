@@ -13,6 +13,7 @@
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "graphs/graphs_services.h"
+#include "ports/ports/graphics_init.h"
 #include "graphs/model/table_node.h"
 #include "graphs/plots/phase_colour.h"
 #include "graphs/tables/table_cells.h"
@@ -76,7 +77,7 @@ TextPen PenOf(DisplayContext& ctx) {
 void DrawChart(DisplayContext& ctx, ObjHandle table, const TableMeasures& m) {
   oGraphPort& port = ctx.drawPort();
   const Zone chart = Offset(ChartBox(table, m), ctx.current);
-  const bool coloured = IsComplexTable(table) && GetGraphsServices().ScreenBits() > 2;
+  const bool coloured = IsComplexTable(table) && Display().bitsPerPixel > 2;
   for (const ChartBar& bar : TableChartBars(table, chart)) {
     const Rgba colour = coloured ? ValueToColor(bar.middle.real(), bar.middle.imag(), true) : kOpaqueBlack;
     port.paintZone(Zone{bar.left, bar.top, bar.right, bar.bottom + 1, 0, 0}, colour);

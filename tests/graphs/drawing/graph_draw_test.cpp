@@ -179,15 +179,11 @@ TEST_F(GraphDrawTest, QuickToRenderKeepsItsHysteresis) {
   }
 }
 
-// Each kind of item is seen by what it asks of the services while it draws: grid lines
-// their screen's depth, tags their text's layout; axes by their typeset name reaching the
+// Each kind of item is seen by what it draws or asks of the services: grid lines by their
+// strokes, tags their text's layout; axes by their typeset name reaching the
 // port.
 class DrawOrder : public graphs_test::FakeDrawEnv {
  public:
-  int ScreenBits() override {
-    Note('R');
-    return 32;
-  }
   TypesetSize BeginTagText(ObjHandle) override {
     Note('Y');
     return TypesetSize{};
@@ -220,6 +216,10 @@ TEST_F(GraphDrawTest, TwoDPassesDrawGridLinesThenAxesThenTheRestGroupsEntered) {
                           int mode) override {
       if (text == "t") seen.Note('X');  // the axis name
       RecordingPort::drawDeluxeString(text, font, x, y, colour, mode);
+    }
+    void startSmoothLine(int width, const Rgba& colour, int style, int mode) override {
+      seen.Note('R');  // a plot stroke: here only the grid lines draw them
+      RecordingPort::startSmoothLine(width, colour, style, mode);
     }
     DrawOrder& seen;
   } port(seen);

@@ -70,11 +70,7 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
     {"DisplayServices::SetDialogResult", "buttons in dialogs' expression views"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
-    {"GraphsServices::DrawingPictureCopy", "picture and PostScript copies of graphs"},
     {"GraphsServices::IconOptionsOn", "the icon display options"},
-    {"GraphsServices::InsertTable", "the default: the tables place a new table after the selection"},
-    {"GraphsServices::MeasureScale", "the default: the ports' measuring port"},
-    {"GraphsServices::ScreenBits", "the default: the display metrics"},
     {"NotebookServices::SetFortranTyping", "the key interpreter's FORTRAN typing"},
     {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
 };
