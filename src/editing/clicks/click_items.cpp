@@ -16,7 +16,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
-#include "display/display_services.h"
+#include "display/layout/obj_layout.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/clicks/click_rules.h"
 #include "editing/clicks/item_buttons.h"
@@ -241,7 +241,7 @@ bool ClickPlotButtons(ClickContext& ctx, ObjHandle item) {
     return true;
   }
   for (int k = 1;; ++k) {
-    MenuButton* button = GetDisplayServices().PlotItemButton(item, k);
+    MenuButton* button = ItemButton(item, k);
     if (!button) return false;
     const bool hit = ClickButton(ctx, button, [&] {
       if (button->menu == kMenuColours)

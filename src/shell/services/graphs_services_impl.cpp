@@ -20,6 +20,7 @@
 #include "editing/highlight.h"
 #include "editing/keys/key_state.h"
 #include "graphs/axes/graph_grid.h"
+#include "graphs/drawing/graph_item_handlers.h"
 #include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_files_make.h"
@@ -149,6 +150,7 @@ void InstallGraphsServices() {
   static ShellGraphsServices services;
   SetGraphsServices(&services);
   InstallGridLineHandlers();
+  InstallGraphItemHandlers();
   InstallGraphImageHandlers();
 }
 

@@ -5,7 +5,8 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
-#include "display/display_services.h"
+#include "core/nodes/obj_types.h"
+#include "display/layout/obj_layout.h"
 #include "editing/clicks/click_fixture.h"
 #include "editing/clicks/item_buttons.h"
 #include "support/tree_builder.h"
@@ -16,11 +17,22 @@ namespace {
 constexpr std::int32_t kRed = MenuCommand(kMenuColours, 6);
 constexpr std::int32_t kBlack = MenuCommand(kMenuColours, 4);
 
-// A curve whose only button is its colour button, at 100..140 across the item.
-class PlotButtonDisplay : public DisplayServices {
+// A curve whose only button is its colour button, at 100..140 across the item: the button
+// handler of curves for as long as the object lives.
+class PlotButtonDisplay {
  public:
-  MenuButton* PlotItemButton(ObjHandle, int k) override { return k == 1 ? &colour : nullptr; }
+  PlotButtonDisplay() : saved_(InstallItemHandlers(kObjCurve, {nullptr, nullptr, Button, nullptr})) {
+    current = this;
+  }
+  ~PlotButtonDisplay() { InstallItemHandlers(kObjCurve, saved_); }
+  PlotButtonDisplay(const PlotButtonDisplay&) = delete;
+  PlotButtonDisplay& operator=(const PlotButtonDisplay&) = delete;
   MenuButton colour = MakeMenuButton(kMenuColours, 4, 0);
+
+ private:
+  static MenuButton* Button(ObjHandle, int k) { return k == 1 ? &current->colour : nullptr; }
+  static inline PlotButtonDisplay* current = nullptr;
+  ItemTypeHandlers saved_;
 };
 
 class PlotButtonTest : public ClickTest {
@@ -42,7 +54,6 @@ class PlotButtonTest : public ClickTest {
     Click(root_, Point{120, 20}, Point{120, 20});
   }
   PlotButtonDisplay display_;
-  ScopedServices<DisplayServices> scopedDisplay_{display_};
   ObjHandle curve_;
 };
 
