@@ -62,7 +62,6 @@ bool ActionToCome(const std::string& name) { return kActionsToCome.count(name) !
 // Services members the program leaves at their defaults, with what answers them.
 const std::map<std::string, std::string> kMembersToCome = {
     {"AlgebraServices::AskSplitOverReals", "the engine's dialogs: Factor's split question"},
-    {"AlgebraServices::NewArbitraryConstant", "the default: a new subscripted name r"},
     {"CalcServices::ShowNotImplemented", "the default: message 873 raised to the command's frame"},
     {"CoreServices::DrawErrorObj", "message boxes that draw the offending expression"},
     {"DisplayServices::ErrorDetailText", "the error details of conclusions"},
