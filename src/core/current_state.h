@@ -1,7 +1,9 @@
 // The current state every area reads: the current notebook, its root theory, its settings
-// and its selection list, the active view and the view file commands act on, and the list
-// of open notebooks. The notebook layer alone changes it (notebook/current_notebook.h);
-// every other area reads it here directly instead of asking a layer above.
+// and its selection list, the active view and the view file commands act on, the list of
+// open notebooks, and the expression the running dialog or lesson step shows. The notebook
+// layer alone changes the notebook's part (notebook/current_notebook.h), the dialogs and
+// lessons the shown expression (dialogs/framework/dialog_widget.h); every other area reads
+// it here directly instead of asking a layer above.
 #pragma once
 #include <cstdint>
 
@@ -43,6 +45,9 @@ struct CurrentState {
   FileView* prevActiveView = nullptr;  // the active view before the last activation
   FileView* curFileView = nullptr;     // target of file commands
   Notebook* notebookList = nullptr;    // every open notebook, newest first
+  // The expression published for the running dialog or lesson step, for its expression
+  // views: borrowed, not owned (the publisher clears it before it frees it).
+  ObjHandle publishedExpr;
 };
 
 const CurrentState& Cur();

@@ -1,6 +1,5 @@
 // What the typeset display needs from the layers above it: the current notebook's settings
-// for the entry points that are not handed a context, the expression a dialog or lesson step
-// publishes for its expression view, the palette that is being drawn, the output flag of
+// for the entry points that are not handed a context, the palette that is being drawn, the output flag of
 // printing and copied pictures, the mouse tracking and result of a dialog's expression
 // view; for the items of a notebook, the measuring and drawing of menu buttons, the page
 // width, the
@@ -36,9 +35,6 @@ class DisplayServices {
   // The display settings of the current notebook; the defaults (Times 14, 10, 9) when there
   // is none.
   virtual DisplaySettings CurrentSettings() { return DefaultDisplaySettings(); }
-  // The expression published for the running dialog or lesson step (borrowed, not owned:
-  // the publisher clears it before it frees it); null when none is published.
-  virtual ObjHandle PublishedExpr() { return kNoObj; }
   // True while a palette draws its buttons, with its font sets; false otherwise.
   virtual bool PaletteDrawing(PaletteFontSets* /*out*/) { return false; }
 
@@ -69,9 +65,6 @@ class DisplayServices {
                               int /*dx*/, int /*dy*/) {}
   // The detail text of the error a conclusion shows ("" for none, the default).
   virtual std::string ErrorDetailText(ObjHandle /*conclusion*/) { return {}; }
-  // The Symbol-font character of an 8-bit character of a name (the symbol-letter key that
-  // types it), 0 when it has none (the default: every such character has none).
-  virtual unsigned char TextSymbolOfChar(unsigned char /*c*/) { return 0; }
 };
 
 inline DisplayServices& GetDisplayServices() { return ServiceSlot<DisplayServices>::Get(); }

@@ -18,8 +18,6 @@
 #include "graphs/plots/scatter_item.h"
 #include "graphs/plots/surface_item.h"
 #include "graphs/plots/vector_field.h"
-#include "graphs/tables/table_draw.h"
-#include "graphs/tables/table_layout.h"
 
 namespace calvora {
 namespace {
@@ -38,15 +36,6 @@ void DrawGraphItem(DisplayContext& ctx, ObjHandle graph) {
 int GraphFrameWidth(ObjHandle graph) {
   const Zone frame = GraphFrame(graph);
   return frame.right - frame.left;
-}
-
-// Data tables lay themselves out and draw from their own boxes.
-LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) {
-  return RoundedFrameWidth(SizeTable(ctx, table));
-}
-
-void DrawTableItem(DisplayContext& ctx, ObjHandle table) {
-  if (ctx.canDraw()) DrawTable(ctx, table);
 }
 
 }  // namespace
@@ -92,7 +81,6 @@ MenuButton* PlotItemButton(ObjHandle item, int k) {
 void InstallGraphItemHandlers() {
   for (char type : {kObjGraph2D, kObjGraph3D})
     InstallItemHandlers(type, {SizeGraphItem, DrawGraphItem, nullptr, GraphFrameWidth});
-  InstallItemHandlers(kObjTableFunction, {SizeTableItem, DrawTableItem, nullptr, nullptr});
   for (char type : {kObjCurve, kObjScatter, kObjVectorField, kObjAxes, kObjGridLines, kObjTag,
                     kObjContour, kObjSurface})
     InstallItemHandlers(type, {nullptr, nullptr, PlotItemButton, nullptr});

@@ -1,5 +1,5 @@
-// The graphs' items in the typeset display: the size and draw handlers of graphs 'G' and 'Z'
-// and tables 'N', the wrap width of the sentences inside a graph (its frame's width), and
+// The graphs' items in the typeset display: the size and draw handlers of graphs 'G' and
+// 'Z', the wrap width of the sentences inside a graph (its frame's width), and
 // the menu buttons of the plot items, installed in the display's per-type tables.
 #pragma once
 #include "core/handle.h"

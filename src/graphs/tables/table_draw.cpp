@@ -5,8 +5,10 @@
 
 #include "core/text/number_text.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 #include "core/text/resstrings.h"
 #include "core/user_abort.h"
+#include "display/items/item_frames.h"
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
 #include "display/items/sentence_layout.h"
@@ -204,6 +206,22 @@ void DrawTable(DisplayContext& ctx, ObjHandle table) {
   DrawDomain(ctx, table, m, pen);
   DrawValues(ctx, table, m, pen);
   if (d->editIndex != kTableEditNone) DrawObj(ctx, GetChild(table, kTableEditorSlot));
+}
+
+namespace {
+
+LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) {
+  return RoundedFrameWidth(SizeTable(ctx, table));
+}
+
+void DrawTableItem(DisplayContext& ctx, ObjHandle table) {
+  if (ctx.canDraw()) DrawTable(ctx, table);
+}
+
+}  // namespace
+
+void InstallTableItemHandlers() {
+  InstallItemHandlers(kObjTableFunction, {SizeTableItem, DrawTableItem, nullptr, nullptr});
 }
 
 }  // namespace calvora

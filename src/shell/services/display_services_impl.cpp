@@ -12,7 +12,6 @@
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "display/views/expression_view.h"
-#include "editing/keys/char_tables.h"
 #include "editing/textcmds/palette_label_fonts.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_display.h"
@@ -47,13 +46,8 @@ class ShellDisplayServices final : public DisplayServices {
     const NotebookSettings* s = Cur().curSettings;
     return s ? DisplaySettingsOf(*s) : FreshDefaultSettings();
   }
-  // The dialogs' published expression. A handle whose node was freed is not answered.
   // While a palette grid draws, its labels take the palette's own font sets.
   bool PaletteDrawing(PaletteFontSets* out) override { return PaletteDrawingFonts(out); }
-  ObjHandle PublishedExpr() override {
-    ObjHandle expr = DialogExpr();
-    return expr && IsNode(expr) ? expr : kNoObj;
-  }
 
   void MeasureMenuButton(MenuButton& button, oMeasurePort& port, int font) override {
     calvora::MeasureMenuButton(button, port, font);
@@ -61,10 +55,6 @@ class ShellDisplayServices final : public DisplayServices {
   void DrawMenuButton(MenuButton& button, oGraphPort& port, int font, int dx, int dy) override {
     calvora::DrawMenuButton(button, port, font, dx, dy);
   }
-
-  // The symbol letters of typing: the display trees made from expressions show a name's
-  // Greek letters as the Symbol-font letters that type them.
-  unsigned char TextSymbolOfChar(unsigned char c) override { return calvora::TextSymbolOfChar(c); }
 };
 
 // The dialogs' and lesson steps' expression views draw the published expression centred in

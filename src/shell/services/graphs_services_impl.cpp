@@ -23,6 +23,7 @@
 #include "graphs/drawing/graph_item_handlers.h"
 #include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_services.h"
+#include "graphs/tables/table_draw.h"
 #include "graphs/tables/table_files_make.h"
 #include "notebook/notebook.h"
 #include "platform/windows/application.h"
@@ -151,6 +152,7 @@ void InstallGraphsServices() {
   SetGraphsServices(&services);
   InstallGridLineHandlers();
   InstallGraphItemHandlers();
+  InstallTableItemHandlers();
   InstallGraphImageHandlers();
 }
 

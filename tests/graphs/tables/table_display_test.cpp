@@ -19,7 +19,6 @@
 #include "display/display_services.h"
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
-#include "graphs/drawing/graph_item_handlers.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_cells.h"
@@ -36,7 +35,7 @@ namespace {
 // The display's per-type entries of tables reach the table's layout and drawing, as the
 // start-up wiring makes them.
 struct TableDisplay {
-  TableDisplay() { InstallGraphItemHandlers(); }
+  TableDisplay() { InstallTableItemHandlers(); }
 };
 
 // Presses are released inside; the inverted zones are kept.
