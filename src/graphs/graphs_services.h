@@ -1,10 +1,10 @@
-// Everything the graphs need from the layers above them: the message boxes, the file
-// dialogs, the clipboard, the clock, the editing layer (the table cells, the sentence's
-// menus), the typeset layouts of the animation sentence, the details and tag texts, the
-// view the mouse works in, and the dialogs of the graph commands. (Axis names are typeset
-// by the display directly.) The shell installs its object at start-up; until then, and in tests that install none, the defaults
-// below answer: dialogs that are cancelled, an empty clipboard, a steady clock, no view and
-// no typesetting.
+// Everything the graphs need from the layers above them: the files (paths, deletion), the
+// clipboard, the sentence's value menus, the typeset layouts of the animation sentence, the
+// details and tag texts, the items' boxes in the view, and the dialogs of the graph
+// commands. (Axis names are typeset by the display directly; the measuring scale, the
+// screen's depth and the copy mode the graphs read themselves.) The shell installs its
+// object at start-up; until then, and in tests that install none, the defaults below
+// answer: dialogs that are cancelled, an empty clipboard, no view and no typesetting.
 #pragma once
 #include <cstdint>
 #include <functional>
