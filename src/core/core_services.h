@@ -53,11 +53,6 @@ class CoreServices {
   // Rebuilds the palettes that list the declared names.
   virtual void RebuildNamePalettes() {}
 
-  // The notebook's flag that its knowledge needs another rebuild (null: current notebook).
-  virtual void MarkKnowledgeStale(Notebook* /*notebook*/) {}
-  virtual bool KnowledgeStale(Notebook* /*notebook*/) { return false; }
-  virtual void ClearKnowledgeStale(Notebook* /*notebook*/) {}
-
   // The current notebook's setting that guesses definitions (menu command 8963): when on,
   // a given "name = expression" defines the name even when it was not made executable.
   virtual bool GuessDefinitions() { return true; }

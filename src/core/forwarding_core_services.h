@@ -30,9 +30,6 @@ class ForwardingCoreServices : public CoreServices {
   void InvalidateNotebook(Notebook* notebook) override { next_.InvalidateNotebook(notebook); }
   void RebuildNamePalettes() override { next_.RebuildNamePalettes(); }
 
-  void MarkKnowledgeStale(Notebook* notebook) override { next_.MarkKnowledgeStale(notebook); }
-  bool KnowledgeStale(Notebook* notebook) override { return next_.KnowledgeStale(notebook); }
-  void ClearKnowledgeStale(Notebook* notebook) override { next_.ClearKnowledgeStale(notebook); }
   bool GuessDefinitions() override { return next_.GuessDefinitions(); }
   std::string NameBase(char kind) override { return next_.NameBase(kind); }
   std::int32_t NameCounter() override { return next_.NameCounter(); }

@@ -64,9 +64,6 @@ class RecordingCore : public CoreServices {
   void RelayoutNotebook(Notebook* nb) override { Saw("RelayoutNotebook", nb == T().notebook); }
   void InvalidateNotebook(Notebook* nb) override { Saw("InvalidateNotebook", nb == T().notebook); }
   void RebuildNamePalettes() override { Saw("RebuildNamePalettes", true); }
-  void MarkKnowledgeStale(Notebook* nb) override { Saw("MarkKnowledgeStale", nb == T().notebook); }
-  bool KnowledgeStale(Notebook* nb) override { return Saw("KnowledgeStale", nb == T().notebook), true; }
-  void ClearKnowledgeStale(Notebook* nb) override { Saw("ClearKnowledgeStale", nb == T().notebook); }
   bool GuessDefinitions() override { return Saw("GuessDefinitions", true), false; }
   std::string NameBase(char kind) override { return Saw("NameBase", kind == 'r'), T().text; }
   std::int32_t NameCounter() override { return Saw("NameCounter", true), T().number; }
@@ -136,9 +133,6 @@ std::vector<Row> Rows() {
       Void("RelayoutNotebook", [&](CoreServices& s) { s.RelayoutNotebook(t.notebook); }),
       Void("InvalidateNotebook", [&](CoreServices& s) { s.InvalidateNotebook(t.notebook); }),
       Void("RebuildNamePalettes", [&](CoreServices& s) { s.RebuildNamePalettes(); }),
-      Void("MarkKnowledgeStale", [&](CoreServices& s) { s.MarkKnowledgeStale(t.notebook); }),
-      {"KnowledgeStale", [&](CoreServices& s) { return s.KnowledgeStale(t.notebook); }},
-      Void("ClearKnowledgeStale", [&](CoreServices& s) { s.ClearKnowledgeStale(t.notebook); }),
       {"GuessDefinitions", [&](CoreServices& s) { return !s.GuessDefinitions(); }},
       {"NameBase", [&](CoreServices& s) { return s.NameBase('r') == t.text; }},
       {"NameCounter", [&](CoreServices& s) { return s.NameCounter() == t.number; }},
@@ -174,7 +168,7 @@ TEST(ForwardingCoreServices, TheTableHasARowForEveryMemberOfCoreServices) {
   std::set<std::string> rows;
   for (const Row& r : Rows()) rows.insert(r.member);
   std::set<std::string> header = HeaderMembers();
-  ASSERT_GT(header.size(), 30u) << "the header was not read";
+  ASSERT_GT(header.size(), 10u) << "the header was not read";
   EXPECT_EQ(rows, header);
 }
 
