@@ -1,7 +1,6 @@
 #include "algebra/algebra_services.h"
 
 #include "calc/calc_messages.h"
-#include "core/knowledge/declare.h"
 #include "core/errors.h"
 #include "core/nodes/obj_lifetime.h"
 
@@ -43,7 +42,5 @@ void AlgebraServices::Graph2DInequalities(ObjHandle, const std::vector<ObjHandle
                                           ObjHandle) {
   RaiseError(kMsgNotImplemented);
 }
-
-ObjHandle AlgebraServices::NewArbitraryConstant() { return GenSubscriptedName('r'); }
 
 }  // namespace calvora

@@ -88,11 +88,6 @@ class AlgebraServices {
   // Dialog 4115 with the part as its expression: 1 OK (the record holds the answers), 0
   // Cancel.
   virtual int RunTaylorDialog(ObjHandle /*part*/, TaylorArgs* /*args*/) { return -1; }
-
-  // ---- Names.
-  // What an integral of zero gets added when automatic casing is on: a new arbitrary real
-  // constant (by default GenSubscriptedName('r')).
-  virtual ObjHandle NewArbitraryConstant();
 };
 
 inline AlgebraServices& GetAlgebraServices() { return ServiceSlot<AlgebraServices>::Get(); }

@@ -53,10 +53,6 @@ class CoreServices {
   // Rebuilds the palettes that list the declared names.
   virtual void RebuildNamePalettes() {}
 
-  // The notebook's flag that its knowledge needs another rebuild (null: current notebook).
-  virtual void MarkKnowledgeStale(Notebook* /*notebook*/) {}
-  virtual bool KnowledgeStale(Notebook* /*notebook*/) { return false; }
-  virtual void ClearKnowledgeStale(Notebook* /*notebook*/) {}
 
   // ==== The error environment (core/errors.h): what the shell adds to raises and checks.
   // These answer from the very start of the program (and in crash paths), so the defaults

@@ -1,8 +1,9 @@
 // The current state every area reads: the current notebook, its root theory, its settings
-// and its selection list, the active view and the view file commands act on, and the list
-// of open notebooks. The notebook layer alone changes those (notebook/current_notebook.h);
-// the two window flags at the end are the shell's. Every other area reads it here directly
-// instead of asking a layer above.
+// and its selection list, the active view and the view file commands act on, the list of
+// open notebooks, and the expression the running dialog or lesson step shows. The notebook
+// layer alone changes the notebook's part (notebook/current_notebook.h), the dialogs and
+// lessons the shown expression (dialogs/framework/dialog_widget.h); the two window flags are
+// the shell's. Every other area reads it here directly instead of asking a layer above.
 #pragma once
 #include <cstdint>
 
@@ -49,6 +50,9 @@ struct CurrentState {
   // asking), and whether the palette window is open.
   bool emergencyClose = false;
   bool paletteOpen = false;
+  // The expression published for the running dialog or lesson step, for its expression
+  // views: borrowed, not owned (the publisher clears it before it frees it).
+  ObjHandle publishedExpr;
 };
 
 const CurrentState& Cur();

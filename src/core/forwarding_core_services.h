@@ -30,9 +30,6 @@ class ForwardingCoreServices : public CoreServices {
   void InvalidateNotebook(Notebook* notebook) override { next_.InvalidateNotebook(notebook); }
   void RebuildNamePalettes() override { next_.RebuildNamePalettes(); }
 
-  void MarkKnowledgeStale(Notebook* notebook) override { next_.MarkKnowledgeStale(notebook); }
-  bool KnowledgeStale(Notebook* notebook) override { return next_.KnowledgeStale(notebook); }
-  void ClearKnowledgeStale(Notebook* notebook) override { next_.ClearKnowledgeStale(notebook); }
 
   void ShowErrorWithNoFrame(int message) override { next_.ShowErrorWithNoFrame(message); }
   void InternalCheckFailed(const char* message, const char* file, unsigned line) override {

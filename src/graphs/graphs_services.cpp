@@ -12,16 +12,9 @@
 
 namespace calvora {
 
-int GraphsServices::MeasureScale() {
-  oMeasurePort* port = Ports().measurePort;
-  return port ? port->scale : 16;
-}
-
 Zone GraphsServices::ItemAbsoluteBox(ObjHandle item) {
   return IsNode(item) ? ObjPtr(item)->box : Zone{};
 }
-
-int GraphsServices::ScreenBits() { return Display().bitsPerPixel; }
 
 
 }  // namespace calvora

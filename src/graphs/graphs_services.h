@@ -1,10 +1,10 @@
-// Everything the graphs need from the layers above them: the message boxes, the file
-// dialogs, the clipboard, the clock, the editing layer (the table cells, the sentence's
-// menus), the typeset layouts of the animation sentence, the details and tag texts, the
-// view the mouse works in, and the dialogs of the graph commands. (Axis names are typeset
-// by the display directly.) The shell installs its object at start-up; until then, and in tests that install none, the defaults
-// below answer: dialogs that are cancelled, an empty clipboard, a steady clock, no view and
-// no typesetting.
+// Everything the graphs need from the layers above them: the files (paths, deletion), the
+// clipboard, the sentence's value menus, the typeset layouts of the animation sentence, the
+// details and tag texts, the items' boxes in the view, and the dialogs of the graph
+// commands. (Axis names are typeset by the display directly; the measuring scale, the
+// screen's depth and the copy mode the graphs read themselves.) The shell installs its
+// object at start-up; until then, and in tests that install none, the defaults below
+// answer: dialogs that are cancelled, an empty clipboard, no view and no typesetting.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -64,12 +64,6 @@ class GraphsServices {
   virtual void CopyPicture(WinUfo* picture) { (void)picture; }
 
   // ---- the editing layer
-  // Puts a new table at the current place, lays it out and selects its head; false when this
-  // layer has no place for it (the tables then place it after the selection themselves).
-  virtual bool InsertTable(ObjHandle table) {
-    (void)table;
-    return false;
-  }
   // Pops up a button's value menu at `at`: the command identifier chosen (menu << 8 | item),
   // 0 when nothing was chosen.
   virtual std::int32_t PopUpValueMenu(const MenuButton& button, Point at) {
@@ -78,16 +72,10 @@ class GraphsServices {
   }
 
   // ---- layout and views
-  // The measuring port's scale (default: the ports' measuring port, 16 without one).
-  virtual int MeasureScale();
   // The item's box in notebook coordinates (default: the node's own cached box).
   virtual Zone ItemAbsoluteBox(ObjHandle item);
   // Either icon display option is on (copies and printouts switch both off in any case).
   virtual bool IconOptionsOn() { return true; }
-  // A picture or PostScript copy is being drawn (grid pens then keep their colours).
-  virtual bool DrawingPictureCopy() { return false; }
-  // Bits per pixel of the screen (default: the display metrics').
-  virtual int ScreenBits();
 
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.

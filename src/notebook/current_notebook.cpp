@@ -56,16 +56,6 @@ class CurrentNotebookServices : public CoreServices {
     if (Notebook* nb = OrCurrent(notebook))
       for (int i = 0; i < nb->viewCount; ++i) nb->views[i]->invalidate();
   }
-  void MarkKnowledgeStale(Notebook* notebook) override {
-    if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = 1;
-  }
-  bool KnowledgeStale(Notebook* notebook) override {
-    Notebook* nb = OrCurrent(notebook);
-    return nb && (nb->knowledgeStale || nb->namesTyped);
-  }
-  void ClearKnowledgeStale(Notebook* notebook) override {
-    if (Notebook* nb = OrCurrent(notebook)) nb->knowledgeStale = nb->namesTyped = 0;
-  }
 };
 
 }  // namespace

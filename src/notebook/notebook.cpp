@@ -1,5 +1,6 @@
 #include "notebook/notebook.h"
 
+#include "core/knowledge/knowledge_state.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj_lifetime.h"
@@ -36,6 +37,7 @@ Notebook::~Notebook() {
   // Nothing may keep pointing into the freed notebook: its selection, settings and root.
   if (Cur().curNotebook == this) ClearCurrentNotebook();
   UnlinkNotebook(this);
+  ForgetKnowledgeState(this);
 }
 
 void Notebook::addView(FileView* view) {

@@ -81,10 +81,6 @@ struct Notebook {
   std::int32_t recoveryTicks = 0;       // ticks since the last recovery file (or the open)
   std::int32_t recoveryQuietTicks = 0;  // ticks with the edit count unchanged
   std::int32_t recoveryEditCount = 0;   // the edit count at the last tick
-  std::uint8_t knowledgeStale = 0;  // the knowledge tables need rebuilding
-  // Keys changed the tree since the last rebuild: the names typed wait to be bound, which the
-  // end of the statement or the next command that reads the knowledge does.
-  std::uint8_t namesTyped = 0;
   std::deque<ObjHandle> recomputeQueue;  // conclusions to recompute, first queued first
   oStack graphQueue;                     // graphs to render again
   ObjHandle pendingTurn;       // a 3-D graph to start turning after the next paint

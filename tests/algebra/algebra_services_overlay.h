@@ -60,7 +60,6 @@ class AlgebraServicesOverlay : public AlgebraServices {
   int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
     return below_.RunTaylorDialog(part, args);
   }
-  ObjHandle NewArbitraryConstant() override { return below_.NewArbitraryConstant(); }
 
  private:
   AlgebraServices& below_;

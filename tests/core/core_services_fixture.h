@@ -14,6 +14,7 @@
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
 #include "core/knowledge/declare.h"
+#include "core/knowledge/knowledge_state.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "core/handle.h"
@@ -36,7 +37,10 @@ class FakeDoc : public CoreServices {
   ~FakeDoc() override {
     ClearTheory();
     DisposeObj(root);
+    ForgetKnowledgeState(notebook());
   }
+  // The knowledge of the fake notebook needs another rebuild.
+  bool Stale() { return KnowledgeStale(notebook()); }
   Notebook* notebook() { return reinterpret_cast<Notebook*>(&notebookTag_); }
 
   void SelectNode(ObjHandle node) override { selected = node; }
@@ -46,9 +50,6 @@ class FakeDoc : public CoreServices {
   void RelayoutNotebook(Notebook*) override { ++relayouts; }
   void InvalidateNotebook(Notebook*) override { ++invalidations; }
   void RebuildNamePalettes() override { ++paletteRebuilds; }
-  void MarkKnowledgeStale(Notebook*) override { stale = true; }
-  bool KnowledgeStale(Notebook*) override { return stale; }
-  void ClearKnowledgeStale(Notebook*) override { stale = false; }
 
   // The current state while the double lives: its notebook, root and selection.
   ScopedCurrentState current_{CurrentState{}};
@@ -57,7 +58,6 @@ class FakeDoc : public CoreServices {
   ObjHandle selected;
   int changes = 0, relayouts = 0, invalidations = 0, paletteRebuilds = 0;
   std::vector<ObjHandle> undoIns, undoDel;
-  bool stale = false;
   NotebookSettings settings;  // the current notebook's settings: guessing, generated names
 
  private:

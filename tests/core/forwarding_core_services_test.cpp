@@ -64,9 +64,6 @@ class RecordingCore : public CoreServices {
   void RelayoutNotebook(Notebook* nb) override { Saw("RelayoutNotebook", nb == T().notebook); }
   void InvalidateNotebook(Notebook* nb) override { Saw("InvalidateNotebook", nb == T().notebook); }
   void RebuildNamePalettes() override { Saw("RebuildNamePalettes", true); }
-  void MarkKnowledgeStale(Notebook* nb) override { Saw("MarkKnowledgeStale", nb == T().notebook); }
-  bool KnowledgeStale(Notebook* nb) override { return Saw("KnowledgeStale", nb == T().notebook), true; }
-  void ClearKnowledgeStale(Notebook* nb) override { Saw("ClearKnowledgeStale", nb == T().notebook); }
   void ShowErrorWithNoFrame(int message) override { Saw("ShowErrorWithNoFrame", message == T().number); }
   void InternalCheckFailed(const char* message, const char* file, unsigned line) override {
     Saw("InternalCheckFailed", message == T().message && file == T().file && line == 42u);
@@ -132,9 +129,6 @@ std::vector<Row> Rows() {
       Void("RelayoutNotebook", [&](CoreServices& s) { s.RelayoutNotebook(t.notebook); }),
       Void("InvalidateNotebook", [&](CoreServices& s) { s.InvalidateNotebook(t.notebook); }),
       Void("RebuildNamePalettes", [&](CoreServices& s) { s.RebuildNamePalettes(); }),
-      Void("MarkKnowledgeStale", [&](CoreServices& s) { s.MarkKnowledgeStale(t.notebook); }),
-      {"KnowledgeStale", [&](CoreServices& s) { return s.KnowledgeStale(t.notebook); }},
-      Void("ClearKnowledgeStale", [&](CoreServices& s) { s.ClearKnowledgeStale(t.notebook); }),
       Void("ShowErrorWithNoFrame", [&](CoreServices& s) { s.ShowErrorWithNoFrame(t.number); }),
       Void("InternalCheckFailed", [&](CoreServices& s) { s.InternalCheckFailed(t.message, t.file, 42); }),
       Void("DrawErrorFileName", [&](CoreServices& s) { s.DrawErrorFileName(t.port, t.zone); }),

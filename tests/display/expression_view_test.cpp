@@ -2,6 +2,7 @@
 // pressed look and result of a button drawn in such a view.
 #include <gtest/gtest.h>
 
+#include "core/current_state.h"
 #include "core/nodes/obj_lifetime.h"
 #include "display/display_fixture.h"
 #include "display/display_services.h"
@@ -12,7 +13,6 @@ namespace {
 
 class FakeDisplayServices : public DisplayServices {
  public:
-  ObjHandle PublishedExpr() override { return published; }
   Point TrackMouse(oGraphPort&, const std::function<void(Point)>& move) override {
     for (Point p : path) move(p);
     return release;
@@ -20,7 +20,6 @@ class FakeDisplayServices : public DisplayServices {
   void InvertZone(oGraphPort&, const Zone&) override { ++inversions; }
   void SetDialogResult(int r) override { result = r; }
 
-  ObjHandle published;
   std::vector<Point> path;
   Point release{-1, -1};
   int inversions = 0;
@@ -29,22 +28,28 @@ class FakeDisplayServices : public DisplayServices {
 
 class ExpressionViewTest : public DisplayTest {
  protected:
+  // Publishes the expression for the rest of the test.
+  ObjHandle Publish(ObjHandle expr) {
+    MutableCurrentState().publishedExpr = expr;
+    return expr;
+  }
   FakeDisplayServices services;
   ScopedServices<DisplayServices> scoped{services};
+  ScopedCurrentState published_{Cur()};
 };
 
 TEST_F(ExpressionViewTest, PublishedExpressionIsDrawnCentredFromACopy) {
-  services.published = Tree("x");
+  ObjHandle published = Publish(Tree("x"));
   testing::RecordingPort port(Zone{0, 0, 200, 100, 0, 0});
   Zone box = DrawCenteredExpr(port);
   EXPECT_EQ(box.left, (200 - 13) / 2);
   EXPECT_EQ(box.top, (100 - 15) / 2);
   EXPECT_FALSE(port.calls.empty());
-  EXPECT_FALSE(FlagsOf(services.published) & kFlagSizeCached);  // the original is untouched
+  EXPECT_FALSE(FlagsOf(published) & kFlagSizeCached);  // the original is untouched
 }
 
 TEST_F(ExpressionViewTest, ExpressionWiderThanThePortStartsAtItsLeft) {
-  services.published = Tree("+(a, b)");
+  Publish(Tree("+(a, b)"));
   testing::RecordingPort port(Zone{0, 0, 10, 100, 0, 0});
   Zone box = DrawCenteredExpr(port);
   EXPECT_EQ(box.left, 0);

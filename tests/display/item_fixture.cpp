@@ -5,13 +5,51 @@
 #include "core/nodes/items.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
+#include "core/nodes/obj_types.h"
 #include "core/nodes/placement.h"
+#include "display/items/item_frames.h"
+#include "display/items/outline_rule.h"
 #include "display/items/theory_layout.h"
 #include "display/layout/obj_layout.h"
 #include "ports/ports/pixmap.h"
 #include "ports/ports/port.h"
 
 namespace calvora::display_test {
+namespace {
+
+FakeItemServices* gItems = nullptr;  // the newest, whose handlers are installed
+
+LayoutSize SizeFakeGraph(DisplayContext& ctx, ObjHandle graph) {
+  return RoundedFrameWidth(gItems->SizeGraph(ctx, graph));
+}
+void DrawFakeGraph(DisplayContext& ctx, ObjHandle graph) {
+  gItems->DrawGraphFrame(ctx, graph);
+  DrawOutlineRule(ctx, graph, false);
+}
+LayoutSize SizeFakeTable(DisplayContext& ctx, ObjHandle table) {
+  return RoundedFrameWidth(gItems->SizeTableItem(ctx, table));
+}
+void DrawFakeTable(DisplayContext& ctx, ObjHandle table) { gItems->DrawTableItem(ctx, table); }
+MenuButton* FakeButton(ObjHandle item, int k) { return gItems->PlotItemButton(item, k); }
+int FakeFrameWidth(ObjHandle) { return 200; }
+
+}  // namespace
+
+FakeItemServices::FakeItemServices() : previous_(gItems) {
+  gItems = this;
+  for (char type : {kObjGraph2D, kObjGraph3D})
+    savedHandlers_[type] = InstallItemHandlers(type, {SizeFakeGraph, DrawFakeGraph, nullptr, FakeFrameWidth});
+  savedHandlers_[kObjTableFunction] =
+      InstallItemHandlers(kObjTableFunction, {SizeFakeTable, DrawFakeTable, nullptr, nullptr});
+  for (char type : {kObjCurve, kObjScatter, kObjVectorField, kObjAxes, kObjGridLines, kObjTag,
+                    kObjContour, kObjSurface})
+    savedHandlers_[type] = InstallItemHandlers(type, {nullptr, nullptr, FakeButton, nullptr});
+}
+
+FakeItemServices::~FakeItemServices() {
+  for (const auto& [type, handlers] : savedHandlers_) InstallItemHandlers(type, handlers);
+  gItems = previous_;
+}
 
 LayoutSize FakeItemServices::SizeGraph(DisplayContext& ctx, ObjHandle graph) {
   // The frame, then the plot items in rows below it.

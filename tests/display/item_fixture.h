@@ -15,19 +15,28 @@
 #include "core/services.h"
 #include "display/display_fixture.h"
 #include "display/display_services.h"
+#include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 
 namespace calvora::display_test {
 
+// The graphs' item handlers are installed in the display's tables for the life of the object
+// (the newest object's answer; the handlers before it come back when it goes): graphs and
+// tables are laid out and drawn through the members below, their widths rounded and graphs
+// drawn with their outline rule as the graphs' own handlers do.
 class FakeItemServices : public DisplayServices {
  public:
+  FakeItemServices();
+  ~FakeItemServices() override;
+  FakeItemServices(const FakeItemServices&) = delete;
+  FakeItemServices& operator=(const FakeItemServices&) = delete;
+
   int PrintablePageWidth() override { return pageWidth; }
-  int GraphFrameWidth(ObjHandle) override { return 200; }
-  LayoutSize SizeGraph(DisplayContext& ctx, ObjHandle graph) override;
-  void DrawGraphFrame(DisplayContext& ctx, ObjHandle graph) override;
-  LayoutSize SizeTableItem(DisplayContext&, ObjHandle) override { return LayoutSize{50, 20, 10}; }
-  void DrawTableItem(DisplayContext&, ObjHandle) override { log.push_back("table"); }
-  MenuButton* PlotItemButton(ObjHandle item, int k) override;
+  virtual LayoutSize SizeGraph(DisplayContext& ctx, ObjHandle graph);
+  virtual void DrawGraphFrame(DisplayContext& ctx, ObjHandle graph);
+  virtual LayoutSize SizeTableItem(DisplayContext&, ObjHandle) { return LayoutSize{50, 20, 10}; }
+  virtual void DrawTableItem(DisplayContext&, ObjHandle) { log.push_back("table"); }
+  MenuButton* PlotItemButton(ObjHandle item, int k);
   void MeasureMenuButton(MenuButton& b, oMeasurePort&, int) override;
   void DrawMenuButton(MenuButton& b, oGraphPort&, int, int dx, int dy) override;
 
@@ -52,6 +61,8 @@ class FakeItemServices : public DisplayServices {
     bool operator<(const Key& o) const { return cell != o.cell ? cell < o.cell : k < o.k; }
   };
   std::map<Key, MenuButton> buttons_;
+  FakeItemServices* previous_;
+  std::map<char, ItemTypeHandlers> savedHandlers_;
 };
 
 class ItemTest : public DisplayTest {

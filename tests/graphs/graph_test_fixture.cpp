@@ -7,12 +7,22 @@
 #include "editing/undo_buffer.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
+#include "ports/ports/port.h"
 
 namespace calvora::graphs_test {
 
-int FixtureLayout::scale = 16;
+namespace {
+
+// The measuring port the graphs measure with during a test.
+oMeasurePort& FixturePort() {
+  static oMeasurePort port(nullptr, 16, 0);
+  return port;
+}
+
+}  // namespace
+
 Zone FixtureLayout::box;
-int& GraphTest::scale_ = FixtureLayout::scale;
+int& GraphTest::scale_ = FixturePort().scale;
 Zone& GraphTest::box_ = FixtureLayout::box;
 
 void GraphTest::SetUp() {
@@ -20,12 +30,15 @@ void GraphTest::SetUp() {
   DeclareBuiltin(notebook_->root, kBuiltinPi);
   scale_ = 16;
   box_ = Zone{};
+  savedPort_ = Ports().measurePort;
+  Ports().measurePort = &FixturePort();
   UndoReset();
 }
 
 void GraphTest::TearDown() {
   EXPECT_TRUE(checks_.empty()) << (checks_.empty() ? "" : checks_.front());
   UndoReset();
+  Ports().measurePort = savedPort_;
   NotebookTest::TearDown();
 }
 

@@ -10,23 +10,26 @@
 #include "graphs/graphs_fixture.h"
 #include "graphs/graphs_services.h"
 
+namespace calvora {
+class oMeasurePort;
+}
+
 namespace calvora::graphs_test {
 
-// The fixture's measuring scale and item box.
+// The fixture's item box.
 struct FixtureLayout {
-  static int scale;
   static Zone box;
 };
 
-// Graphs services that measure at the fixture's scale and give every item the fixture's box;
-// the doubles of the graph tests derive from it.
+// Graphs services that give every item the fixture's box; the doubles of the graph tests
+// derive from it.
 class FixtureServices : public GraphsServices {
  public:
-  int MeasureScale() override { return FixtureLayout::scale; }
   Zone ItemAbsoluteBox(ObjHandle) override { return FixtureLayout::box; }
 };
 
-// The fixture's services are installed for the life of each test; a test's own double,
+// The fixture's services and its measuring port (whose scale is scale_) are installed for
+// the life of each test; a test's own double,
 // installed after them with ScopedServices, takes over until that test ends.
 class GraphTest : public NotebookTest {
  protected:
@@ -45,6 +48,7 @@ class GraphTest : public NotebookTest {
   static Zone& box_;
 
  private:
+  oMeasurePort* savedPort_ = nullptr;
   FixtureServices layout_;
   ScopedServices<GraphsServices> scopedLayout_{layout_};
 };

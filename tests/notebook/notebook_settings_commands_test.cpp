@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "core/knowledge/knowledge_state.h"
+
 #include <string>
 #include <vector>
 
@@ -58,12 +62,11 @@ class LoggingCore : public ForwardingCoreServices {
   explicit LoggingCore(Log& log) : ForwardingCoreServices(NotebookCoreServices()), log_(log) {}
   void InvalChange(ObjHandle) override { log_.push_back("root laid out"); }
   void UndoReset() override { log_.push_back("undo reset"); }
-  // The rebuild of the main theory's knowledge begins here; a failure raised at its start
-  // stands for a rebuild that fails.
-  void ClearKnowledgeStale(Notebook* notebook) override {
-    log_.push_back("knowledge");
-    if (failKnowledge) RaiseError(failKnowledge);
-    ForwardingCoreServices::ClearKnowledgeStale(notebook);
+  // A rebuild of the knowledge ends by invalidating the notebook's views; with failKnowledge
+  // set, the first invalidation raises it instead, which stands for a rebuild that fails.
+  void InvalidateNotebook(Notebook* notebook) override {
+    if (failKnowledge) RaiseError(std::exchange(failKnowledge, 0));
+    ForwardingCoreServices::InvalidateNotebook(notebook);
   }
 
   int failKnowledge = 0;
@@ -245,9 +248,11 @@ TEST_F(NotebookSettingsCommands, RefreshRebuildsKnowledgeAndEmptiesTheUndoBuffer
   ProcessItemState().Lines(nb_.root, 0)[0].offset = 3;  // a sentence line the display keeps
   ProcessItemState().pictures.Store(nb_.root, ProcessItemState().pictures.MakePixmap(Zone{0, 0, 4, 4, 0, 0}, 16));
   ASSERT_EQ(ProcessItemState().pictures.Size(), 1);
+  MarkKnowledgeStale(&nb_);
   RefreshNotebook();
+  EXPECT_FALSE(KnowledgeStale(&nb_)) << "the knowledge was rebuilt";
   // The rebuild invalidates the views, and so do its end and the re-layout after it.
-  EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "knowledge", "view invalidated",
+  EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "view invalidated",
                        "view invalidated", "view invalidated", "undo reset"}));
   EXPECT_GT(view_.invalidations, invalidations);
   // The pictures go; the line records stay with the layouts that the items keep.
@@ -265,7 +270,7 @@ TEST_F(NotebookSettingsCommands, AFailedRefreshPutsTheHighlightBackAndReportsThe
   } catch (const CalvoraError& e) {
     EXPECT_EQ(e.message(), 603);
   }
-  EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "knowledge", "view invalidated", "undo reset"}));
+  EXPECT_EQ(log_, (Log{"graphs", "view invalidated", "view invalidated", "undo reset"}));
   EXPECT_TRUE(HiliteShown());
 }
 

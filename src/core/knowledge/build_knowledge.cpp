@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/knowledge/knowledge_state.h"
 #include "core/knowledge/binding.h"
 #include "core/current_state.h"
 #include "core/notebook_settings.h"
@@ -277,7 +278,7 @@ void Rebuild(ObjHandle container, bool quiet) {
   SetAskUndeclared(true);
   Notebook* notebook = FindNotebook(container);
   // Questions during the walk may mark the knowledge stale again; those marks stay.
-  if (TypeOf(container) == kObjMainTheory) GetCoreServices().ClearKnowledgeStale(notebook);
+  if (TypeOf(container) == kObjMainTheory) ClearKnowledgeStale(notebook);
   TheoryScope theory(CurrentTheory());  // the walk sets each theory in turn
   DeclIndexScope index;
   EncodeTree(container, !quiet);
@@ -295,7 +296,7 @@ void BuildKnowledgeQuiet(ObjHandle theory) { Rebuild(theory, true); }
 
 void UpdateKnowledge() {
   ObjHandle root = Cur().curRoot;
-  if (root && GetCoreServices().KnowledgeStale(Cur().curNotebook)) BuildKnowledge(root);
+  if (root && KnowledgeStale(Cur().curNotebook)) BuildKnowledge(root);
 }
 
 int RefreshCurrentKnowledge() {

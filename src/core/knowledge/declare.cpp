@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/knowledge/knowledge_state.h"
 #include "core/code_page_copy.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
@@ -115,7 +116,7 @@ ObjHandle AskBuiltinName(int code) {
     }
     ObjHandle decl = DeclareVar(name.c_str(), 2, root);
     SetBuiltinCode(decl, code);
-    GetCoreServices().MarkKnowledgeStale(FindNotebook(root));
+    MarkKnowledgeStale(FindNotebook(root));
     return MakeVarRef(decl);
   }
 }
@@ -130,7 +131,7 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
   if (!root) root = Cur().curRoot;
   Notebook* notebook = root ? FindNotebook(root) : Cur().curNotebook;
   if (!mayAsk || !root) {
-    GetCoreServices().MarkKnowledgeStale(notebook);
+    MarkKnowledgeStale(notebook);
     return kind;
   }
   int declClass = 2;
@@ -149,7 +150,7 @@ char DeclareNewName(ObjHandle node, bool mayAsk, bool relayout) {
   if (relayout) GetCoreServices().RelayoutNotebook(notebook);
   GetCoreServices().UndoSavePropIns(decl);
   GetCoreServices().RebuildNamePalettes();
-  GetCoreServices().MarkKnowledgeStale(notebook);
+  MarkKnowledgeStale(notebook);
   return BindVarName(node);
 }
 

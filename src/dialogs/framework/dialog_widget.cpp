@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "core/current_state.h"
 #include "dialogs/framework/dialog_state.h"
 #include "platform/surfaces/region.h"
 #include "ports/ports/dc_pool.h"
@@ -65,10 +66,7 @@ void PaintDlgWidget(platform::WindowId view, int id, const Zone& invalid) {
   it->second->drawNow();
 }
 
-ObjHandle& DialogExpr() {
-  static ObjHandle expr = kNoObj;
-  return expr;
-}
+ObjHandle& DialogExpr() { return MutableCurrentState().publishedExpr; }
 
 void SetDialogExprDrawer(DialogExprDrawer drawer) { g_drawer = drawer; }
 

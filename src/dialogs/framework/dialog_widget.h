@@ -58,7 +58,7 @@ inline void DeleteDlgView(oDlgWidget*& view, void** shown = nullptr) {
 // The paint of a view's backing image: the callback draws within `invalid`.
 void PaintDlgWidget(platform::WindowId view, int id, const Zone& invalid);
 
-// ---- the shown expression
+// ---- the shown expression (the current state's published expression)
 ObjHandle& DialogExpr();
 using DialogExprDrawer = void (*)(oGraphPort& port, ObjHandle expr, const Zone& zone);
 void SetDialogExprDrawer(DialogExprDrawer drawer);

@@ -8,6 +8,7 @@
 #include "core/nodes/obj.h"
 #include "core/scoped_value.h"
 #include "display/build/build_steps.h"
+#include "core/text/symbol_letters.h"
 #include "display/display_services.h"
 #include "display/objects/builder.h"
 #include "display/objects/leaf.h"
@@ -59,7 +60,7 @@ void BuildName(ObjHandle node) {
       AppendBuilderItem(NewPseudo('h', &Builder().textStyle, Builder().colour));
       continue;
     }
-    const unsigned char symbol = GetDisplayServices().TextSymbolOfChar(byte);
+    const unsigned char symbol = TextSymbolOfChar(byte);
     if (symbol)
       AppendBuilderSymbol(std::string(1, static_cast<char>(symbol)));
     else

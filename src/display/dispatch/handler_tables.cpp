@@ -1,7 +1,9 @@
 // The per-type size and draw tables of the typeset display: the handlers of the mathematics
 // and those of the items of a notebook (statements, sentences, frames, containers). Every
 // type of the node list without a handler of its own falls back to the default entry
-// (UnSize, UnDraw).
+// (UnSize, UnDraw). The areas above install the handlers of the items they own at start-up,
+// with the plot items' buttons and the graphs' wrap widths.
+#include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
 #include "display/handlers/big_operators.h"
 #include "display/handlers/names.h"
@@ -19,7 +21,7 @@ namespace calvora {
 
 namespace {
 
-const ObjTypeTable<SizeFn> kSizeTable{
+constinit ObjTypeTable<SizeFn> gSizeTable{
     UnSize,
     {
         {kObjParens, SizeGrouping},      {kObjSum, SizeRow},
@@ -51,11 +53,11 @@ const ObjTypeTable<SizeFn> kSizeTable{
         {kObjContour, SizeSentenceItem},      {kObjSurface, SizeSentenceItem},
         {kObjScatter, SizeSentenceItem},      {kObjVectorField, SizeSentenceItem},
         {kObjTag, SizeSentenceItem},          {kObjPageBreak, SizePageBreak},
-        {kObjTextItem, SizeTextItemFrame},    {kObjTableFunction, SizeTableFrame},
-        {kObjGraph2D, SizeGraphItem},         {kObjGraph3D, SizeGraphItem},
+        {kObjTextItem, SizeTextItemFrame},    {kObjTableFunction, SizeEmptyFrame},
+        {kObjGraph2D, SizeEmptyFrame},        {kObjGraph3D, SizeEmptyFrame},
     }};
 
-const ObjTypeTable<DrawFn> kDrawTable{
+constinit ObjTypeTable<DrawFn> gDrawTable{
     UnDraw,
     {
         {kObjParens, DrawGrouping},      {kObjSum, DrawRow},
@@ -87,13 +89,32 @@ const ObjTypeTable<DrawFn> kDrawTable{
         {kObjContour, DrawSentenceItem},      {kObjSurface, DrawSentenceItem},
         {kObjScatter, DrawSentenceItem},      {kObjVectorField, DrawSentenceItem},
         {kObjTag, DrawSentenceItem},          {kObjPageBreak, DrawPageBreak},
-        {kObjTextItem, DrawTextItemFrame},    {kObjTableFunction, DrawTableFrame},
-        {kObjGraph2D, DrawGraphItem},         {kObjGraph3D, DrawGraphItem},
+        {kObjTextItem, DrawTextItemFrame},    {kObjTableFunction, DrawEmptyTable},
+        {kObjGraph2D, DrawEmptyGraph},        {kObjGraph3D, DrawEmptyGraph},
     }};
+
+MenuButton* NoButton(ObjHandle, int) { return nullptr; }
+int NoWrapWidth(ObjHandle) { return 0; }
+
+constinit ObjTypeTable<ItemButtonFn> gButtonTable{NoButton};
+constinit ObjTypeTable<WrapWidthFn> gWrapWidthTable{NoWrapWidth};
 
 }  // namespace
 
-SizeFn SizeHandler(char type) { return kSizeTable[type]; }
-DrawFn DrawHandler(char type) { return kDrawTable[type]; }
+SizeFn SizeHandler(char type) { return gSizeTable[type]; }
+DrawFn DrawHandler(char type) { return gDrawTable[type]; }
+
+ItemTypeHandlers InstallItemHandlers(char type, const ItemTypeHandlers& handlers) {
+  const ItemTypeHandlers before{gSizeTable[type], gDrawTable[type], gButtonTable[type],
+                                gWrapWidthTable[type]};
+  if (handlers.size) gSizeTable.Install(type, handlers.size);
+  if (handlers.draw) gDrawTable.Install(type, handlers.draw);
+  if (handlers.button) gButtonTable.Install(type, handlers.button);
+  if (handlers.wrapWidth) gWrapWidthTable.Install(type, handlers.wrapWidth);
+  return before;
+}
+
+MenuButton* ItemButton(ObjHandle item, int k) { return gButtonTable[TypeOf(item)](item, k); }
+int ItemWrapWidth(ObjHandle container) { return gWrapWidthTable[TypeOf(container)](container); }
 
 }  // namespace calvora

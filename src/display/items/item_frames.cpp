@@ -1,6 +1,5 @@
 #include "display/items/item_frames.h"
 
-#include "display/display_services.h"
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
 #include "display/items/text_items.h"
@@ -8,14 +7,10 @@
 
 namespace calvora {
 
-namespace {
-
-LayoutSize RoundedWidth(LayoutSize s) {
+LayoutSize RoundedFrameWidth(LayoutSize s) {
   s.width = (s.width + 34) / 32 * 32;
   return s;
 }
-
-}  // namespace
 
 LayoutSize SizePageBreak(DisplayContext& ctx, ObjHandle) {
   const TypesetMetrics& m = ctx.metrics();
@@ -44,19 +39,10 @@ void DrawTextItemFrame(DisplayContext& ctx, ObjHandle node) {
   DrawItemIcon(ctx, ItemIcon::kComment, IconBox(ctx, z.left + m.unit, z.top + m.unit));
 }
 
-LayoutSize SizeTableFrame(DisplayContext& ctx, ObjHandle node) {
-  return RoundedWidth(GetDisplayServices().SizeTableItem(ctx, node));
-}
+LayoutSize SizeEmptyFrame(DisplayContext&, ObjHandle) { return RoundedFrameWidth(LayoutSize{}); }
 
-void DrawTableFrame(DisplayContext& ctx, ObjHandle node) { GetDisplayServices().DrawTableItem(ctx, node); }
+void DrawEmptyTable(DisplayContext&, ObjHandle) {}
 
-LayoutSize SizeGraphItem(DisplayContext& ctx, ObjHandle node) {
-  return RoundedWidth(GetDisplayServices().SizeGraph(ctx, node));
-}
-
-void DrawGraphItem(DisplayContext& ctx, ObjHandle node) {
-  GetDisplayServices().DrawGraphFrame(ctx, node);
-  DrawOutlineRule(ctx, node, false);
-}
+void DrawEmptyGraph(DisplayContext& ctx, ObjHandle node) { DrawOutlineRule(ctx, node, false); }
 
 }  // namespace calvora

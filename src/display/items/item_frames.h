@@ -1,6 +1,7 @@
 // Items that other layers draw or that are little more than their icon: page breaks 'B',
 // the frame of text items 'Q', tables 'N' and graphs 'G' and 'Z' (laid out and drawn by the
-// graphs, their width rounded up to the next step of 32 past 2).
+// handlers the graphs install, their width rounded up to the next step of 32 past 2; until
+// then empty frames).
 #pragma once
 #include "core/handle.h"
 #include "display/display_context.h"
@@ -11,9 +12,12 @@ LayoutSize SizePageBreak(DisplayContext& ctx, ObjHandle node);
 void DrawPageBreak(DisplayContext& ctx, ObjHandle node);
 LayoutSize SizeTextItemFrame(DisplayContext& ctx, ObjHandle node);
 void DrawTextItemFrame(DisplayContext& ctx, ObjHandle node);
-LayoutSize SizeTableFrame(DisplayContext& ctx, ObjHandle node);
-void DrawTableFrame(DisplayContext& ctx, ObjHandle node);
-LayoutSize SizeGraphItem(DisplayContext& ctx, ObjHandle node);
-void DrawGraphItem(DisplayContext& ctx, ObjHandle node);
+// The size of an item another layer draws, its width rounded up to the next step of 32 past 2.
+LayoutSize RoundedFrameWidth(LayoutSize size);
+// A table or graph with no handlers of its own: an empty frame (a graph with its outline
+// rule).
+LayoutSize SizeEmptyFrame(DisplayContext& ctx, ObjHandle node);
+void DrawEmptyTable(DisplayContext& ctx, ObjHandle node);
+void DrawEmptyGraph(DisplayContext& ctx, ObjHandle node);
 
 }  // namespace calvora

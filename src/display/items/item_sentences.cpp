@@ -9,6 +9,7 @@
 #include "display/display_services.h"
 #include "display/handlers/names.h"
 #include "display/items/outline_rule.h"
+#include "display/layout/obj_layout.h"
 #include "display/pictures/cached_drawing.h"
 
 namespace calvora {
@@ -18,7 +19,7 @@ namespace {
 using F = SentenceField;
 
 F Child(ObjHandle item, int i) { return F::Expr(GetChild(item, i)); }
-F PlotButton(ObjHandle item, int k) { return F::Button(GetDisplayServices().PlotItemButton(item, k)); }
+F PlotButton(ObjHandle item, int k) { return F::Button(ItemButton(item, k)); }
 
 Sentence Make(int id, int lines, std::vector<F> fields) {
   return Sentence{SentenceTemplate(id), lines, std::move(fields)};
@@ -36,7 +37,7 @@ Sentence PlotSentence(ObjHandle item, int id, int lines, std::initializer_list<i
 
 // The colour sentence of a surface, chosen by the value of its colour-mapping button (3).
 bool SurfaceColourSentence(ObjHandle item, Sentence* out) {
-  const MenuButton* mapping = GetDisplayServices().PlotItemButton(item, 3);
+  const MenuButton* mapping = ItemButton(item, 3);
   if (!mapping) return false;
   switch (mapping->value) {
     case 1: *out = Make(kTemplateSolidColour, 4, {PlotButton(item, 4)}); return true;
@@ -59,7 +60,7 @@ std::vector<Sentence> DeclarationSentences(ObjHandle item) {
 
 std::vector<Sentence> TagSentences(ObjHandle item) {
   std::vector<Sentence> out{PlotSentence(item, kTemplateTag, 3, {-1, 1, -2})};
-  const MenuButton* leader = GetDisplayServices().PlotItemButton(item, 2);
+  const MenuButton* leader = ItemButton(item, 2);
   if (leader && leader->value == 1)
     out.push_back(Make(kTemplateTagStem, 2, {Child(item, 2), PlotButton(item, 3)}));
   return out;
@@ -100,10 +101,9 @@ std::vector<Sentence> ItemSentences(ObjHandle item) {
 }
 
 int SentenceWidth(const DisplayContext& ctx, ObjHandle item) {
-  DisplayServices& services = GetDisplayServices();
   ObjHandle container = ParentOf(item);
-  int points = IsGraph(container) ? services.GraphFrameWidth(container) : 0;
-  if (points <= 0) points = services.PrintablePageWidth();
+  int points = container ? ItemWrapWidth(container) : 0;
+  if (points <= 0) points = GetDisplayServices().PrintablePageWidth();
   const TypesetMetrics& m = ctx.metrics();
   return points * m.scale / 16 - m.halfScale;
 }

@@ -10,6 +10,7 @@
 // the nodes whose flag was dropped.
 #pragma once
 #include "core/handle.h"
+#include "core/nodes/menu_button.h"
 #include "core/zone.h"
 #include "display/display_context.h"
 
@@ -25,6 +26,25 @@ using DrawFn = void (*)(DisplayContext& ctx, ObjHandle node);
 // The handlers of a type (the per-type tables; unlisted types get UnSize and UnDraw).
 SizeFn SizeHandler(char type);
 DrawFn DrawHandler(char type);
+// The menu button k (from 1, in the order the item's record holds them) of a plot item, null
+// past them (the sentence's field then shows nothing); the width in points that the
+// sentences of a container's items wrap at, 0 when it is not known (the page width is used).
+using ItemButtonFn = MenuButton* (*)(ObjHandle item, int k);
+using WrapWidthFn = int (*)(ObjHandle container);
+// The per-type handlers of the items an area above the display owns (the graphs: graphs,
+// tables and plot items), installed by that area at start-up. A null member leaves what the
+// type has.
+struct ItemTypeHandlers {
+  SizeFn size = nullptr;
+  DrawFn draw = nullptr;
+  ItemButtonFn button = nullptr;
+  WrapWidthFn wrapWidth = nullptr;
+};
+// Installs them for the type; returns every handler the type had before, for putting back.
+ItemTypeHandlers InstallItemHandlers(char type, const ItemTypeHandlers& handlers);
+// The item's button k and the container's wrap width through its type's handlers.
+MenuButton* ItemButton(ObjHandle item, int k);
+int ItemWrapWidth(ObjHandle container);
 // The default entries: report the internal check "UnSize" and do nothing else.
 LayoutSize UnSize(DisplayContext& ctx, ObjHandle node);
 void UnDraw(DisplayContext& ctx, ObjHandle node);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/current_state.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
@@ -32,8 +33,10 @@ Zone DrawExprCentred(oGraphPort& port, ObjHandle expr, int width, int height) {
   return box;
 }
 
+// A published handle whose node was freed is not drawn.
 Zone DrawCenteredExpr(oGraphPort& port) {
-  return DrawExprCentred(port, GetDisplayServices().PublishedExpr(), port.width, port.height);
+  const ObjHandle expr = Cur().publishedExpr;
+  return DrawExprCentred(port, expr && IsNode(expr) ? expr : kNoObj, port.width, port.height);
 }
 
 bool TrackDialogButton(const std::function<bool(int)>& test, oGraphPort& port, int index) {

@@ -19,8 +19,7 @@ Zone DrawExprCentred(oGraphPort& port, ObjHandle expr, int width, int height);
 // current settings on the screen: the line height of the level's variable font + 2.
 int ExprLineHeight();
 
-// Draws a copy of the published expression (DisplayServices::PublishedExpr) centred in the
-// port, at level 0 in the current settings; an expression wider or taller than the port
+// Draws a copy of the published expression (the current state's) centred in the port, at level 0 in the current settings; an expression wider or taller than the port
 // starts at its left or top. Returns its box in the port, or an empty zone when none is
 // published.
 Zone DrawCenteredExpr(oGraphPort& port);

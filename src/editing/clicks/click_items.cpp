@@ -17,7 +17,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
-#include "display/display_services.h"
+#include "display/layout/obj_layout.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/clicks/click_rules.h"
 #include "editing/clicks/item_buttons.h"

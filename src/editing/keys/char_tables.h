@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/text/symbol_letters.h"
+
 namespace calvora {
 
 // Character classes of typed codes.
@@ -19,11 +21,6 @@ enum KeyClass : int {
 // high byte.
 int KeyCharClass(std::int32_t code);
 inline bool IsLetterKey(std::int32_t code) { return KeyCharClass(code) == kKeyClassLetter; }
-
-// The character of a symbol letter key, or 0 when the key has none.
-unsigned char SymbolLetterChar(unsigned char key);
-// The key of a symbol character, or 0 when it has none.
-unsigned char TextSymbolOfChar(unsigned char c);
 
 // The character a name escape stands for (the byte typed after an apostrophe), or 0. The
 // apostrophe stands for itself.

@@ -9,6 +9,7 @@
 #include "graphs/axes/graph_grid.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
+#include "ports/ports/graphics_init.h"
 #include "graphs/model/plot_menus.h"
 #include "graphs/plots/curve_draw.h"
 #include "graphs/sampling/plot_points.h"
@@ -40,7 +41,7 @@ bool IsMinorGridLine(double t, double step, int kind) {
 }
 
 GridLinePen GridPenFor(const GraphDrawContext& ctx, const GridLinesStyle& style, bool minor) {
-  if (GetGraphsServices().ScreenBits() <= 1 && !GetGraphsServices().DrawingPictureCopy())
+  if (Display().bitsPerPixel <= 1 && !ctx.copyMode)
     return GridLinePen{kOpaqueBlack, minor ? kMonochromeMinorStyle : kMonochromeMajorStyle};
   GridLinePen pen{style.colourBytes, style.lineStyle.value};
   if (!minor || pen.style != kLineNormal) return pen;

@@ -2,6 +2,7 @@
 // statement whose reads are recorded, the error box in their place when they raise, then
 // the border.
 #include "algebra/commands/steps/recompute.h"
+#include "core/knowledge/knowledge_state.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/errors.h"
 #include "core/knowledge/knowledge.h"
@@ -56,7 +57,7 @@ void ShowRenderError(const GraphDrawContext& ctx, ObjHandle graph, const Zone& f
   SetCurConc(kNoObj);
   ClearErrorFlag();
   ClearTheory();
-  if (Notebook* nb = FindNotebook(graph)) nb->knowledgeStale = 1;
+  if (Notebook* nb = FindNotebook(graph)) MarkKnowledgeStale(nb);
   PauseAnimation();
 }
 

@@ -4,7 +4,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_types.h"
-#include "display/display_services.h"
+#include "display/layout/obj_layout.h"
 #include "editing/clicks/click_obj.h"
 #include "editing/clicks/click_rules.h"
 #include "editing/clicks/cursor_help.h"
@@ -95,7 +95,7 @@ bool OnIcon(const ClickContext& ctx) {
 bool ClickPlotButtons(ClickContext& ctx, ObjHandle item) {
   if (TypeOf(item) == 'D' || TypeOf(item) == 'O') return ClickOwnButtons(ctx, item);
   for (int k = 1;; ++k) {
-    MenuButton* button = GetDisplayServices().PlotItemButton(item, k);
+    MenuButton* button = ItemButton(item, k);
     if (!button) return false;
     const bool hit = ClickButton(ctx, button, [&] {
       if (button->menu == kMenuColours)

@@ -13,6 +13,7 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
 #include "graphs/graphs_services.h"
+#include "ports/ports/graphics_init.h"
 #include "graphs/model/graph_settings.h"
 #include "ports/ports/port.h"
 
@@ -192,7 +193,11 @@ int GraphResolution(ObjHandle node) {
   return kResolutionOutsideGraphs;
 }
 
-int GraphMeasureScale() { return GetGraphsServices().MeasureScale(); }
+// The measuring port's scale, 16 without one.
+int GraphMeasureScale() {
+  const oMeasurePort* port = Ports().measurePort;
+  return port ? port->scale : 16;
+}
 
 Zone GraphItemAbsoluteBox(ObjHandle item) { return GetGraphsServices().ItemAbsoluteBox(item); }
 

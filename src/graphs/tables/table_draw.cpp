@@ -5,14 +5,17 @@
 
 #include "core/text/number_text.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/obj_types.h"
 #include "core/text/resstrings.h"
 #include "core/user_abort.h"
+#include "display/items/item_frames.h"
 #include "display/items/item_icons.h"
 #include "display/items/outline_rule.h"
 #include "display/items/sentence_layout.h"
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "graphs/graphs_services.h"
+#include "ports/ports/graphics_init.h"
 #include "graphs/model/table_node.h"
 #include "graphs/plots/phase_colour.h"
 #include "graphs/tables/table_cells.h"
@@ -76,7 +79,7 @@ TextPen PenOf(DisplayContext& ctx) {
 void DrawChart(DisplayContext& ctx, ObjHandle table, const TableMeasures& m) {
   oGraphPort& port = ctx.drawPort();
   const Zone chart = Offset(ChartBox(table, m), ctx.current);
-  const bool coloured = IsComplexTable(table) && GetGraphsServices().ScreenBits() > 2;
+  const bool coloured = IsComplexTable(table) && Display().bitsPerPixel > 2;
   for (const ChartBar& bar : TableChartBars(table, chart)) {
     const Rgba colour = coloured ? ValueToColor(bar.middle.real(), bar.middle.imag(), true) : kOpaqueBlack;
     port.paintZone(Zone{bar.left, bar.top, bar.right, bar.bottom + 1, 0, 0}, colour);
@@ -203,6 +206,22 @@ void DrawTable(DisplayContext& ctx, ObjHandle table) {
   DrawDomain(ctx, table, m, pen);
   DrawValues(ctx, table, m, pen);
   if (d->editIndex != kTableEditNone) DrawObj(ctx, GetChild(table, kTableEditorSlot));
+}
+
+namespace {
+
+LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) {
+  return RoundedFrameWidth(SizeTable(ctx, table));
+}
+
+void DrawTableItem(DisplayContext& ctx, ObjHandle table) {
+  if (ctx.canDraw()) DrawTable(ctx, table);
+}
+
+}  // namespace
+
+void InstallTableItemHandlers() {
+  InstallItemHandlers(kObjTableFunction, {SizeTableItem, DrawTableItem, nullptr, nullptr});
 }
 
 }  // namespace calvora

@@ -15,7 +15,12 @@ namespace calvora {
 // for a head that is a plain name y, "argument y =" for a head y(x).
 std::string TableRowLabel(ObjHandle table, std::int32_t row);
 
-// The per-type draw entry of tables, in ctx.current (the table's absolute box).
+// The table's drawing, in ctx.current (the table's absolute box).
 void DrawTable(DisplayContext& ctx, ObjHandle table);
+
+// Installs the size and draw handlers of tables 'N' in the typeset display's per-type
+// tables (start-up): laid out by SizeTable, their width rounded as the display rounds the
+// items it does not draw itself, and drawn by DrawTable.
+void InstallTableItemHandlers();
 
 }  // namespace calvora

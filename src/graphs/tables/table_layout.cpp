@@ -14,6 +14,7 @@
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "graphs/graphs_services.h"
+#include "graphs/model/graph_node.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_cells.h"
 #include "ports/ports/port.h"
@@ -94,7 +95,7 @@ TableMeasures MeasuresOf(const DisplayContext& ctx) {
 
 TableMeasures KeptMeasures(ObjHandle table) {
   const TableData* d = TableDataOf(table);
-  const int scale = d && d->layoutScale > 0 ? d->layoutScale : GetGraphsServices().MeasureScale();
+  const int scale = d && d->layoutScale > 0 ? d->layoutScale : GraphMeasureScale();
   const int text = d && d->textSize > 0 ? d->textSize : (14 * scale + 8) / 16;
   return FromTextAndScale(text, scale, IconLevelOf(scale));
 }

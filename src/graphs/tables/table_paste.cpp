@@ -119,7 +119,7 @@ void PasteTable() {
   std::string text;
   if (!GetGraphsServices().ClipboardText(text)) return;
   ObjHandle table = TableFromText(text);
-  if (!GetGraphsServices().InsertTable(table)) PlaceTablesAfter({table}, kNoObj);
+  PlaceTablesAfter({table}, kNoObj);
 }
 
 }  // namespace calvora

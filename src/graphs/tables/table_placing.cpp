@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/knowledge/knowledge_state.h"
 #include "core/core_services.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/placement.h"
@@ -25,7 +26,7 @@ void PlaceTablesAfter(const std::vector<ObjHandle>& tables, ObjHandle after) {
   // window drawn behind a dialog): each new table's chain loses its kept layout, else the
   // layout below keeps the old notebook's size and the tables get no place on the screen.
   for (ObjHandle t : tables) GetCoreServices().InvalChange(t);
-  GetCoreServices().MarkKnowledgeStale(nullptr);
+  MarkKnowledgeStale(nullptr);
   GetCoreServices().RelayoutNotebook(nullptr);
   GetCoreServices().InvalidateNotebook(nullptr);
   GetCoreServices().SelectNode(TableHead(tables.front()));

@@ -12,21 +12,7 @@
 #include "display/layout/obj_layout.h"
 #include "display/pictures/item_state.h"
 #include "display/views/expression_view.h"
-#include "editing/keys/char_tables.h"
 #include "editing/textcmds/palette_label_fonts.h"
-#include "graphs/drawing/graph_draw.h"
-#include "graphs/axes/graph_axes.h"
-#include "graphs/axes/graph_grid.h"
-#include "graphs/axes/graph_tag.h"
-#include "graphs/graph_draw_context.h"
-#include "graphs/model/graph_node.h"
-#include "graphs/plots/contour_item.h"
-#include "graphs/plots/curve_item.h"
-#include "graphs/plots/scatter_item.h"
-#include "graphs/plots/surface_item.h"
-#include "graphs/plots/vector_field.h"
-#include "graphs/tables/table_draw.h"
-#include "graphs/tables/table_layout.h"
 #include "notebook/current_notebook.h"
 #include "notebook/notebook_display.h"
 #include "platform/dialog_host/message_box.h"
@@ -45,84 +31,17 @@ namespace {
 constexpr int kMaxBoxPicture = 2000;
 constexpr int kBoxPictureMargin = 4;
 
-// Button k (from 1) of a plot item, in the order its record holds them; null past them.
-MenuButton* PlotButton(ObjHandle item, int k) {
-  auto pick = [k](std::initializer_list<MenuButton*> buttons) -> MenuButton* {
-    return k >= 1 && k <= static_cast<int>(buttons.size()) ? buttons.begin()[k - 1] : nullptr;
-  };
-  switch (TypeOf(item)) {
-    case kObjCurve:
-      if (CurveItemStyle* s = CurveStyle(item)) return pick({&s->lineStyle, &s->colour});
-      break;
-    case kObjScatter:
-      if (ScatterItemStyle* s = ScatterStyle(item)) return pick({&s->marker, &s->colour});
-      break;
-    case kObjVectorField:
-      if (VectorFieldStyle* s = VectorStyle(item))
-        return pick({&s->arms, &s->heads, &s->density, &s->size, &s->colour});
-      break;
-    case kObjAxes:
-      if (AxesStyle* s = AxesStyleOf(item)) return pick({&s->sides, &s->colour});
-      break;
-    case kObjGridLines:
-      if (GridLinesStyle* s = GridStyle(item)) return pick({&s->colour, &s->lineStyle});
-      break;
-    case kObjTag:
-      if (TagStyle* s = TagStyleOf(item)) return pick({&s->alignment, &s->leader, &s->colour});
-      break;
-    case kObjContour:
-      if (ContourSettings* s = ContourSettingsOf(item))
-        return pick({&s->spacing, &s->colour, &s->lineStyle, &s->resolution, &s->labels});
-      break;
-    case kObjSurface:
-      if (SurfaceSettings* s = SurfaceSettingsOf(item))
-        return pick({&s->optics, &s->mesh, &s->mapping, &s->first, &s->second});
-      break;
-    default:
-      break;
-  }
-  return nullptr;
-}
-
 class ShellDisplayServices final : public DisplayServices {
  public:
-  // The dialogs' published expression. A handle whose node was freed is not answered.
   // While a palette grid draws, its labels take the palette's own font sets.
   bool PaletteDrawing(PaletteFontSets* out) override { return PaletteDrawingFonts(out); }
-  ObjHandle PublishedExpr() override {
-    ObjHandle expr = DialogExpr();
-    return expr && IsNode(expr) ? expr : kNoObj;
-  }
 
-  LayoutSize SizeGraph(DisplayContext& /*ctx*/, ObjHandle graph) override {
-    const GraphSize size = calvora::SizeGraph(graph);
-    return LayoutSize{size.width, size.height, size.baseline};
-  }
-  void DrawGraphFrame(DisplayContext& ctx, ObjHandle graph) override {
-    if (ctx.canDraw()) calvora::DrawGraphFrame(MakeGraphDrawContext(ctx), graph);
-  }
-  // The frame of a graph is kept in points.
-  int GraphFrameWidth(ObjHandle graph) override {
-    const Zone frame = GraphFrame(graph);
-    return frame.right - frame.left;
-  }
-  MenuButton* PlotItemButton(ObjHandle item, int k) override { return PlotButton(item, k); }
   void MeasureMenuButton(MenuButton& button, oMeasurePort& port, int font) override {
     calvora::MeasureMenuButton(button, port, font);
   }
   void DrawMenuButton(MenuButton& button, oGraphPort& port, int font, int dx, int dy) override {
     calvora::DrawMenuButton(button, port, font, dx, dy);
   }
-
-  // Data tables lay themselves out and draw from their own boxes.
-  LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) override { return SizeTable(ctx, table); }
-  void DrawTableItem(DisplayContext& ctx, ObjHandle table) override {
-    if (ctx.canDraw()) DrawTable(ctx, table);
-  }
-
-  // The symbol letters of typing: the display trees made from expressions show a name's
-  // Greek letters as the Symbol-font letters that type them.
-  unsigned char TextSymbolOfChar(unsigned char c) override { return calvora::TextSymbolOfChar(c); }
 };
 
 // The dialogs' and lesson steps' expression views draw the published expression centred in

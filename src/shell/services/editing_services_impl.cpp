@@ -1,6 +1,7 @@
 #include "shell/services/editing_services_impl.h"
 
 #include "core/text/language_class.h"
+#include "core/knowledge/knowledge_state.h"
 #include "core/user_services.h"
 #include "shell/services/developer_test_mode.h"
 
@@ -114,7 +115,7 @@ class ShellEditingServices : public EditingServices {
   // the next rebuild of the knowledge, which the end of the statement and the commands that
   // read it run first. The paint never does: it does not change the tree.
   void UpdateViews(ObjHandle node, std::int32_t range) override {
-    if (Notebook* typed = Cur().curNotebook) typed->namesTyped = 1;
+    MarkNamesTyped(Cur().curNotebook);
     nb.UpdateViews(node, range);
   }
   void ScrollToShow(ObjHandle item, const Zone& zone) override { LayoutViews(item, kSelWhole, &zone); }

@@ -20,8 +20,10 @@
 #include "editing/highlight.h"
 #include "editing/keys/key_state.h"
 #include "graphs/axes/graph_grid.h"
+#include "graphs/drawing/graph_item_handlers.h"
 #include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_services.h"
+#include "graphs/tables/table_draw.h"
 #include "graphs/tables/table_files_make.h"
 #include "notebook/notebook.h"
 #include "platform/windows/application.h"
@@ -144,6 +146,8 @@ void InstallGraphsServices() {
   static ShellGraphsServices services;
   SetGraphsServices(&services);
   InstallGridLineHandlers();
+  InstallGraphItemHandlers();
+  InstallTableItemHandlers();
   InstallGraphImageHandlers();
 }
 

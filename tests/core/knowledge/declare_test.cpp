@@ -122,7 +122,7 @@ TEST_F(Declarations, AnUndeclaredBuiltinNameIsDeclaredFromTheAnswer) {
   EXPECT_EQ(ParentOf(sin), doc.root);
   EXPECT_EQ(doc.undoIns.size(), 2u);
   EXPECT_EQ(doc.paletteRebuilds, 2);
-  EXPECT_TRUE(doc.stale);
+  EXPECT_TRUE(doc.Stale());
 }
 
 TEST_F(Declarations, CancelStopsTheQuestionsForTheRestOfTheRebuild) {
@@ -150,7 +150,7 @@ TEST_F(Declarations, TheProposedClassFollowsTheNamesPlace) {
 TEST_F(Declarations, WithoutPermissionToAskOnlyTheStaleMarkIsSet) {
   ObjHandle name = MakeName("q");
   EXPECT_EQ(DeclareNewName(name, false, false), kObjName);
-  EXPECT_TRUE(doc.stale);
+  EXPECT_TRUE(doc.Stale());
   EXPECT_TRUE(questions.declareDialogs.empty());
   DisposeObj(name);
 }

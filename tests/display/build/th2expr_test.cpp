@@ -12,7 +12,6 @@
 #include "core/nodes/unique_tree.h"
 #include "core/text/number_text.h"
 #include "display/build/th2expr.h"
-#include "display/display_services.h"
 #include "display/objects/builder.h"
 #include "display/objects/style_table.h"
 #include "display/objects/word.h"
@@ -22,19 +21,6 @@
 
 namespace calvora::build_test {
 namespace {
-
-// The symbol letters of alpha (0x8C), beta (0xBA) and pi (0xB9), as typing has them.
-class SymbolLetters : public DisplayServices {
- public:
-  unsigned char TextSymbolOfChar(unsigned char c) override {
-    switch (c) {
-      case 0x8C: return 'a';
-      case 0xBA: return 'b';
-      case 0xB9: return 'p';
-      default: return 0;
-    }
-  }
-};
 
 class Th2ExprTest : public ::testing::Test {
  protected:
@@ -61,8 +47,6 @@ class Th2ExprTest : public ::testing::Test {
   }
 
   Th2ExprOptions options;
-  SymbolLetters symbols;
-  ScopedServices<DisplayServices> scoped{symbols};
   test::CheckRecorder checks;
 
  private:

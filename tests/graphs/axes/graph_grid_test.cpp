@@ -20,6 +20,7 @@
 #include "graphs/sampling/plot_points.h"
 #include "graphs/scales/tick_range.h"
 #include "notebook/notebook.h"
+#include "ports/ports/graphics_init.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -176,19 +177,17 @@ TEST_F(GridLines, OneBitScreensDrawInTheForegroundUnlessAPictureIsMade) {
   GridLinesStyle style;
   style.colourBytes = Rgba{0, 0, 255, 255};
   style.lineStyle = DefaultLineStyleButton();
-  class OneBitScreen : public graphs_test::FixtureServices {
-   public:
-    int ScreenBits() override { return 1; }
-    bool DrawingPictureCopy() override { return picture; }
-    bool picture = false;
+  struct OneBitScreen {
+    int saved = Display().bitsPerPixel;
+    OneBitScreen() { Display().bitsPerPixel = 1; }
+    ~OneBitScreen() { Display().bitsPerPixel = saved; }
   } screen;
-  ScopedServices<GraphsServices> scoped(screen);
-  bool& picture = screen.picture;
+  ctx_.copyMode = false;
   GridLinePen major = GridPenFor(ctx_, style, false), minor = GridPenFor(ctx_, style, true);
   EXPECT_EQ(major.colour, kOpaqueBlack);
   EXPECT_EQ(major.style, 6);
   EXPECT_EQ(minor.style, 5);
-  picture = true;
+  ctx_.copyMode = true;
   EXPECT_EQ(GridPenFor(ctx_, style, false).colour, style.colourBytes);
   EXPECT_EQ(GridPenFor(ctx_, style, false).style, kLineNormal);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/knowledge/build_knowledge.h"
+#include "core/knowledge/knowledge_state.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -138,7 +139,7 @@ TEST_F(GraphDrawTest, RenderingErrorShowsTheBoxInTheGraphsPlace) {
     if (c.message == 613) escape = std::make_unique<test::AbortPoll>([] { RaiseError(613); });
     // A spinning graph shows the pause that follows the error.
     StartSpin(SpinRecord{g, Point{}, Point{1, 0}});
-    notebook_->knowledgeStale = 0;
+    ClearKnowledgeStale(notebook_);
     RecordingPort port(Zone{0, 0, 400, 400, 0, 0});
     RenderGraph(MakeGraphDrawContext(port), g);
     escape.reset();
@@ -148,7 +149,7 @@ TEST_F(GraphDrawTest, RenderingErrorShowsTheBoxInTheGraphsPlace) {
       if (call.rfind("drawDeluxeString", 0) == 0) text += call;
     EXPECT_NE(text.find("Calvora Graph Alert:"), std::string::npos) << c.what;
     EXPECT_FALSE(IsSpinning()) << c.what;
-    EXPECT_EQ(notebook_->knowledgeStale, 1) << c.what;
+    EXPECT_TRUE(KnowledgeStale(notebook_)) << c.what;
     EXPECT_EQ(PendingError(), 0) << c.what;
     EXPECT_FALSE(RenderingGraph());
     // The border is drawn over the box, and the text colour is black again.
@@ -179,15 +180,11 @@ TEST_F(GraphDrawTest, QuickToRenderKeepsItsHysteresis) {
   }
 }
 
-// Each kind of item is seen by what it asks of the services while it draws: grid lines
-// their screen's depth, tags their text's layout; axes by their typeset name reaching the
+// Each kind of item is seen by what it draws or asks of the services: grid lines by their
+// strokes, tags their text's layout; axes by their typeset name reaching the
 // port.
 class DrawOrder : public graphs_test::FakeDrawEnv {
  public:
-  int ScreenBits() override {
-    Note('R');
-    return 32;
-  }
   TypesetSize BeginTagText(ObjHandle) override {
     Note('Y');
     return TypesetSize{};
@@ -220,6 +217,10 @@ TEST_F(GraphDrawTest, TwoDPassesDrawGridLinesThenAxesThenTheRestGroupsEntered) {
                           int mode) override {
       if (text == "t") seen.Note('X');  // the axis name
       RecordingPort::drawDeluxeString(text, font, x, y, colour, mode);
+    }
+    void startSmoothLine(int width, const Rgba& colour, int style, int mode) override {
+      seen.Note('R');  // a plot stroke: here only the grid lines draw them
+      RecordingPort::startSmoothLine(width, colour, style, mode);
     }
     DrawOrder& seen;
   } port(seen);

@@ -14,7 +14,8 @@
 #include "core/nodes/placement.h"
 #include "core/nodes/unique_tree.h"
 #include "display/display_context.h"
-#include "display/display_services.h"
+#include "core/nodes/obj_types.h"
+#include "display/layout/obj_layout.h"
 #include "display/display_settings.h"
 #include "editing/clicks/click_context.h"
 #include "editing/clicks/click_obj.h"
@@ -32,11 +33,22 @@ namespace {
 constexpr std::int32_t kRed = MenuCommand(kMenuColours, 6);
 constexpr std::int32_t kBlack = MenuCommand(kMenuColours, 4);
 
-// A curve whose only button is its colour button, at 100..140 across the item.
-class PlotButtonDisplay : public DisplayServices {
+// A curve whose only button is its colour button, at 100..140 across the item: the button
+// handler of curves for as long as the object lives.
+class PlotButtonDisplay {
  public:
-  MenuButton* PlotItemButton(ObjHandle, int k) override { return k == 1 ? &colour : nullptr; }
+  PlotButtonDisplay() : saved_(InstallItemHandlers(kObjCurve, {nullptr, nullptr, Button, nullptr})) {
+    current = this;
+  }
+  ~PlotButtonDisplay() { InstallItemHandlers(kObjCurve, saved_); }
+  PlotButtonDisplay(const PlotButtonDisplay&) = delete;
+  PlotButtonDisplay& operator=(const PlotButtonDisplay&) = delete;
   MenuButton colour = MakeMenuButton(kMenuColours, 4, 0);
+
+ private:
+  static MenuButton* Button(ObjHandle, int k) { return k == 1 ? &current->colour : nullptr; }
+  static inline PlotButtonDisplay* current = nullptr;
+  ItemTypeHandlers saved_;
 };
 
 // A menu pops up when the point is in the button's zone (moved by dx, dy); the answer is the
@@ -102,7 +114,6 @@ class PlotButtonTest : public ::testing::Test {
   DisplaySettings settings_ = DefaultDisplaySettings();
   DisplayContext display_context_{port_, settings_};
   PlotButtonDisplay display_;
-  ScopedServices<DisplayServices> scopedDisplay_{display_};
   MenuAnswers answers_;
   ScopedServices<EditingServices> scopedAnswers_{answers_};
   UniqueTree root_{NewMainTheory(nullptr)};

@@ -34,10 +34,8 @@ namespace {
 
 // The display's per-type entries of tables reach the table's layout and drawing, as the
 // start-up wiring makes them.
-class TableDisplay : public DisplayServices {
- public:
-  LayoutSize SizeTableItem(DisplayContext& ctx, ObjHandle table) override { return SizeTable(ctx, table); }
-  void DrawTableItem(DisplayContext& ctx, ObjHandle table) override { DrawTable(ctx, table); }
+struct TableDisplay {
+  TableDisplay() { InstallTableItemHandlers(); }
 };
 
 // Presses are released inside; the inverted zones are kept.
@@ -81,7 +79,6 @@ class TableDisplayTest : public ::testing::Test {
   static Point Centre(const Zone& z) { return Point{(z.left + z.right) / 2, (z.top + z.bottom) / 2}; }
 
   TableDisplay display_;
-  ScopedServices<DisplayServices> useDisplay_{display_};
   Mouse mouse_;
   ScopedServices<UserServices> useMouse_{mouse_};
   calvora::testing::RecordingPort port_;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,12 @@ struct Fake {
   static inline std::string clipboard;
   static inline bool hasText = false;
   static inline std::string copied;
-  static inline std::vector<ObjHandle> inserted;
   static inline std::vector<int> errors;
   static inline std::string path;
   static inline std::string prompt;
 };
 
-// The clipboard, the dialogs, the error box and the editing layer as the table actions see
-// them; a new table is placed by the editing layer unless `places` is false.
+// The clipboard, the dialogs and the error box as the table actions see them.
 class FakeServices : public GraphsServices, public UserServices {
  public:
   bool ClipboardText(std::string& text) override {
@@ -44,11 +43,6 @@ class FakeServices : public GraphsServices, public UserServices {
     return Fake::hasText;
   }
   void PutClipboardText(std::string_view text) override { Fake::copied = std::string(text); }
-  bool InsertTable(ObjHandle t) override {
-    if (!places) return false;
-    Fake::inserted.push_back(t);
-    return true;
-  }
   void ShowError(int m) override { Fake::errors.push_back(m); }
   bool AskSavePath(const char* prompt, std::string& path) override {
     Fake::prompt = prompt ? prompt : "";
@@ -59,7 +53,6 @@ class FakeServices : public GraphsServices, public UserServices {
     path = Fake::path;
     return true;
   }
-  bool places = true;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
 };
 
@@ -67,13 +60,11 @@ class TablePaste : public NotebookTest {
  protected:
   void SetUp() override {
     NotebookTest::SetUp();
-    Fake::inserted.clear();
     Fake::errors.clear();
     Fake::hasText = true;
     Fake::path = test::UniqueTempPath("calvora_table_paste", ".txt");
   }
   void TearDown() override {
-    for (ObjHandle t : Fake::inserted) DisposeObj(t);
     for (ObjHandle t : owned_) DisposeObj(t);
     std::remove(Fake::path.c_str());
     NotebookTest::TearDown();
@@ -93,24 +84,27 @@ TEST_F(TablePaste, PastedTextMakesARealOrComplexTable) {
     bool complex;
     std::int32_t count;
   } cases[] = {{"1\n2\n3\n", false, 3}, {"0 1\n1 2\n", false, 2}, {"0 1 2\n1 3 4\n", true, 2}};
+  std::unordered_set<ObjHandle, ObjHandleHash> seen;
+  ObjHandle t = kNoObj;
   for (const Case& c : cases) {
-    Fake::inserted.clear();
     Fake::clipboard = c.text;
+    const int before = ItemCount();
     PasteTable();
-    ASSERT_EQ(Fake::inserted.size(), 1u) << c.text;
-    ObjHandle t = Fake::inserted.front();
-    owned_.push_back(t);
+    ASSERT_EQ(ItemCount(), before + 1) << c.text;
+    t = kNoObj;
+    for (int i = 0; i < ItemCount(); ++i)
+      if (!seen.count(ItemAt(i))) t = ItemAt(i);
+    seen.insert(t);
+    ASSERT_TRUE(IsTable(t)) << c.text;
     EXPECT_EQ(IsComplexTable(t), c.complex) << c.text;
     EXPECT_EQ(TableCount(t), c.count) << c.text;
   }
-  Fake::inserted.clear();
   // Three columns read as a complex table.
-  EXPECT_EQ(TableComplexValue(owned_.back(), 1), std::complex<double>(3, 4));
-  EXPECT_DOUBLE_EQ(TableStep(owned_.back()), 1);
+  EXPECT_EQ(TableComplexValue(t, 1), std::complex<double>(3, 4));
+  EXPECT_DOUBLE_EQ(TableStep(t), 1);
 }
 
-TEST_F(TablePaste, PastedTableGoesAfterTheSelectionByDefault) {
-  services_.places = false;
+TEST_F(TablePaste, PastedTableGoesAfterTheSelection) {
   ObjHandle first = AddStatement("=(@z, 1)");
   AddStatement("=(@w, 2)");
   SelectItems({first});
@@ -125,10 +119,10 @@ TEST_F(TablePaste, TextThatIsNoTableRaisesAndInsertsNothing) {
   Fake::clipboard = "1 2 3 4\n";
   EXPECT_EQ(RunGuarded([] { PasteTable(); }), kMsgTableTooManyColumns);
   ClearErrorFlag();
-  EXPECT_TRUE(Fake::inserted.empty());
+  EXPECT_EQ(ItemCount(), 0);
   Fake::hasText = false;
   PasteTable();
-  EXPECT_TRUE(Fake::inserted.empty());
+  EXPECT_EQ(ItemCount(), 0);
 }
 
 TEST_F(TablePaste, PasteIntoATableAndCopyOutOfIt) {

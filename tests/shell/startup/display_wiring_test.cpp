@@ -231,7 +231,7 @@ TEST_F(DisplayWiring, APlotItemsSentenceMeasuresItsMenuButtons) {
   ASSERT_NE(style, nullptr);
   EXPECT_GT(style->lineStyle.zone.right, style->lineStyle.zone.left);
   EXPECT_GT(style->colour.zone.right, style->colour.zone.left);
-  EXPECT_EQ(GetDisplayServices().PlotItemButton(curve.get(), 3), nullptr);  // it has two
+  EXPECT_EQ(ItemButton(curve.get(), 3), nullptr);  // it has two
 }
 
 TEST_F(DisplayWiring, AGraphItemTypesetsItsAnimationSentenceAndDetails) {

@@ -62,18 +62,13 @@ bool ActionToCome(const std::string& name) { return kActionsToCome.count(name) !
 // Services members the program leaves at their defaults, with what answers them.
 const std::map<std::string, std::string> kMembersToCome = {
     {"AlgebraServices::AskSplitOverReals", "the engine's dialogs: Factor's split question"},
-    {"AlgebraServices::NewArbitraryConstant", "the default: a new subscripted name r"},
     {"CoreServices::DrawErrorObj", "message boxes that draw the offending expression"},
     {"DisplayServices::ErrorDetailText", "the error details of conclusions"},
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
     {"DisplayServices::SetDialogResult", "buttons in dialogs' expression views"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
-    {"GraphsServices::DrawingPictureCopy", "picture and PostScript copies of graphs"},
     {"GraphsServices::IconOptionsOn", "the icon display options"},
-    {"GraphsServices::InsertTable", "the default: the tables place a new table after the selection"},
-    {"GraphsServices::MeasureScale", "the default: the ports' measuring port"},
-    {"GraphsServices::ScreenBits", "the default: the display metrics"},
     {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
 };
 

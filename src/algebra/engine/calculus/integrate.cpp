@@ -11,6 +11,7 @@
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/engine/simplifier/simp_internal.h"
 #include "algebra/record/switches.h"
+#include "core/knowledge/declare.h"
 #include "core/nodes/constructors.h"
 #include "core/nodes/equality.h"
 #include "core/nodes/obj.h"
@@ -120,7 +121,7 @@ ObjHandle ArbitraryConstantTerm() {
   ObjHandle zero = MakeZero();
   bool outermost = gNesting <= 1;
   ObjHandle constant =
-      AutoCasingFlag() && outermost ? GetAlgebraServices().NewArbitraryConstant() : kNoObj;
+      AutoCasingFlag() && outermost ? GenSubscriptedName('r') : kNoObj;
   return constant ? Mark(MakeSum(zero, constant)) : zero;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "algebra/engine/calculus/integrate.h"
 #include "algebra/engine/calculus/integrate_table.h"
@@ -21,20 +20,9 @@ namespace {
 
 using test::TreeText;
 
-// Arbitrary constants C_1, C_2 ... in the order they are made.
-class CountedConstants : public test::AlgebraServicesOverlay {
- public:
-  ObjHandle NewArbitraryConstant() override {
-    ++made;
-    return MakeSubscript(MakeName("C"), MakeInteger(made));
-  }
-  int made = 0;
-};
-
-class ConstantTermTest : public IntegrateTest {
- protected:
-  CountedConstants constants_;
-};
+// The arbitrary constants are new subscripted names of the real-constant base, numbered on
+// from the notebook's counter (100 at first) in the order they are made.
+using ConstantTermTest = IntegrateTest;
 
 TEST_F(ConstantTermTest, IntegralOfZeroWithAndWithoutAutomaticCasing) {
   struct Case {
@@ -44,13 +32,12 @@ TEST_F(ConstantTermTest, IntegralOfZeroWithAndWithoutAutomaticCasing) {
   };
   const Case kCases[] = {
       {"j(0)", 0, "0"},
-      {"j(0)", 1, "+(0, _(C, 1))"},
+      {"j(0)", 1, "+(0, _(c, 100))"},
       {"j(*(0, `E, @x))", 0, "0"},
-      {"j(*(0, `E, @x))", 1, "+(0, _(C, 1))"},
-      {"j(*(+(@x, -(@x)), `E, @x))", 1, "+(0, _(C, 1))"},
+      {"j(*(0, `E, @x))", 1, "+(0, _(c, 101))"},
+      {"j(*(+(@x, -(@x)), `E, @x))", 1, "+(0, _(c, 102))"},
   };
   for (const Case& c : kCases) {
-    constants_.made = 0;
     SwitchScope casing(AutoCasingFlag(), static_cast<std::uint8_t>(c.casing));
     ObjHandle r = SimpOne(UniqueTree(Expr(c.integral))).release();
     EXPECT_EQ(TreeText(r), c.onePass) << c.integral << " casing " << c.casing;
@@ -60,8 +47,11 @@ TEST_F(ConstantTermTest, IntegralOfZeroWithAndWithoutAutomaticCasing) {
 
 TEST_F(ConstantTermTest, AnIntegralGetsOneNewConstantWithAutomaticCasing) {
   ObjHandle r = SimpExpr(UniqueTree(IntegralOf("*(2, @x)"))).release();
-  EXPECT_EQ(TreeText(r), "+(^(@x, 2), _(C, 1))");
-  EXPECT_EQ(constants_.made, 1);
+  EXPECT_EQ(TreeText(r), "+(^(@x, 2), _(c, 100))");
+  DisposeObj(r);
+  // One constant was made: the next integral's is the next one.
+  r = SimpExpr(UniqueTree(IntegralOf("*(2, @x)"))).release();
+  EXPECT_EQ(TreeText(r), "+(^(@x, 2), _(c, 101))");
   DisposeObj(r);
   SwitchScope off(AutoCasingFlag(), 0);
   r = SimpExpr(UniqueTree(IntegralOf("*(2, @x)"))).release();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "algebra/record/switches.h"
 #include "core/nodes/constructors.h"
@@ -59,22 +58,17 @@ TEST(Simplifier, OnePassWithoutAutomaticSimplification) {
   DisposeObj(theory);
 }
 
-// The arbitrary constant an integral of zero gets: always c7.
-class TestConstant : public test::AlgebraServicesOverlay {
- public:
-  ObjHandle NewArbitraryConstant() override { return MakeSubscript(MakeName("c"), MakeInteger(7)); }
-};
-
+// The arbitrary constant an integral of zero gets: c100 in the default naming settings
+// (base c, counter 100).
 TEST(Simplifier, IntegralOfZero) {
-  TestConstant constant;
   {
     SwitchScope casing(AutoCasingFlag(), 1);
     ObjHandle s = SimpExpr(UniqueTree(BuildTree("j(*(0, #16, x))"))).release();
-    EXPECT_EQ(TreeText(s), "_(c, 7)");  // 0 + c7, then the 0 goes
+    EXPECT_EQ(TreeText(s), "_(c, 100)");  // 0 + c100, then the 0 goes
     DisposeObj(s);
     SwitchScope onePass(AutoSimplifyFlag(), 0);
     s = SimpExpr(UniqueTree(BuildTree("j(*(*(x, 0), #16, x))"))).release();
-    EXPECT_EQ(TreeText(s), "+(0, _(c, 7))");
+    EXPECT_EQ(TreeText(s), "+(0, _(c, 100))");
     DisposeObj(s);
   }
   {
