@@ -89,7 +89,9 @@ class ResultChoiceDialogProc : public DialogProc {
   void drawCandidate(int i) {
     oDlgWidget* view = views_->candidates[i];
     if (!view) return;
-    if (!ShowRuleChoice(view, i)) {
+    if (ObjHandle candidate = ShownRuleChoice(i)) {
+      DrawFramedExpr(*view, candidate);
+    } else {
       view->eraseZone(view->frame);
       view->frameZone(view->frame, 1, kOpaqueBlack, 0, 0);
     }

@@ -89,13 +89,9 @@ int TaylorDialog(TaylorArgs* args) {
   return RunDialog(kDialogTaylor, proc);
 }
 
-int TaylorDialogRunner::RunTaylorDialog(ObjHandle part, TaylorArgs* args) {
-  DialogExprScope shown(part);
-  return TaylorDialog(args);
+int RunTaylorDialog(TaylorArgs& args) {
+  DialogExprScope shown(args.part);
+  return TaylorDialog(&args);
 }
-
-std::string TaylorDialogRunner::ItemText(int item) { return GetDlgText(item); }
-void TaylorDialogRunner::SetItemText(int item, const std::string& text) { SetDlgText(item, text.c_str()); }
-void TaylorDialogRunner::ShowMessage(int message) { ShowCalculationMessage(message); }
 
 }  // namespace calvora

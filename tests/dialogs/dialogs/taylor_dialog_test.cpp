@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
 #include "core/dialog_item_services.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
@@ -34,15 +33,10 @@ using platform::DialogHandle;
 
 std::vector<int> gShown;
 
-// The Taylor command's dialog and its items as the shell's algebra services reach them.
-class TaylorDialogsAsTheShellRunsThem : public test::AlgebraServicesOverlay {
- public:
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
-    return runner_.RunTaylorDialog(part, args);
-  }
-
+// The Taylor command's dialog and its items as the shell's user services reach them (made
+// after the message recorder, so that it sits on top of it).
+class TaylorDialogsAsTheShellRunsThem : public testing::ShellDialogs {
  private:
-  TaylorDialogRunner runner_;
   ScopedServices<DialogItemServices> items_{DialogHostItems()};  // the items of the dialog up
 };
 
@@ -51,10 +45,10 @@ struct TaylorDialogTest : testing::DialogFixture {
   // AskTaylorOptions is called here outside a Taylor command: the choice it leaves is freed
   // with the fixture, before the notebook whose names it refers to.
   TaylorChoiceScope choice;
-  TaylorDialogsAsTheShellRunsThem dialogs;
-  ObjHandle part;
   testing::MessageRecorder messages{gShown};
   ScopedServices<UserServices> useMessages{messages};
+  TaylorDialogsAsTheShellRunsThem dialogs;
+  ObjHandle part;
 
   void SetUp() override {
     DialogFixture::SetUp();

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "algebra/algebra_services.h"
 #include "algebra/commands/manipulations/apply_to_selection.h"
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "algebra/commands/steps/conclusions.h"
@@ -123,7 +122,8 @@ bool AskTaylorOptions(ObjHandle part, int* terms) {
   args.pointChoice = 0;
   if (gTaylor.variable) GetVarKnowledge(gTaylor.variable);
   PrepVarListBox(true, true, false, false);
-  if (GetAlgebraServices().RunTaylorDialog(part, &args) != 1) return false;
+  args.part = part;
+  if (GetUserServices().RunDialog(kDialogTaylor, args) != 1) return false;
   args.orderText[sizeof args.orderText - 1] = 0;
   *terms = std::clamp(ParseOrder(args.orderText), 0, kMaxTaylorOrder) + 1;
   ForgetChoice();

@@ -1,3 +1,4 @@
+#include "core/dialog_args.h"
 #include "algebra/commands/manipulations/taylor.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/commands/steps/conclusions.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/derivative_fixture.h"
@@ -40,11 +40,12 @@ struct Answer {
 };
 
 // The Taylor dialog answered from a script; what it was offered recorded.
-class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices,
-                       public DialogItemServices {
+class ScriptedTaylor : public UserServices, public DialogItemServices {
  public:
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
-    parts.push_back(TreeText(part));
+  int RunDialog(int dialogId, DialogArgs& record) override {
+    auto* args = dynamic_cast<TaylorArgs*>(&record);
+    if (dialogId != kDialogTaylor || !args) return -1;
+    parts.push_back(TreeText(args->part));
     offeredOrders.push_back(args->orderText);
     offeredVariables.push_back(TaylorVariable() ? TreeText(TaylorVariable()) : "");
     MakeTaylorVarList();

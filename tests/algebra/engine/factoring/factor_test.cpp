@@ -14,6 +14,7 @@
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
+#include "core/user_services_overlay.h"
 #include "core/dialog_item_services.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
@@ -229,10 +230,12 @@ TEST(Factor, AsksOnceWhetherToSplitOverTheRealsAndReplaysTheAnswer) {
 
 // The completion question for a factor of degree 3 or more with no exact factor, answered
 // as scripted: the expression it shows and whether its numerically button was enabled.
-class ScriptedCompletion : public test::AlgebraServicesOverlay, public DialogItemServices {
+class ScriptedCompletion : public test::UserServicesOverlay, public DialogItemServices {
  public:
-  int RunBigExpansion(ObjHandle expression, std::uint8_t*) override {
-    shown.push_back(TreeText(expression));
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* question = test::RecordOf<BigExpansionQuestion>(args);
+    if (dialogId != kDialogBigExpansion || !question) return -1;
+    shown.push_back(TreeText(question->expression));
     PrepBigExpansionDialog();
     return answer;
   }

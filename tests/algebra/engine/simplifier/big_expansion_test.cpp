@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/engine/simplifier/expand.h"
@@ -12,6 +11,7 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
+#include "core/dialog_args.h"
 #include "core/dialog_item_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -28,16 +28,17 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers from a script; records what it was shown, what the dialog enabled and the beeps.
-class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices,
-                       public DialogItemServices {
+class ScriptedDialog : public UserServices, public DialogItemServices {
  public:
-  int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    auto* question = dynamic_cast<BigExpansionQuestion*>(&args);
+    if (dialogId != kDialogBigExpansion || !question) return -1;
     ++runs;
     shownWhileRunning = TreeText(BigExpansionExpression());
-    shownArgument = TreeText(expression);
-    startBox = *dontAskAgain;
+    shownArgument = TreeText(question->expression);
+    startBox = question->dontAskAgain;
     PrepBigExpansionDialog();
-    if (answer != 0) *dontAskAgain = box;
+    if (answer != 0) question->dontAskAgain = box;
     return answer;
   }
   void EnableDialogItem(int item, bool enabled) override {

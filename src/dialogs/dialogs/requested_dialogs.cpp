@@ -1,0 +1,50 @@
+#include "dialogs/dialogs/requested_dialogs.h"
+
+#include "algebra/commands/manipulations/taylor.h"
+#include "algebra/engine/calculus/integrate_table.h"
+#include "algebra/engine/rewrites/rule_choice.h"
+#include "algebra/engine/simplifier/big_expansion.h"
+#include "core/dialog_args.h"
+#include "core/errors.h"
+#include "dialogs/dialogs/name_choice_dialogs.h"
+#include "dialogs/dialogs/num_integ_dialog.h"
+#include "dialogs/dialogs/taylor_dialog.h"
+
+namespace calvora {
+namespace {
+
+using DialogRun = int (*)(DialogArgs& args);
+
+// Runs the dialog on the record when it is of the dialog's own type.
+template <class Args, int (*Run)(Args&)>
+int Checked(DialogArgs& args) {
+  auto* record = dynamic_cast<Args*>(&args);
+  if (!record) {
+    CALVORA_INTERNAL_CHECK("RunRequestedDialog: a record of another dialog");
+    return -1;
+  }
+  return Run(*record);
+}
+
+struct RequestedDialog {
+  int dialogId;
+  DialogRun run;
+};
+
+constexpr RequestedDialog kRequestedDialogs[] = {
+    {kDialogLoadIntegralTable, Checked<DialogArgs, RunLoadIntegralTable>},
+    {kDialogBigExpansion, Checked<BigExpansionQuestion, RunBigExpansionQuestion>},
+    {kDialogResultChoice, Checked<RuleChoiceArgs, RunResultChoice>},
+    {kDialogChooseOneOfTwo, Checked<RuleChoiceArgs, RunChooseOneOfTwo>},
+    {kDialogTaylor, Checked<TaylorArgs, RunTaylorDialog>},
+};
+
+}  // namespace
+
+int RunRequestedDialog(int dialogId, DialogArgs& args) {
+  for (const RequestedDialog& d : kRequestedDialogs)
+    if (d.dialogId == dialogId) return d.run(args);
+  return -1;
+}
+
+}  // namespace calvora
