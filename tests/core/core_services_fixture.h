@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_args.h"
 #include "core/dialog_item_services.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
@@ -81,7 +82,15 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     int result;
     int declClass;  // 0: keep the proposed class
   };
-  int AskDeclareName(int dialogId, ObjHandle, DeclNameArgs& args) override {
+  // The declaration dialogs, by id; any other dialog cannot be shown.
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    if (auto* declArgs = dynamic_cast<DeclNameArgs*>(&args)) return AskDeclareName(dialogId, *declArgs);
+    auto* proposal = dynamic_cast<NameProposal*>(&args);
+    if (proposal && dialogId == kDlgPredefinedName) return AskPredefinedName(*proposal);
+    if (proposal && dialogId == kDlgChooseName) return AskChooseName(*proposal);
+    return -1;
+  }
+  virtual int AskDeclareName(int dialogId, DeclNameArgs& args) {
     declareDialogs.push_back(dialogId);
     proposedClasses.push_back(args.declClass);
     if (declare.empty()) return kDeclCancelled;
@@ -95,7 +104,7 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     int result;
     std::string name;
   };
-  int AskPredefinedName(NameProposal& p) override {
+  int AskPredefinedName(NameProposal& p) {
     proposals.push_back(p.proposedName);
     typedProposals.push_back(p.typedName);
     if (names.empty()) return 0;
@@ -105,7 +114,7 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     return a.result;
   }
   // The choose-name dialog: each answer types its name and gives its result.
-  int AskChooseName(NameProposal& p) override {
+  int AskChooseName(NameProposal& p) {
     if (chosen.empty()) return 0;
     NameAnswer a = chosen.front();
     chosen.pop_front();

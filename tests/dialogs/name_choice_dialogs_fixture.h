@@ -51,22 +51,15 @@ class EngineChoiceDialogs : public ShellDialogs {
   ScopedServices<DialogItemServices> items_{DialogHostItems()};
 };
 
-// The declaration questions answered by the dialogs, as the shell's core services answer
-// them, with the built-ins' menu item texts "menu<command id>"; layered on the core services
-// in place when it is made, and installed for as long as it lives.
+// The built-ins' menu item texts "menu<command id>" for the labels of the declaration
+// questions (whose dialogs the shell's dialogs run); layered on the core services in place
+// when it is made, and installed for as long as it lives.
 class NameQuestionDialogs : public ForwardingCoreServices {
  public:
   NameQuestionDialogs() : ForwardingCoreServices(GetCoreServices()) {}
-  int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) override {
-    return questions_.AskDeclareName(dialogId, name, args);
-  }
-  int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
-  int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
-  void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
   std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
 
  private:
-  NameQuestionDialogRunner questions_;
   ScopedServices<CoreServices> scoped_{*this};
 };
 

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
@@ -64,8 +65,10 @@ int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found) {
     else ++count;
   }
   args.declClass = ProposedClass(name);
+  args.name = name;
   gLastFound = args;
-  int result = GetCoreServices().AskDeclareName(kDlgDeclareName0 + count, name, args);
+  int result = GetUserServices().RunDialog(kDlgDeclareName0 + count, args);
+  if (result < 0) result = kDeclCancelled;  // a dialog that cannot be shown is a Cancel
   *declClass = ClassOfResult(result, args.declClass);
   if (found) *found = gLastFound;
   return result;
@@ -81,10 +84,6 @@ void FillBuiltinLabel(int code, int itemId) {
 void PrepChooseNameDialog() {
   GetDialogItems().SetDialogItemText(3690, gProposal.typedName);
   FillBuiltinLabel(gProposal.code, 3687);
-}
-
-void DrawProposedName() {
-  if (gProposal.view) GetCoreServices().DrawNameProposal(gProposal);
 }
 
 void PrepPredefinedNameDialog() { FillBuiltinLabel(gProposal.code, 3432); }

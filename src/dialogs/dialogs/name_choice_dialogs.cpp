@@ -14,24 +14,14 @@
 #include "dialogs/dialogs/result_choice_dialog.h"
 
 namespace calvora {
-int NameQuestionDialogRunner::AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) {
-  DialogExprScope shown(name);
+int RunDeclareName(int dialogId, DeclNameArgs& args) {
+  DialogExprScope shown(args.name);
   return DeclareNameDialog(dialogId, &args);
 }
 
-int NameQuestionDialogRunner::AskPredefinedName(NameProposal& proposal) {
-  return PredefinedNameDialog(&proposal.view);
-}
+int RunPredefinedName(NameProposal& proposal) { return PredefinedNameDialog(&proposal.view); }
 
-int NameQuestionDialogRunner::AskChooseName(NameProposal& proposal) {
-  return ChooseNameDialog(proposal.typedName);
-}
-
-void NameQuestionDialogRunner::DrawNameProposal(const NameProposal& proposal) {
-  if (!proposal.view || !proposal.proposedName[0]) return;
-  UniqueTree name(MakeName(proposal.proposedName));
-  DrawFramedExpr(*static_cast<oDlgWidget*>(proposal.view), name.get());
-}
+int RunChooseName(NameProposal& proposal) { return ChooseNameDialog(proposal.typedName); }
 
 int RunBigExpansionQuestion(BigExpansionQuestion& question) {
   DialogExprScope shown(question.expression);

@@ -6,10 +6,6 @@
 // (algebra/engine/rewrites/rule_choice.h). Each question shows its expression through
 // DialogExpr for the length of its dialog and puts the previous one back after.
 #pragma once
-#include <string>
-
-#include "core/handle.h"
-
 namespace calvora {
 
 struct BigExpansionQuestion;
@@ -17,17 +13,11 @@ struct DeclNameArgs;
 struct NameProposal;
 struct RuleChoiceArgs;
 
-// The declaration questions and the dialog helpers they share with the declare-name and
-// choose-name dialogs, as CoreServices' members of the same names answer them.
-class NameQuestionDialogRunner {
- public:
-  // A declare-name dialog (4106-4109) over the name node.
-  int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args);
-  int AskPredefinedName(NameProposal& proposal);
-  int AskChooseName(NameProposal& proposal);
-  // The proposed name as the display typesets a name (Greek letters in the symbol face).
-  void DrawNameProposal(const NameProposal& proposal);
-};
+// The declaration questions: a declare-name dialog (4106-4109) over the record's name node,
+// the predefined-name dialog (4110) and the choose-name dialog (4111) on the proposal.
+int RunDeclareName(int dialogId, DeclNameArgs& args);
+int RunPredefinedName(NameProposal& proposal);
+int RunChooseName(NameProposal& proposal);
 
 // Dialog 4112 over the question's expression: 1 expand, 2 numerically, 0 no, -1 when it
 // cannot be shown. The "don't ask again" box starts as the question's flag and is written

@@ -6,6 +6,9 @@
 
 #include "core/code_page_copy.h"
 #include "core/knowledge/decl_questions.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/unique_tree.h"
+#include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/framework/dialog_bitmap.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_proc.h"
@@ -20,6 +23,15 @@ namespace {
 constexpr int kEscapeLegendBitmap = 30752;
 constexpr LabelRect kProposedNameRect[] = {{Zone{20, 80, 272, 132}, kItemPredefinedView}};
 
+// The current proposal's name, typeset as the display typesets a name (Greek letters in the
+// symbol face), framed on the view.
+void DrawProposedName(oDlgWidget& view) {
+  const NameProposal& proposal = CurrentNameProposal();
+  if (!proposal.proposedName[0]) return;
+  UniqueTree name(MakeName(proposal.proposedName));
+  DrawFramedExpr(view, name.get());
+}
+
 class PredefinedNameDialogProc : public DialogProc {
  public:
   explicit PredefinedNameDialogProc(void** viewField)
@@ -32,7 +44,7 @@ class PredefinedNameDialogProc : public DialogProc {
       if (id != kItemPredefinedView || !view_) return;
       view_->eraseZone(view_->frame);
       view_->frameZone(view_->frame, 1, kOpaqueBlack, 0, 0);
-      DrawProposedName();
+      DrawProposedName(*view_);
     });
     *viewField_ = view_;
     PrepPredefinedNameDialog();

@@ -6,6 +6,7 @@
 #include "algebra/engine/simplifier/big_expansion.h"
 #include "core/dialog_args.h"
 #include "core/errors.h"
+#include "core/knowledge/decl_questions.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
 #include "dialogs/dialogs/num_integ_dialog.h"
 #include "dialogs/dialogs/taylor_dialog.h"
@@ -31,7 +32,18 @@ struct RequestedDialog {
   DialogRun run;
 };
 
+template <int Id>
+int DeclareName(DeclNameArgs& args) {
+  return RunDeclareName(Id, args);
+}
+
 constexpr RequestedDialog kRequestedDialogs[] = {
+    {kDlgDeclareName0, Checked<DeclNameArgs, DeclareName<kDlgDeclareName0>>},
+    {kDlgDeclareName0 + 1, Checked<DeclNameArgs, DeclareName<kDlgDeclareName0 + 1>>},
+    {kDlgDeclareName0 + 2, Checked<DeclNameArgs, DeclareName<kDlgDeclareName0 + 2>>},
+    {kDlgDeclareName0 + 3, Checked<DeclNameArgs, DeclareName<kDlgDeclareName0 + 3>>},
+    {kDlgPredefinedName, Checked<NameProposal, RunPredefinedName>},
+    {kDlgChooseName, Checked<NameProposal, RunChooseName>},
     {kDialogLoadIntegralTable, Checked<DialogArgs, RunLoadIntegralTable>},
     {kDialogBigExpansion, Checked<BigExpansionQuestion, RunBigExpansionQuestion>},
     {kDialogResultChoice, Checked<RuleChoiceArgs, RunResultChoice>},
