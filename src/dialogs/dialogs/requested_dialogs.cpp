@@ -7,9 +7,17 @@
 #include "core/dialog_args.h"
 #include "core/errors.h"
 #include "core/knowledge/decl_questions.h"
+#include "dialogs/dialogs/graph_vars_dialog.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
+#include "dialogs/dialogs/new_table_dialog.h"
 #include "dialogs/dialogs/num_integ_dialog.h"
+#include "dialogs/dialogs/ode_dialog.h"
+#include "dialogs/dialogs/tag_text_dialog.h"
 #include "dialogs/dialogs/taylor_dialog.h"
+#include "graphs/commands/graph_command_roles.h"
+#include "graphs/commands/new_graph_items.h"
+#include "graphs/tables/ode_settings.h"
+#include "graphs/tables/table_files_make.h"
 
 namespace calvora {
 namespace {
@@ -49,6 +57,15 @@ constexpr RequestedDialog kRequestedDialogs[] = {
     {kDialogResultChoice, Checked<RuleChoiceArgs, RunResultChoice>},
     {kDialogChooseOneOfTwo, Checked<RuleChoiceArgs, RunChooseOneOfTwo>},
     {kDialogTaylor, Checked<TaylorArgs, RunTaylorDialog>},
+    {kDialogNewTable, Checked<NewTableRequest, RunNewTableDialog>},
+    {kDialogOdeSolver, Checked<OdeSolverArgs, RunOdeSolverDialog>},
+    {kDialogInitialValue, Checked<InitialValueArgs, RunInitialValueDialog>},
+    {kDialogTagText, Checked<TagTextArgs, RunTagTextDialog>},
+    {kDialogGraphVarsFirst, Checked<GraphVarsArgs, RunGraphVarsDialog>},
+    {kDialogGraphVarsFirst + 1, Checked<GraphVarsArgs, RunGraphVarsDialog>},
+    {kDialogGraphVarsFirst + 2, Checked<GraphVarsArgs, RunGraphVarsDialog>},
+    {kDialogGraphVarsFirst + 3, Checked<GraphVarsArgs, RunGraphVarsDialog>},
+    {kDialogGraphVarsFirst + 4, Checked<GraphVarsArgs, RunGraphVarsDialog>},
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "core/dialog_item_services.h"
 #include "core/nodes/obj_traits.h"
 #include "core/text/resstrings.h"
-#include "graphs/graphs_services.h"
 
 namespace calvora {
 namespace {
@@ -58,15 +57,6 @@ GraphVarsRowLabel GraphVarsRowLabelOf(const GraphVarsDialogState& state, int row
   label.before = whole.substr(0, mark);
   if (mark != std::string::npos) label.after = whole.substr(mark + 2);
   return label;
-}
-
-void GraphVarsRowExpr(int listItem, int row) {
-  const GraphVarsRowList list = GraphVarsRowChoice(gState, row);
-  GetGraphsServices().FillGraphVarsRowList(listItem, *list.names, list.selected);
-}
-
-void DrawGraphVarsRow(int row, int labelItem) {
-  GetGraphsServices().DrawGraphVarsRowLabel(labelItem, GraphVarsRowLabelOf(gState, row));
 }
 
 void BalanceGraphVarsChecks(int changedRow, int rowCount) {

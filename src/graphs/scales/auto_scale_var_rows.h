@@ -51,10 +51,8 @@ struct GraphVarsRowLabel {
 };
 GraphVarsRowLabel GraphVarsRowLabelOf(const GraphVarsDialogState& state, int row);
 
-// The dialog procedure's calls, on the current dialog state: fill a row's list box, draw a
-// row's label item, and balance the marks after the check box of changedRow changed.
-void GraphVarsRowExpr(int listItem, int row);
-void DrawGraphVarsRow(int row, int labelItem);
+// The dialog procedure's call, on the current dialog state: balance the marks after the
+// check box of changedRow changed.
 // Counts the checked boxes of the rowCount rows; while the count differs from the required
 // one (held to 0..rowCount), marks move cyclically from the row after the changed one: a
 // missing mark goes to the next unchecked row, a surplus one leaves the next checked row.

@@ -21,13 +21,6 @@ using graphs_test::GraphTest;
 
 class FakeDialog : public graphs_test::FixtureServices, public DialogItemServices {
  public:
-  void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
-                            ObjHandle selected) override {
-    lists[listItem] = {&names, selected};
-  }
-  void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) override {
-    labels[labelItem] = label;
-  }
   bool IsDialogItemChecked(int item) override { return checked.count(item) != 0; }
   void SetDialogItemChecked(int item, bool on) override {
     if (on) {
@@ -38,8 +31,6 @@ class FakeDialog : public graphs_test::FixtureServices, public DialogItemService
   }
   void EnableDialogItem(int item, bool on) override { enabled[item] = on; }
 
-  std::map<int, GraphVarsRowList> lists;
-  std::map<int, GraphVarsRowLabel> labels;
   std::set<int> checked;
   std::map<int, bool> enabled;
   ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
@@ -79,8 +70,7 @@ TEST_F(GraphVarsRowsTest, RowsOfferTheirAxisOrParameterVariable) {
     ObjHandle selected;
   } cases[] = {{0, x}, {1, ObjHandle{}}, {2, t}, {3, ObjHandle{}}};
   for (const Case& c : cases) {
-    GraphVarsRowExpr(12139 + 3 * c.row, c.row);
-    const GraphVarsRowList& list = dialog_.lists.at(12139 + 3 * c.row);
+    const GraphVarsRowList list = GraphVarsRowChoice(state_, c.row);
     EXPECT_EQ(list.names, &state_.pool) << c.row;
     EXPECT_EQ(list.selected, c.selected) << c.row;
   }
@@ -109,8 +99,7 @@ TEST_F(GraphVarsRowsTest, LabelsSplitTheirTextAtTheLetter) {
   } cases[] = {{0, axis, true}, {1, axis, true}, {2, GetResString(kMsgContourRowLabel), false},
                {3, parameter, true}};
   for (const Case& c : cases) {
-    DrawGraphVarsRow(c.row, 500 + c.row);
-    const GraphVarsRowLabel& label = dialog_.labels.at(500 + c.row);
+    const GraphVarsRowLabel label = GraphVarsRowLabelOf(state_, c.row);
     EXPECT_EQ(label.letter, static_cast<unsigned char>(state_.letters[c.row])) << c.row;
     EXPECT_EQ(label.before + (c.hasMark ? "%c" : "") + label.after, c.text) << c.row;
     if (c.hasMark) {
