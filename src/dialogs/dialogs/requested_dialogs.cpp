@@ -7,13 +7,17 @@
 #include "core/dialog_args.h"
 #include "core/errors.h"
 #include "core/knowledge/decl_questions.h"
+#include "dialogs/dialogs/colour_chooser.h"
 #include "dialogs/dialogs/graph_vars_dialog.h"
+#include "dialogs/dialogs/insert_index_dialog.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
 #include "dialogs/dialogs/new_table_dialog.h"
 #include "dialogs/dialogs/num_integ_dialog.h"
 #include "dialogs/dialogs/ode_dialog.h"
 #include "dialogs/dialogs/tag_text_dialog.h"
 #include "dialogs/dialogs/taylor_dialog.h"
+#include "dialogs/dialogs/text_style_dialog.h"
+#include "editing/clicks/colour_question.h"
 #include "graphs/commands/graph_command_roles.h"
 #include "graphs/commands/new_graph_items.h"
 #include "graphs/tables/ode_settings.h"
@@ -61,6 +65,9 @@ constexpr RequestedDialog kRequestedDialogs[] = {
     {kDialogOdeSolver, Checked<OdeSolverArgs, RunOdeSolverDialog>},
     {kDialogInitialValue, Checked<InitialValueArgs, RunInitialValueDialog>},
     {kDialogTagText, Checked<TagTextArgs, RunTagTextDialog>},
+    {kDialogCellNumbering, Checked<CellNumberingArgs, RunCellNumberingDialog>},
+    {kDialogTextStyle, Checked<TextStyleQuestion, RunTextStyleQuestion>},
+    {kDialogChooseColour, Checked<ColourQuestion, RunColourQuestion>},
     {kDialogGraphVarsFirst, Checked<GraphVarsArgs, RunGraphVarsDialog>},
     {kDialogGraphVarsFirst + 1, Checked<GraphVarsArgs, RunGraphVarsDialog>},
     {kDialogGraphVarsFirst + 2, Checked<GraphVarsArgs, RunGraphVarsDialog>},

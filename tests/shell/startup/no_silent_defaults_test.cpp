@@ -68,7 +68,6 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::ErrorDetailText", "the error details of conclusions"},
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
-    {"DisplayServices::SetDialogResult", "buttons in dialogs' expression views"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
     {"GraphsServices::DrawingPictureCopy", "picture and PostScript copies of graphs"},
     {"GraphsServices::IconOptionsOn", "the icon display options"},
