@@ -84,8 +84,6 @@ class NotebookServices {
   virtual void RemoveWindowItem(DocumentView* /*view*/) {}
   // The save question about a file name: 1 Yes, 2 No, 0 Cancel.
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
-  // The confirmation of Revert (discard the changes): true to go on.
-  virtual bool ConfirmRevert() { return false; }
   // The close of every window after the out-of-memory message is under way.
   virtual bool EmergencyClose() { return false; }
   // The path of a file in the program's own folder.

@@ -12,6 +12,7 @@
 #include "dialogs/dialogs/insert_index_dialog.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
 #include "dialogs/dialogs/new_table_dialog.h"
+#include "dialogs/dialogs/notebook_info_dialog.h"
 #include "dialogs/dialogs/num_integ_dialog.h"
 #include "dialogs/dialogs/ode_dialog.h"
 #include "dialogs/dialogs/tag_text_dialog.h"
@@ -68,6 +69,7 @@ constexpr RequestedDialog kRequestedDialogs[] = {
     {kDialogCellNumbering, Checked<CellNumberingArgs, RunCellNumberingDialog>},
     {kDialogTextStyle, Checked<TextStyleQuestion, RunTextStyleQuestion>},
     {kDialogChooseColour, Checked<ColourQuestion, RunColourQuestion>},
+    {kDialogRevertConfirm, Checked<DialogArgs, RunRevertConfirm>},
     {kDialogGraphVarsFirst, Checked<GraphVarsArgs, RunGraphVarsDialog>},
     {kDialogGraphVarsFirst + 1, Checked<GraphVarsArgs, RunGraphVarsDialog>},
     {kDialogGraphVarsFirst + 2, Checked<GraphVarsArgs, RunGraphVarsDialog>},

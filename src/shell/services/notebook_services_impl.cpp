@@ -90,7 +90,6 @@ class ShellNotebookServices final : public NotebookServices {
   void RemoveWindowItem(DocumentView* view) override { RemoveNotebookWindowItem(view); }
   void CheckWindowItem(FileView* view, bool on) override { CheckNotebookWindowItem(view, on); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
-  bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
   bool EmergencyClose() override { return InEmergencyClose(); }
   std::string ProgramFilePath(const std::string& name) override { return GetModulePath(name); }
   std::string NativePath(const std::string& path) override { return NativePathOf(path); }
