@@ -1,8 +1,8 @@
 // The items of the dialog that is up, for the code below the dialogs that fills and reads
 // them while its dialog runs (the declaration questions, Taylor's order, the rule choice,
-// the big-expansion question, the graph-variables rows). Every area asks here; the shell
-// answers once at start-up with the dialog host's. Until then, and in tests that install
-// none, no dialog is up: texts are empty, no box is checked and nothing changes.
+// the big-expansion question). Every area asks here; the shell answers once at start-up with
+// the dialog host's. Until then, and in tests that install none, no dialog is up: texts are
+// empty and nothing changes.
 #pragma once
 #include <string>
 
@@ -17,8 +17,6 @@ class DialogItemServices {
   virtual std::string DialogItemText(int /*item*/) { return {}; }
   virtual void SetDialogItemText(int /*item*/, const std::string& /*text*/) {}
   virtual void EnableDialogItem(int /*item*/, bool /*enabled*/) {}
-  virtual bool IsDialogItemChecked(int /*item*/) { return false; }
-  virtual void SetDialogItemChecked(int /*item*/, bool /*on*/) {}
 };
 
 inline DialogItemServices& GetDialogItems() { return ServiceSlot<DialogItemServices>::Get(); }

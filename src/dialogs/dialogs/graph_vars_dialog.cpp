@@ -92,7 +92,7 @@ class GraphVarsDialogProc : public DialogProc {
   void fillControls() override {
     record_->exprView = AttachDlgWidget(m_.topView, [this](std::int32_t id) { DrawView(id); });
     for (int r = 0; r < m_.rows; ++r) FillRow(r);
-    BalanceGraphVarsChecks(0, m_.rows);
+    Balance(0);
   }
 
   bool ownCommand(int id, int code, std::intptr_t) override {
@@ -156,8 +156,18 @@ class GraphVarsDialogProc : public DialogProc {
     return true;
   }
 
+  // The Dep boxes keep the count of marks the graph code requires after row r's changed;
+  // a kind whose marks are fixed has them all disabled.
   bool Balance(int r) {
-    BalanceGraphVarsChecks(r, m_.rows);
+    std::vector<bool> marks(static_cast<std::size_t>(m_.rows));
+    for (int i = 0; i < m_.rows; ++i) marks[static_cast<std::size_t>(i)] = GetDlgCheck(m_.depBoxes[i]);
+    const std::vector<bool> before = marks;
+    BalanceGraphVarsChecks(r, marks);
+    for (int i = 0; i < m_.rows; ++i)
+      if (marks[static_cast<std::size_t>(i)] != before[static_cast<std::size_t>(i)])
+        SetDlgCheck(m_.depBoxes[i], marks[static_cast<std::size_t>(i)]);
+    if (!CurrentGraphVarsDialog().marksChangeable)
+      for (int i = 0; i < m_.rows; ++i) EnableDlgItem(m_.depBoxes[i], false);
     return true;
   }
 

@@ -21,10 +21,6 @@ class HostItems final : public DialogItemServices {
   void EnableDialogItem(int item, bool enabled) override {
     if (item) EnableDlgItem(item, enabled);
   }
-  bool IsDialogItemChecked(int item) override { return item && GetDlgCheck(item); }
-  void SetDialogItemChecked(int item, bool on) override {
-    if (item) SetDlgCheck(item, on);
-  }
 };
 
 }  // namespace

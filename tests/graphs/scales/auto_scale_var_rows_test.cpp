@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_item_services.h"
 #include "core/text/resstrings.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
@@ -18,23 +17,6 @@ namespace calvora {
 namespace {
 
 using graphs_test::GraphTest;
-
-class FakeDialog : public graphs_test::FixtureServices, public DialogItemServices {
- public:
-  bool IsDialogItemChecked(int item) override { return checked.count(item) != 0; }
-  void SetDialogItemChecked(int item, bool on) override {
-    if (on) {
-      checked.insert(item);
-    } else {
-      checked.erase(item);
-    }
-  }
-  void EnableDialogItem(int item, bool on) override { enabled[item] = on; }
-
-  std::set<int> checked;
-  std::map<int, bool> enabled;
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
-};
 
 class GraphVarsRowsTest : public GraphTest {
  protected:
@@ -47,15 +29,7 @@ class GraphVarsRowsTest : public GraphTest {
     GraphTest::TearDown();
   }
 
-  // Rows 0..n-1 with check boxes 100, 101, ...
-  void Rows(int n) {
-    state_.checkIds.clear();
-    for (int r = 0; r < n; ++r) state_.checkIds.push_back(100 + r);
-  }
-
   GraphVarsDialogState& state_ = CurrentGraphVarsDialog();
-  FakeDialog dialog_;
-  ScopedServices<GraphsServices> scoped_{dialog_};
 };
 
 TEST_F(GraphVarsRowsTest, RowsOfferTheirAxisOrParameterVariable) {
@@ -127,23 +101,15 @@ TEST_F(GraphVarsRowsTest, MarksMoveOnToKeepTheRequiredCount) {
       {0, 3, {0, 1}, 0, {}},
   };
   for (const Case& c : cases) {
-    Rows(c.rows);
     state_.requiredDependents = c.required;
-    dialog_.checked.clear();
-    for (int r : c.checked) dialog_.checked.insert(100 + r);
-    BalanceGraphVarsChecks(c.changed, c.rows);
+    std::vector<bool> marks(static_cast<std::size_t>(c.rows));
+    for (int r : c.checked) marks[static_cast<std::size_t>(r)] = true;
+    BalanceGraphVarsChecks(c.changed, marks);
     std::set<int> got;
-    for (int id : dialog_.checked) got.insert(id - 100);
+    for (int r = 0; r < c.rows; ++r)
+      if (marks[static_cast<std::size_t>(r)]) got.insert(r);
     EXPECT_EQ(got, c.expected) << "required " << c.required << ", changed " << c.changed;
-    EXPECT_TRUE(dialog_.enabled.empty());
   }
-  // A kind whose marks are fixed disables every box.
-  Rows(3);
-  state_.requiredDependents = 1;
-  state_.marksChangeable = false;
-  dialog_.checked = {100};
-  BalanceGraphVarsChecks(0, 3);
-  EXPECT_EQ(dialog_.enabled, (std::map<int, bool>{{100, false}, {101, false}, {102, false}}));
 }
 
 }  // namespace
