@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/dialog_args.h"
-#include "core/dialog_item_services.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
 #include "core/knowledge/declare.h"
@@ -72,8 +71,7 @@ class FakeDoc : public CoreServices {
 // Layered on the core services installed when it is made (a FakeDoc made before it). A
 // cancelled declare question stops the program asking about undeclared names; the switch is
 // put back as it was found when the answerer goes.
-class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
-                          public DialogItemServices {
+class ScriptedQuestions : public ForwardingCoreServices, public UserServices {
  public:
   ScriptedQuestions() : ForwardingCoreServices(GetCoreServices()), askUndeclared_(AskUndeclared()) {}
   ~ScriptedQuestions() override { SetAskUndeclared(askUndeclared_); }
@@ -122,23 +120,17 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     return a.result;
   }
   void ShowError(int message) override { errors.push_back(message); }
-  std::string DialogItemText(int itemId) override { return items[itemId]; }
-  void SetDialogItemText(int itemId, const std::string& text) override { items[itemId] = text; }
-  void EnableDialogItem(int itemId, bool on) override { enabled[itemId] = on; }
   std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
 
   std::deque<DeclareAnswer> declare;
   std::deque<NameAnswer> names, chosen;
   std::vector<int> declareDialogs, proposedClasses, errors;
   std::vector<std::string> proposals, typedProposals;
-  std::map<int, std::string> items;
-  std::map<int, bool> enabled;
 
  private:
   bool askUndeclared_;
   ScopedServices<CoreServices> scoped_{*this};  // installed while the double lives
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 }  // namespace calvora::test

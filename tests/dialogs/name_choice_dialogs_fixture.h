@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_item_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_menu_combo.h"
 #include "dialogs/dialogs_services_fake.h"
 #include "dialogs/fake_menu_services.h"
@@ -44,12 +42,8 @@ struct DrawnViews {
   }
 };
 
-// The engine's questions answered by the dialogs, as the shell runs them, with the items of
-// the dialog up.
-class EngineChoiceDialogs : public ShellDialogs {
- private:
-  ScopedServices<DialogItemServices> items_{DialogHostItems()};
-};
+// The engine's questions answered by the dialogs, as the shell runs them.
+using EngineChoiceDialogs = ShellDialogs;
 
 // The built-ins' menu item texts "menu<command id>" for the labels of the declaration
 // questions (whose dialogs the shell's dialogs run); layered on the core services in place

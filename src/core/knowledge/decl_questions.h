@@ -51,16 +51,12 @@ NameProposal& CurrentNameProposal();
 // matrix, else 2), runs the fitting dialog and gives back its result; the class goes to
 // *declClass and the found codes to args.
 int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found = nullptr);
+// The built-ins the last question found (the declare-name dialogs' labels name them).
+const DeclNameArgs& LastDeclQuestion();
 
-// Fills the label of a built-in: the item's text is a format with one "%s", filled with the
-// text of the menu item that chooses the built-in.
-void FillBuiltinLabel(int code, int itemId);
-void PrepChooseNameDialog();
-void PrepPredefinedNameDialog();
-// For the declare-name dialogs with one, two or three built-ins (codes of the last
-// QueryDecl).
-void PrepDeclNameDialog1();
-void PrepDeclNameDialog2();
-void PrepDeclNameDialog3();
+// The label of a built-in in these dialogs: the label item's text is a format with one
+// "%s", filled with the text of the menu item that chooses the built-in (at most 128 bytes;
+// none for an unknown code). A format without "%s" stays as it is.
+std::string BuiltinLabel(int code, const std::string& format);
 
 }  // namespace calvora

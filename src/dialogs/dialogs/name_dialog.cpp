@@ -9,6 +9,7 @@
 #include "core/nodes/constructors.h"
 #include "core/nodes/unique_tree.h"
 #include "dialogs/framework/calc_dialog_link.h"
+#include "dialogs/dialogs/declare_name_dialog.h"
 #include "dialogs/framework/dialog_bitmap.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_proc.h"
@@ -47,7 +48,7 @@ class PredefinedNameDialogProc : public DialogProc {
       DrawProposedName(*view_);
     });
     *viewField_ = view_;
-    PrepPredefinedNameDialog();
+    FillBuiltinLabelItem(CurrentNameProposal().code, kItemPredefinedLabel);
   }
 
   bool ownCommand(int id, int, std::intptr_t) override {
@@ -80,7 +81,9 @@ class ChooseNameDialogProc : public DialogProc {
  protected:
   void fillControls() override {
     SetDlgText(kItemChooseNameField, text_);
-    PrepChooseNameDialog();
+    const NameProposal& proposal = CurrentNameProposal();
+    SetDlgText(kItemChooseNameField, proposal.typedName);
+    FillBuiltinLabelItem(proposal.code, kItemChooseNameLabel);
   }
   bool ownCommand(int id, int, std::intptr_t) override { return id == kItemChooseNameField; }
   void readBack() override {

@@ -1,6 +1,7 @@
 #include "dialogs/dialogs/taylor_dialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/knowledge/name_list.h"
 #include "core/nodes/obj_traits.h"
@@ -38,7 +39,7 @@ class TaylorDialogProc : public DialogProc {
       case kItemTaylorPoints: return ListCommand(points_, code, true);
       case kItemTaylorAboutZero:
       case kItemTaylorAboutName: CheckDlgRadio(kItemTaylorAboutZero, kItemTaylorAboutName, id); return true;
-      case kItemTaylorOrder: OnEditUpdate(code, [] { ClampTaylorOrder(); }); return true;
+      case kItemTaylorOrder: OnEditUpdate(code, [] { KeepOrderInRange(); }); return true;
       case kItemTaylorView: return true;
       default: return false;
     }
@@ -70,6 +71,13 @@ class TaylorDialogProc : public DialogProc {
     }
     SetDoubleClickFlag(false);
     return true;
+  }
+
+  // The order item within 1-99 while the user types, and the terms item one more.
+  static void KeepOrderInRange() {
+    const int n = ClampedTaylorOrder(GetDlgText(kItemTaylorOrder));
+    SetDlgText(kItemTaylorOrder, std::to_string(n).c_str());
+    SetDlgText(kItemTaylorTerms, std::to_string(n + 1).c_str());
   }
 
   void DrawView(std::int32_t id) {

@@ -5,14 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services_fixture.h"
 #include "core/knowledge/declare.h"
 #include "core/nodes/obj_lifetime.h"
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/dialogs/requested_dialogs.h"
-#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "graphs/graphs_services.h"
 #include "platform/dialog_host/dialog_host.h"
@@ -37,7 +35,6 @@ int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) {
 // declared variables, the axis rows select theirs, one row is to be marked dependent.
 struct GraphVarsDialogTest : testing::DialogFixture {
   test::FakeDoc doc;
-  ScopedServices<DialogItemServices> items{DialogHostItems()};  // the items of the dialog up
   std::vector<ObjHandle> names;
 
   void SetUp() override {

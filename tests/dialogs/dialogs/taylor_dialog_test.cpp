@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_item_services.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
@@ -20,7 +19,6 @@
 #include "core/services.h"
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_state.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "dialogs/dialogs_services_fake.h"
@@ -33,12 +31,9 @@ using platform::DialogHandle;
 
 std::vector<int> gShown;
 
-// The Taylor command's dialog and its items as the shell's user services reach them (made
-// after the message recorder, so that it sits on top of it).
-class TaylorDialogsAsTheShellRunsThem : public testing::ShellDialogs {
- private:
-  ScopedServices<DialogItemServices> items_{DialogHostItems()};  // the items of the dialog up
-};
+// The Taylor command's dialog as the shell's user services run it (made after the message
+// recorder, so that it sits on top of it).
+using TaylorDialogsAsTheShellRunsThem = testing::ShellDialogs;
 
 struct TaylorDialogTest : testing::DialogFixture {
   test::FakeDoc doc;

@@ -23,7 +23,6 @@
 #include "algebra/algebra_services.h"
 #include "calc/calc_services.h"
 #include "core/core_services.h"
-#include "core/dialog_item_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/user_services.h"
 #include "dialogs/dialogs_services.h"
@@ -156,8 +155,7 @@ void LookAtServices(Look& look) {
                  {"GraphsServices", LayerOf<GraphsServices>()},
                  {"UiServices", LayerOf<UiServices>()},
                  {"DialogsServices", LayerOf<DialogsServices>()},
-                 {"UserServices", LayerOf<UserServices>()},
-                 {"DialogItemServices", LayerOf<DialogItemServices>()}};
+                 {"UserServices", LayerOf<UserServices>()}};
   ForwardingCoreServices forwarding(ServiceSlot<CoreServices>::Get());
   const void* notebookCore = &NotebookCoreServices();
   for (const auto& [name, layer] : look.layers)

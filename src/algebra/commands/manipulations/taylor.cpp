@@ -12,7 +12,6 @@
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
@@ -133,12 +132,9 @@ bool AskTaylorOptions(ObjHandle part, int* terms) {
   return true;
 }
 
-void ClampTaylorOrder() {
-  DialogItemServices& dialog = GetDialogItems();
-  int n = ParseOrder(dialog.DialogItemText(kItemTaylorOrder).c_str());
-  n = n > 0 ? std::min(n, kMaxTaylorOrder) : 1;
-  dialog.SetDialogItemText(kItemTaylorOrder, std::to_string(n));
-  dialog.SetDialogItemText(kItemTaylorTerms, std::to_string(n + 1));
+int ClampedTaylorOrder(const char* typed) {
+  const int n = ParseOrder(typed ? typed : "");
+  return n > 0 ? std::min(n, kMaxTaylorOrder) : 1;
 }
 
 void* MakeTaylorPointList() {

@@ -27,7 +27,7 @@ inline constexpr std::int32_t kStepFlagTaylorNotReplayable = 0x200;
 // The record the Taylor dialog (4115, asked through UserServices::RunDialog) shows and edits:
 // the part in its expression view. The dialog's handlers build the two lists with
 // MakeTaylorVarList and MakeTaylorPointList when it opens and call ClampTaylorOrder when the
-// order is edited; OK copies the order item into the record.
+// order is edited (ClampedTaylorOrder); OK copies the order item into the record.
 struct TaylorArgs : DialogArgs {
   ObjHandle part = kNoObj;  // borrowed for the dialog's run
   char orderText[16] = {};
@@ -60,8 +60,9 @@ ObjHandle TaylorSeries(ObjHandle expression, ObjHandle variable, ObjHandle point
 
 // The Taylor dialog: true on OK with the new number of terms, variable and point.
 bool AskTaylorOptions(ObjHandle part, int* terms);
-// The dialog's order item kept within 1-99, and the terms item one more.
-void ClampTaylorOrder();
+// The order the dialog's order item keeps for a typed text: within 1-99 (1 for a text that
+// is no positive number); the terms item shows one more.
+int ClampedTaylorOrder(const char* typed);
 void* MakeTaylorPointList();
 void* MakeTaylorVarList();
 

@@ -4,7 +4,6 @@
 
 #include "algebra/engine/simplifier/rule_source.h"
 #include "algebra/engine/simplifier/simp.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -143,12 +142,11 @@ ObjHandle ShownRuleChoice(int i) {
   return list.candidates[list.firstShown + i];
 }
 
-void UpdateChoicePaging() {
-  if (!gAsked) return;
+bool HasNextChoicePage() {
   const RuleChoiceList& list = RuleChoices();
-  DialogItemServices& dialogs = GetDialogItems();
-  dialogs.EnableDialogItem(kItemNextChoices, list.firstShown + kChoicesPerPage < list.count);
-  dialogs.EnableDialogItem(kItemPreviousChoices, list.firstShown != 0);
+  return list.firstShown + kChoicesPerPage < list.count;
 }
+
+bool HasPreviousChoicePage() { return RuleChoices().firstShown != 0; }
 
 }  // namespace calvora

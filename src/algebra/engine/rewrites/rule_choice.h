@@ -51,9 +51,10 @@ int ChooseOneOfTwo(ObjHandle first, ObjHandle second, const char* nameText);
 bool HasRuleChoice(int i);
 // Candidate i of the page shown (the list keeps it); none past the candidates.
 ObjHandle ShownRuleChoice(int i);
-// Enables the next-page button when a later page exists, the previous-page button when the
-// first page is not shown.
-void UpdateChoicePaging();
+// For the paging buttons of the dialog: whether a later page exists (the next-page button),
+// and whether the first page is not the one shown (the previous-page button).
+bool HasNextChoicePage();
+bool HasPreviousChoicePage();
 
 // The source rule of the step being built (none: no rule), read by the manipulation engine
 // when it records the step.

@@ -1,7 +1,6 @@
 #include "algebra/engine/simplifier/big_expansion.h"
 
 #include "algebra/record/step_context.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/obj.h"
 #include "core/user_services.h"
 
@@ -53,9 +52,7 @@ int ConfirmBigExpansion(ObjHandle expression, std::uint8_t* remembered, bool num
   return answer;
 }
 
-void PrepBigExpansionDialog() {
-  GetDialogItems().EnableDialogItem(kItemBigExpansionNumeric, gNumericAllowed);
-}
+bool BigExpansionNumericAllowed() { return gNumericAllowed; }
 
 ObjHandle BigExpansionExpression() { return gShown; }
 

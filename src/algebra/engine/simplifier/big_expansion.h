@@ -35,9 +35,9 @@ struct BigExpansionQuestion : DialogArgs {
 // answer given while a step is being built is recorded in it, in the order asked.
 int ConfirmBigExpansion(ObjHandle expression, std::uint8_t* remembered, bool numericAllowed);
 
-// For the dialog being shown: enables its numerically button (3943) when the question
-// allows a numeric answer, else disables it.
-void PrepBigExpansionDialog();
+// For the dialog being shown: whether the question allows a numeric answer (its
+// numerically button, 3943, is enabled only then).
+bool BigExpansionNumericAllowed();
 // The expression the dialog shows (none outside a question).
 ObjHandle BigExpansionExpression();
 

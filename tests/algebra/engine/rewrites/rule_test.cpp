@@ -7,7 +7,6 @@
 #include "algebra/engine/simplifier/simp.h"
 #include "core/check_log.h"
 #include "core/user_services_overlay.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -25,7 +24,7 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers the choice dialog from a script and records what it was shown.
-class ScriptedDialogs : public test::UserServicesOverlay, public DialogItemServices {
+class ScriptedDialogs : public test::UserServicesOverlay {
  public:
   explicit ScriptedDialogs(std::deque<int> answers) : answers_(std::move(answers)) {}
   int Answer(int dialogId, DialogArgs& args) override {
@@ -37,13 +36,13 @@ class ScriptedDialogs : public test::UserServicesOverlay, public DialogItemServi
     shownCounts.push_back(RuleChoices().count);
     firstShown.push_back(RuleChoices().firstShown);
     partText = TreeText(record->shown);
-    UpdateChoicePaging();
+    enabled[kItemNextChoices] = HasNextChoicePage();
+    enabled[kItemPreviousChoices] = HasPreviousChoicePage();
     if (answers_.empty()) return 0;
     int a = answers_.front();
     answers_.pop_front();
     return a;
   }
-  void EnableDialogItem(int item, bool on) override { enabled[item] = on; }
 
   int runs = 0;
   std::vector<int> shownCounts, firstShown;
@@ -52,7 +51,6 @@ class ScriptedDialogs : public test::UserServicesOverlay, public DialogItemServi
 
  private:
   std::deque<int> answers_;
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // A case theory holding the rules, made current for the test.

@@ -12,7 +12,6 @@
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
 #include "core/dialog_args.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
@@ -28,7 +27,7 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers from a script; records what it was shown, what the dialog enabled and the beeps.
-class ScriptedDialog : public UserServices, public DialogItemServices {
+class ScriptedDialog : public UserServices {
  public:
   int RunDialog(int dialogId, DialogArgs& args) override {
     auto* question = dynamic_cast<BigExpansionQuestion*>(&args);
@@ -37,13 +36,10 @@ class ScriptedDialog : public UserServices, public DialogItemServices {
     shownWhileRunning = TreeText(BigExpansionExpression());
     shownArgument = TreeText(question->expression);
     startBox = question->dontAskAgain;
-    PrepBigExpansionDialog();
+    enabledItem = kItemBigExpansionNumeric;
+    numericEnabled = BigExpansionNumericAllowed();
     if (answer != 0) question->dontAskAgain = box;
     return answer;
-  }
-  void EnableDialogItem(int item, bool enabled) override {
-    enabledItem = item;
-    numericEnabled = enabled;
   }
   void Beep() override { ++beeps; }
   int answer = 1;
@@ -55,7 +51,6 @@ class ScriptedDialog : public UserServices, public DialogItemServices {
   int beeps = 0;
   std::string shownWhileRunning, shownArgument;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // No dialog at all: only the beep is heard (and counted).
