@@ -1,11 +1,11 @@
 // What the symbolic engine needs of the layers above it: the cutting and pasting of selected
 // parts (the editing layer), the in-place modifier and the Apply check mark (the window
 // layer and the menus), the notebook's recompute queue and settings, the graphs and tables
-// that read statements, and the questions the engine asks through dialogs. The selection,
+// that read statements, and the question the engine has no dialog for yet. The selection,
 // the undo records and the re-layout of a change are the expression core's (CoreServices).
 // The shell installs the real services at start-up; until then (and in tests that install
 // none) each does the least that keeps the engine sound: whole-node cuts only, no queue, no
-// graphs, every dialog "cannot be shown" (which each question counts as Cancel), and the
+// graphs, every question "cannot be asked" (which each counts as Cancel), and the
 // commands that need the graphs' tables raise 873 (not available).
 #pragma once
 #include <complex>
@@ -20,7 +20,6 @@
 namespace calvora {
 
 struct Notebook;
-struct TaylorArgs;
 
 class AlgebraServices {
  public:
@@ -68,26 +67,10 @@ class AlgebraServices {
   virtual void Graph2DInequalities(ObjHandle statement, const std::vector<ObjHandle>& inequalities,
                                    ObjHandle x, ObjHandle y);
 
-  // ---- The engine's dialogs. Each run returns the dialog's result, or -1 when the dialog
-  // cannot be shown.
-  // Dialog 4119 ("Load Integration Tables?"): 1 load the table, 0 not this time.
-  virtual int RunLoadIntegralTable() { return -1; }
+  // ---- The engine's questions that have no dialog yet. Each returns the answer, or -1
+  // when it cannot be asked. (The engine's dialogs are the user services' RunDialog.)
   // Factor's question whether a quadratic factor is split over the reals: 1 split, 0 keep.
   virtual int AskSplitOverReals(ObjHandle /*factor*/) { return -1; }
-  // Dialog 4113 with the part as its expression: 0 Cancel, 1-4 a shown candidate, 5 the
-  // next page, 6 the previous page; and dialog 4114 with the name node as its expression.
-  virtual int RunResultChoice(ObjHandle /*part*/) { return -1; }
-  virtual int RunChooseOneOfTwo(ObjHandle /*name*/) { return -1; }
-  // Draws a candidate of the result choice centred in a view of the dialog.
-  virtual void DrawRuleCandidate(void* /*view*/, ObjHandle /*candidate*/) {}
-  // Dialog 4112 over the expression. The check box "don't ask again" starts as
-  // *dontAskAgain and is written back on results 1 and 2. 1 expand, 2 numerically, 0 no.
-  virtual int RunBigExpansion(ObjHandle /*expression*/, std::uint8_t* /*dontAskAgain*/) {
-    return -1;
-  }
-  // Dialog 4115 with the part as its expression: 1 OK (the record holds the answers), 0
-  // Cancel.
-  virtual int RunTaylorDialog(ObjHandle /*part*/, TaylorArgs* /*args*/) { return -1; }
 };
 
 inline AlgebraServices& GetAlgebraServices() { return ServiceSlot<AlgebraServices>::Get(); }

@@ -1,7 +1,7 @@
 // What the expression core needs of the layers above it: changes to the selection, change
 // marks, undo records, re-layout, the current notebook's naming settings and the name palettes; the
-// shell's side of raises and internal checks, the Escape poll, the questions about names
-// and the name list boxes of dialogs. The shell installs its implementation at start-up;
+// shell's side of raises and internal checks, the Escape poll, the menu texts of the
+// declaration dialogs and the name list boxes of dialogs. The shell installs its implementation at start-up;
 // until then (and in tests that install none) every call does nothing, every question
 // answers "none" or Cancel, and raises and checks are reported on stderr.
 #pragma once
@@ -17,8 +17,6 @@ namespace calvora {
 struct Notebook;
 class oGraphPort;
 struct Zone;
-struct DeclNameArgs;
-struct NameProposal;
 struct VarListSetup;
 
 class CoreServices {
@@ -74,20 +72,7 @@ class CoreServices {
   // The default never cancels.
   virtual void CheckUserAbort() {}
 
-  // ==== The questions the declarations ask the user (core/knowledge/decl_questions.h, declare.h) and
-  // the dialog helpers they share with the declare-name and choose-name dialogs. The
-  // defaults answer every question with Cancel.
-
-  // Runs a declare-name dialog (4106-4109) about the name node (the dialog expression);
-  // returns a DeclAnswer (or 11, 12, 15: class 1, 2, 5 with user-defined behaviour).
-  virtual int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args);
-  // The predefined-name dialog: 1 OK, 0 Cancel, 2 choose another name.
-  virtual int AskPredefinedName(NameProposal& /*proposal*/) { return 0; }
-  // The choose-name dialog: edits proposal.typedName; 1 OK, 0 Cancel.
-  virtual int AskChooseName(NameProposal& /*proposal*/) { return 0; }
-  // Draws the proposed name centred on the proposal's view (the predefined-name dialog's
-  // name view).
-  virtual void DrawNameProposal(const NameProposal& /*proposal*/) {}
+  // ==== The labels of the declaration dialogs (core/knowledge/decl_questions.h).
   // The text of the item of a value menu whose command identifier is given ("" when none).
   virtual std::string MenuItemText(int /*commandId*/) { return {}; }
 

@@ -40,12 +40,6 @@ class ForwardingCoreServices : public CoreServices {
 
   void CheckUserAbort() override { next_.CheckUserAbort(); }
 
-  int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) override {
-    return next_.AskDeclareName(dialogId, name, args);
-  }
-  int AskPredefinedName(NameProposal& proposal) override { return next_.AskPredefinedName(proposal); }
-  int AskChooseName(NameProposal& proposal) override { return next_.AskChooseName(proposal); }
-  void DrawNameProposal(const NameProposal& proposal) override { next_.DrawNameProposal(proposal); }
   std::string MenuItemText(int commandId) override { return next_.MenuItemText(commandId); }
 
   void* NewDlgListBox(const VarListSetup& setup) override { return next_.NewDlgListBox(setup); }

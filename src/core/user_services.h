@@ -1,7 +1,8 @@
-// Talking to the user: message boxes, the beep, the file questions, the clock and input
-// polls, the modifier keys, and the mouse loop of a drag with its feedback. Every area asks here; the shell
-// answers once at start-up. Until then, and in tests that install none, boxes show nothing,
-// every question answers Cancel (or no), the clock is a steady one and no drag is tracked.
+// Talking to the user: message boxes, the beep, the file questions, the modal dialogs, the
+// clock and input polls, the modifier keys, and the mouse loop of a drag with its feedback.
+// Every area asks here; the shell answers once at start-up. Until then, and in tests that
+// install none, boxes show nothing, every question and dialog answers Cancel (or no), the
+// clock is a steady one and no drag is tracked.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,8 @@
 #include "core/zone.h"
 
 namespace calvora {
+
+struct DialogArgs;
 
 class UserServices {
  public:
@@ -33,6 +36,11 @@ class UserServices {
   }
   virtual bool AskSavePath(const char* /*title*/, std::string& /*path*/) { return false; }
   virtual bool AskReplaceFile(const std::string& /*path*/) { return false; }
+
+  // ---- Modal dialogs: runs dialog `dialogId` on its record (core/dialog_args.h) and
+  // returns the result it ended with, or -1 when it cannot be shown (the default; each
+  // caller counts that as its Cancel).
+  virtual int RunDialog(int /*dialogId*/, DialogArgs& /*args*/) { return -1; }
 
   // ---- The millisecond clock (default: a steady clock) and whether input waits.
   virtual std::uint32_t Ticks();

@@ -1,9 +1,8 @@
 // What the typeset display needs from the layers above it: the current notebook's settings
-// for the entry points that are not handed a context, the palette that is being drawn, the output flag of
-// printing and copied pictures, the mouse tracking and result of a dialog's expression
-// view; for the items of a notebook, the measuring and drawing of menu buttons, the page
-// width, the
-// detail text of a conclusion's error, and the rebuilding of the declared-names palettes.
+// for the entry points that are not handed a context, the palette that is being drawn, the
+// mouse tracking of a dialog's expression view; for the items of a notebook, the measuring
+// and drawing of menu buttons, the page width, the detail text of a conclusion's error, and
+// the rebuilding of the declared-names palettes.
 // Start-up installs the real object; until then the defaults below answer.
 #pragma once
 #include <functional>
@@ -43,8 +42,6 @@ class DisplayServices {
   }
   // Inverts a zone of the port (the button's pressed look). Default: nothing.
   virtual void InvertZone(oGraphPort& /*port*/, const Zone& /*zone*/) {}
-  // Ends the running dialog with the result. Default: nothing.
-  virtual void SetDialogResult(int /*result*/) {}
 
   // Items of a notebook.
   // The printable page width in points that sentences outside graphs wrap at (600 when no

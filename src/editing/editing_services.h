@@ -24,14 +24,6 @@ struct SelList;
 struct MenuButton;
 class oGraphPort;
 
-// How the cells of a matrix are numbered: start + rowStep x row + columnStep x column, after
-// passing over `depth` enclosing matrices.
-struct CellNumbers {
-  std::int32_t start = 1;
-  std::int32_t rowStep = 1;
-  std::int32_t columnStep = 0;
-  std::int32_t depth = 0;
-};
 
 class EditingServices {
  public:
@@ -98,16 +90,6 @@ class EditingServices {
   // clears the cell, or deletes the value; false when no table layer takes it (the editor's
   // text then becomes "0").
   virtual bool TableCellDelete(ObjHandle /*table*/) { return false; }
-  // The Font-Size-Style dialog, filled from the style, with string `prompt` above it; with
-  // `relative`, a size in steps answers the change from the one shown. 33 with the style
-  // changed, 0 when cancelled (the style is then unchanged).
-  virtual int AskTextStyle(dobj::StyleRecord* /*style*/, bool /*relative*/, int /*prompt*/) { return 0; }
-  // Asks how to number matrix cells; false when cancelled. The last answer is kept.
-  virtual bool AskCellNumbering(CellNumbers* /*out*/) { return false; }
-  virtual const CellNumbers& LastCellNumbers() {
-    static const CellNumbers defaults;
-    return defaults;
-  }
 
   // ---- Clicks on the notebook's objects (the rules of graphs, tables and text items are
   // their owners', in the per-type click tables of editing/clicks).
@@ -119,12 +101,6 @@ class EditingServices {
   }
   // Greys (or enables again) an item of a value menu by its command identifier.
   virtual void EnableValueMenuItem(int /*id*/, bool /*on*/) {}
-  // The colour chooser with message `title` as its title, starting at the colour; false when
-  // cancelled (the colour is then unchanged).
-  virtual bool ChooseColour(int /*title*/, std::uint8_t& /*red*/, std::uint8_t& /*green*/,
-                            std::uint8_t& /*blue*/) {
-    return false;
-  }
   // Folds or unfolds the item's outline subtree: the item and the rows after it laid out
   // again, the notebook marked changed and its views redrawn.
   virtual void ToggleCollapseItem(ObjHandle /*item*/) {}

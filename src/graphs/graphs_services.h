@@ -1,10 +1,10 @@
-// Everything the graphs need from the layers above them: the files (paths, deletion), the
-// clipboard, the sentence's value menus, the typeset layouts of the animation sentence, the
-// details and tag texts, the items' boxes in the view, and the dialogs of the graph
-// commands. (Axis names are typeset by the display directly; the measuring scale, the
-// screen's depth and the copy mode the graphs read themselves.) The shell installs its
-// object at start-up; until then, and in tests that install none, the defaults below
-// answer: dialogs that are cancelled, an empty clipboard, no view and no typesetting.
+// Everything the graphs need from the layers above them: the clipboard, the sentence's value
+// menus, the typeset layouts of the animation sentence, the details and tag texts, and the
+// items' boxes in the view. (The graph commands' dialogs are the user services'; axis names
+// are typeset by the display directly; the measuring scale, the screen's depth and the copy
+// mode the graphs read themselves.) The shell installs its object at start-up; until then,
+// and in tests that install none, the defaults below answer: an empty clipboard, no view and
+// no typesetting.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -23,11 +23,6 @@ namespace calvora {
 class oGraphPort;
 class FileView;
 class WinUfo;
-struct MakeTableState;
-struct OdeSolverArgs;
-struct InitialValueArgs;
-struct GraphVarsRowAnswer;
-struct GraphVarsRowLabel;
 
 // The width and height of a typeset text: a tag's text item or an axis name.
 struct TypesetSize {
@@ -103,45 +98,6 @@ class GraphsServices {
     (void)port, (void)text, (void)x, (void)y;
   }
   virtual void EndTagText(ObjHandle text) { (void)text; }
-
-  // ---- the dialogs of the graph commands (the dialogs layer's)
-  // The graph-variables dialog of that many rows: 1 for OK with one answer per row, 0 for
-  // Cancel (the default, which has no dialog to show).
-  virtual int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) {
-    (void)rows, (void)answers;
-    return 0;
-  }
-  // The rows of that dialog while it is up: a row's list box filled with the names (one
-  // selected, none: no selection) and its owner-drawn label.
-  virtual void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
-                                    ObjHandle selected) {
-    (void)listItem, (void)names, (void)selected;
-  }
-  virtual void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) {
-    (void)labelItem, (void)label;
-  }
-  // The new-table dialog: shows the expression and the state's range and on OK writes the
-  // chosen variable, range and kind back. 1 OK, 0 Cancel (the default), -1 when the dialog
-  // cannot be made.
-  virtual int RunNewTableDialog(ObjHandle theory, MakeTableState& state) {
-    (void)theory, (void)state;
-    return 0;
-  }
-  // The differential-equation dialogs 4117 and 4118: 1 when accepted, 0 when cancelled (the
-  // default).
-  virtual int RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args) {
-    (void)expression, (void)args;
-    return 0;
-  }
-  virtual int RunInitialValueDialog(ObjHandle expression, InitialValueArgs& args) {
-    (void)expression, (void)args;
-    return 0;
-  }
-  // The tag-text dialog of the add-tag command: true on OK with the typed text.
-  virtual bool AskTagText(const char* initial, char* text, int size) {
-    (void)initial, (void)text, (void)size;
-    return false;
-  }
 };
 
 inline GraphsServices& GetGraphsServices() { return ServiceSlot<GraphsServices>::Get(); }

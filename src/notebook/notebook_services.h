@@ -71,8 +71,6 @@ class NotebookServices {
   virtual void RemoveWindowItem(DocumentView* /*view*/) {}
   // The save question about a file name: 1 Yes, 2 No, 0 Cancel.
   virtual int AskSaveChanges(const std::string& /*fileName*/) { return 0; }
-  // The confirmation of Revert (discard the changes): true to go on.
-  virtual bool ConfirmRevert() { return false; }
 };
 
 inline NotebookServices& GetNotebookServices() { return ServiceSlot<NotebookServices>::Get(); }

@@ -47,19 +47,7 @@ class AlgebraServicesOverlay : public AlgebraServices {
                            ObjHandle x, ObjHandle y) override {
     below_.Graph2DInequalities(statement, inequalities, x, y);
   }
-  int RunLoadIntegralTable() override { return below_.RunLoadIntegralTable(); }
   int AskSplitOverReals(ObjHandle factor) override { return below_.AskSplitOverReals(factor); }
-  int RunResultChoice(ObjHandle part) override { return below_.RunResultChoice(part); }
-  int RunChooseOneOfTwo(ObjHandle name) override { return below_.RunChooseOneOfTwo(name); }
-  void DrawRuleCandidate(void* view, ObjHandle candidate) override {
-    below_.DrawRuleCandidate(view, candidate);
-  }
-  int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
-    return below_.RunBigExpansion(expression, dontAskAgain);
-  }
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
-    return below_.RunTaylorDialog(part, args);
-  }
 
  private:
   AlgebraServices& below_;

@@ -8,7 +8,7 @@
 #include <deque>
 #include <string>
 
-#include "algebra/algebra_services_overlay.h"
+#include "core/user_services_overlay.h"
 #include "algebra/engine/calculus/integrate_table.h"
 #include "core/core_services_fixture.h"
 #include "core/handle.h"
@@ -48,9 +48,10 @@ void ExpectOneRowThatDifferentiatesBack(const char* name, const char* integrand,
                                         double hi, int casingOn);
 
 // Dialog 4119 with scripted answers (an empty script answers -1: cannot be shown).
-class ScriptedLoadDialog : public test::AlgebraServicesOverlay {
+class ScriptedLoadDialog : public test::UserServicesOverlay {
  public:
-  int RunLoadIntegralTable() override {
+  int Answer(int dialogId, DialogArgs&) override {
+    if (dialogId != kDialogLoadIntegralTable) return -1;
     ++calls;
     if (answers.empty()) return -1;
     int a = answers.front();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_item_services.h"
+#include "core/dialog_args.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/core_services.h"
 #include "core/knowledge/declare.h"
@@ -69,8 +69,7 @@ class FakeDoc : public CoreServices {
 // Layered on the core services installed when it is made (a FakeDoc made before it). A
 // cancelled declare question stops the program asking about undeclared names; the switch is
 // put back as it was found when the answerer goes.
-class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
-                          public DialogItemServices {
+class ScriptedQuestions : public ForwardingCoreServices, public UserServices {
  public:
   ScriptedQuestions() : ForwardingCoreServices(GetCoreServices()), askUndeclared_(AskUndeclared()) {}
   ~ScriptedQuestions() override { SetAskUndeclared(askUndeclared_); }
@@ -79,7 +78,15 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     int result;
     int declClass;  // 0: keep the proposed class
   };
-  int AskDeclareName(int dialogId, ObjHandle, DeclNameArgs& args) override {
+  // The declaration dialogs, by id; any other dialog cannot be shown.
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    if (auto* declArgs = dynamic_cast<DeclNameArgs*>(&args)) return AskDeclareName(dialogId, *declArgs);
+    auto* proposal = dynamic_cast<NameProposal*>(&args);
+    if (proposal && dialogId == kDlgPredefinedName) return AskPredefinedName(*proposal);
+    if (proposal && dialogId == kDlgChooseName) return AskChooseName(*proposal);
+    return -1;
+  }
+  virtual int AskDeclareName(int dialogId, DeclNameArgs& args) {
     declareDialogs.push_back(dialogId);
     proposedClasses.push_back(args.declClass);
     if (declare.empty()) return kDeclCancelled;
@@ -93,7 +100,7 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     int result;
     std::string name;
   };
-  int AskPredefinedName(NameProposal& p) override {
+  int AskPredefinedName(NameProposal& p) {
     proposals.push_back(p.proposedName);
     typedProposals.push_back(p.typedName);
     if (names.empty()) return 0;
@@ -103,7 +110,7 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     return a.result;
   }
   // The choose-name dialog: each answer types its name and gives its result.
-  int AskChooseName(NameProposal& p) override {
+  int AskChooseName(NameProposal& p) {
     if (chosen.empty()) return 0;
     NameAnswer a = chosen.front();
     chosen.pop_front();
@@ -111,23 +118,17 @@ class ScriptedQuestions : public ForwardingCoreServices, public UserServices,
     return a.result;
   }
   void ShowError(int message) override { errors.push_back(message); }
-  std::string DialogItemText(int itemId) override { return items[itemId]; }
-  void SetDialogItemText(int itemId, const std::string& text) override { items[itemId] = text; }
-  void EnableDialogItem(int itemId, bool on) override { enabled[itemId] = on; }
   std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
 
   std::deque<DeclareAnswer> declare;
   std::deque<NameAnswer> names, chosen;
   std::vector<int> declareDialogs, proposedClasses, errors;
   std::vector<std::string> proposals, typedProposals;
-  std::map<int, std::string> items;
-  std::map<int, bool> enabled;
 
  private:
   bool askUndeclared_;
   ScopedServices<CoreServices> scoped_{*this};  // installed while the double lives
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 }  // namespace calvora::test

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/knowledge/decl_questions.h"
 #include "core/knowledge/name_list.h"
 #include "core/zone.h"
 
@@ -31,8 +30,6 @@ struct Tokens {
   oGraphPort& port = *reinterpret_cast<oGraphPort*>(portTag);  // only its address is passed on
   void* list = &listTag;
   Zone zone{};
-  DeclNameArgs declArgs;
-  NameProposal proposal;
   VarListSetup setup;
   const char* message = "check";
   const char* file = "file.cpp";
@@ -75,15 +72,6 @@ class RecordingCore : public CoreServices {
     Saw("DrawErrorObj", &port == &T().port && &zone == &T().zone);
   }
   void CheckUserAbort() override { Saw("CheckUserAbort", true); }
-  int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) override {
-    return Saw("AskDeclareName", dialogId == T().number && name == T().obj && &args == &T().declArgs),
-           T().number;
-  }
-  int AskPredefinedName(NameProposal& p) override {
-    return Saw("AskPredefinedName", &p == &T().proposal), T().number;
-  }
-  int AskChooseName(NameProposal& p) override { return Saw("AskChooseName", &p == &T().proposal), T().number; }
-  void DrawNameProposal(const NameProposal& p) override { Saw("DrawNameProposal", &p == &T().proposal); }
   std::string MenuItemText(int commandId) override {
     return Saw("MenuItemText", commandId == T().number), T().text;
   }
@@ -134,10 +122,6 @@ std::vector<Row> Rows() {
       Void("DrawErrorFileName", [&](CoreServices& s) { s.DrawErrorFileName(t.port, t.zone); }),
       Void("DrawErrorObj", [&](CoreServices& s) { s.DrawErrorObj(t.port, t.zone); }),
       Void("CheckUserAbort", [&](CoreServices& s) { s.CheckUserAbort(); }),
-      {"AskDeclareName", [&](CoreServices& s) { return s.AskDeclareName(t.number, t.obj, t.declArgs) == t.number; }},
-      {"AskPredefinedName", [&](CoreServices& s) { return s.AskPredefinedName(t.proposal) == t.number; }},
-      {"AskChooseName", [&](CoreServices& s) { return s.AskChooseName(t.proposal) == t.number; }},
-      Void("DrawNameProposal", [&](CoreServices& s) { s.DrawNameProposal(t.proposal); }),
       {"MenuItemText", [&](CoreServices& s) { return s.MenuItemText(t.number) == t.text; }},
       {"NewDlgListBox", [&](CoreServices& s) { return s.NewDlgListBox(t.setup) == t.list; }},
       Void("DrawListName", [&](CoreServices& s) { s.DrawListName(t.list, t.number, t.obj); }),

@@ -1,7 +1,7 @@
 // A fixture for the dialogs the engine opens: the real templates, the dialogs installed as
 // the engine's answerers as the shell installs them (the declaration questions through the
-// core services, the big-expansion question and the result choice through the algebra
-// services), menu 69 (the declaration classes), labels that name a built-in as
+// core services, the big-expansion question and the result choice through the user
+// services' dialogs), menu 69 (the declaration classes), labels that name a built-in as
 // "menu<command id>", and a drawer that records what each expression view showed.
 #pragma once
 #include <map>
@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
-#include "core/dialog_item_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/services.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_menu_combo.h"
+#include "dialogs/dialogs_services_fake.h"
 #include "dialogs/fake_menu_services.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "dialogs/dialogs/name_choice_dialogs.h"
@@ -44,40 +42,18 @@ struct DrawnViews {
   }
 };
 
-// The engine's questions answered by the dialogs.
-class EngineChoiceDialogs : public test::AlgebraServicesOverlay {
- public:
-  int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
-    return bigExpansion_.RunBigExpansion(expression, dontAskAgain);
-  }
-  int RunResultChoice(ObjHandle part) override { return ruleChoice_.RunResultChoice(part); }
-  int RunChooseOneOfTwo(ObjHandle name) override { return ruleChoice_.RunChooseOneOfTwo(name); }
-  void DrawRuleCandidate(void* view, ObjHandle candidate) override {
-    ruleChoice_.DrawCandidate(view, candidate);
-  }
+// The engine's questions answered by the dialogs, as the shell runs them.
+using EngineChoiceDialogs = ShellDialogs;
 
- private:
-  BigExpansionDialogRunner bigExpansion_;
-  RuleChoiceDialogRunner ruleChoice_;
-  ScopedServices<DialogItemServices> items_{DialogHostItems()};  // the items of the dialog up
-};
-
-// The declaration questions answered by the dialogs, as the shell's core services answer
-// them, with the built-ins' menu item texts "menu<command id>"; layered on the core services
-// in place when it is made, and installed for as long as it lives.
+// The built-ins' menu item texts "menu<command id>" for the labels of the declaration
+// questions (whose dialogs the shell's dialogs run); layered on the core services in place
+// when it is made, and installed for as long as it lives.
 class NameQuestionDialogs : public ForwardingCoreServices {
  public:
   NameQuestionDialogs() : ForwardingCoreServices(GetCoreServices()) {}
-  int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) override {
-    return questions_.AskDeclareName(dialogId, name, args);
-  }
-  int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
-  int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
-  void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
   std::string MenuItemText(int commandId) override { return "menu" + std::to_string(commandId); }
 
  private:
-  NameQuestionDialogRunner questions_;
   ScopedServices<CoreServices> scoped_{*this};
 };
 

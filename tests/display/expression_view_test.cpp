@@ -18,12 +18,10 @@ class FakeDisplayServices : public DisplayServices {
     return release;
   }
   void InvertZone(oGraphPort&, const Zone&) override { ++inversions; }
-  void SetDialogResult(int r) override { result = r; }
 
   std::vector<Point> path;
   Point release{-1, -1};
   int inversions = 0;
-  int result = 0;
 };
 
 class ExpressionViewTest : public DisplayTest {
@@ -66,20 +64,18 @@ TEST_F(ExpressionViewTest, ButtonShowsPressedWhileThePointerIsInsideAndReleasesI
   testing::RecordingPort port(Zone{0, 0, 50, 20, 0, 0});
   services.path = {{10, 10}, {60, 10}, {61, 12}, {20, 5}};
   services.release = {20, 5};
-  EXPECT_TRUE(TrackDialogButton([](int) { return true; }, port, 3));
-  // Pressed, out, in again, and back up after the release.
+  // Pressed, out, in again, and back up after the release: the button's result.
+  EXPECT_EQ(TrackDialogButton([](int) { return true; }, port, 3), 4);
   EXPECT_EQ(services.inversions, 4);
-  EXPECT_EQ(services.result, 4);
 }
 
 TEST_F(ExpressionViewTest, ButtonReleasedOutsideOrRefusedGivesNoResult) {
   testing::RecordingPort port(Zone{0, 0, 50, 20, 0, 0});
   services.path = {{60, 10}};
   services.release = {60, 10};
-  EXPECT_FALSE(TrackDialogButton([](int) { return true; }, port, 3));
+  EXPECT_EQ(TrackDialogButton([](int) { return true; }, port, 3), 0);
   EXPECT_EQ(services.inversions, 2);
-  EXPECT_EQ(services.result, 0);
-  EXPECT_FALSE(TrackDialogButton([](int) { return false; }, port, 3));
+  EXPECT_EQ(TrackDialogButton([](int) { return false; }, port, 3), 0);
   EXPECT_EQ(services.inversions, 2);
 }
 

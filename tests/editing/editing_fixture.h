@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editing/keys/cell_numbers.h"
 #include "core/core_services.h"
 #include "core/current_state.h"
 #include "core/file_view.h"
@@ -51,6 +52,7 @@ class FakeEditing : public EditingServices, public UserServices {
   FakeEditing() { MutableCurrentState().activeView = &activeView_; }
   ~FakeEditing() override {
     if (Cur().activeView == &activeView_) MutableCurrentState().activeView = nullptr;
+    ForgetCellNumbers();  // the last numbering goes with the test
   }
 
   void ShowError(int message) override { errors.push_back(message); }
@@ -73,13 +75,14 @@ class FakeEditing : public EditingServices, public UserServices {
     notebookCommands.push_back(code);
     return notebookTakes;
   }
-  bool AskCellNumbering(CellNumbers* out) override {
-    if (!numberingAnswer) return false;
-    numbers = *numberingAnswer;
-    if (out) *out = numbers;
-    return true;
+  // The index dialog answers numberingAnswer (none: Cancel); no other dialog is shown.
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    auto* numbering = dynamic_cast<CellNumberingArgs*>(&args);
+    if (dialogId != kDialogCellNumbering || !numbering) return -1;
+    if (!numberingAnswer) return 0;
+    numbering->numbers = *numberingAnswer;
+    return 1;
   }
-  const CellNumbers& LastCellNumbers() override { return numbers; }
   bool TextItemFocused() override { return textFocused; }
   void TextItemCommand(std::int32_t code) override { textCommands.push_back(code); }
 
@@ -94,7 +97,6 @@ class FakeEditing : public EditingServices, public UserServices {
   bool shift = false, ctrl = false, alt = false;
   bool notebookTakes = false;
   const CellNumbers* numberingAnswer = nullptr;
-  CellNumbers numbers;
   bool textFocused = false;
   std::vector<std::int32_t> textCommands;
   std::vector<std::int32_t> selectionCommands, notebookCommands;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/knowledge/decl_questions.h"
+#include "core/user_services.h"
 #include "core/core_services.h"
 #include "core/errors.h"
 #include "core/forwarding_core_services.h"
@@ -34,8 +36,13 @@ class QuietCoreServices : public ForwardingCoreServices {
   QuietCoreServices() : ForwardingCoreServices(NotebookCoreServices()) {}
   void ShowErrorWithNoFrame(int) override {}
   void InternalCheckFailed(const char*, const char*, unsigned) override {}
-  // A new graph names the built-in pi for its default animation: the name is taken.
-  int AskPredefinedName(NameProposal&) override { return 1; }
+};
+
+// A new graph names the built-in pi for its default animation: the name is taken. No other
+// dialog is shown.
+class AcceptingUser : public UserServices {
+ public:
+  int RunDialog(int dialogId, DialogArgs&) override { return dialogId == kDlgPredefinedName ? 1 : -1; }
 };
 
 int Fail(int message) {
@@ -46,6 +53,8 @@ int Fail(int message) {
 int Check(const std::string& in, const char* out) {
   QuietCoreServices core;
   ScopedServices<CoreServices> scopedCore(core);
+  AcceptingUser user;
+  ScopedServices<UserServices> scopedUser(user);
   ScopedServices<EditingServices> scopedEditing(NotebookEditingServices());
   InstallEncodeRewrites();
   InstallGraphRecords();

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "core/knowledge/decl_questions.h"
-
 namespace calvora {
 
 void CoreServices::ShowErrorWithNoFrame(int message) {
@@ -12,10 +10,6 @@ void CoreServices::ShowErrorWithNoFrame(int message) {
 
 void CoreServices::InternalCheckFailed(const char* message, const char* file, unsigned line) {
   std::fprintf(stderr, "Assertion failure (%s) on (%s:%u)\n", message, file, line);
-}
-
-int CoreServices::AskDeclareName(int /*dialogId*/, ObjHandle /*name*/, DeclNameArgs& /*args*/) {
-  return kDeclCancelled;
 }
 
 }  // namespace calvora

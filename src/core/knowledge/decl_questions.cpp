@@ -1,4 +1,3 @@
-#include "core/dialog_item_services.h"
 #include "core/knowledge/decl_questions.h"
 
 #include <cstring>
@@ -8,12 +7,13 @@
 #include "core/errors.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
 
 NameProposal gProposal;
-DeclNameArgs gLastFound;  // the built-ins of the last question, for the label helpers
+DeclNameArgs gLastFound;  // the built-ins of the last question, for the dialogs' labels
 
 ObjHandle StripParens(ObjHandle node) {
   while (TypeOf(node) == kObjParens) node = GetChild(node, 0);
@@ -50,6 +50,8 @@ std::string FormatLabel(const std::string& format, const std::string& text) {
 
 NameProposal& CurrentNameProposal() { return gProposal; }
 
+const DeclNameArgs& LastDeclQuestion() { return gLastFound; }
+
 
 int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found) {
   if (TypeOf(name) != kObjName) {
@@ -64,47 +66,20 @@ int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found) {
     else ++count;
   }
   args.declClass = ProposedClass(name);
+  args.name = name;
   gLastFound = args;
-  int result = GetCoreServices().AskDeclareName(kDlgDeclareName0 + count, name, args);
+  int result = GetUserServices().RunDialog(kDlgDeclareName0 + count, args);
+  if (result < 0) result = kDeclCancelled;  // a dialog that cannot be shown is a Cancel
   *declClass = ClassOfResult(result, args.declClass);
   if (found) *found = gLastFound;
   return result;
 }
 
-void FillBuiltinLabel(int code, int itemId) {
+std::string BuiltinLabel(int code, const std::string& format) {
   const BuiltinDef* row = FindBuiltinDef(code);
   std::string text = row ? GetCoreServices().MenuItemText(row->commandId) : std::string();
   if (text.size() > 128) text.resize(128);
-  GetDialogItems().SetDialogItemText(itemId, FormatLabel(GetDialogItems().DialogItemText(itemId), text));
-}
-
-void PrepChooseNameDialog() {
-  GetDialogItems().SetDialogItemText(3690, gProposal.typedName);
-  FillBuiltinLabel(gProposal.code, 3687);
-}
-
-void DrawProposedName() {
-  if (gProposal.view) GetCoreServices().DrawNameProposal(gProposal);
-}
-
-void PrepPredefinedNameDialog() { FillBuiltinLabel(gProposal.code, 3432); }
-
-void PrepDeclNameDialog1() {
-  GetDialogItems().EnableDialogItem(2663, true);
-  FillBuiltinLabel(gLastFound.builtins[0], 2666);
-}
-
-void PrepDeclNameDialog2() {
-  GetDialogItems().EnableDialogItem(2920, true);
-  FillBuiltinLabel(gLastFound.builtins[0], 2923);
-  FillBuiltinLabel(gLastFound.builtins[1], 2924);
-}
-
-void PrepDeclNameDialog3() {
-  GetDialogItems().EnableDialogItem(3177, true);
-  FillBuiltinLabel(gLastFound.builtins[0], 3180);
-  FillBuiltinLabel(gLastFound.builtins[1], 3181);
-  FillBuiltinLabel(gLastFound.builtins[2], 3182);
+  return FormatLabel(format, text);
 }
 
 }  // namespace calvora

@@ -1,12 +1,13 @@
 // The questions the declarations ask the user, and the dialog helpers they share with the
-// declare-name and choose-name dialogs. The questions themselves are asked through the core
-// services (CoreServices::AskDeclareName and its neighbours), which the shell answers with
-// the dialogs; until then (and in tests that script none) every question is answered with
+// declare-name and choose-name dialogs. The questions are dialogs asked on their records
+// through the user services (UserServices::RunDialog), which the shell answers with the
+// dialogs; until then (and in tests that script none) every question is answered with
 // Cancel.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "core/dialog_args.h"
 #include "core/handle.h"
 
 namespace calvora {
@@ -25,14 +26,18 @@ enum DeclAnswer : int {
   kDeclThirdBuiltin = 6,
 };
 
-// The record a declare-name dialog edits: the class it proposes and the user's choice.
-struct DeclNameArgs {
+// The record a declare-name dialog (4106-4109) shows and edits: the name node it asks about
+// (its expression), the class it proposes and the user's choice. The dialog answers a
+// DeclAnswer, or 11, 12, 15: class 1, 2, 5 with user-defined behaviour.
+struct DeclNameArgs : DialogArgs {
+  ObjHandle name = kNoObj;  // borrowed for the dialog's run
   std::int32_t declClass = 2;
   int builtins[3] = {0, 0, 0};  // the built-in codes the buttons stand for (0 none)
 };
 
-// The block shared with the predefined-name and choose-name dialogs.
-struct NameProposal {
+// The block shared with the predefined-name dialog (1 OK, 0 Cancel, 2 choose another name)
+// and the choose-name dialog (edits typedName; 1 OK, 0 Cancel): the record of both.
+struct NameProposal : DialogArgs {
   void* view = nullptr;            // the name view (set by the predefined-name dialog)
   std::int32_t code = 0;           // the built-in to declare
   char typedName[240] = {};        // the name as typed (apostrophe escapes)
@@ -46,18 +51,12 @@ NameProposal& CurrentNameProposal();
 // matrix, else 2), runs the fitting dialog and gives back its result; the class goes to
 // *declClass and the found codes to args.
 int QueryDecl(ObjHandle name, int* declClass, DeclNameArgs* found = nullptr);
+// The built-ins the last question found (the declare-name dialogs' labels name them).
+const DeclNameArgs& LastDeclQuestion();
 
-// Fills the label of a built-in: the item's text is a format with one "%s", filled with the
-// text of the menu item that chooses the built-in.
-void FillBuiltinLabel(int code, int itemId);
-void PrepChooseNameDialog();
-// Draws the proposed name of the current proposal on its view.
-void DrawProposedName();
-void PrepPredefinedNameDialog();
-// For the declare-name dialogs with one, two or three built-ins (codes of the last
-// QueryDecl).
-void PrepDeclNameDialog1();
-void PrepDeclNameDialog2();
-void PrepDeclNameDialog3();
+// The label of a built-in in these dialogs: the label item's text is a format with one
+// "%s", filled with the text of the menu item that chooses the built-in (at most 128 bytes;
+// none for an unknown code). A format without "%s" stays as it is.
+std::string BuiltinLabel(int code, const std::string& format);
 
 }  // namespace calvora

@@ -101,8 +101,8 @@ ObjHandle AskBuiltinName(int code) {
   CopyStringCut(p.typedName, sizeof p.typedName, NameToTypedText(p.proposedName));
   BuildKnowledge(root);
   for (;;) {
-    int answer = GetCoreServices().AskPredefinedName(p);
-    if (answer == 2) answer = GetCoreServices().AskChooseName(p);
+    int answer = GetUserServices().RunDialog(kDlgPredefinedName, p);
+    if (answer == 2) answer = GetUserServices().RunDialog(kDlgChooseName, p);
     BuildKnowledge(root);
     if (answer != 1) RaiseError(kMsgUserCancelled);
     std::string name = p.typedName;

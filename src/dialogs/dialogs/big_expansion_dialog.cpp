@@ -23,7 +23,7 @@ class BigExpansionDialogProc : public DialogProc {
     });
     args_->view = view_;
     SetDlgCheck(kItemBigExpansionDontAsk, args_->dontAskAgain != 0);
-    PrepBigExpansionDialog();
+    EnableDlgItem(kItemBigExpansionNumeric, BigExpansionNumericAllowed());
   }
 
   bool ownCommand(int id, int, std::intptr_t) override {

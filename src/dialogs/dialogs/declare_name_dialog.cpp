@@ -4,6 +4,7 @@
 
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/framework/dialog_bitmap.h"
+#include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_menu_combo.h"
 #include "dialogs/framework/dialog_proc.h"
 #include "dialogs/framework/dialog_runner.h"
@@ -26,14 +27,13 @@ struct DeclNameLayout {
   int classList;
   int builtins;
   int bitmapX;
-  void (*prep)();     // fills the labels from the last question's built-ins
 };
 
 const DeclNameLayout kLayouts[] = {
-    {4106, 0, {0, 0, 0}, {0, 0, 0}, 2407, 2408, 0, 10, nullptr},
-    {4107, 2663, {2661, 0, 0}, {2666, 0, 0}, 2664, 2665, 1, 6, PrepDeclNameDialog1},
-    {4108, 2920, {2917, 2918, 0}, {2923, 2924, 0}, 2921, 2922, 2, 6, PrepDeclNameDialog2},
-    {4109, 3177, {3173, 3174, 3175}, {3180, 3181, 3182}, 3178, 3179, 3, 6, PrepDeclNameDialog3},
+    {4106, 0, {0, 0, 0}, {0, 0, 0}, 2407, 2408, 0, 10},
+    {4107, 2663, {2661, 0, 0}, {2666, 0, 0}, 2664, 2665, 1, 6},
+    {4108, 2920, {2917, 2918, 0}, {2923, 2924, 0}, 2921, 2922, 2, 6},
+    {4109, 3177, {3173, 3174, 3175}, {3180, 3181, 3182}, 3178, 3179, 3, 6},
 };
 constexpr int kPredefinedResults[] = {kDeclFirstBuiltin, kDeclSecondBuiltin, kDeclThirdBuiltin};
 
@@ -51,7 +51,11 @@ class DeclareNameDialogProc : public DialogProc {
     int position = -1;
     FillMenuComboBox(kDeclClassMenu, &menu_, &position, layout_.classList, kClassValues,
                      args_->declClass, kClassCount);
-    if (layout_.prep) layout_.prep();
+    // The members with built-ins: the user-defined button is enabled and each label names
+    // the built-in of its button, as the last question found them.
+    if (layout_.builtins > 0) EnableDlgItem(layout_.userDefined, true);
+    for (int k = 0; k < layout_.builtins; ++k)
+      FillBuiltinLabelItem(LastDeclQuestion().builtins[k], layout_.labels[k]);
   }
 
   bool ownCommand(int id, int, std::intptr_t) override {
@@ -115,6 +119,11 @@ int DeclareNameDialog(int dialogId, DeclNameArgs* args) {
   int index = dialogId - kDlgDeclareName0;
   if (index < 0 || index > 3) return -1;
   return RunMember(index, args);
+}
+
+void FillBuiltinLabelItem(int code, int itemId) {
+  const char* format = GetDlgText(itemId);
+  SetDlgText(itemId, BuiltinLabel(code, format ? format : "").c_str());
 }
 
 }  // namespace calvora

@@ -22,4 +22,8 @@ int DeclareNameDialog3(DeclNameArgs* args);  // 4109: three
 // The member for dialog id 4106-4109 (-1 for another id).
 int DeclareNameDialog(int dialogId, DeclNameArgs* args);
 
+// Fills the label item of a built-in (its text the format, core/knowledge/decl_questions.h's
+// BuiltinLabel) in the dialog that is up: these dialogs' and the name dialogs' labels.
+void FillBuiltinLabelItem(int code, int itemId);
+
 }  // namespace calvora

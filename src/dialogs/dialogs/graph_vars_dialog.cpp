@@ -40,11 +40,10 @@ constexpr int kLabelPad = 2;
 // Every entry of a row's list is this many pixels high.
 constexpr int kRowEntryHeight = 16;
 
-// The running dialog as the graph code's calls back reach it.
+// The running dialog: its member and the names its rows list.
 struct GraphVarsRun {
   const GraphVarsMember* member = nullptr;
   std::array<std::vector<ObjHandle>, kGraphVarsMaxRows> names;  // the graph code's handles
-  oGraphPort* labelPort = nullptr;  // the view being painted
 };
 GraphVarsRun gRun;
 
@@ -58,6 +57,22 @@ int RowOf(const int* ids, int id) {
 ObjHandle NameAt(int row, int selection) {
   const std::vector<ObjHandle>& names = gRun.names[static_cast<std::size_t>(row)];
   return selection >= 1 && selection <= static_cast<int>(names.size()) ? names[selection - 1] : kNoObj;
+}
+
+bool SameName(ObjHandle a, ObjHandle b) { return a == b || (a && b && IsEqual(a, b)); }
+
+// Row r's list: entry 0, then one entry per name the graph code offers, the row's variable
+// selected (entry 0 when it has none).
+void FillRowList(platform::ListControl& c, int r, const GraphVarsRowList& offered) {
+  const std::vector<ObjHandle>& names = *offered.names;
+  gRun.names[static_cast<std::size_t>(r)] = names;
+  c.resetContent();
+  int selection = 0;
+  for (int i = 0; i <= static_cast<int>(names.size()); ++i) {
+    c.insertEmpty(i);
+    if (i > 0 && offered.selected && selection == 0 && SameName(names[i - 1], offered.selected)) selection = i;
+  }
+  c.setCurrentSelection(selection);
 }
 
 class RowListClient : public platform::ListControlClient {
@@ -77,7 +92,7 @@ class GraphVarsDialogProc : public DialogProc {
   void fillControls() override {
     record_->exprView = AttachDlgWidget(m_.topView, [this](std::int32_t id) { DrawView(id); });
     for (int r = 0; r < m_.rows; ++r) FillRow(r);
-    BalanceGraphVarsChecks(0, m_.rows);
+    Balance(0);
   }
 
   bool ownCommand(int id, int code, std::intptr_t) override {
@@ -120,11 +135,12 @@ class GraphVarsDialogProc : public DialogProc {
     GraphVarsDialogRow& row = record_->rows[r];
     row.labelView = AttachDlgWidget(m_.labelViews[r], [this](std::int32_t id) { DrawView(id); });
     clients_[static_cast<std::size_t>(r)].row = r;
-    if (platform::ListControl* c = platform::FindListControl(window(), m_.lists[r]))
-      c->setClient(&clients_[static_cast<std::size_t>(r)]);
     gRun.names[static_cast<std::size_t>(r)].clear();
-    GraphVarsRowExpr(m_.lists[r], r);
     platform::ListControl* c = platform::FindListControl(window(), m_.lists[r]);
+    if (c) {
+      c->setClient(&clients_[static_cast<std::size_t>(r)]);
+      FillRowList(*c, r, GraphVarsRowChoice(CurrentGraphVarsDialog(), r));
+    }
     selections_[static_cast<std::size_t>(r)] = c ? c->currentSelection() : 0;
     SetDlgCheck(m_.depBoxes[r], row.dep != 0);
     labelRects_[static_cast<std::size_t>(r)] = {GetDlgItemRect(window(), m_.depBoxes[r]), kDepLabelCommand + r};
@@ -140,8 +156,18 @@ class GraphVarsDialogProc : public DialogProc {
     return true;
   }
 
+  // The Dep boxes keep the count of marks the graph code requires after row r's changed;
+  // a kind whose marks are fixed has them all disabled.
   bool Balance(int r) {
-    BalanceGraphVarsChecks(r, m_.rows);
+    std::vector<bool> marks(static_cast<std::size_t>(m_.rows));
+    for (int i = 0; i < m_.rows; ++i) marks[static_cast<std::size_t>(i)] = GetDlgCheck(m_.depBoxes[i]);
+    const std::vector<bool> before = marks;
+    BalanceGraphVarsChecks(r, marks);
+    for (int i = 0; i < m_.rows; ++i)
+      if (marks[static_cast<std::size_t>(i)] != before[static_cast<std::size_t>(i)])
+        SetDlgCheck(m_.depBoxes[i], marks[static_cast<std::size_t>(i)]);
+    if (!CurrentGraphVarsDialog().marksChangeable)
+      for (int i = 0; i < m_.rows; ++i) EnableDlgItem(m_.depBoxes[i], false);
     return true;
   }
 
@@ -154,9 +180,7 @@ class GraphVarsDialogProc : public DialogProc {
     oDlgWidget* view = r >= 0 ? record_->rows[r].labelView : nullptr;
     if (!view) return;
     view->frameZone(view->frame, 1, kOpaqueBlack, 0, 0);
-    gRun.labelPort = view;
-    DrawGraphVarsRow(r, id);
-    gRun.labelPort = nullptr;
+    DrawGraphVarsLabel(*view, GraphVarsRowLabelOf(CurrentGraphVarsDialog(), r));
   }
 
   const GraphVarsMember& m_;
@@ -176,8 +200,6 @@ int RunMember(int rows, GraphVarsRecord* record) {
   gRun.member = nullptr;
   return result;
 }
-
-bool SameName(ObjHandle a, ObjHandle b) { return a == b || (a && b && IsEqual(a, b)); }
 
 // The new-graph command's default mark of the row.
 bool DefaultDep(int row) {
@@ -206,9 +228,11 @@ int GraphVarsDialog5(GraphVarsRecord* record) { return RunMember(5, record); }
 int GraphVarsDialog6(GraphVarsRecord* record) { return RunMember(6, record); }
 int GraphVarsDialogOf(GraphVarsRecord* record) { return record ? RunMember(record->rowCount, record) : -1; }
 
-int GraphVarsDialogLayer::RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) {
+int RunGraphVarsDialog(GraphVarsArgs& args) {
+  const int rows = args.rows;
+  std::vector<GraphVarsRowAnswer>* answers = &args.answers;
   const GraphVarsMember* m = GraphVarsMemberOf(rows);
-  if (!m || !answers) return 0;
+  if (!m) return 0;
   GraphVarsRecord record;
   record.rowCount = rows;
   CurrentGraphVarsDialog().checkIds.assign(m->depBoxes, m->depBoxes + rows);
@@ -222,32 +246,6 @@ int GraphVarsDialogLayer::RunGraphVarsDialog(int rows, std::vector<GraphVarsRowA
     (*answers)[static_cast<std::size_t>(r)].dependent = record.rows[r].dep != 0;
   }
   return 1;
-}
-
-void GraphVarsDialogLayer::FillRowList(int listItem, const std::vector<ObjHandle>& names, ObjHandle selected) {
-  const int r = RowOf(gRun.member ? gRun.member->lists : nullptr, listItem);
-  platform::ListControl* c = platform::FindListControl(CurrentDialog(), listItem);
-  if (r < 0 || !c) return;
-  gRun.names[static_cast<std::size_t>(r)] = names;
-  c->resetContent();
-  int selection = 0;
-  for (int i = 0; i <= static_cast<int>(names.size()); ++i) {
-    c->insertEmpty(i);
-    if (i > 0 && selected && selection == 0 && SameName(names[i - 1], selected)) selection = i;
-  }
-  c->setCurrentSelection(selection);
-}
-
-void GraphVarsDialogLayer::DrawRowLabel(int, const GraphVarsRowLabel& label) {
-  if (gRun.labelPort) DrawGraphVarsLabel(*gRun.labelPort, label);
-}
-
-bool GraphVarsDialogLayer::IsChecked(int item) { return item && GetDlgCheck(item); }
-void GraphVarsDialogLayer::SetChecked(int item, bool on) {
-  if (item) SetDlgCheck(item, on);
-}
-void GraphVarsDialogLayer::EnableItem(int item, bool on) {
-  if (item) EnableDlgItem(item, on);
 }
 
 void DrawGraphVarsLabel(oGraphPort& port, const GraphVarsRowLabel& label) {

@@ -55,19 +55,12 @@ int GraphVarsDialog5(GraphVarsRecord* record);
 int GraphVarsDialog6(GraphVarsRecord* record);
 int GraphVarsDialogOf(GraphVarsRecord* record);  // the member of record->rowCount
 
-// The new-graph command's dialog and the rows' view of it on this layer (the shell's graphs
-// services hand them on): the runner tells the graph code the member's Dep boxes, fills a
-// record (dep from the command's default marks), shows the graphed statement, runs the member
-// and turns selections into names; the other methods act on the running dialog.
-class GraphVarsDialogLayer {
- public:
-  int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers);
-  void FillRowList(int listItem, const std::vector<ObjHandle>& names, ObjHandle selected);
-  void DrawRowLabel(int labelItem, const GraphVarsRowLabel& label);
-  bool IsChecked(int item);
-  void SetChecked(int item, bool on);
-  void EnableItem(int item, bool on);
-};
+// The new-graph command's dialog on its record (UserServices::RunDialog): tells the graph code
+// the member's Dep boxes, fills a dialog record (dep from the command's default marks), shows
+// the graphed statement, runs the member of args.rows, whose rows show what the graph code
+// offers them, and turns the selections into the record's answers. 1 OK, 0 Cancel (also for
+// a row count that has no member).
+int RunGraphVarsDialog(GraphVarsArgs& args);
 
 // The label as the row's view shows it: before, the letter, after, from the zone's left (less
 // the pad) with the baseline through its middle.

@@ -93,4 +93,11 @@ int AskCellNumbering(CellNumbering* out) {
 const CellNumbering& LastCellNumbering() { return gLast; }
 void ResetCellNumbering() { gLast = CellNumbering{}; }
 
+int RunCellNumberingDialog(CellNumberingArgs& args) {
+  CellNumbering asked;
+  const int result = AskCellNumbering(&asked);
+  if (result == 1) args.numbers = CellNumbers{asked.start, asked.rowStep, asked.columnStep, asked.depth};
+  return result;
+}
+
 }  // namespace calvora

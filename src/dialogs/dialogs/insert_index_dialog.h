@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "editing/keys/cell_numbers.h"
+
 namespace calvora {
 
-inline constexpr int kDlgInsertIndex = 4105;
+inline constexpr int kDlgInsertIndex = kDialogCellNumbering;
 inline constexpr int kMenuMatrixDepth = 67;
 inline constexpr int kItemIndexFormulaFirst = 2151;
 inline constexpr int kItemIndexFormulaLast = 2155;
@@ -41,5 +43,9 @@ int AskCellNumbering(CellNumbering* out);
 // The remembered choices, and putting them back to the first ones (start-up, tests).
 const CellNumbering& LastCellNumbering();
 void ResetCellNumbering();
+
+// The editing layer's question on its record (UserServices::RunDialog): the dialog's result,
+// with the answer in the record on OK.
+int RunCellNumberingDialog(CellNumberingArgs& args);
 
 }  // namespace calvora

@@ -6,6 +6,10 @@
 
 #include "core/code_page_copy.h"
 #include "core/knowledge/decl_questions.h"
+#include "core/nodes/constructors.h"
+#include "core/nodes/unique_tree.h"
+#include "dialogs/framework/calc_dialog_link.h"
+#include "dialogs/dialogs/declare_name_dialog.h"
 #include "dialogs/framework/dialog_bitmap.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_proc.h"
@@ -20,6 +24,15 @@ namespace {
 constexpr int kEscapeLegendBitmap = 30752;
 constexpr LabelRect kProposedNameRect[] = {{Zone{20, 80, 272, 132}, kItemPredefinedView}};
 
+// The current proposal's name, typeset as the display typesets a name (Greek letters in the
+// symbol face), framed on the view.
+void DrawProposedName(oDlgWidget& view) {
+  const NameProposal& proposal = CurrentNameProposal();
+  if (!proposal.proposedName[0]) return;
+  UniqueTree name(MakeName(proposal.proposedName));
+  DrawFramedExpr(view, name.get());
+}
+
 class PredefinedNameDialogProc : public DialogProc {
  public:
   explicit PredefinedNameDialogProc(void** viewField)
@@ -32,10 +45,10 @@ class PredefinedNameDialogProc : public DialogProc {
       if (id != kItemPredefinedView || !view_) return;
       view_->eraseZone(view_->frame);
       view_->frameZone(view_->frame, 1, kOpaqueBlack, 0, 0);
-      DrawProposedName();
+      DrawProposedName(*view_);
     });
     *viewField_ = view_;
-    PrepPredefinedNameDialog();
+    FillBuiltinLabelItem(CurrentNameProposal().code, kItemPredefinedLabel);
   }
 
   bool ownCommand(int id, int, std::intptr_t) override {
@@ -68,7 +81,9 @@ class ChooseNameDialogProc : public DialogProc {
  protected:
   void fillControls() override {
     SetDlgText(kItemChooseNameField, text_);
-    PrepChooseNameDialog();
+    const NameProposal& proposal = CurrentNameProposal();
+    SetDlgText(kItemChooseNameField, proposal.typedName);
+    FillBuiltinLabelItem(proposal.code, kItemChooseNameLabel);
   }
   bool ownCommand(int id, int, std::intptr_t) override { return id == kItemChooseNameField; }
   void readBack() override {

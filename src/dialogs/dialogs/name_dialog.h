@@ -14,6 +14,8 @@ namespace calvora {
 inline constexpr int kItemPredefinedOther = 3431;
 inline constexpr int kItemPredefinedView = 3433;
 inline constexpr int kItemChooseNameField = 3690;
+inline constexpr int kItemPredefinedLabel = 3432;  // names the built-in, from its menu item
+inline constexpr int kItemChooseNameLabel = 3687;
 inline constexpr std::size_t kTypedNameSize = 240;
 
 int PredefinedNameDialog(void** viewField);

@@ -5,6 +5,8 @@
 
 #include "calc/numeric/ode_solver.h"
 #include "core/knowledge/name_list.h"
+#include "core/nodes/obj_lifetime.h"
+#include "core/nodes/unique_tree.h"
 #include "calc/evaluator/range.h"
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/framework/dialog_bitmap.h"
@@ -153,6 +155,34 @@ void TableEndFromStep(Range& range) {
   ReadTableDialog(range);
   range.end = (static_cast<double>(CountOf(range)) - 1.0) * range.step + range.start;
   SetDlgReal(kItemTableEnd, range.end);
+}
+
+int RunNewTableDialog(NewTableRequest& request) {
+  static ObjHandle chosenBefore = kNoObj;  // what the settings name, kept while the program runs
+  if (!request.state) return -1;
+  MakeTableState& state = *request.state;
+  Range range;
+  range.start = state.start;
+  range.end = state.end;
+  range.step = state.step;
+  range.last = state.count - 1;
+  bool complex = state.complex;
+  ObjHandle chosen = kNoObj;
+  const int result = AskNewTableSettings(state.expression, range, state.variable, &complex, &chosen);
+  UniqueTree variable(chosen);
+  state.start = range.start;
+  state.end = range.end;
+  state.step = range.step;
+  state.count = range.count();
+  if (result != 1) return result;
+  state.complex = complex;
+  if (variable) {
+    // The settings name the new choice from now on; the previous one can go.
+    DisposeObj(chosenBefore);
+    chosenBefore = variable.release();
+    state.variable = chosenBefore;
+  }
+  return result;
 }
 
 }  // namespace calvora

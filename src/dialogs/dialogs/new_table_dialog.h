@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "graphs/tables/table_files_make.h"
 
 namespace calvora {
 
 struct Range;
 
-inline constexpr int kDialogNewTable = 4116;
 inline constexpr int kNewTableTextBytes = 240;
 inline constexpr int kItemTableReal = 4969;
 inline constexpr int kItemTableComplex = 4970;
@@ -54,6 +54,12 @@ int NewTableDialog(NewTableArgs* args);
 // holds what the fields last said, after Cancel too. The dialog's result.
 int AskNewTableSettings(ObjHandle expression, Range& range, ObjHandle variable, bool* complex,
                         ObjHandle* chosen);
+
+// The table-making code's dialog on its record (UserServices::RunDialog), through
+// AskNewTableSettings: the range the fields last showed goes back into the settings after
+// Cancel too; on OK the chosen variable (a copy kept here until the next choice, for as long
+// as the program runs) and the kind. The count is the dialog's whole number of rows.
+int RunNewTableDialog(NewTableRequest& request);
 
 // The range arithmetic on the running dialog's fields. ReadTableDialog reads start, end and
 // step, and the count as x, stored as floor(x + 0.5) (and written back when x was not that

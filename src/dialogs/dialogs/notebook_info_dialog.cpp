@@ -171,6 +171,8 @@ int NotebookInfoDialog(const NotebookInfoRecord* record) {
   return RunDialog(kDialogNotebookInfo, proc);
 }
 
+int RunRevertConfirm(DialogArgs&) { return RevertConfirmDialog(nullptr); }
+
 int RevertConfirmDialog(void*) {
   RevertConfirmDialogProc proc;
   return RunDialog(kDialogRevertConfirm, proc);

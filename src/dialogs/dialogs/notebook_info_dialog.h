@@ -8,14 +8,16 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "notebook/views/notebook_files.h"
 #include "message_numbers.h"
 
 namespace calvora {
 
+struct DialogArgs;
+
 struct Notebook;
 
 inline constexpr int kDialogNotebookInfo = 4142;
-inline constexpr int kDialogRevertConfirm = 4138;
 inline constexpr int kDialogWebPage = 4141;
 inline constexpr int kItemInfoFileName = 11623;
 inline constexpr int kItemInfoAuthor = 11625;
@@ -77,5 +79,8 @@ int NotebookInfoDialog(const NotebookInfoRecord* record);
 int RevertConfirmDialog(void* unused);
 // 1 OK (the record holds both texts), 0 Cancel.
 int WebPageDialog(WebPageRecord* record);
+
+// Revert's question on its (empty) record (UserServices::RunDialog): 1 to discard the changes.
+int RunRevertConfirm(DialogArgs& none);
 
 }  // namespace calvora

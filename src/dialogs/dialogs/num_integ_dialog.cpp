@@ -168,6 +168,6 @@ void AskNumIntegSettings() {
   ApplyNotebookSettings();
 }
 
-int IntegralTableDialogRunner::RunLoadIntegralTable() { return LoadIntegralTableDialog(nullptr); }
+int RunLoadIntegralTable(DialogArgs&) { return LoadIntegralTableDialog(nullptr); }
 
 }  // namespace calvora

@@ -10,6 +10,8 @@
 
 namespace calvora {
 
+struct DialogArgs;
+
 inline constexpr int kDialogNumInteg = 4134;
 inline constexpr int kDialogReloadIntegralTable = 4120;
 inline constexpr int kNumIntegTextBytes = 240;
@@ -53,11 +55,8 @@ void NumIntegToleranceChanged(int which);
 // number becomes its setting, and the settings are applied.
 void AskNumIntegSettings();
 
-// Dialog 4119 for the integral table (the engine asks it through the algebra services): 1
-// load the table, 0 not this time, -1 when the dialog cannot be shown.
-class IntegralTableDialogRunner {
- public:
-  int RunLoadIntegralTable();
-};
+// Dialog 4119 for the integral table (the engine asks it through UserServices::RunDialog,
+// with an empty record): 1 load the table, 0 not this time, -1 when it cannot be shown.
+int RunLoadIntegralTable(DialogArgs& none);
 
 }  // namespace calvora

@@ -124,13 +124,13 @@ int InitialValueDialog(InitialValueArgs* args) {
   return RunDialog(kDialogInitialValue, proc);
 }
 
-int OdeDialogs::RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args) {
-  DialogExprScope shown(expression);
+int RunOdeSolverDialog(OdeSolverArgs& args) {
+  DialogExprScope shown(args.shown);
   return OdeSolverDialog(&args);
 }
 
-int OdeDialogs::RunInitialValueDialog(ObjHandle expression, InitialValueArgs& args) {
-  DialogExprScope shown(expression);
+int RunInitialValueDialog(InitialValueArgs& args) {
+  DialogExprScope shown(args.shown);
   return InitialValueDialog(&args);
 }
 

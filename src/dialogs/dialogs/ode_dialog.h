@@ -17,12 +17,9 @@ inline constexpr int kItemInitialValue = 5481;
 int OdeSolverDialog(OdeSolverArgs* args);
 int InitialValueDialog(InitialValueArgs* args);
 
-// The command's dialogs on this layer (the shell's graphs services hand them on): DialogExpr
-// shows the expression while each runs.
-class OdeDialogs {
- public:
-  int RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args);
-  int RunInitialValueDialog(ObjHandle expression, InitialValueArgs& args);
-};
+// The command's dialogs on their records (UserServices::RunDialog): DialogExpr shows the
+// record's expression while each runs.
+int RunOdeSolverDialog(OdeSolverArgs& args);
+int RunInitialValueDialog(InitialValueArgs& args);
 
 }  // namespace calvora

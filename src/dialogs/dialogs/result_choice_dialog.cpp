@@ -6,6 +6,7 @@
 #include "algebra/engine/rewrites/rule_choice.h"
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/framework/dialog_bitmap.h"
+#include "dialogs/framework/dialog_controls.h"
 #include "dialogs/framework/dialog_proc.h"
 #include "dialogs/framework/dialog_runner.h"
 #include "dialogs/framework/dialog_widget.h"
@@ -53,7 +54,10 @@ class ResultChoiceDialogProc : public DialogProc {
       views_->candidates[i] = AttachDlgWidget(layout_.firstView + i, [this, i](std::int32_t) {
         drawCandidate(i);
       });
-    if (layout_.paging) UpdateChoicePaging();
+    if (layout_.paging) {
+      EnableDlgItem(kItemNextChoices, HasNextChoicePage());
+      EnableDlgItem(kItemPreviousChoices, HasPreviousChoicePage());
+    }
   }
 
   bool ownCommand(int id, int, std::intptr_t) override {
@@ -89,7 +93,9 @@ class ResultChoiceDialogProc : public DialogProc {
   void drawCandidate(int i) {
     oDlgWidget* view = views_->candidates[i];
     if (!view) return;
-    if (!ShowRuleChoice(view, i)) {
+    if (ObjHandle candidate = ShownRuleChoice(i)) {
+      DrawFramedExpr(*view, candidate);
+    } else {
       view->eraseZone(view->frame);
       view->frameZone(view->frame, 1, kOpaqueBlack, 0, 0);
     }

@@ -44,13 +44,13 @@ int TagTextDialog(char* text) {
   return RunDialog(kDialogTagText, proc);
 }
 
-bool TagTextDialogAsker::AskTagText(const char* initial, char* text, int size) {
-  if (!text || size <= 0) return false;
+int RunTagTextDialog(TagTextArgs& args) {
+  if (!args.text || args.size <= 0) return 0;
   char buffer[kTagTextBytes] = {};
-  CopyStringCut(buffer, kTagTextBytes, initial ? initial : "");
-  if (TagTextDialog(buffer) != 1) return false;
-  CopyStringCut(text, static_cast<std::size_t>(size), buffer);
-  return true;
+  CopyStringCut(buffer, kTagTextBytes, args.initial ? args.initial : "");
+  const int result = TagTextDialog(buffer);
+  if (result == 1) CopyStringCut(args.text, static_cast<std::size_t>(args.size), buffer);
+  return result;
 }
 
 }  // namespace calvora

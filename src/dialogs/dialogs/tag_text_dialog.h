@@ -1,10 +1,10 @@
 // Dialog 4143 "태그 텍스트": the one line of text of a new title tag, edited in the caller's
 // buffer; placing the tag is the caller's.
 #pragma once
+#include "graphs/commands/new_graph_items.h"
 
 namespace calvora {
 
-inline constexpr int kDialogTagText = 4143;
 inline constexpr int kItemTagText = 11881;
 inline constexpr int kTagTextBytes = 244;
 
@@ -12,11 +12,8 @@ inline constexpr int kTagTextBytes = 244;
 // dialog cannot be made. The buffer holds kTagTextBytes bytes with its terminating zero.
 int TagTextDialog(char* text);
 
-// The add-tag command's question on this layer (the shell's graphs services hand it on):
-// true on OK with the typed text.
-class TagTextDialogAsker {
- public:
-  bool AskTagText(const char* initial, char* text, int size);
-};
+// The add-tag command's question on its record (UserServices::RunDialog): 1 on OK with the
+// typed text in the record's buffer, 0 Cancel, -1 when it cannot be shown.
+int RunTagTextDialog(TagTextArgs& args);
 
 }  // namespace calvora

@@ -1,6 +1,7 @@
 #include "dialogs/dialogs/taylor_dialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/knowledge/name_list.h"
 #include "core/nodes/obj_traits.h"
@@ -38,7 +39,7 @@ class TaylorDialogProc : public DialogProc {
       case kItemTaylorPoints: return ListCommand(points_, code, true);
       case kItemTaylorAboutZero:
       case kItemTaylorAboutName: CheckDlgRadio(kItemTaylorAboutZero, kItemTaylorAboutName, id); return true;
-      case kItemTaylorOrder: OnEditUpdate(code, [] { ClampTaylorOrder(); }); return true;
+      case kItemTaylorOrder: OnEditUpdate(code, [] { KeepOrderInRange(); }); return true;
       case kItemTaylorView: return true;
       default: return false;
     }
@@ -72,6 +73,13 @@ class TaylorDialogProc : public DialogProc {
     return true;
   }
 
+  // The order item within 1-99 while the user types, and the terms item one more.
+  static void KeepOrderInRange() {
+    const int n = ClampedTaylorOrder(GetDlgText(kItemTaylorOrder));
+    SetDlgText(kItemTaylorOrder, std::to_string(n).c_str());
+    SetDlgText(kItemTaylorTerms, std::to_string(n + 1).c_str());
+  }
+
   void DrawView(std::int32_t id) {
     if (id == kItemTaylorView && view_) DrawFramedDialogExpr(*view_);
   }
@@ -89,13 +97,9 @@ int TaylorDialog(TaylorArgs* args) {
   return RunDialog(kDialogTaylor, proc);
 }
 
-int TaylorDialogRunner::RunTaylorDialog(ObjHandle part, TaylorArgs* args) {
-  DialogExprScope shown(part);
-  return TaylorDialog(args);
+int RunTaylorDialog(TaylorArgs& args) {
+  DialogExprScope shown(args.part);
+  return TaylorDialog(&args);
 }
-
-std::string TaylorDialogRunner::ItemText(int item) { return GetDlgText(item); }
-void TaylorDialogRunner::SetItemText(int item, const std::string& text) { SetDlgText(item, text.c_str()); }
-void TaylorDialogRunner::ShowMessage(int message) { ShowCalculationMessage(message); }
 
 }  // namespace calvora

@@ -15,14 +15,8 @@ inline constexpr int kItemTaylorAboutName = 4715;
 // 1 OK (the record then holds the choices), 0 Cancel, -1 when the dialog cannot be made.
 int TaylorDialog(TaylorArgs* args);
 
-// The Taylor command's dialogs on this layer (the engine reaches them through the algebra
-// services): DialogExpr shows the part while it runs.
-class TaylorDialogRunner {
- public:
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args);
-  std::string ItemText(int item);
-  void SetItemText(int item, const std::string& text);
-  void ShowMessage(int message);
-};
+// The Taylor command's dialog on its record (UserServices::RunDialog): DialogExpr shows the
+// record's part while it runs.
+int RunTaylorDialog(TaylorArgs& args);
 
 }  // namespace calvora

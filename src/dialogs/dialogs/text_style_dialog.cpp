@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
+#include "core/text/resstrings.h"
 #include "dialogs/framework/dialog_controls.h"
+#include "display/objects/style_record.h"
 #include "dialogs/framework/dialog_menu_combo.h"
 #include "dialogs/framework/dialog_proc.h"
 #include "dialogs/framework/dialog_runner.h"
@@ -181,6 +184,28 @@ int AskTextStyle(TextStyleFields* style, bool relative, const char* message) {
 int DetailedStyleDialog(std::intptr_t) {
   DetailedStyleDialogProc proc;
   return RunDialog(kDialogDetailedStyle, proc);
+}
+
+int RunTextStyleQuestion(TextStyleQuestion& question) {
+  dobj::StyleRecord* style = question.style;
+  if (!style) return 0;
+  TextStyleFields fields;
+  std::memcpy(fields.family, style->family, sizeof fields.family);
+  fields.size = style->size;
+  fields.bold = style->bold;
+  fields.italic = style->italic;
+  fields.underline = style->underline;
+  fields.italicKind = style->italicKind;
+  fields.squeeze = style->squeeze;
+  const int result = AskTextStyle(&fields, question.relative, GetResString(question.prompt));
+  if (result == 0) return 0;
+  style->setFamily(std::string_view(fields.family, strnlen(fields.family, sizeof fields.family)));
+  style->size = fields.size;
+  style->bold = fields.bold;
+  style->underline = fields.underline;
+  style->setItalicKind(fields.italicKind);
+  style->squeeze = fields.squeeze;
+  return result;
 }
 
 }  // namespace calvora

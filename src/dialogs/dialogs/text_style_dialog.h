@@ -8,9 +8,10 @@
 #pragma once
 #include <cstdint>
 
+#include "editing/textcmds/text_style_question.h"
+
 namespace calvora {
 
-inline constexpr int kDialogTextStyle = 4103;
 inline constexpr int kDialogDetailedStyle = 4104;
 
 inline constexpr int kItemTextStyleMessage = 1639;
@@ -76,5 +77,9 @@ int AskTextStyle(TextStyleFields* style, bool relative, const char* message);
 
 // The placeholder: it reads nothing; Escape ends it with 0.
 int DetailedStyleDialog(std::intptr_t unused);
+
+// The editing layer's question on its record (UserServices::RunDialog): the record's style
+// shown and, on 33, changed; the prompt is a string number.
+int RunTextStyleQuestion(TextStyleQuestion& question);
 
 }  // namespace calvora

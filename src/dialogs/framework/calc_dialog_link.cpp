@@ -29,6 +29,12 @@ void DrawFramedDialogExpr(oGraphPort& port) {
   port.frameZone(port.frame, 1, kOpaqueBlack, 0, 0);
 }
 
+void DrawFramedExpr(oGraphPort& port, ObjHandle expression) {
+  if (!expression) return;
+  DialogExprScope shown(expression);
+  DrawFramedDialogExpr(port);
+}
+
 DialogExprScope::DialogExprScope(ObjHandle expression) : saved_(DialogExpr()) { DialogExpr() = expression; }
 DialogExprScope::~DialogExprScope() { DialogExpr() = saved_; }
 

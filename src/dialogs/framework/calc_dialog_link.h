@@ -20,6 +20,8 @@ void ShowCalculationMessage(int message);
 // The expression view of these dialogs: DialogExpr centred in the view, framed by a
 // one-pixel black line along the view's edge.
 void DrawFramedDialogExpr(oGraphPort& port);
+// The same with the expression in place of DialogExpr (nothing without an expression).
+void DrawFramedExpr(oGraphPort& port, ObjHandle expression);
 
 // DialogExpr shows the expression for as long as the scope lives, then the previous one.
 class DialogExprScope {

@@ -39,8 +39,8 @@ Zone DrawCenteredExpr(oGraphPort& port) {
   return DrawExprCentred(port, expr && IsNode(expr) ? expr : kNoObj, port.width, port.height);
 }
 
-bool TrackDialogButton(const std::function<bool(int)>& test, oGraphPort& port, int index) {
-  if (!test(index)) return false;
+int TrackDialogButton(const std::function<bool(int)>& test, oGraphPort& port, int index) {
+  if (!test(index)) return 0;
   DisplayServices& services = GetDisplayServices();
   const Zone zone{0, 0, port.width, port.height, 0, 0};
   services.InvertZone(port, zone);
@@ -51,9 +51,7 @@ bool TrackDialogButton(const std::function<bool(int)>& test, oGraphPort& port, i
     inverted = !inverted;
   });
   if (inverted) services.InvertZone(port, zone);
-  if (!PtInZone(zone, release)) return false;
-  services.SetDialogResult(index + 1);
-  return true;
+  return PtInZone(zone, release) ? index + 1 : 0;
 }
 
 }  // namespace calvora

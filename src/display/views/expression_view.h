@@ -25,8 +25,8 @@ int ExprLineHeight();
 Zone DrawCenteredExpr(oGraphPort& port);
 
 // When test(index) holds: the port's zone shows inverted while the pointer is inside it
-// with the button down; a release inside sets the dialog's result to index + 1 and returns
-// true.
-bool TrackDialogButton(const std::function<bool(int)>& test, oGraphPort& port, int index);
+// with the button down; a release inside answers the result the button ends its dialog
+// with, index + 1. 0 when the button was refused or released outside.
+int TrackDialogButton(const std::function<bool(int)>& test, oGraphPort& port, int index);
 
 }  // namespace calvora

@@ -1,3 +1,4 @@
+#include "editing/clicks/colour_question.h"
 #include "editing/clicks/item_buttons.h"
 
 #include "algebra/commands/steps/recompute.h"
@@ -42,7 +43,7 @@ void ApplyColourButton(MenuButton& button, Rgba& colour) {
     return;
   }
   std::uint8_t red = colour.r, green = colour.g, blue = colour.b;
-  if (GetEditingServices().ChooseColour(kMsgChooseColour, red, green, blue)) {
+  if (AskColour(kMsgChooseColour, red, green, blue)) {
     colour.r = red, colour.g = green, colour.b = blue;
     return;
   }

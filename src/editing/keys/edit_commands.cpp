@@ -1,5 +1,6 @@
 // The first stage of the selection step: the commands that act on the selection as a
 // whole, before any selected part gets the code.
+#include "editing/keys/cell_numbers.h"
 #include "algebra/commands/macros/mini_expand.h"
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/commands/manipulations/apply_mode.h"
@@ -86,7 +87,7 @@ bool DoEditCommand(std::int32_t code) {
       return true;
     case kCodeNumberCells: {
       CellNumbers numbers;
-      if (!s.AskCellNumbering(&numbers)) return true;
+      if (!AskCellNumbers(&numbers)) return true;
       k.somethingChanged = true;
       return false;  // the key handlers number the cells
     }

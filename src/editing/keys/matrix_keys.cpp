@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "editing/keys/cell_numbers.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/obj.h"
@@ -106,7 +107,7 @@ bool MatrixTypeInBlock(SelRec& entry) {
 }
 
 void NumberCell(SelRec& entry) {
-  const CellNumbers& n = GetEditingServices().LastCellNumbers();
+  const CellNumbers& n = LastCellNumbers();
   ObjHandle cell = entry.obj;
   ObjHandle m = ParentOf(cell);
   int pass = n.depth;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editing/textcmds/text_style_question.h"
 #include "core/user_services.h"
 #include "display/objects/leaf.h"
 #include "display/objects/row.h"
@@ -199,8 +200,12 @@ int AskStyleForSelection(TextEditState& ed) {
     first = false;
   }
   dobj::NormalizeStyle(style);
-  const int result = GetEditingServices().AskTextStyle(&style, true, kStrStylePrompt);
-  if (result == 0) return 0;
+  TextStyleQuestion question;
+  question.style = &style;
+  question.relative = true;
+  question.prompt = kStrStylePrompt;
+  const int result = GetUserServices().RunDialog(kDialogTextStyle, question);
+  if (result <= 0) return 0;  // cancelled, or the dialog cannot be shown
   chosen.style = style;
   chosen.plainBase = false;
   ed.typingStyle = style;

@@ -2,6 +2,7 @@
 // index dialog chose.
 #include <string>
 
+#include "editing/keys/cell_numbers.h"
 #include "display/objects/word.h"
 #include "display/templates/matrix.h"
 #include "editing/editing_services.h"
@@ -31,7 +32,7 @@ void SetCellNumberingDirection(int direction) {
 
 bool AskCellNumbering() {
   CellNumbers asked;
-  if (!GetEditingServices().AskCellNumbering(&asked)) return false;
+  if (!AskCellNumbers(&asked)) return false;
   CellNumberingState& s = CellNumbering();
   s.start = asked.start;
   s.depth = asked.depth;

@@ -1,3 +1,4 @@
+#include "editing/clicks/colour_question.h"
 #include "editing/textitems/text_item_commands.h"
 
 #include <memory>
@@ -118,7 +119,7 @@ void ChooseTextColor() {
   if (!ed || ed->selections.empty()) return;
   const int index = GetSelColor(*ed, ed->selections.front());
   TextColourBytes c = TextColourOfIndex(static_cast<std::uint8_t>(index < 0 ? 0 : index));
-  if (!GetEditingServices().ChooseColour(kMsgChooseColour, c.red, c.green, c.blue)) return;
+  if (!AskColour(kMsgChooseColour, c.red, c.green, c.blue)) return;
   SetTextColor(c.red, c.green, c.blue);
 }
 
@@ -145,7 +146,7 @@ void ChooseTextItemBackColor() {
   std::uint8_t red = static_cast<std::uint8_t>(back >> 16);
   std::uint8_t green = static_cast<std::uint8_t>(back >> 8);
   std::uint8_t blue = static_cast<std::uint8_t>(back);
-  if (!GetEditingServices().ChooseColour(kMsgChooseColour, red, green, blue)) return;
+  if (!AskColour(kMsgChooseColour, red, green, blue)) return;
   SetTextItemBackColor(red, green, blue);
 }
 

@@ -15,7 +15,6 @@
 #include "core/nodes/obj_types.h"
 #include "core/nodes/placement.h"
 #include "core/user_services.h"
-#include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/scales/auto_scale_var_rows.h"
 
@@ -274,9 +273,10 @@ bool RunDialog(int kind) {
   FillDialogState(kind);
   const int parameters = std::max(static_cast<int>(r.parameters.entries.size()), r.parameters.required);
   const int rows = static_cast<int>(r.axes.size()) + parameters;
-  std::vector<GraphVarsRowAnswer> answers;
-  if (GetGraphsServices().RunGraphVarsDialog(std::clamp(rows, 2, 6), &answers) != 1) return false;
-  ApplyDialogAnswers(answers);
+  GraphVarsArgs args;
+  args.rows = std::clamp(rows, 2, 6);
+  if (GetUserServices().RunDialog(kDialogGraphVarsFirst + args.rows - 2, args) != 1) return false;
+  ApplyDialogAnswers(args.answers);
   AssignRolesToAxes(kind);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_args.h"
 #include "core/handle.h"
 #include "graphs/commands/new_graph_items.h"
 #include "message_numbers.h"
@@ -57,8 +58,14 @@ struct GraphVarsRowAnswer {
   ObjHandle variable;  // the chosen name (the runner's), or none for a new name
   bool dependent = false;
 };
-// The dialog itself runs through the graphs services (RunGraphVarsDialog): 1 for OK with one
-// answer per row, 0 for Cancel; the count checks show their messages through its ShowError.
+// The record of the graph-variables dialog (UserServices::RunDialog, the family member
+// kDialogGraphVarsFirst + rows - 2 for 2 to 6 rows): 1 for OK with one answer per row, 0 for
+// Cancel; the count checks show their messages through the user services' ShowError.
+inline constexpr int kDialogGraphVarsFirst = 4144;
+struct GraphVarsArgs : DialogArgs {
+  int rows = 0;
+  std::vector<GraphVarsRowAnswer> answers;  // out: one per row
+};
 
 // Analyses the selected statements for a graph of the kind; false (after showing its message
 // or a Cancel) when the command is to stop. Raises 864 for an implicit curve without an

@@ -3,6 +3,7 @@
 // graph's bound constants, with the styles that the item counts pick. The item makers of
 // the single kinds are only called here.
 #pragma once
+#include "core/dialog_args.h"
 #include "core/handle.h"
 #include "message_numbers.h"
 
@@ -83,6 +84,15 @@ ObjHandle RangeForIndep(const NewItemContext& c, ObjHandle v);
 // a finite real counts as missing: with only a, the upper is 2a (a > 0), 0 (a < 0) or 3;
 // with only b, the lower is 2b (b < 0), 0 (b > 0) or -3; with neither, -3...3.
 void DeclaredAxisBounds(ObjHandle v, ObjHandle* low, ObjHandle* high);
+
+// The record of the tag-text dialog (4143, UserServices::RunDialog): the text it starts
+// with, and on OK the typed text written to the buffer of `size` bytes, cut to fit.
+inline constexpr int kDialogTagText = 4143;
+struct TagTextArgs : DialogArgs {
+  const char* initial = nullptr;
+  char* text = nullptr;
+  int size = 0;
+};
 
 // Builds and appends to the graph the main item of a new graph of the context's kind and
 // returns it (none in template mode); raises 866 for a scatter without data.

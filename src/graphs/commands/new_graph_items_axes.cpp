@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/user_services.h"
 #include "calc/evaluator/calculator.h"
 #include "core/nodes/constructors.h"
 #include "core/knowledge/declare.h"
@@ -18,7 +19,6 @@
 #include "graphs/axes/graph_tag.h"
 #include "graphs/commands/new_graph_items.h"
 #include "graphs/commands/new_graph_items_common.h"
-#include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/plots/contour_item.h"
 #include "graphs/plots/curve_item.h"
@@ -227,7 +227,11 @@ ObjHandle AddTagItem(const NewItemContext& c) {
     tag = NewGraphTag(Q(), Q(), Exponent(c));
     std::strcpy(text, " ");
   } else {
-    if (!GetGraphsServices().AskTagText(kDefaultTagText, text, sizeof text)) return kNoObj;
+    TagTextArgs question;
+    question.initial = kDefaultTagText;
+    question.text = text;
+    question.size = sizeof text;
+    if (GetUserServices().RunDialog(kDialogTagText, question) != 1) return kNoObj;
     text[sizeof text - 1] = 0;
     const bool is3D = Is3DKind(c.kind);
     ObjHandle position =

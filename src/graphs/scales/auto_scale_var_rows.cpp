@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/dialog_item_services.h"
 #include "core/nodes/obj_traits.h"
 #include "core/text/resstrings.h"
-#include "graphs/graphs_services.h"
 
 namespace calvora {
 namespace {
@@ -19,17 +17,6 @@ ObjHandle EntryAt(const std::vector<ObjHandle>& list, int i) {
 ObjHandle RowVariable(const GraphVarsDialogState& s, int row) {
   ObjHandle entry = row < s.axisRows ? EntryAt(s.axes, row) : EntryAt(s.parameters, row - s.axisRows);
   return entry && IsVariable(entry) ? entry : kNoObj;
-}
-
-int CheckId(const GraphVarsDialogState& s, int row) {
-  return row >= 0 && row < static_cast<int>(s.checkIds.size()) ? s.checkIds[row] : 0;
-}
-
-int CountChecked(const GraphVarsDialogState& s, int rows) {
-  int c = 0;
-  for (int r = 0; r < rows; ++r)
-    if (GetDialogItems().IsDialogItemChecked(CheckId(s, r))) ++c;
-  return c;
 }
 
 }  // namespace
@@ -60,40 +47,31 @@ GraphVarsRowLabel GraphVarsRowLabelOf(const GraphVarsDialogState& state, int row
   return label;
 }
 
-void GraphVarsRowExpr(int listItem, int row) {
-  const GraphVarsRowList list = GraphVarsRowChoice(gState, row);
-  GetGraphsServices().FillGraphVarsRowList(listItem, *list.names, list.selected);
-}
-
-void DrawGraphVarsRow(int row, int labelItem) {
-  GetGraphsServices().DrawGraphVarsRowLabel(labelItem, GraphVarsRowLabelOf(gState, row));
-}
-
-void BalanceGraphVarsChecks(int changedRow, int rowCount) {
+void BalanceGraphVarsChecks(int changedRow, std::vector<bool>& marks) {
+  const int rowCount = static_cast<int>(marks.size());
   if (rowCount <= 0) return;
+  auto mark = [&](int row) { return marks[static_cast<std::size_t>(row)]; };
   // A count beyond the rows could never be reached: the marks would go round for ever.
   const int required = std::clamp(gState.requiredDependents, 0, rowCount);
   int a = ((changedRow % rowCount) + rowCount) % rowCount;
-  int c = CountChecked(gState, rowCount);
+  int c = static_cast<int>(std::count(marks.begin(), marks.end(), true));
   // Each turn round the rows mends at least one mark; the bound only guards against a
-  // dialog whose boxes do not keep what they are told.
+  // count that cannot be reached.
   const int turns = rowCount * (rowCount + 1);
   for (int t = 0; c != required && t < turns; ++t) {
     if (c < required) {
-      const int next = CheckId(gState, (a + 1) % rowCount);
-      if (!GetDialogItems().IsDialogItemChecked(next)) {
-        GetDialogItems().SetDialogItemChecked(next, true);
+      const int next = (a + 1) % rowCount;
+      if (!mark(next)) {
+        marks[static_cast<std::size_t>(next)] = true;
         ++c;
       }
     }
     a = (a + 1) % rowCount;
-    if (c > required && GetDialogItems().IsDialogItemChecked(CheckId(gState, a))) {
-      GetDialogItems().SetDialogItemChecked(CheckId(gState, a), false);
+    if (c > required && mark(a)) {
+      marks[static_cast<std::size_t>(a)] = false;
       --c;
     }
   }
-  if (!gState.marksChangeable)
-    for (int r = 0; r < rowCount; ++r) GetDialogItems().EnableDialogItem(CheckId(gState, r), false);
 }
 
 }  // namespace calvora

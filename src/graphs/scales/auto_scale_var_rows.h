@@ -51,14 +51,11 @@ struct GraphVarsRowLabel {
 };
 GraphVarsRowLabel GraphVarsRowLabelOf(const GraphVarsDialogState& state, int row);
 
-// The dialog procedure's calls, on the current dialog state: fill a row's list box, draw a
-// row's label item, and balance the marks after the check box of changedRow changed.
-void GraphVarsRowExpr(int listItem, int row);
-void DrawGraphVarsRow(int row, int labelItem);
-// Counts the checked boxes of the rowCount rows; while the count differs from the required
-// one (held to 0..rowCount), marks move cyclically from the row after the changed one: a
-// missing mark goes to the next unchecked row, a surplus one leaves the next checked row.
-// When the kind does not let the user change the marks, every box is disabled.
-void BalanceGraphVarsChecks(int changedRow, int rowCount);
+// The dialog procedure's call after the check box of changedRow changed, on the rows' marks
+// (one per row, in and out): while the count of marks differs from the required one (held
+// to 0..rows), marks move cyclically from the row after the changed one: a missing mark goes
+// to the next unmarked row, a surplus one leaves the next marked row. (When the kind does
+// not let the user change the marks, the dialog disables every box.)
+void BalanceGraphVarsChecks(int changedRow, std::vector<bool>& marks);
 
 }  // namespace calvora

@@ -1,3 +1,4 @@
+#include "core/user_services.h"
 #include "graphs/tables/ode_settings.h"
 
 #include <cstdio>
@@ -6,7 +7,6 @@
 #include "calc/numeric/ode_solver.h"
 #include "core/text/number_text.h"
 #include "core/nodes/obj.h"
-#include "graphs/graphs_services.h"
 
 namespace calvora {
 namespace {
@@ -26,7 +26,8 @@ bool AskInitialValues(OdeSolverState& state) {
   for (OdeEquation& e : state.equations) {
     InitialValueArgs args;
     PrintReal(args.text, sizeof args.text, e.initialValue);
-    if (GetGraphsServices().RunInitialValueDialog(e.dependentVar, args) != 1) return false;
+    args.shown = e.dependentVar;
+    if (GetUserServices().RunDialog(kDialogInitialValue, args) != 1) return false;
     args.text[sizeof args.text - 1] = 0;
     e.initialValue = ParseNumText(args.text);
     e.currentValue = e.initialValue;
@@ -45,7 +46,8 @@ bool AskOdeSettings() {
   std::snprintf(args.count, sizeof args.count, "%ld", static_cast<long>(state.count));
   PrintReal(args.step, sizeof args.step, state.step);
   ObjHandle shown = state.equations.empty() ? kNoObj : GetChild(state.equations.front().statement, 0);
-  if (GetGraphsServices().RunOdeSolverDialog(shown, args) != 1) return false;
+  args.shown = shown;
+  if (GetUserServices().RunDialog(kDialogOdeSolver, args) != 1) return false;
   for (char* text : {args.start, args.end, args.count, args.step}) text[kOdeTextBytes - 1] = 0;
   state.start = ParseNumText(args.start);
   state.end = ParseNumText(args.end);

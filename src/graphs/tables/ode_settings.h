@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/dialog_args.h"
 #include "core/handle.h"
 
 namespace calvora {
@@ -15,7 +16,8 @@ inline constexpr int kOdeTextBytes = 240;
 inline constexpr int kInitialValueTextBytes = 248;
 
 // The record of dialog 4117, owned by the caller while the dialog runs.
-struct OdeSolverArgs {
+struct OdeSolverArgs : DialogArgs {
+  ObjHandle shown = kNoObj;  // the expression the dialog shows (the caller's)
   std::int32_t method = 0;   // 0 fourth-order Runge-Kutta, 1 Euler's method (menu 68)
   void* view = nullptr;      // the dialog's expression view, its own while it runs
   char start[kOdeTextBytes] = {};
@@ -25,12 +27,13 @@ struct OdeSolverArgs {
 };
 
 // The record of dialog 4118.
-struct InitialValueArgs {
+struct InitialValueArgs : DialogArgs {
+  ObjHandle shown = kNoObj;  // the expression the dialog shows (the caller's)
   void* view = nullptr;
   char text[kInitialValueTextBytes] = {};
 };
 
-// The dialogs run through the graphs services (RunOdeSolverDialog, RunInitialValueDialog):
+// The dialogs run on their records through the user services (UserServices::RunDialog):
 // 1 when accepted (the record then holds what the user left in the fields), 0 when
 // cancelled. The expression is what the dialog shows: the first selected equation for 4117,
 // the dependent variable for 4118; it stays the caller's. While 4117 is up its range fields

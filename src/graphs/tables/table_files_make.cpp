@@ -1,3 +1,4 @@
+#include "core/user_services.h"
 #include "graphs/tables/table_files_make.h"
 
 #include <cstring>
@@ -29,7 +30,6 @@
 #include "editing/highlight.h"
 #include "editing/selection.h"
 #include "editing/selection_extract.h"
-#include "graphs/graphs_services.h"
 #include "graphs/model/graph_lookup.h"
 #include "graphs/model/graph_node.h"
 #include "graphs/model/graph_transform.h"
@@ -201,7 +201,9 @@ void MakeTable(ObjHandle after, ObjHandle theory) {
   if (!gState.expression) SetMakeTableExpression(MakeUndefined());
   TheoryScope scope(theory);
   gState.complex = ProbeComplexValue(gState.expression, gState.variable, gState.start, gState.end);
-  if (GetGraphsServices().RunNewTableDialog(theory, gState) != 1) return;
+  NewTableRequest request;
+  request.state = &gState;
+  if (GetUserServices().RunDialog(kDialogNewTable, request) != 1) return;
   if (gState.count < 1) return;
   gState.variable = VariableOfExpression(gState.expression, gState.variable);
   ObjHandle table = TabulateExpression(gState);

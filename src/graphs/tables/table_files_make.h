@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/dialog_args.h"
 #include "core/handle.h"
 #include "graphs/tables/table_commands.h"
 
@@ -26,9 +27,13 @@ MakeTableState& MakeTableSettings();
 // Replaces the expression (taking ownership) and forgets the variable.
 void SetMakeTableExpression(ObjHandle expression);
 
-// The new-table dialog comes from the graphs services (RunNewTableDialog): it shows the
-// expression and the state's range, and on OK writes the chosen variable, range and kind
-// back into the state.
+// The record of the new-table dialog (4116, UserServices::RunDialog): it shows the state's
+// expression and range, and on OK writes the chosen variable, range and kind back into the
+// state. 1 OK, 0 Cancel, -1 when it cannot be made.
+inline constexpr int kDialogNewTable = 4116;
+struct NewTableRequest : DialogArgs {
+  MakeTableState* state = nullptr;
+};
 
 // Whether the expression has a complex value at 0.851 a + 0.149 b of the range (errors of
 // the probe count as real).

@@ -1,3 +1,4 @@
+#include "core/dialog_args.h"
 #include "notebook/views/notebook_files.h"
 
 #include <algorithm>
@@ -443,7 +444,9 @@ bool CloseNotebook() {
 
 void RevertNotebook() {
   DocumentView* view = CurrentDocumentView();
-  if (!view || !Services().ConfirmRevert()) return;
+  if (!view) return;
+  DialogArgs none;
+  if (GetUserServices().RunDialog(kDialogRevertConfirm, none) != 1) return;
   std::string path = view->untitled && !view->blank ? view->sourcePath : view->path;
   bool untitled = view->untitled;
   bool saveWithoutAsking = view->saveWithoutAsking;

@@ -49,6 +49,9 @@ bool SaveNotebookAs();
 bool AskSaveAs(int prompt);
 // Asks the current file view's window to close; true when there is none (or it closed).
 bool CloseNotebook();
+// Revert asks first with dialog 4138 (through the user services, on an empty record): its
+// OK (1) discards the changes; anything else, or no dialog, leaves the notebook as it is.
+inline constexpr int kDialogRevertConfirm = 4138;
 void RevertNotebook();
 
 // Writes the notebook to the path (given the extension of its kind first); raises 855 for a

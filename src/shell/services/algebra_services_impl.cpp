@@ -1,9 +1,6 @@
 #include "shell/services/algebra_services_impl.h"
 
 #include "algebra/algebra_services.h"
-#include "dialogs/dialogs/name_choice_dialogs.h"
-#include "dialogs/dialogs/num_integ_dialog.h"
-#include "dialogs/dialogs/taylor_dialog.h"
 #include "editing/selection_extract.h"
 #include "graphs/commands/graph_change_notices.h"
 #include "graphs/commands/macro_graphs.h"
@@ -25,7 +22,7 @@ constexpr int kApplyCommand = 8716;
 
 // The engine's environment in the program: the editing layer cuts and pastes selected
 // parts, the window layer reads the modifier, the current notebook keeps the queue and the
-// settings, the graphs hear about changes, and the dialog layer asks the questions.
+// settings, and the graphs hear about changes.
 class ProgramAlgebraServices final : public AlgebraServices {
  public:
   ObjHandle ExtractSel(ObjHandle obj, std::int32_t range) override {
@@ -90,25 +87,6 @@ class ProgramAlgebraServices final : public AlgebraServices {
     calvora::InvalidateGraph(graph, rescale);
   }
   void SyncAnimationRange(ObjHandle graph) override { SyncEditedAnimationRange(graph); }
-
-  int RunLoadIntegralTable() override { return integralTable_.RunLoadIntegralTable(); }
-  int RunResultChoice(ObjHandle part) override { return ruleChoice_.RunResultChoice(part); }
-  int RunChooseOneOfTwo(ObjHandle name) override { return ruleChoice_.RunChooseOneOfTwo(name); }
-  void DrawRuleCandidate(void* view, ObjHandle candidate) override {
-    ruleChoice_.DrawCandidate(view, candidate);
-  }
-  int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
-    return bigExpansion_.RunBigExpansion(expression, dontAskAgain);
-  }
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
-    return taylor_.RunTaylorDialog(part, args);
-  }
-
- private:
-  IntegralTableDialogRunner integralTable_;
-  RuleChoiceDialogRunner ruleChoice_;
-  BigExpansionDialogRunner bigExpansion_;
-  TaylorDialogRunner taylor_;
 };
 
 }  // namespace

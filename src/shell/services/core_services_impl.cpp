@@ -1,7 +1,6 @@
 #include "shell/services/core_services_impl.h"
 
 #include "core/forwarding_core_services.h"
-#include "dialogs/dialogs/name_choice_dialogs.h"
 #include "display/views/expression_view.h"
 #include "notebook/current_notebook.h"
 #include "shell/errors/crash_reporter.h"
@@ -38,14 +37,7 @@ class ShellCore final : public ForwardingCoreServices {
   }
   void CheckUserAbort() override { CheckUserAbortIfArmed(); }
 
-  // The questions about names, asked by the dialogs; the labels that name a built-in take
-  // the text of its menu item.
-  int AskDeclareName(int dialogId, ObjHandle name, DeclNameArgs& args) override {
-    return questions_.AskDeclareName(dialogId, name, args);
-  }
-  int AskPredefinedName(NameProposal& proposal) override { return questions_.AskPredefinedName(proposal); }
-  int AskChooseName(NameProposal& proposal) override { return questions_.AskChooseName(proposal); }
-  void DrawNameProposal(const NameProposal& proposal) override { questions_.DrawNameProposal(proposal); }
+  // The labels of the declaration dialogs that name a built-in take the text of its menu item.
   std::string MenuItemText(int commandId) override { return GetMenuItemText(commandId); }
 
   // The name lists of dialogs, on the ui's list boxes.
@@ -61,9 +53,6 @@ class ShellCore final : public ForwardingCoreServices {
 
   // The declared-name pages of the palette: rebuilt once when the event loop next runs.
   void RebuildNamePalettes() override { RequestNamePaletteRebuild(); }
-
- private:
-  NameQuestionDialogRunner questions_;
 };
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_types.h"
 #include "core/text/resstrings.h"
-#include "dialogs/dialogs/insert_index_dialog.h"
-#include "dialogs/dialogs/text_style_dialog.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
@@ -120,37 +118,6 @@ class ShellEditingServices : public EditingServices {
   }
   void ScrollToShow(ObjHandle item, const Zone& zone) override { LayoutViews(item, kSelWhole, &zone); }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
-  // Number Cells asks with dialog 4105; the answer is kept for the key handlers.
-  bool AskCellNumbering(CellNumbers* out) override {
-    CellNumbering asked;
-    if (calvora::AskCellNumbering(&asked) != 1) return false;
-    cellNumbers_ = CellNumbers{asked.start, asked.rowStep, asked.columnStep, asked.depth};
-    if (out) *out = cellNumbers_;
-    return true;
-  }
-  const CellNumbers& LastCellNumbers() override { return cellNumbers_; }
-  // The Font-Size-Style command of typeset text asks with dialog 4122.
-  int AskTextStyle(dobj::StyleRecord* style, bool relative, int prompt) override {
-    if (!style) return 0;
-    TextStyleFields fields;
-    std::memcpy(fields.family, style->family, sizeof fields.family);
-    fields.size = style->size;
-    fields.bold = style->bold;
-    fields.italic = style->italic;
-    fields.underline = style->underline;
-    fields.italicKind = style->italicKind;
-    fields.squeeze = style->squeeze;
-    const int result = calvora::AskTextStyle(&fields, relative, GetResString(prompt));
-    if (result == 0) return 0;
-    style->setFamily(std::string_view(fields.family, strnlen(fields.family, sizeof fields.family)));
-    style->size = fields.size;
-    style->bold = fields.bold;
-    style->underline = fields.underline;
-    style->setItalicKind(fields.italicKind);
-    style->squeeze = fields.squeeze;
-    return result;
-  }
-
   bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
   void TextItemCommand(std::int32_t code) override {
     if (code == kCodePaste) {
@@ -248,9 +215,6 @@ class ShellEditingServices : public EditingServices {
     if (MenuNode* menu = LoadPopupMenu(id >> 8))
       if (MenuNode* item = menu->findItemDeep(id)) item->enabled = on;
   }
-  bool ChooseColour(int title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) override {
-    return PickColorFrom(GetResString(title), red, green, blue);
-  }
   void ToggleCollapseItem(ObjHandle item) override { calvora::ToggleCollapseItem(item); }
   void RelayoutNotebook() override {
     InvalCurrentNotebook();
@@ -266,9 +230,6 @@ class ShellEditingServices : public EditingServices {
 
  private:
   static oWidget* ActiveWidget() { return dynamic_cast<oWidget*>(Cur().activeView); }
-
- private:
-  CellNumbers cellNumbers_;
 };
 
 }  // namespace

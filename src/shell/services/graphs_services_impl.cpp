@@ -11,10 +11,6 @@
 #include "core/nodes/placement.h"
 #include "graphs/drawing/graph_image.h"
 #include "core/nodes/unique_tree.h"
-#include "dialogs/dialogs/graph_vars_dialog.h"
-#include "dialogs/dialogs/new_table_dialog.h"
-#include "dialogs/dialogs/ode_dialog.h"
-#include "dialogs/dialogs/tag_text_dialog.h"
 #include "editing/clicks/track_button.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
@@ -37,40 +33,6 @@
 
 namespace calvora {
 namespace {
-
-// The new-table dialog on the make-table settings: the range the fields last showed is kept
-// after Cancel too; on OK the chosen variable (a copy this runner keeps until the next run)
-// and the kind. The count is the dialog's whole number of rows.
-class NewTableDialogRunner {
- public:
-  int Run(ObjHandle /*theory*/, MakeTableState& state) {
-    Range range;
-    range.start = state.start;
-    range.end = state.end;
-    range.step = state.step;
-    range.last = state.count - 1;
-    bool complex = state.complex;
-    ObjHandle chosen = kNoObj;
-    const int result = AskNewTableSettings(state.expression, range, state.variable, &complex, &chosen);
-    UniqueTree variable(chosen);
-    state.start = range.start;
-    state.end = range.end;
-    state.step = range.step;
-    state.count = range.count();
-    if (result != 1) return result;
-    state.complex = complex;
-    if (variable) {
-      // The settings name the new choice from now on; the previous one can go.
-      DisposeObj(chosen_);
-      chosen_ = variable.release();
-      state.variable = chosen_;
-    }
-    return result;
-  }
-
- private:
-  ObjHandle chosen_;  // kept for the settings as long as the program runs
-};
 
 class ShellGraphsServices final : public GraphsViewServices {
  public:
@@ -108,36 +70,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     return TypesetGraphDetails(graph, y, width);
   }
   void DrawDetails(oGraphPort& port, ObjHandle graph) override { DrawGraphDetails(port, graph); }
-
-  int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) override {
-    return graphVars_.RunGraphVarsDialog(rows, answers);
-  }
-  void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
-                            ObjHandle selected) override {
-    graphVars_.FillRowList(listItem, names, selected);
-  }
-  void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) override {
-    graphVars_.DrawRowLabel(labelItem, label);
-  }
-  int RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args) override {
-    return ode_.RunOdeSolverDialog(expression, args);
-  }
-  int RunInitialValueDialog(ObjHandle expression, InitialValueArgs& args) override {
-    return ode_.RunInitialValueDialog(expression, args);
-  }
-  bool AskTagText(const char* initial, char* text, int size) override {
-    return tagText_.AskTagText(initial, text, size);
-  }
-  int RunNewTableDialog(ObjHandle theory, MakeTableState& state) override {
-    return newTable_.Run(theory, state);
-  }
-
-
- private:
-  GraphVarsDialogLayer graphVars_;
-  OdeDialogs ode_;
-  TagTextDialogAsker tagText_;
-  NewTableDialogRunner newTable_;
 };
 
 }  // namespace

@@ -55,7 +55,6 @@ class ShellNotebookServices final : public NotebookServices {
   void RemoveWindowItem(DocumentView* view) override { RemoveNotebookWindowItem(view); }
   void CheckWindowItem(FileView* view, bool on) override { CheckNotebookWindowItem(view, on); }
   int AskSaveChanges(const std::string& name) override { return calvora::AskSaveChanges(name.c_str()); }
-  bool ConfirmRevert() override { return ConfirmNotebookRevert(); }
 
   // The palette window.
   void UpdatePaletteLayout(int layout) override { calvora::UpdatePaletteLayout(layout); }

@@ -4,6 +4,7 @@
 
 #include "core/current_state.h"
 #include "core/user_services.h"
+#include "dialogs/dialogs/requested_dialogs.h"
 #include "editing/clicks/track_button.h"
 #include "core/file_view.h"
 #include "platform/windows/application.h"
@@ -43,6 +44,7 @@ class ShellUser final : public UserServices {
   }
   bool AskSavePath(const char* title, std::string& path) override { return AskSaveFileName(title, path); }
   bool AskReplaceFile(const std::string& path) override { return AskReplaceExistingFile(path); }
+  int RunDialog(int dialogId, DialogArgs& args) override { return RunRequestedDialog(dialogId, args); }
 
   std::uint32_t Ticks() override { return GetTicks(); }
   bool InputPending() override { return IsInputPending(); }

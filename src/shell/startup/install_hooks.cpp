@@ -2,8 +2,6 @@
 
 #include "algebra/commands/install/algebra_install.h"
 #include "algebra/commands/install/manip_init.h"
-#include "core/dialog_item_services.h"
-#include "dialogs/framework/dialog_item_answers.h"
 #include "editing/encode_rewrites.h"
 #include "editing/palettes/palette_state.h"
 #include "graphs/file/graph_records.h"
@@ -71,7 +69,6 @@ void InstallPalettes() {
 
 void InstallSubsystemHooks() {
   InstallUserServices();
-  SetDialogItems(&DialogHostItems());
   InstallUiServices();
   InstallDialogsServices();
   InstallArrowButtonClass();

@@ -12,8 +12,6 @@
 
 namespace calvora {
 
-bool ConfirmNotebookRevert() { return RevertConfirmDialog(nullptr) == 1; }
-
 bool AskNotebookYesNo(int message) {
   const char* text = GetResString(message);
   const char* caption = GetResString(kMsgNoteCaption);

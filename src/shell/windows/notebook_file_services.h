@@ -14,8 +14,6 @@ DocumentView* NewNotebookWindow(const std::string& title, const Zone* rect);
 void AddNotebookWindowItem(DocumentView* view, const std::string& title);
 void RemoveNotebookWindowItem(DocumentView* view);
 void CheckNotebookWindowItem(FileView* view, bool on);
-// Dialog 4138: true when the user chose to discard the changes.
-bool ConfirmNotebookRevert();
 // A yes-or-no note box with the message of that number: true for Yes.
 bool AskNotebookYesNo(int message);
 

@@ -144,7 +144,7 @@ class EditingQuestions : public test::ScriptedQuestions {
  public:
   std::vector<ObjHandle> theories;
   int asked = 0;
-  int AskDeclareName(int, ObjHandle, DeclNameArgs&) override {
+  int AskDeclareName(int, DeclNameArgs&) {
     ObjHandle root = theories[0];
     std::vector<ObjHandle> decls = OwnDecls(root);
     if (asked == 0) {

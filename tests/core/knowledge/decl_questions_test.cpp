@@ -40,7 +40,6 @@ TEST(DeclQuestions, OnlyNamesAreAsked) {
 
 TEST(DeclQuestions, LabelsAreFilledFromTheBehaviourMenu) {
   test::ScriptedQuestions q;
-  q.items[2666] = "%s 처럼";
   q.declare.push_back({kDeclCancelled, 0});
   ObjHandle name = MakeName("ln");
   int declClass = 0;
@@ -49,20 +48,11 @@ TEST(DeclQuestions, LabelsAreFilledFromTheBehaviourMenu) {
   EXPECT_EQ(found.builtins[0], kBuiltinLn);
   EXPECT_EQ(found.builtins[1], 0);
   EXPECT_EQ(q.declareDialogs.back(), kDlgDeclareName0 + 1);
-  PrepDeclNameDialog1();
-  EXPECT_TRUE(q.enabled[2663]);
-  EXPECT_EQ(q.items[2666], "menu" + std::to_string(FindBuiltinDef(kBuiltinLn)->commandId) + " 처럼");
-
-  NameProposal& p = CurrentNameProposal();
-  p.code = kBuiltinE;
-  std::strcpy(p.typedName, "ee");
-  q.items[3687] = "[%s]";
-  PrepChooseNameDialog();
-  EXPECT_EQ(q.items[3690], "ee");
-  EXPECT_EQ(q.items[3687], "[menu" + std::to_string(FindBuiltinDef(kBuiltinE)->commandId) + "]");
-  q.items[3432] = "no format";
-  PrepPredefinedNameDialog();
-  EXPECT_EQ(q.items[3432], "no format");
+  EXPECT_EQ(BuiltinLabel(found.builtins[0], "%s 처럼"),
+            "menu" + std::to_string(FindBuiltinDef(kBuiltinLn)->commandId) + " 처럼");
+  EXPECT_EQ(BuiltinLabel(kBuiltinE, "[%s]"), "[menu" + std::to_string(FindBuiltinDef(kBuiltinE)->commandId) + "]");
+  EXPECT_EQ(BuiltinLabel(kBuiltinE, "no format"), "no format");
+  EXPECT_EQ(BuiltinLabel(0, "[%s]"), "[]");
   DisposeObj(name);
 }
 

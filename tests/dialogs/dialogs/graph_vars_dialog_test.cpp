@@ -5,13 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/core_services_fixture.h"
 #include "core/knowledge/declare.h"
 #include "core/nodes/obj_lifetime.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/framework/dialog_item_answers.h"
+#include "dialogs/dialogs/requested_dialogs.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "graphs/graphs_services.h"
 #include "platform/dialog_host/dialog_host.h"
@@ -22,32 +21,25 @@ namespace {
 
 using platform::DialogHandle;
 
-// The shell's graphs services as far as these dialogs go: the graph code's calls on the
-// running dialog reach the dialog layer.
-struct DialogGraphs : GraphsServices {
-  GraphVarsDialogLayer* layer = nullptr;
-  void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names, ObjHandle selected) override {
-    layer->FillRowList(listItem, names, selected);
-  }
-  void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) override {
-    layer->DrawRowLabel(labelItem, label);
-  }
-  ScopedServices<DialogItemServices> items{DialogHostItems()};  // the items of the dialog up
-};
+// The new-graph command's dialog as the shell's user services run it, for `rows` rows; the
+// answers go to *answers.
+int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) {
+  GraphVarsArgs args;
+  args.rows = rows;
+  const int result = RunRequestedDialog(kDialogGraphVarsFirst + rows - 2, args);
+  *answers = args.answers;
+  return result < 0 ? 0 : result;
+}
 
 // The new-graph command's state as the graph code reads it: every row offers the three
 // declared variables, the axis rows select theirs, one row is to be marked dependent.
 struct GraphVarsDialogTest : testing::DialogFixture {
   test::FakeDoc doc;
-  GraphVarsDialogLayer layer;
-  DialogGraphs graphs;
-  ScopedServices<GraphsServices> useGraphs{graphs};
   std::vector<ObjHandle> names;
 
   void SetUp() override {
     DialogFixture::SetUp();
     SetDialogTemplateLoader([](int id, platform::DialogTemplate& out) { return platform::LoadDialogTemplate(id, out); });
-    graphs.layer = &layer;
     for (const char* n : {"u", "v", "w"}) names.push_back(MakeVarRef(DeclareVar(n, 2, doc.root)));
     GraphVarsDialogState& state = CurrentGraphVarsDialog();
     state = GraphVarsDialogState{};
@@ -86,7 +78,7 @@ TEST_F(GraphVarsDialogTest, RowsOpenWithTheirVariableOrTheFirstEntryAndOkReports
     platform::SimulateButton(d, 1);
   });
   std::vector<GraphVarsRowAnswer> answers;
-  EXPECT_EQ(layer.RunGraphVarsDialog(3, &answers), 1);
+  EXPECT_EQ(RunGraphVarsDialog(3, &answers), 1);
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[0].variable, names[1]);
   EXPECT_EQ(answers[1].variable, names[0]);
@@ -108,7 +100,7 @@ TEST_F(GraphVarsDialogTest, TheMarksAreBalancedOnceTheRowsAreFilled) {
     platform::SimulateButton(d, 1);
   });
   std::vector<GraphVarsRowAnswer> answers;
-  ASSERT_EQ(layer.RunGraphVarsDialog(3, &answers), 1);
+  ASSERT_EQ(RunGraphVarsDialog(3, &answers), 1);
   EXPECT_TRUE(answers[1].dependent);
 }
 
@@ -120,7 +112,7 @@ TEST_F(GraphVarsDialogTest, TheFirstEntryAnswersANewName) {
     platform::SimulateButton(d, 1);
   });
   std::vector<GraphVarsRowAnswer> answers;
-  EXPECT_EQ(layer.RunGraphVarsDialog(2, &answers), 1);
+  EXPECT_EQ(RunGraphVarsDialog(2, &answers), 1);
   EXPECT_EQ(answers[0].variable, kNoObj);
   EXPECT_EQ(answers[1].variable, names[1]);
 }
@@ -134,7 +126,7 @@ TEST_F(GraphVarsDialogTest, CancelAnswersNothingAndLeavesTheRecord) {
     platform::SimulateButton(d, 2);
   });
   std::vector<GraphVarsRowAnswer> answers;
-  EXPECT_EQ(layer.RunGraphVarsDialog(2, &answers), 0);
+  EXPECT_EQ(RunGraphVarsDialog(2, &answers), 0);
   EXPECT_TRUE(answers.empty());
 
   GraphVarsRecord record;
@@ -164,7 +156,7 @@ TEST_F(GraphVarsDialogTest, ClickingABoxBalancesFromItsRow) {
     platform::SimulateButton(d, 1);
   });
   std::vector<GraphVarsRowAnswer> answers;
-  ASSERT_EQ(layer.RunGraphVarsDialog(3, &answers), 1);
+  ASSERT_EQ(RunGraphVarsDialog(3, &answers), 1);
   EXPECT_TRUE(answers[0].dependent);
   EXPECT_FALSE(answers[1].dependent);
   EXPECT_TRUE(answers[2].dependent);
@@ -185,7 +177,7 @@ TEST_F(GraphVarsDialogTest, DisabledBoxesStillToggleThroughTheirLabelRectangle) 
     platform::SimulateButton(d, 1);
   });
   std::vector<GraphVarsRowAnswer> answers;
-  ASSERT_EQ(layer.RunGraphVarsDialog(2, &answers), 1);
+  ASSERT_EQ(RunGraphVarsDialog(2, &answers), 1);
   EXPECT_TRUE(answers[0].dependent);
   EXPECT_FALSE(answers[1].dependent);
 }
@@ -200,13 +192,13 @@ TEST_F(GraphVarsDialogTest, EveryMemberOpensWithItsRowsAndOtherCountsHaveNone) {
       platform::SimulateButton(d, 1);
     });
     std::vector<GraphVarsRowAnswer> answers;
-    EXPECT_EQ(layer.RunGraphVarsDialog(rows, &answers), 1);
+    EXPECT_EQ(RunGraphVarsDialog(rows, &answers), 1);
     EXPECT_EQ(shown, m.dialogId);
     EXPECT_EQ(static_cast<int>(answers.size()), rows);
   }
   EXPECT_EQ(GraphVarsMemberOf(7), nullptr);
   std::vector<GraphVarsRowAnswer> answers;
-  EXPECT_EQ(layer.RunGraphVarsDialog(7, &answers), 0);
+  EXPECT_EQ(RunGraphVarsDialog(7, &answers), 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
+#include "dialogs/dialogs_services_fake.h"
 #include "dialogs/framework/dialog_controls.h"
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/fake_menu_services.h"
@@ -115,17 +115,9 @@ TEST(RoundToOneDigit, RoundsHalfUpToOneSignificantDigit) {
   for (const Case& c : cases) EXPECT_NEAR(RoundToOneDigit(c.x), c.rounded, c.rounded * 1e-9) << c.x;
 }
 
-// Dialog 4119 as the shell's algebra services run it.
-class LoadQuestionAsTheShellAsksIt : public test::AlgebraServicesOverlay {
- public:
-  int RunLoadIntegralTable() override { return runner_.RunLoadIntegralTable(); }
-
- private:
-  IntegralTableDialogRunner runner_;
-};
-
+// Dialog 4119 as the shell's user services run it.
 struct IntegralTableQuestionTest : testing::DialogFixture {
-  LoadQuestionAsTheShellAsksIt question;
+  testing::ShellDialogs question;
   int asked = 0;
   void SetUp() override {
     DialogFixture::SetUp();

@@ -1,3 +1,4 @@
+#include "dialogs/dialogs/requested_dialogs.h"
 #include "dialogs/dialogs/ode_dialog.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@ using platform::DialogHandle;
 struct OdeDialogTest : testing::DialogFixture {
   testing::FakeMenuServices menu;
   ScopedServices<DialogsServices> useMenu{menu};
-  OdeDialogs runner;
   OdeSolverArgs args;
   OdeSolverState saved;
   void SetUp() override {
@@ -44,7 +44,7 @@ struct OdeDialogTest : testing::DialogFixture {
       script(d);
       platform::SimulateButton(d, 2);
     });
-    return runner.RunOdeSolverDialog(kNoObj, args);
+    return RunRequestedDialog(kDialogOdeSolver, args);
   }
 };
 
@@ -88,7 +88,7 @@ TEST_F(OdeDialogTest, OkReadsTheMethodAndTextsBack) {
     platform::SimulateTyping(d, kOdeItemStart, "2");
     platform::SimulateButton(d, 1);
   });
-  EXPECT_EQ(runner.RunOdeSolverDialog(kNoObj, args), 1);
+  EXPECT_EQ(RunRequestedDialog(kDialogOdeSolver, args), 1);
   EXPECT_EQ(args.method, kOdeMethodEuler);
   EXPECT_STREQ(args.start, "2");
   EXPECT_STREQ(args.count, "9");  // floor((10 - 2) / 1 + 0.5) + 1
@@ -112,7 +112,8 @@ TEST_F(OdeDialogTest, TheInitialValueDialogShowsAndReadsItsText) {
     platform::SimulateButton(d, 1);
   });
   ObjHandle marker = MakeInteger(7);
-  EXPECT_EQ(runner.RunInitialValueDialog(marker, value), 1);
+  value.shown = marker;
+  EXPECT_EQ(RunRequestedDialog(kDialogInitialValue, value), 1);
   EXPECT_EQ(shown, marker);
   EXPECT_EQ(DialogExpr(), kNoObj);
   EXPECT_STREQ(value.text, "3.5");
@@ -121,7 +122,8 @@ TEST_F(OdeDialogTest, TheInitialValueDialogShowsAndReadsItsText) {
     platform::SimulateTyping(d, kItemInitialValue, "9");
     platform::SimulateButton(d, 2);
   });
-  EXPECT_EQ(runner.RunInitialValueDialog(kNoObj, value), 0);
+  value.shown = kNoObj;
+  EXPECT_EQ(RunRequestedDialog(kDialogInitialValue, value), 0);
   EXPECT_STREQ(value.text, "3.5");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/dialog_fixture.h"
+#include "dialogs/dialogs/requested_dialogs.h"
 #include "platform/dialog_host/dialog_host.h"
 
 namespace calvora {
@@ -17,6 +18,14 @@ struct TagTextDialogTest : testing::DialogFixture {
   void SetUp() override {
     DialogFixture::SetUp();
     SetDialogTemplateLoader([](int id, platform::DialogTemplate& out) { return platform::LoadDialogTemplate(id, out); });
+  }
+  // The add-tag command's question as the shell's user services run it.
+  static bool AskTagText(const char* initial, char* text, int size) {
+    TagTextArgs args;
+    args.initial = initial;
+    args.text = text;
+    args.size = size;
+    return RunRequestedDialog(kDialogTagText, args) == 1;
   }
 };
 
@@ -53,7 +62,6 @@ TEST_F(TagTextDialogTest, CancelLeavesTheBuffer) {
 }
 
 TEST_F(TagTextDialogTest, LongTextIsCutToTheBufferAndTheAskersSize) {
-  TagTextDialogAsker asker;
   const std::string typed(400, 'x');
   Answer([&](DialogHandle d) {
     EXPECT_EQ(platform::ItemText(d, kItemTagText), "abcd");
@@ -62,10 +70,10 @@ TEST_F(TagTextDialogTest, LongTextIsCutToTheBufferAndTheAskersSize) {
   });
   char out[16];
   std::memset(out, 'z', sizeof out);
-  EXPECT_TRUE(asker.AskTagText("abcd", out, sizeof out));
+  EXPECT_TRUE(AskTagText("abcd", out, sizeof out));
   EXPECT_EQ(std::string(out), std::string(15, 'x'));
   Answer([](DialogHandle d) { platform::SimulateButton(d, 2); });
-  EXPECT_FALSE(asker.AskTagText("abcd", out, sizeof out));
+  EXPECT_FALSE(AskTagText("abcd", out, sizeof out));
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
-#include "core/dialog_item_services.h"
 #include "core/knowledge/binding.h"
 #include "core/knowledge/build_knowledge.h"
 #include "core/nodes/constructors.h"
@@ -21,7 +19,6 @@
 #include "core/services.h"
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/dialog_fixture.h"
-#include "dialogs/framework/dialog_item_answers.h"
 #include "dialogs/framework/dialog_state.h"
 #include "dialogs/framework/dialog_widget.h"
 #include "dialogs/dialogs_services_fake.h"
@@ -34,27 +31,19 @@ using platform::DialogHandle;
 
 std::vector<int> gShown;
 
-// The Taylor command's dialog and its items as the shell's algebra services reach them.
-class TaylorDialogsAsTheShellRunsThem : public test::AlgebraServicesOverlay {
- public:
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
-    return runner_.RunTaylorDialog(part, args);
-  }
-
- private:
-  TaylorDialogRunner runner_;
-  ScopedServices<DialogItemServices> items_{DialogHostItems()};  // the items of the dialog up
-};
+// The Taylor command's dialog as the shell's user services run it (made after the message
+// recorder, so that it sits on top of it).
+using TaylorDialogsAsTheShellRunsThem = testing::ShellDialogs;
 
 struct TaylorDialogTest : testing::DialogFixture {
   test::FakeDoc doc;
   // AskTaylorOptions is called here outside a Taylor command: the choice it leaves is freed
   // with the fixture, before the notebook whose names it refers to.
   TaylorChoiceScope choice;
-  TaylorDialogsAsTheShellRunsThem dialogs;
-  ObjHandle part;
   testing::MessageRecorder messages{gShown};
   ScopedServices<UserServices> useMessages{messages};
+  TaylorDialogsAsTheShellRunsThem dialogs;
+  ObjHandle part;
 
   void SetUp() override {
     DialogFixture::SetUp();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/command_actions.h"
+#include "editing/clicks/colour_question.h"
 #include "core/nodes/menu_button.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/unique_tree.h"
@@ -46,11 +47,14 @@ class ClickServices : public editing_test::FakeEditing {
   void EnableValueMenuItem(int id, bool on) override {
     calls.push_back((on ? "enable " : "grey ") + std::to_string(id));
   }
-  bool ChooseColour(int title, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) override {
-    calls.push_back("ChooseColour " + std::to_string(title));
-    if (!colourAnswer) return false;
-    r = colourAnswer->r, g = colourAnswer->g, b = colourAnswer->b;
-    return true;
+  // The colour chooser answers colourAnswer (none: Cancel).
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    auto* question = dynamic_cast<ColourQuestion*>(&args);
+    if (dialogId != kDialogChooseColour || !question) return FakeEditing::RunDialog(dialogId, args);
+    calls.push_back("ChooseColour " + std::to_string(question->title));
+    if (!colourAnswer) return 0;
+    question->red = colourAnswer->r, question->green = colourAnswer->g, question->blue = colourAnswer->b;
+    return 1;
   }
   // The named actions the context menu runs record each run, with its arguments, while the
   // double lives.

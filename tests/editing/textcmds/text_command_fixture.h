@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editing/textcmds/text_style_question.h"
+#include "editing/keys/cell_numbers.h"
 #include "core/services.h"
 #include "core/user_services.h"
 #include "display/objects/row.h"
@@ -43,15 +45,20 @@ class Answers : public UserServices, public EditingServices {
  public:
   void Beep() override { ++beeps; }
   void ShowError(int m) override { errors.push_back(m); }
-  bool AskCellNumbering(CellNumbers* out) override {
-    if (!numbering) return false;
-    *out = *numbering;
-    return true;
-  }
-  int AskTextStyle(dobj::StyleRecord* style, bool, int) override {
-    if (!styleAnswer) return 0;
-    *style = *styleAnswer;
-    return 33;
+  ~Answers() override { ForgetCellNumbers(); }  // the last numbering goes with the test
+  // The index dialog answers `numbering`, the style dialog `styleAnswer` (none: Cancel).
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    if (auto* asked = dynamic_cast<CellNumberingArgs*>(&args); asked && dialogId == kDialogCellNumbering) {
+      if (!numbering) return 0;
+      asked->numbers = *numbering;
+      return 1;
+    }
+    if (auto* asked = dynamic_cast<TextStyleQuestion*>(&args); asked && dialogId == kDialogTextStyle) {
+      if (!styleAnswer) return 0;
+      *asked->style = *styleAnswer;
+      return 33;
+    }
+    return -1;
   }
   void TrackMouse(const MoveFn& move, const EndFn& end) override {
     for (Point p : drag) move(p);

@@ -1,3 +1,4 @@
+#include "core/user_services_overlay.h"
 #include "graphs/commands/graph_blocks.h"
 
 #include <gtest/gtest.h>
@@ -145,13 +146,15 @@ TEST_F(GraphBlocksTest, TagBlockOutsideGraphsIsFollowedByItsText) {
   EXPECT_EQ(ObjPtr(text)->level, ObjPtr(tag)->level + 1);
 }
 
-class TextAsker : public graphs_test::FixtureServices {
+class TextAsker : public test::UserServicesOverlay {
  public:
-  bool AskTagText(const char* initial, char* text, int size) override {
-    asked = initial;
-    if (!ok) return false;
-    std::snprintf(text, size, "%s", "peak");
-    return true;
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* question = test::RecordOf<TagTextArgs>(args);
+    if (dialogId != kDialogTagText || !question) return -1;
+    asked = question->initial;
+    if (!ok) return 0;
+    std::snprintf(question->text, question->size, "%s", "peak");
+    return 1;
   }
   bool ok = true;
   std::string asked;
@@ -165,7 +168,6 @@ TEST_F(GraphBlocksTest, AddTagAsksForItsTextAndCancelAddsNothing) {
   ObjHandle graph = FirstGraphIn(notebook_->root);
   ASSERT_TRUE(graph);
   TextAsker asker;
-  ScopedServices<GraphsServices> scoped(asker);
   SelectItems({FirstGraphItemOfKind(graph, 'X')});
   asker.ok = false;
   DoGraphCommand(10, 0);

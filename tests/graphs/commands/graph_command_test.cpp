@@ -250,8 +250,10 @@ TEST_F(GraphCommandTest, ImplicitCurveContoursTheDifferenceOfBothSides) {
 
 class CountingRunner : public ShownMessages {
  public:
-  int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>*) override {
-    lastRows = rows;
+  int RunDialog(int dialogId, DialogArgs& record) override {
+    auto* args = dynamic_cast<GraphVarsArgs*>(&record);
+    if (!args || dialogId != kDialogGraphVarsFirst + args->rows - 2) return -1;
+    lastRows = args->rows;
     ++runs;
     return 0;
   }
@@ -277,12 +279,14 @@ TEST_F(GraphCommandTest, AmbiguousVariablesAskTheDialogAndCancelStops) {
 // OK puts each row's variable on its axis; the mark makes it dependent.
 class AnsweringRunner : public ShownMessages {
  public:
-  int RunGraphVarsDialog(int rows, std::vector<GraphVarsRowAnswer>* answers) override {
+  int RunDialog(int dialogId, DialogArgs& record) override {
+    auto* args = dynamic_cast<GraphVarsArgs*>(&record);
+    if (!args || dialogId != kDialogGraphVarsFirst + args->rows - 2) return -1;
     const GraphVarsDialogState& state = CurrentGraphVarsDialog();
     poolSize = static_cast<int>(state.pool.size());
-    answers->assign(rows, GraphVarsRowAnswer{});
-    (*answers)[0] = {t, false};
-    (*answers)[1] = {y, true};
+    args->answers.assign(args->rows, GraphVarsRowAnswer{});
+    args->answers[0] = {t, false};
+    args->answers[1] = {y, true};
     return 1;
   }
   ObjHandle t, y;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/user_services_overlay.h"
 #include "core/nodes/block_alloc.h"
 #include "core/knowledge/decl_questions.h"
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
-#include "core/forwarding_core_services.h"
 #include "editing/encode_rewrites.h"
 #include "graphs/file/graph_records.h"
 #include "graphs/model/graph_node.h"
@@ -47,11 +47,11 @@ class FoundNotebooksTest : public ::testing::Test {
 
   test::NotebookFakes fakes_;
   // A new graph's default animation names the built-in pi; the user accepts its name.
-  struct AcceptingCore : ForwardingCoreServices {
-    explicit AcceptingCore(CoreServices& inner) : ForwardingCoreServices(inner) {}
-    int AskPredefinedName(NameProposal&) override { return 1; }
-  } core_{fakes_.coreServices};
-  ScopedServices<CoreServices> scopedCore_{core_};
+  struct AcceptingUser : test::UserServicesOverlay {
+    int Answer(int dialogId, DialogArgs& args) override {
+      return dialogId == kDlgPredefinedName ? 1 : UserServicesOverlay::Answer(dialogId, args);
+    }
+  } user_;
   EditingKeySink keys_;
 };
 

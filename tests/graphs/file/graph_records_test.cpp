@@ -1,5 +1,6 @@
 // The notebook-file records of graphs and curves: a fixture read as Open reads it, written
 // back, and read again to the same text.
+#include "core/user_services_overlay.h"
 #include "graphs/file/graph_records.h"
 #include "graphs/file/sample_records.h"
 
@@ -12,7 +13,6 @@
 #include <string>
 
 #include "core/knowledge/decl_questions.h"
-#include "core/forwarding_core_services.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_traits.h"
 #include "editing/encode_rewrites.h"
@@ -69,11 +69,11 @@ class GraphRecordsTest : public ::testing::Test {
 
   test::NotebookFakes fakes_;
   // A new graph's default animation names the built-in pi; the user accepts its name.
-  struct AcceptingCore : ForwardingCoreServices {
-    explicit AcceptingCore(CoreServices& inner) : ForwardingCoreServices(inner) {}
-    int AskPredefinedName(NameProposal&) override { return 1; }
-  } core_{fakes_.coreServices};
-  ScopedServices<CoreServices> scopedCore_{core_};
+  struct AcceptingUser : test::UserServicesOverlay {
+    int Answer(int dialogId, DialogArgs& args) override {
+      return dialogId == kDlgPredefinedName ? 1 : UserServicesOverlay::Answer(dialogId, args);
+    }
+  } user_;
   EditingKeySink keys_;
 };
 

@@ -19,12 +19,14 @@
 #include "display/display_settings.h"
 #include "editing/clicks/click_context.h"
 #include "editing/clicks/click_obj.h"
+#include "editing/clicks/colour_question.h"
 #include "editing/clicks/item_buttons.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
 #include "graphs/interaction/graph_click_rules.h"
 #include "graphs/plots/curve_item.h"
 #include "support/test_ports.h"
+#include "core/user_services_overlay.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -66,18 +68,31 @@ class MenuAnswers : public EditingServices {
     button.value = chosenValue;
     return 2;
   }
-  bool ChooseColour(int title, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) override {
-    calls.push_back("ChooseColour " + std::to_string(title));
-    if (!colourAnswer) return false;
-    r = colourAnswer->r, g = colourAnswer->g, b = colourAnswer->b;
-    return true;
-  }
 
   std::int32_t choose = 0;
   std::int32_t chosenValue = 0;
   std::optional<Rgba> colourAnswer;
   std::vector<int> menus;
   std::vector<std::string> calls;
+};
+
+// The colour chooser, asked through the user services, answers the menus' colourAnswer
+// (none: Cancel).
+class ColourAnswers : public test::UserServicesOverlay {
+ public:
+  explicit ColourAnswers(MenuAnswers& menus) : menus_(menus) {}
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* question = dynamic_cast<ColourQuestion*>(&args);
+    if (dialogId != kDialogChooseColour || !question) return UserServicesOverlay::Answer(dialogId, args);
+    menus_.calls.push_back("ChooseColour " + std::to_string(question->title));
+    if (!menus_.colourAnswer) return 0;
+    question->red = menus_.colourAnswer->r, question->green = menus_.colourAnswer->g;
+    question->blue = menus_.colourAnswer->b;
+    return 1;
+  }
+
+ private:
+  MenuAnswers& menus_;
 };
 
 class PlotButtonTest : public ::testing::Test {
@@ -116,6 +131,7 @@ class PlotButtonTest : public ::testing::Test {
   PlotButtonDisplay display_;
   MenuAnswers answers_;
   ScopedServices<EditingServices> scopedAnswers_{answers_};
+  ColourAnswers colours_{answers_};
   UniqueTree root_{NewMainTheory(nullptr)};
   ObjHandle curve_;
   bool acted_ = false;

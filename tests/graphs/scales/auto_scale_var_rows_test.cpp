@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_item_services.h"
 #include "core/text/resstrings.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/graphs_services.h"
@@ -18,32 +17,6 @@ namespace calvora {
 namespace {
 
 using graphs_test::GraphTest;
-
-class FakeDialog : public graphs_test::FixtureServices, public DialogItemServices {
- public:
-  void FillGraphVarsRowList(int listItem, const std::vector<ObjHandle>& names,
-                            ObjHandle selected) override {
-    lists[listItem] = {&names, selected};
-  }
-  void DrawGraphVarsRowLabel(int labelItem, const GraphVarsRowLabel& label) override {
-    labels[labelItem] = label;
-  }
-  bool IsDialogItemChecked(int item) override { return checked.count(item) != 0; }
-  void SetDialogItemChecked(int item, bool on) override {
-    if (on) {
-      checked.insert(item);
-    } else {
-      checked.erase(item);
-    }
-  }
-  void EnableDialogItem(int item, bool on) override { enabled[item] = on; }
-
-  std::map<int, GraphVarsRowList> lists;
-  std::map<int, GraphVarsRowLabel> labels;
-  std::set<int> checked;
-  std::map<int, bool> enabled;
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
-};
 
 class GraphVarsRowsTest : public GraphTest {
  protected:
@@ -56,15 +29,7 @@ class GraphVarsRowsTest : public GraphTest {
     GraphTest::TearDown();
   }
 
-  // Rows 0..n-1 with check boxes 100, 101, ...
-  void Rows(int n) {
-    state_.checkIds.clear();
-    for (int r = 0; r < n; ++r) state_.checkIds.push_back(100 + r);
-  }
-
   GraphVarsDialogState& state_ = CurrentGraphVarsDialog();
-  FakeDialog dialog_;
-  ScopedServices<GraphsServices> scoped_{dialog_};
 };
 
 TEST_F(GraphVarsRowsTest, RowsOfferTheirAxisOrParameterVariable) {
@@ -79,8 +44,7 @@ TEST_F(GraphVarsRowsTest, RowsOfferTheirAxisOrParameterVariable) {
     ObjHandle selected;
   } cases[] = {{0, x}, {1, ObjHandle{}}, {2, t}, {3, ObjHandle{}}};
   for (const Case& c : cases) {
-    GraphVarsRowExpr(12139 + 3 * c.row, c.row);
-    const GraphVarsRowList& list = dialog_.lists.at(12139 + 3 * c.row);
+    const GraphVarsRowList list = GraphVarsRowChoice(state_, c.row);
     EXPECT_EQ(list.names, &state_.pool) << c.row;
     EXPECT_EQ(list.selected, c.selected) << c.row;
   }
@@ -109,8 +73,7 @@ TEST_F(GraphVarsRowsTest, LabelsSplitTheirTextAtTheLetter) {
   } cases[] = {{0, axis, true}, {1, axis, true}, {2, GetResString(kMsgContourRowLabel), false},
                {3, parameter, true}};
   for (const Case& c : cases) {
-    DrawGraphVarsRow(c.row, 500 + c.row);
-    const GraphVarsRowLabel& label = dialog_.labels.at(500 + c.row);
+    const GraphVarsRowLabel label = GraphVarsRowLabelOf(state_, c.row);
     EXPECT_EQ(label.letter, static_cast<unsigned char>(state_.letters[c.row])) << c.row;
     EXPECT_EQ(label.before + (c.hasMark ? "%c" : "") + label.after, c.text) << c.row;
     if (c.hasMark) {
@@ -138,23 +101,15 @@ TEST_F(GraphVarsRowsTest, MarksMoveOnToKeepTheRequiredCount) {
       {0, 3, {0, 1}, 0, {}},
   };
   for (const Case& c : cases) {
-    Rows(c.rows);
     state_.requiredDependents = c.required;
-    dialog_.checked.clear();
-    for (int r : c.checked) dialog_.checked.insert(100 + r);
-    BalanceGraphVarsChecks(c.changed, c.rows);
+    std::vector<bool> marks(static_cast<std::size_t>(c.rows));
+    for (int r : c.checked) marks[static_cast<std::size_t>(r)] = true;
+    BalanceGraphVarsChecks(c.changed, marks);
     std::set<int> got;
-    for (int id : dialog_.checked) got.insert(id - 100);
+    for (int r = 0; r < c.rows; ++r)
+      if (marks[static_cast<std::size_t>(r)]) got.insert(r);
     EXPECT_EQ(got, c.expected) << "required " << c.required << ", changed " << c.changed;
-    EXPECT_TRUE(dialog_.enabled.empty());
   }
-  // A kind whose marks are fixed disables every box.
-  Rows(3);
-  state_.requiredDependents = 1;
-  state_.marksChangeable = false;
-  dialog_.checked = {100};
-  BalanceGraphVarsChecks(0, 3);
-  EXPECT_EQ(dialog_.enabled, (std::map<int, bool>{{100, false}, {101, false}, {102, false}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/user_services_overlay.h"
 #include "calc/evaluator/calculator.h"
 #include "calc/numeric/ode_solver.h"
 #include "core/errors.h"
@@ -29,10 +30,17 @@ namespace {
 using graphs_test::NotebookTest;
 
 // Answers the dialogs from a script and remembers what they were shown.
-class ScriptedOdeDialogs : public GraphsServices {
+class ScriptedOdeDialogs : public test::UserServicesOverlay {
  public:
-  int RunOdeSolverDialog(ObjHandle expression, OdeSolverArgs& args) override {
-    shownEquation = expression;
+  int Answer(int dialogId, DialogArgs& record) override {
+    if (auto* args = test::RecordOf<OdeSolverArgs>(record); args && dialogId == kDialogOdeSolver)
+      return Solver(*args);
+    if (auto* args = test::RecordOf<InitialValueArgs>(record); args && dialogId == kDialogInitialValue)
+      return InitialValue(*args);
+    return -1;
+  }
+  int Solver(OdeSolverArgs& args) {
+    shownEquation = args.shown;
     offered = {args.start, args.end, args.count, args.step};
     offeredMethod = args.method;
     asked = 0;
@@ -44,8 +52,8 @@ class ScriptedOdeDialogs : public GraphsServices {
     args.method = method;
     return 1;
   }
-  int RunInitialValueDialog(ObjHandle expression, InitialValueArgs& args) override {
-    shownVariables.push_back(expression);
+  int InitialValue(InitialValueArgs& args) {
+    shownVariables.push_back(args.shown);
     offeredInitial.push_back(args.text);
     std::size_t i = asked++;
     if (i >= initial.size()) return 0;
@@ -82,7 +90,8 @@ class OdeCommand : public NotebookTest {
     return Raised([] { DoIntegrateODE(); });
   }
   ScriptedOdeDialogs dialogs_;
-  ScopedServices<GraphsServices> scoped_{dialogs_};
+  GraphsServices graphs_;
+  ScopedServices<GraphsServices> scoped_{graphs_};
 };
 
 TEST_F(OdeCommand, RungeKuttaOnYPrimeEqualsYEndsNearE) {

@@ -1,5 +1,6 @@
 // Making a table: the dialog (scripted) on the kept settings, the tabulated values, the
 // head y(x) of a tabulated variable, and nothing inserted on Cancel.
+#include "core/user_services_overlay.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_files_make.h"
 
@@ -20,9 +21,12 @@ namespace {
 
 using graphs_test::NotebookTest;
 
-class ScriptedTableDialog : public GraphsServices {
+class ScriptedTableDialog : public test::UserServicesOverlay {
  public:
-  int RunNewTableDialog(ObjHandle, MakeTableState& state) override {
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* request = test::RecordOf<NewTableRequest>(args);
+    if (dialogId != kDialogNewTable || !request) return -1;
+    MakeTableState& state = *request->state;
     ++runs;
     shownExpression = state.expression;
     if (!accept) return 0;
@@ -48,7 +52,8 @@ class MakeTableTest : public NotebookTest {
     NotebookTest::TearDown();
   }
   ScriptedTableDialog dialog_;
-  ScopedServices<GraphsServices> scoped_{dialog_};
+  GraphsServices graphs_;
+  ScopedServices<GraphsServices> scoped_{graphs_};
 };
 
 TEST_F(MakeTableTest, SelectedExpressionIsTabulatedOverTheChosenRange) {

@@ -73,7 +73,8 @@ class FakeViewServices : public FakeNotebookServices {
     questions.push_back(name);
     return saveChangesAnswer;
   }
-  bool ConfirmRevert() override { return true; }
+  // Revert's question (4138) answers OK; no other dialog is shown.
+  int RunDialog(int dialogId, DialogArgs&) override { return dialogId == kDialogRevertConfirm ? 1 : -1; }
   bool AskYesNo(int message) override {
     yesNoQuestions.push_back(message);
     return yesNoAnswer;

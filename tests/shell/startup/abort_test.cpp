@@ -13,6 +13,7 @@
 #include "platform/windows/input_pending.h"
 #include "platform/windows/key_state.h"
 #include "shell/errors/message_boxes.h"
+#include "dialogs/dialogs/colour_chooser.h"
 #include "shell/services/platform_utils.h"
 #include "shell/startup/window_set_fake.h"
 #include "shell/text_search.h"

@@ -23,7 +23,6 @@
 #include "algebra/algebra_services.h"
 #include "calc/calc_services.h"
 #include "core/core_services.h"
-#include "core/dialog_item_services.h"
 #include "core/forwarding_core_services.h"
 #include "core/user_services.h"
 #include "dialogs/dialogs_services.h"
@@ -66,7 +65,6 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::ErrorDetailText", "the error details of conclusions"},
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
-    {"DisplayServices::SetDialogResult", "buttons in dialogs' expression views"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
     {"GraphsServices::IconOptionsOn", "the icon display options"},
     {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
@@ -150,8 +148,7 @@ void LookAtServices(Look& look) {
                  {"GraphsServices", LayerOf<GraphsServices>()},
                  {"UiServices", LayerOf<UiServices>()},
                  {"DialogsServices", LayerOf<DialogsServices>()},
-                 {"UserServices", LayerOf<UserServices>()},
-                 {"DialogItemServices", LayerOf<DialogItemServices>()}};
+                 {"UserServices", LayerOf<UserServices>()}};
   ForwardingCoreServices forwarding(ServiceSlot<CoreServices>::Get());
   const void* notebookCore = &NotebookCoreServices();
   for (const auto& [name, layer] : look.layers)

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/knowledge/decl_questions.h"
+#include "core/user_services_overlay.h"
 #include "core/core_services.h"
 #include "core/errors.h"
-#include "core/forwarding_core_services.h"
 #include "core/nodes/obj_tree.h"
 #include "core/services.h"
 #include "notebook/file/editing_key_sink.h"
@@ -23,10 +24,12 @@ namespace {
 
 // Records each declaration question (the tree around the name asked about) and answers it
 // with Cancel.
-class QuestionLog : public ForwardingCoreServices {
+class QuestionLog : public test::UserServicesOverlay {
  public:
-  QuestionLog() : ForwardingCoreServices(GetCoreServices()) {}
-  int AskDeclareName(int, ObjHandle name, DeclNameArgs&) override {
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* declArgs = test::RecordOf<DeclNameArgs>(args);
+    if (!declArgs) return UserServicesOverlay::Answer(dialogId, args);
+    ObjHandle name = declArgs->name;
     ObjHandle around = ParentOf(name) ? ParentOf(name) : name;
     if (ParentOf(around)) around = ParentOf(around);
     asked.push_back(test::TreeText(around));
@@ -39,7 +42,6 @@ TEST(TemplateOpen, TheShippedTemplateAsksNoDeclarationQuestion) {
   InitGraphics();
   InstallSubsystemHooks();
   QuestionLog log;
-  ScopedServices<CoreServices> scoped(log);
   EditingKeySink keys;
   ReadReport report;
   std::unique_ptr<Notebook> notebook;

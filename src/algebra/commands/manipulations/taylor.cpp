@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "algebra/algebra_services.h"
 #include "algebra/commands/manipulations/apply_to_selection.h"
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "algebra/commands/steps/conclusions.h"
@@ -13,7 +12,6 @@
 #include "algebra/record/conclusion.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
@@ -123,7 +121,8 @@ bool AskTaylorOptions(ObjHandle part, int* terms) {
   args.pointChoice = 0;
   if (gTaylor.variable) GetVarKnowledge(gTaylor.variable);
   PrepVarListBox(true, true, false, false);
-  if (GetAlgebraServices().RunTaylorDialog(part, &args) != 1) return false;
+  args.part = part;
+  if (GetUserServices().RunDialog(kDialogTaylor, args) != 1) return false;
   args.orderText[sizeof args.orderText - 1] = 0;
   *terms = std::clamp(ParseOrder(args.orderText), 0, kMaxTaylorOrder) + 1;
   ForgetChoice();
@@ -133,12 +132,9 @@ bool AskTaylorOptions(ObjHandle part, int* terms) {
   return true;
 }
 
-void ClampTaylorOrder() {
-  DialogItemServices& dialog = GetDialogItems();
-  int n = ParseOrder(dialog.DialogItemText(kItemTaylorOrder).c_str());
-  n = n > 0 ? std::min(n, kMaxTaylorOrder) : 1;
-  dialog.SetDialogItemText(kItemTaylorOrder, std::to_string(n));
-  dialog.SetDialogItemText(kItemTaylorTerms, std::to_string(n + 1));
+int ClampedTaylorOrder(const char* typed) {
+  const int n = ParseOrder(typed ? typed : "");
+  return n > 0 ? std::min(n, kMaxTaylorOrder) : 1;
 }
 
 void* MakeTaylorPointList() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "algebra/commands/manipulations/scripted_manipulations.h"
+#include "core/dialog_args.h"
 #include "core/handle.h"
 #include "message_numbers.h"
 
@@ -23,11 +24,12 @@ inline constexpr int kMaxTaylorOrder = 99;
 // cannot be replayed from the step: replay then fails instead of expanding in something else.
 inline constexpr std::int32_t kStepFlagTaylorNotReplayable = 0x200;
 
-// The record the Taylor dialog (AlgebraServices::RunTaylorDialog) edits. The dialog's
-// handlers build the two lists with MakeTaylorVarList and MakeTaylorPointList when it opens
-// and call ClampTaylorOrder when the order is edited; OK copies the order item into the
-// record.
-struct TaylorArgs {
+// The record the Taylor dialog (4115, asked through UserServices::RunDialog) shows and edits:
+// the part in its expression view. The dialog's handlers build the two lists with
+// MakeTaylorVarList and MakeTaylorPointList when it opens and call ClampTaylorOrder when the
+// order is edited (ClampedTaylorOrder); OK copies the order item into the record.
+struct TaylorArgs : DialogArgs {
+  ObjHandle part = kNoObj;  // borrowed for the dialog's run
   char orderText[16] = {};
   std::int32_t pointChoice = 0;         // 0: about 0; else about the chosen point
   std::int32_t variableSelection = -1;  // index in the variable list
@@ -58,8 +60,9 @@ ObjHandle TaylorSeries(ObjHandle expression, ObjHandle variable, ObjHandle point
 
 // The Taylor dialog: true on OK with the new number of terms, variable and point.
 bool AskTaylorOptions(ObjHandle part, int* terms);
-// The dialog's order item kept within 1-99, and the terms item one more.
-void ClampTaylorOrder();
+// The order the dialog's order item keeps for a typed text: within 1-99 (1 for a text that
+// is no positive number); the terms item shows one more.
+int ClampedTaylorOrder(const char* typed);
 void* MakeTaylorPointList();
 void* MakeTaylorVarList();
 

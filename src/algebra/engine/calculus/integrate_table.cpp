@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "algebra/algebra_services.h"
 #include "algebra/engine/calculus/conditional_answer.h"
 #include "algebra/engine/calculus/integrate.h"
 #include "algebra/engine/simplifier/simp.h"
@@ -22,6 +21,8 @@
 #include "core/knowledge/theory.h"
 #include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
+#include "core/dialog_args.h"
+#include "core/user_services.h"
 #include "integrals/integral_table.h"
 
 namespace calvora {
@@ -179,7 +180,8 @@ int AskToLoad() {
   if (s.declined) {
     s.declined = false;
   } else {
-    answer = GetAlgebraServices().RunLoadIntegralTable();
+    DialogArgs none;
+    answer = GetUserServices().RunDialog(kDialogLoadIntegralTable, none);
     if (answer != 1) {
       answer = 0;
       s.declined = true;

@@ -1,5 +1,5 @@
 // The numbered integral table as the integrator uses it: loading it from the rule builders
-// (once the user agrees through dialog 4119, AlgebraServices::RunLoadIntegralTable), the
+// (once the user agrees through dialog 4119, asked through the user services), the
 // working copy in which the placeholder letters stand for the current theory's built-ins,
 // and the look-up of an integral.
 #pragma once

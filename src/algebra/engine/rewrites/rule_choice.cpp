@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "algebra/algebra_services.h"
 #include "algebra/engine/simplifier/rule_source.h"
 #include "algebra/engine/simplifier/simp.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
 #include "core/nodes/items.h"
@@ -14,6 +12,7 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/unique_tree.h"
 #include "core/user_abort.h"
+#include "core/user_services.h"
 
 namespace calvora {
 namespace {
@@ -54,7 +53,9 @@ int ChooseRuleResult(ObjHandle part) {
   RuleChoiceList& list = RuleChoices();
   list.firstShown = 0;
   for (int run = 0; run < kMaxDialogRuns; ++run) {
-    int result = gAsked ? GetAlgebraServices().RunResultChoice(part) : -1;
+    RuleChoiceArgs args;
+    args.shown = part;
+    int result = gAsked ? GetUserServices().RunDialog(kDialogResultChoice, args) : -1;
     if (result == 5) {
       if (list.firstShown + kChoicesPerPage < list.count) list.firstShown += kChoicesPerPage;
       continue;
@@ -122,7 +123,9 @@ int ChooseOneOfTwo(ObjHandle first, ObjHandle second, const char* nameText) {
   list.candidates[1] = second;
   list.count = 2;
   ObjHandle name = MakeName(nameText);
-  int result = gAsked ? GetAlgebraServices().RunChooseOneOfTwo(name) : -1;
+  RuleChoiceArgs args;
+  args.shown = name;
+  int result = gAsked ? GetUserServices().RunDialog(kDialogChooseOneOfTwo, args) : -1;
   DisposeObj(name);
   ClearChoices();
   return result < 0 ? 0 : result;
@@ -133,19 +136,17 @@ bool HasRuleChoice(int i) {
   return i >= 0 && list.firstShown + i < list.count;
 }
 
-bool ShowRuleChoice(void* view, int i) {
-  if (!HasRuleChoice(i)) return false;
+ObjHandle ShownRuleChoice(int i) {
+  if (!HasRuleChoice(i)) return kNoObj;
   const RuleChoiceList& list = RuleChoices();
-  if (gAsked) GetAlgebraServices().DrawRuleCandidate(view, list.candidates[list.firstShown + i]);
-  return true;
+  return list.candidates[list.firstShown + i];
 }
 
-void UpdateChoicePaging() {
-  if (!gAsked) return;
+bool HasNextChoicePage() {
   const RuleChoiceList& list = RuleChoices();
-  DialogItemServices& dialogs = GetDialogItems();
-  dialogs.EnableDialogItem(kItemNextChoices, list.firstShown + kChoicesPerPage < list.count);
-  dialogs.EnableDialogItem(kItemPreviousChoices, list.firstShown != 0);
+  return list.firstShown + kChoicesPerPage < list.count;
 }
+
+bool HasPreviousChoicePage() { return RuleChoices().firstShown != 0; }
 
 }  // namespace calvora

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/dialog_args.h"
 #include "core/handle.h"
 #include "core/nodes/unique_tree.h"
 
@@ -14,6 +15,12 @@ inline constexpr int kDialogChooseOneOfTwo = 4114;
 inline constexpr int kItemNextChoices = 4205;
 inline constexpr int kItemPreviousChoices = 4206;
 inline constexpr int kChoicesPerPage = 4;
+
+// The record of the result-choice dialogs 4113 and 4114 (UserServices::RunDialog): the part or
+// name their top view shows; the candidates are RuleChoices().
+struct RuleChoiceArgs : DialogArgs {
+  ObjHandle shown = kNoObj;  // borrowed for the dialog's run
+};
 
 // The candidates of one Transform, each with the rule that produced it (candidates owned by
 // the list while it is filled; rules are references).
@@ -42,11 +49,12 @@ int ChooseRuleResult(ObjHandle part);
 // Dialog 4114 over two candidates (which stay the caller's) and a name made from the text.
 int ChooseOneOfTwo(ObjHandle first, ObjHandle second, const char* nameText);
 bool HasRuleChoice(int i);
-// Draws shown candidate i in the view; false (nothing drawn) past the candidates.
-bool ShowRuleChoice(void* view, int i);
-// Enables the next-page button when a later page exists, the previous-page button when the
-// first page is not shown.
-void UpdateChoicePaging();
+// Candidate i of the page shown (the list keeps it); none past the candidates.
+ObjHandle ShownRuleChoice(int i);
+// For the paging buttons of the dialog: whether a later page exists (the next-page button),
+// and whether the first page is not the one shown (the previous-page button).
+bool HasNextChoicePage();
+bool HasPreviousChoicePage();
 
 // The source rule of the step being built (none: no rule), read by the manipulation engine
 // when it records the step.

@@ -1,8 +1,6 @@
 #include "algebra/engine/simplifier/big_expansion.h"
 
-#include "algebra/algebra_services.h"
 #include "algebra/record/step_context.h"
-#include "core/dialog_item_services.h"
 #include "core/nodes/obj.h"
 #include "core/user_services.h"
 
@@ -27,8 +25,10 @@ int AskDialog(ObjHandle expression, std::uint8_t* remembered, bool numericAllowe
   bool savedAllowed = gNumericAllowed;
   gShown = expression;
   gNumericAllowed = numericAllowed;
-  std::uint8_t dontAskAgain = 0;
-  int answer = GetAlgebraServices().RunBigExpansion(expression, &dontAskAgain);
+  BigExpansionQuestion question;
+  question.expression = expression;
+  int answer = GetUserServices().RunDialog(kDialogBigExpansion, question);
+  const std::uint8_t dontAskAgain = question.dontAskAgain;
   gShown = savedShown;
   gNumericAllowed = savedAllowed;
   if (answer < 0) return kBigExpansionNo;  // a dialog that cannot be shown is a Cancel
@@ -52,9 +52,7 @@ int ConfirmBigExpansion(ObjHandle expression, std::uint8_t* remembered, bool num
   return answer;
 }
 
-void PrepBigExpansionDialog() {
-  GetDialogItems().EnableDialogItem(kItemBigExpansionNumeric, gNumericAllowed);
-}
+bool BigExpansionNumericAllowed() { return gNumericAllowed; }
 
 ObjHandle BigExpansionExpression() { return gShown; }
 

@@ -2,10 +2,11 @@
 // or (where the caller allows it) work numerically. The answer is recorded in the step being
 // built, so that replaying the step gives the same answer without asking, and a "don't ask
 // again" answer is kept in the caller's remembered-answer byte for the rest of the run. The
-// dialog is AlgebraServices::RunBigExpansion (4112).
+// dialog is 4112, asked through the user services.
 #pragma once
 #include <cstdint>
 
+#include "core/dialog_args.h"
 #include "core/handle.h"
 
 namespace calvora {
@@ -18,6 +19,14 @@ inline constexpr int kBigExpansionNumeric = 2;
 inline constexpr int kDialogBigExpansion = 4112;
 inline constexpr int kItemBigExpansionNumeric = 3943;
 
+// The record of the question's dialog (4112, UserServices::RunDialog): the expression it
+// shows, and its "don't ask again" box, which starts as dontAskAgain (0 or 1) and is
+// written back on the answers 1 and 2.
+struct BigExpansionQuestion : DialogArgs {
+  ObjHandle expression = kNoObj;  // borrowed for the dialog's run
+  std::uint8_t dontAskAgain = 0;
+};
+
 // Asks whether the expression should be expanded: 0 do not expand, 1 expand, 2 numerically
 // (only when numericAllowed; otherwise a 2 counts as 0). While a recorded step is replayed
 // the step's recorded answer is returned and nothing is asked. Otherwise a remembered byte
@@ -26,9 +35,9 @@ inline constexpr int kItemBigExpansionNumeric = 3943;
 // answer given while a step is being built is recorded in it, in the order asked.
 int ConfirmBigExpansion(ObjHandle expression, std::uint8_t* remembered, bool numericAllowed);
 
-// For the dialog being shown: enables its numerically button (3943) when the question
-// allows a numeric answer, else disables it.
-void PrepBigExpansionDialog();
+// For the dialog being shown: whether the question allows a numeric answer (its
+// numerically button, 3943, is enabled only then).
+bool BigExpansionNumericAllowed();
 // The expression the dialog shows (none outside a question).
 ObjHandle BigExpansionExpression();
 

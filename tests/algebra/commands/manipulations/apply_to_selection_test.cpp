@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "algebra/algebra_services_overlay.h"
+#include "core/user_services_overlay.h"
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/commands/manipulations/manip_ops.h"
 #include "algebra/commands/steps/conclusions.h"
@@ -293,10 +293,13 @@ TEST_F(EngineTest, APartTakenAwayByAnEarlierEntryIsLeftAlone) {
 }
 
 // Answers the rule choice with the second candidate.
-class SecondChoice : public test::AlgebraServicesOverlay {
+class SecondChoice : public test::UserServicesOverlay {
  public:
-  int RunResultChoice(ObjHandle) override { ++runs; return 2; }
-  int RunChooseOneOfTwo(ObjHandle) override { return 0; }
+  int Answer(int dialogId, DialogArgs&) override {
+    if (dialogId != kDialogResultChoice) return dialogId == kDialogChooseOneOfTwo ? 0 : -1;
+    ++runs;
+    return 2;
+  }
   int runs = 0;
 };
 

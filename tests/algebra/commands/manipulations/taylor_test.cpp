@@ -1,3 +1,4 @@
+#include "core/dialog_args.h"
 #include "algebra/commands/manipulations/taylor.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/commands/steps/conclusions.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/derivative_fixture.h"
 #include "algebra/eval_util.h"
 #include "algebra/record/step.h"
-#include "core/dialog_item_services.h"
 #include "core/knowledge/binding.h"
 #include "core/nodes/constructors.h"
 #include "core/errors.h"
@@ -40,11 +39,12 @@ struct Answer {
 };
 
 // The Taylor dialog answered from a script; what it was offered recorded.
-class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices,
-                       public DialogItemServices {
+class ScriptedTaylor : public UserServices {
  public:
-  int RunTaylorDialog(ObjHandle part, TaylorArgs* args) override {
-    parts.push_back(TreeText(part));
+  int RunDialog(int dialogId, DialogArgs& record) override {
+    auto* args = dynamic_cast<TaylorArgs*>(&record);
+    if (dialogId != kDialogTaylor || !args) return -1;
+    parts.push_back(TreeText(args->part));
     offeredOrders.push_back(args->orderText);
     offeredVariables.push_back(TaylorVariable() ? TreeText(TaylorVariable()) : "");
     MakeTaylorVarList();
@@ -58,8 +58,6 @@ class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices,
     args->pointSelection = IndexOf(a.point);
     return a.result;
   }
-  std::string DialogItemText(int item) override { return items[item]; }
-  void SetDialogItemText(int item, const std::string& text) override { items[item] = text; }
   void ShowError(int message) override { shown.push_back(message); }
 
   static int IndexOf(const std::string& name) {
@@ -73,9 +71,7 @@ class ScriptedTaylor : public test::AlgebraServicesOverlay, public UserServices,
   std::deque<Answer> answers;
   std::vector<std::string> parts, offeredOrders, offeredVariables;
   std::vector<int> shown;
-  std::map<int, std::string> items;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 class TaylorTest : public DerivativeTest {
@@ -283,10 +279,7 @@ TEST_F(TaylorTest, ClampTaylorOrderKeepsTheOrderInRange) {
   const std::pair<const char*, const char*> cases[] = {
       {"7", "7"}, {"150", "99"}, {"0", "1"}, {"-5", "1"}, {"", "1"}, {"abc", "1"}, {"99", "99"}};
   for (const auto& [typed, kept] : cases) {
-    dialogs_.items[kItemTaylorOrder] = typed;
-    ClampTaylorOrder();
-    EXPECT_EQ(dialogs_.items[kItemTaylorOrder], kept) << typed;
-    EXPECT_EQ(dialogs_.items[kItemTaylorTerms], std::to_string(std::stoi(kept) + 1)) << typed;
+    EXPECT_EQ(std::to_string(ClampedTaylorOrder(typed)), kept) << typed;
   }
 }
 

@@ -14,7 +14,7 @@
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
 #include "algebra/record/switches.h"
-#include "core/dialog_item_services.h"
+#include "core/user_services_overlay.h"
 #include "core/nodes/equality.h"
 #include "core/errors.h"
 #include "core/nodes/obj_lifetime.h"
@@ -229,20 +229,18 @@ TEST(Factor, AsksOnceWhetherToSplitOverTheRealsAndReplaysTheAnswer) {
 
 // The completion question for a factor of degree 3 or more with no exact factor, answered
 // as scripted: the expression it shows and whether its numerically button was enabled.
-class ScriptedCompletion : public test::AlgebraServicesOverlay, public DialogItemServices {
+class ScriptedCompletion : public test::UserServicesOverlay {
  public:
-  int RunBigExpansion(ObjHandle expression, std::uint8_t*) override {
-    shown.push_back(TreeText(expression));
-    PrepBigExpansionDialog();
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* question = test::RecordOf<BigExpansionQuestion>(args);
+    if (dialogId != kDialogBigExpansion || !question) return -1;
+    shown.push_back(TreeText(question->expression));
+    numericEnabled = BigExpansionNumericAllowed();
     return answer;
-  }
-  void EnableDialogItem(int item, bool enabled) override {
-    if (item == kItemBigExpansionNumeric) numericEnabled = enabled;
   }
   int answer = kBigExpansionNo;
   bool numericEnabled = false;
   std::vector<std::string> shown;
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // The sums among a product's factors and their degrees in x ("1 1 2": two linear factors

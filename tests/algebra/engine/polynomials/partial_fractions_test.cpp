@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/engine/polynomials/partial_fractions.h"
 #include "algebra/engine/simplifier/big_expansion.h"
 #include "algebra/eval_util.h"
+#include "core/user_services_overlay.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_storage.h"
@@ -52,9 +52,10 @@ TEST(PartialFractions, DecomposesAndKeepsTheValue) {
   DisposeObj(x);
 }
 
-class ScriptedBigExpansion : public test::AlgebraServicesOverlay {
+class ScriptedBigExpansion : public test::UserServicesOverlay {
  public:
-  int RunBigExpansion(ObjHandle, std::uint8_t*) override {
+  int Answer(int dialogId, DialogArgs&) override {
+    if (dialogId != kDialogBigExpansion) return -1;
     ++asked;
     return answer;
   }

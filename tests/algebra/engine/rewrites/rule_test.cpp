@@ -3,11 +3,10 @@
 #include <deque>
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/engine/rewrites/rule_choice.h"
 #include "algebra/engine/simplifier/simp.h"
 #include "core/check_log.h"
-#include "core/dialog_item_services.h"
+#include "core/user_services_overlay.h"
 #include "core/nodes/items.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
@@ -25,35 +24,33 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers the choice dialog from a script and records what it was shown.
-class ScriptedDialogs : public test::AlgebraServicesOverlay, public DialogItemServices {
+class ScriptedDialogs : public test::UserServicesOverlay {
  public:
   explicit ScriptedDialogs(std::deque<int> answers) : answers_(std::move(answers)) {}
-  int RunResultChoice(ObjHandle part) override {
+  int Answer(int dialogId, DialogArgs& args) override {
+    auto* record = test::RecordOf<RuleChoiceArgs>(args);
+    if (!record) return -1;
+    if (dialogId == kDialogChooseOneOfTwo) return 0;
+    if (dialogId != kDialogResultChoice) return -1;
     ++runs;
     shownCounts.push_back(RuleChoices().count);
     firstShown.push_back(RuleChoices().firstShown);
-    partText = TreeText(part);
-    UpdateChoicePaging();
+    partText = TreeText(record->shown);
+    enabled[kItemNextChoices] = HasNextChoicePage();
+    enabled[kItemPreviousChoices] = HasPreviousChoicePage();
     if (answers_.empty()) return 0;
     int a = answers_.front();
     answers_.pop_front();
     return a;
-  }
-  int RunChooseOneOfTwo(ObjHandle) override { return 0; }
-  void EnableDialogItem(int item, bool on) override { enabled[item] = on; }
-  void DrawRuleCandidate(void*, ObjHandle candidate) override {
-    drawn.push_back(TreeText(candidate));
   }
 
   int runs = 0;
   std::vector<int> shownCounts, firstShown;
   std::string partText;
   std::map<int, bool> enabled;
-  std::vector<std::string> drawn;
 
  private:
   std::deque<int> answers_;
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // A case theory holding the rules, made current for the test.
@@ -167,9 +164,8 @@ TEST(Transform, ShownChoices) {
   ScriptedDialogs dialogs({});
   EXPECT_TRUE(HasRuleChoice(1));
   EXPECT_FALSE(HasRuleChoice(2));
-  EXPECT_TRUE(ShowRuleChoice(nullptr, 1));
-  EXPECT_FALSE(ShowRuleChoice(nullptr, 2));
-  EXPECT_EQ(dialogs.drawn, std::vector<std::string>{"b"});
+  EXPECT_EQ(TreeText(ShownRuleChoice(1)), "b");
+  EXPECT_EQ(ShownRuleChoice(2), kNoObj);
   list.count = 0;
   EXPECT_EQ(ChooseOneOfTwo(a, b, "name"), 0);
   EXPECT_EQ(RuleChoices().count, 0);

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "algebra/algebra_services_overlay.h"
 #include "algebra/commands/manipulations/algebra_commands.h"
 #include "algebra/commands/steps/recompute.h"
 #include "algebra/engine/simplifier/expand.h"
@@ -12,7 +11,7 @@
 #include "algebra/manip_engine_fixture.h"
 #include "algebra/record/step.h"
 #include "algebra/record/step_context.h"
-#include "core/dialog_item_services.h"
+#include "core/dialog_args.h"
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_lifetime.h"
 #include "core/services.h"
@@ -28,21 +27,19 @@ using test::BuildTree;
 using test::TreeText;
 
 // Answers from a script; records what it was shown, what the dialog enabled and the beeps.
-class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices,
-                       public DialogItemServices {
+class ScriptedDialog : public UserServices {
  public:
-  int RunBigExpansion(ObjHandle expression, std::uint8_t* dontAskAgain) override {
+  int RunDialog(int dialogId, DialogArgs& args) override {
+    auto* question = dynamic_cast<BigExpansionQuestion*>(&args);
+    if (dialogId != kDialogBigExpansion || !question) return -1;
     ++runs;
     shownWhileRunning = TreeText(BigExpansionExpression());
-    shownArgument = TreeText(expression);
-    startBox = *dontAskAgain;
-    PrepBigExpansionDialog();
-    if (answer != 0) *dontAskAgain = box;
+    shownArgument = TreeText(question->expression);
+    startBox = question->dontAskAgain;
+    enabledItem = kItemBigExpansionNumeric;
+    numericEnabled = BigExpansionNumericAllowed();
+    if (answer != 0) question->dontAskAgain = box;
     return answer;
-  }
-  void EnableDialogItem(int item, bool enabled) override {
-    enabledItem = item;
-    numericEnabled = enabled;
   }
   void Beep() override { ++beeps; }
   int answer = 1;
@@ -54,7 +51,6 @@ class ScriptedDialog : public test::AlgebraServicesOverlay, public UserServices,
   int beeps = 0;
   std::string shownWhileRunning, shownArgument;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives
-  ScopedServices<DialogItemServices> itemsScope_{*this};  // the dialog's items, while it lives
 };
 
 // No dialog at all: only the beep is heard (and counted).
