@@ -53,6 +53,14 @@ struct CurrentState {
   // The expression published for the running dialog or lesson step, for its expression
   // views: borrowed, not owned (the publisher clears it before it frees it).
   ObjHandle publishedExpr;
+  // Set by the notebooks: the palette layout in effect (0 none, 1-4 the layouts), and that
+  // the page-break marks must paginate again before they next show (a layout changed, or a
+  // notebook went away).
+  int paletteLayout = 0;
+  bool pageBreaksStale = true;
+  // Set by the text items: the comment that holds the typing focus, if any (it may have
+  // been deleted since; the text items check it when they next look).
+  ObjHandle textFocusItem;
 };
 
 const CurrentState& Cur();

@@ -58,8 +58,7 @@ class EditingServices {
   virtual void UpdateTableData(ObjHandle /*table*/) {}
 
   // ---- Keys and command codes.
-  // Whether a text item is focused, and the focused item's command interpreter.
-  virtual bool TextItemFocused() { return false; }
+  // The focused text item's command interpreter.
   virtual void TextItemCommand(std::int32_t /*code*/) {}
   // A double-byte character typed into the focused text item.
   virtual void TextItemAsianChar(std::int32_t /*code*/) {}

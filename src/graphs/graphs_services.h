@@ -69,8 +69,6 @@ class GraphsServices {
   // ---- layout and views
   // The item's box in notebook coordinates (default: the node's own cached box).
   virtual Zone ItemAbsoluteBox(ObjHandle item);
-  // Either icon display option is on (copies and printouts switch both off in any case).
-  virtual bool IconOptionsOn() { return true; }
 
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.

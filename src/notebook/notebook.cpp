@@ -28,7 +28,7 @@ Notebook::Notebook() {
 Notebook::~Notebook() {
   // The undo records name places in this notebook's trees, which go with it.
   UndoNotebookClosed(this);
-  GetNotebookServices().ClearPageBreakFlags();
+  MutableCurrentState().pageBreaksStale = true;
   // The display's pictures and sentence lines of its items go before the items do.
   DropNotebookPictures(*this);
   ClearTheory();
@@ -61,7 +61,7 @@ void Notebook::removeView(FileView* view) {
 void MarkNotebookDirty() {
   if (Notebook* nb = Cur().curNotebook) {
     nb->dirty = 1;
-    GetNotebookServices().MarkPageBreaksStale();
+    MutableCurrentState().pageBreaksStale = true;
     NoteActivity(1);
   }
   Keys().somethingChanged = true;

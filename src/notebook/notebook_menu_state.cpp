@@ -71,7 +71,7 @@ void EnableByNotebook(const Notebook& nb) {
 // The palette window is closed or rebuilt when it shows another layout than the notebook's,
 // or when it is closed and the notebook wants one.
 void FollowPaletteLayout(int layout) {
-  GetNotebookServices().SetPaletteLayoutInEffect(layout);
+  MutableCurrentState().paletteLayout = layout;
   bool open = Cur().paletteOpen;
   if (layout != gPalette.lastLayout || (!open && layout > 0)) gPalette.pending = true;
   bool rebuild = open ? (layout == 0 || gPalette.pending) : (layout > 0 || gPalette.pending);

@@ -42,9 +42,6 @@ class NotebookServices {
   // Every graph under the root is to be rendered again.
   virtual void InvalidateAllGraphs(ObjHandle /*root*/) {}
 
-  // ---- The window system: page-break marks.
-  virtual void ClearPageBreakFlags() {}
-  virtual void MarkPageBreaksStale() {}
 
   // ---- The menus, the key map and the palettes, following the current notebook.
   // A main-menu command by its identifier.
@@ -52,8 +49,6 @@ class NotebookServices {
   virtual void EnableMenu(int /*id*/, bool /*on*/) {}
   // The view's item in the Window menu.
   virtual void CheckWindowItem(FileView* /*view*/, bool /*on*/) {}
-  // The palette layout in effect (0 none, 1-4 the layouts).
-  virtual void SetPaletteLayoutInEffect(int /*layout*/) {}
   // Closes the palette window (layout 0) or builds it again in the layout.
   virtual void UpdatePaletteLayout(int /*layout*/) {}
   // The palettes are repainted / the palette grid is built again.

@@ -121,7 +121,7 @@ void TogglePageBreaks() {
   NotebookSettings* s = CurSettings();
   if (!s) return;
   Flip(s->showPageBreaks);
-  GetNotebookServices().MarkPageBreaksStale();
+  MutableCurrentState().pageBreaksStale = true;
   ApplyNotebookSettings();
   InvalCurrentNotebook();
 }

@@ -83,7 +83,6 @@ class FakeEditing : public EditingServices, public UserServices {
     numbering->numbers = *numberingAnswer;
     return 1;
   }
-  bool TextItemFocused() override { return textFocused; }
   void TextItemCommand(std::int32_t code) override { textCommands.push_back(code); }
 
   SelList*& list = MutableCurrentState().curSelList;  // the current state's, set by the test
@@ -97,7 +96,6 @@ class FakeEditing : public EditingServices, public UserServices {
   bool shift = false, ctrl = false, alt = false;
   bool notebookTakes = false;
   const CellNumbers* numberingAnswer = nullptr;
-  bool textFocused = false;
   std::vector<std::int32_t> textCommands;
   std::vector<std::int32_t> selectionCommands, notebookCommands;
   ScopedServices<UserServices> userScope_{*this};  // the user's side, while the double lives

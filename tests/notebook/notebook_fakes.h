@@ -29,7 +29,6 @@ class FakeNotebookServices : public NotebookServices, public UserServices {
   ~FakeNotebookServices() override { SetLanguageClass(0); }
 
   void Beep() override { ++beeps; }
-  void MarkPageBreaksStale() override { ++staleMarks; }
 
   bool GraphStep(Notebook&) override {
     if (graphs == 0) return false;
@@ -40,7 +39,6 @@ class FakeNotebookServices : public NotebookServices, public UserServices {
   void RedrawChangedGraphs() override { LogJob("redraw graphs"); }
 
   int beeps = 0;
-  int staleMarks = 0;
   int graphs = 0;
   std::vector<std::string>* workLog = nullptr;
 

@@ -24,7 +24,6 @@ class RecordingMenus : public test::FakeNotebookServices {
     windowView = view;
     windowChecked = on;
   }
-  void SetPaletteLayoutInEffect(int layout) override { inEffect = layout; }
   void UpdatePaletteLayout(int layout) override {
     rebuilds.push_back(layout);
     MutableCurrentState().paletteOpen = layout > 0;  // as the palette window does
@@ -34,7 +33,6 @@ class RecordingMenus : public test::FakeNotebookServices {
   std::vector<int> enableOrder;
   FileView* windowView = nullptr;
   bool windowChecked = false;
-  int inEffect = -1;
   std::vector<int> rebuilds;
 };
 
@@ -162,11 +160,12 @@ TEST_F(NotebookMenuState, ThePaletteWindowIsRebuiltOnlyWhenItsLayoutChanges) {
   UpdateNotebookMenus();  // open in that layout: nothing to do
   nb_.settings.paletteLayout = 2;
   UpdateNotebookMenus();  // open, another layout
+  EXPECT_EQ(Cur().paletteLayout, 2) << "the layout in effect";
   nb_.settings.paletteLayout = 0;
   UpdateNotebookMenus();  // open, none wanted: closed
   UpdateNotebookMenus();  // closed, none wanted
   EXPECT_EQ(menus_.rebuilds, (std::vector<int>{1, 2, 0}));
-  EXPECT_EQ(menus_.inEffect, 0);
+  EXPECT_EQ(Cur().paletteLayout, 0);
 }
 
 TEST_F(NotebookMenuState, AClosedPaletteWindowIsReopenedInTheNotebooksLayout) {

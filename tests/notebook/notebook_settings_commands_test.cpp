@@ -30,8 +30,10 @@ class LoggingServices : public test::FakeNotebookServices {
   void RebuildPalette() override { log_.push_back("palette grid"); }
   void FlushGraphImages(Notebook&) override { log_.push_back("graph images"); }
   void InvalidateAllGraphs(ObjHandle) override { log_.push_back("graphs"); }
-  // Once in every update of the menus.
-  void SetPaletteLayoutInEffect(int) override { log_.push_back("menus"); }
+  // Once in every update of the menus: the last item the notebook's state enables or greys.
+  void EnableMenu(int id, bool) override {
+    if (id == 3844) log_.push_back("menus");
+  }
   void CheckMenu(int id, bool on) override {
     if (on) checked.push_back(id);
   }
@@ -235,11 +237,10 @@ TEST_F(NotebookSettingsCommands, ChoosingTheLayoutShownAgainClosesThePalette) {
 
 TEST_F(NotebookSettingsCommands, PageBreaksAreMarkedStaleAndShown) {
   ApplyNotebookSettings();
-  int byApply = services_.staleMarks;
-  services_.staleMarks = 0;
+  MutableCurrentState().pageBreaksStale = false;
   TogglePageBreaks();
   EXPECT_EQ(nb_.settings.showPageBreaks, 1);
-  EXPECT_EQ(services_.staleMarks, byApply + 1);
+  EXPECT_TRUE(Cur().pageBreaksStale);
   EXPECT_TRUE(Checked(271));
 }
 

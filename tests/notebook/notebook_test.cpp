@@ -200,11 +200,12 @@ TEST(Notebook, MarkDirtyCountsAnEditAndActivityRestartsTheIdleCount) {
   Keys().somethingChanged = false;
   SetCurrentNotebook(&nb);
   nb.idleTicks = 50;
+  MutableCurrentState().pageBreaksStale = false;
   MarkNotebookDirty();
   EXPECT_EQ(nb.dirty, 1);
   EXPECT_EQ(nb.editCount, 1);
   EXPECT_EQ(nb.idleTicks, 0);
-  EXPECT_EQ(fakes.services.staleMarks, 1);
+  EXPECT_TRUE(Cur().pageBreaksStale) << "the page-break marks paginate again";
   EXPECT_TRUE(Keys().somethingChanged);
   nb.idleTicks = 9;
   NoteActivity(0);

@@ -13,6 +13,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/placement.h"
 #include "core/user_services.h"
+#include "display/items/text_items.h"
 #include "editing/commands/key_map.h"
 #include "editing/editing_services.h"
 #include "editing/highlight.h"
@@ -25,6 +26,13 @@
 
 namespace calvora {
 namespace {
+
+// Whether a comment holds the typing focus (the text items keep it in the current state; an
+// item deleted since holds none).
+bool TextItemHasFocus() {
+  ObjHandle item = Cur().textFocusItem;
+  return item && IsNode(item) && TextItemRecord(item);
+}
 
 // Runs one stage under its own frame: a raised error shows its message, ends a pending
 // apply to both sides and is cleared. True when the stage raised.
@@ -177,7 +185,7 @@ void DoKey(std::int32_t code) {
     if (!Cur().curNotebook) return;
     Stage([&] { done = DoNotebookKey(code); });
   }
-  if (!done && s.TextItemFocused()) {
+  if (!done && TextItemHasFocus()) {
     k.quietEditing = false;
     k.undoEnabled = true;
     if (!Stage([&] { s.TextItemCommand(code); })) return;
@@ -210,7 +218,7 @@ void DoAsianChar(std::int32_t code) {
   if (!Cur().curNotebook) return;
   ShowHilite(false);
   Stage([&] {
-    if (!s.TextItemFocused()) (void)s.NewTextItemAfter(FindProp(SelectedNode(0)));
+    if (!TextItemHasFocus()) (void)s.NewTextItemAfter(FindProp(SelectedNode(0)));
     s.TextItemAsianChar(code);
   });
   ShowHilite(true);

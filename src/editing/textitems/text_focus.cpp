@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/current_state.h"
 #include "core/file_view.h"
 #include "core/notebook_settings.h"
 #include "core/command_table.h"
@@ -186,6 +187,7 @@ ObjHandle FocusedTextItem() {
   if (!IsNode(f.item) || !TextItemRecord(f.item)) {
     // The item was deleted under the focus (its record went with it).
     f.item = kNoObj;
+    MutableCurrentState().textFocusItem = kNoObj;
     f.current = nullptr;
     f.context.root = nullptr;
     f.context.ed.selections.clear();
@@ -218,6 +220,7 @@ void SetTextFocus(ObjHandle item) {
   TextFocusState& f = TextFocus();
   InitContext(f.context, TextItemRoot(item));
   f.item = item;
+  MutableCurrentState().textFocusItem = item;
   f.current = &f.context;
   f.port = ActiveViewPort();
   RefreshFromNotebook(f);
@@ -230,6 +233,7 @@ void ClearTextFocus() {
   WithFocusedDisplay([&](ExprDisplayState& st) { HideTextSelection(f.context.ed, st); });
   f.context.ed.caretsShown = false;
   f.item = kNoObj;
+  MutableCurrentState().textFocusItem = kNoObj;
   f.current = nullptr;
   f.context.root = nullptr;
   f.context.ed.selections.clear();

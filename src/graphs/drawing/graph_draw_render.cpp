@@ -9,6 +9,7 @@
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
 #include "core/knowledge/theory.h"
+#include "display/display_settings.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/graph_draw_context.h"
 #include "graphs/graphs_services.h"
@@ -69,7 +70,8 @@ RenderingGraphScope::RenderingGraphScope() : saved_(gRenderingGraph) { gRenderin
 
 RenderingGraphScope::~RenderingGraphScope() { gRenderingGraph = saved_; }
 
-bool GraphIconsShown() { return GetGraphsServices().IconOptionsOn(); }
+// The graphs' controls show when either icon switch of the notebook's display is on.
+bool GraphIconsShown() { return EitherIconSwitch(CurrentDisplaySettings()); }
 
 Zone GraphFrameZone(ObjHandle graph) {
   SetGraphFrameZone(graph);

@@ -9,6 +9,7 @@
 #include "core/nodes/obj.h"
 #include "display/layout/obj_layout.h"
 #include "editing/editing_services.h"
+#include "graphs/drawing/graph_draw.h"
 #include "graphs/graphs_services.h"
 #include "graphs/model/table_node.h"
 #include "graphs/tables/table_cells.h"
@@ -86,7 +87,7 @@ TableHit HitTable(ObjHandle table, Point p) {
   const TableData* d = TableDataOf(table);
   if (!d) return hit;
   const TableMeasures m = KeptMeasures(table);
-  if (Inside(Grown(TriangleBox(table, m), m.line), p) && GetGraphsServices().IconOptionsOn()) {
+  if (Inside(Grown(TriangleBox(table, m), m.line), p) && GraphIconsShown()) {
     hit.part = TableHit::kTriangle;
     return hit;
   }

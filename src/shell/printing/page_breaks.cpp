@@ -25,7 +25,6 @@ constexpr int kSolid = 0, kDotted = 1, kDashed = 2;
 constexpr int kCopyMode = 1, kXorMode = 2;
 
 struct PageBreakDisplay {
-  bool stale = true;
   PageTable table;
 };
 
@@ -115,11 +114,7 @@ void DrawBreakLines(oGraphPort& port, const DisplayContext& ctx, const Zone& vie
 
 }  // namespace
 
-void MarkPageBreaksStale() { D().stale = true; }
-
-void ClearPageBreakFlags() { D() = PageBreakDisplay{}; }
-
-bool PageBreaksStale() { return D().stale; }
+bool PageBreaksStale() { return Cur().pageBreaksStale; }
 
 void DrawPageBreaks(DocumentView& view, oGraphPort& port, bool draw) {
   if (static_cast<int>(draw) == view.pageBreakState) return;
@@ -131,9 +126,9 @@ void DrawPageBreaks(DocumentView& view, oGraphPort& port, bool draw) {
   const int pageWidth = ScreenPageWidth();
   const bool breaks = draw && nb->settings.showPageBreaks && Modifiers().altCtrl &&
                       nb == Cur().curNotebook;
-  if (breaks && D().stale) {
+  if (breaks && Cur().pageBreaksStale) {
     D().table = PaginateForScreen();
-    D().stale = false;
+    MutableCurrentState().pageBreaksStale = false;
   }
   LayOutForView(view, ctx, display.margin());
   const Zone root = NodeAbsBox(nb->root);

@@ -8,11 +8,8 @@ namespace calvora {
 class DocumentView;
 class oGraphPort;
 
-// The pagination the marks show is to be made again (the notebook changed).
-void MarkPageBreaksStale();
-// Forgets the pagination of the marks (a notebook went away).
-void ClearPageBreakFlags();
-// Whether the marks will paginate again before they next show the breaks (for tests).
+// Whether the marks will paginate again before they next show the breaks (the notebooks
+// set it in the current state; for tests).
 bool PageBreaksStale();
 
 // Draws (draw true) or takes away (false) the marks on the view's port. The page-width marks

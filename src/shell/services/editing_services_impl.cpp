@@ -118,7 +118,6 @@ class ShellEditingServices : public EditingServices {
   }
   void ScrollToShow(ObjHandle item, const Zone& zone) override { LayoutViews(item, kSelWhole, &zone); }
   void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
-  bool TextItemFocused() override { return FocusedTextItem() != kNoObj; }
   void TextItemCommand(std::int32_t code) override {
     if (code == kCodePaste) {
       PasteClipboardIntoTextItem();

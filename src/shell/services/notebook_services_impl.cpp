@@ -40,8 +40,6 @@ class ShellNotebookServices final : public NotebookServices {
     if (SpinningGraph() != graph) StopSpinning();
   }
 
-  void ClearPageBreakFlags() override { calvora::ClearPageBreakFlags(); }
-  void MarkPageBreaksStale() override { calvora::MarkPageBreaksStale(); }
   void CheckMenu(int id, bool on) override { CheckMenuCommand(id, on); }
   void EnableMenu(int id, bool on) override { EnableMenuCommand(id, on); }
 

@@ -4,7 +4,10 @@
 #include "algebra/commands/manipulations/apply_mode.h"
 #include "core/command_actions.h"
 #include "core/command_table.h"
+#include "core/current_state.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/unique_tree.h"
+#include "display/items/text_items.h"
 #include "editing/commands/do_key.h"
 #include "editing/commands/key_map.h"
 #include "editing/highlight.h"
@@ -113,12 +116,14 @@ TEST_F(DoKeyTest, AChangeWithNothingSelectedShowsNoPart) {
 TEST_F(DoKeyTest, AFocusedTextItemTakesTheCodeBeforeTheSelection) {
   ObjHandle item = AddGiven("x");
   Select(At(item, {0}), RunRange(1, 1));
-  editing_.textFocused = true;
+  UniqueTree comment(NewTextItem(nullptr, 'c'));
+  MutableCurrentState().textFocusItem = comment.get();  // as the text items set it
   DoKey(kCodeTypedChar + 'y');
   EXPECT_EQ(editing_.textCommands, (std::vector<std::int32_t>{kCodeTypedChar + 'y'}));
   EXPECT_EQ(ItemsText(), "A:x");
   DoKey(kCodeUndo);  // a notebook command still comes first
   EXPECT_EQ(editing_.textCommands.size(), 1u);
+  MutableCurrentState().textFocusItem = kNoObj;
 }
 
 TEST_F(DoKeyTest, CodeRewrites) {

@@ -66,8 +66,6 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
-    {"GraphsServices::IconOptionsOn", "the icon display options"},
-    {"NotebookServices::SetPaletteLayoutInEffect", "the palette layouts"},
 };
 
 // One name a line, for a list that is long.
