@@ -1,6 +1,7 @@
 #include "dialogs/dialogs/colour_chooser.h"
 
 #include <optional>
+#include <string_view>
 
 #include "core/text/resstrings.h"
 #include "editing/clicks/colour_question.h"
@@ -25,14 +26,14 @@ ColourChooser& Chooser() {
   return chooser;
 }
 
-}  // namespace
-
-bool PickColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {
-  ColourChooser& chooser = Chooser();
+// The chooser at the start colour under the title, while it counts as the box that is up;
+// the chosen colour is written back, a cancel changes nothing.
+bool RunChooser(platform::Rgb start, std::string_view title, std::uint8_t& red, std::uint8_t& green,
+                std::uint8_t& blue) {
   ModalState& modal = GetModalState();
   platform::DialogHandle saved = modal.currentDialog;
   modal.currentDialog = platform::kBoxIsUp;
-  std::optional<platform::Rgb> chosen = platform::ChooseColor(chooser.start, chooser.custom);
+  std::optional<platform::Rgb> chosen = platform::ChooseColor(start, Chooser().custom, title);
   modal.currentDialog = saved;
   if (!chosen) return false;
   red = chosen->red;
@@ -41,19 +42,14 @@ bool PickColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {
   return true;
 }
 
+}  // namespace
+
+bool PickColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {
+  return RunChooser(Chooser().start, {}, red, green, blue);
+}
+
 bool PickColorFrom(const char* title, std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue) {
-  ColourChooser& chooser = Chooser();
-  ModalState& modal = GetModalState();
-  platform::DialogHandle saved = modal.currentDialog;
-  modal.currentDialog = platform::kBoxIsUp;
-  std::optional<platform::Rgb> chosen =
-      platform::ChooseColor(platform::Rgb{red, green, blue}, chooser.custom, title ? title : "");
-  modal.currentDialog = saved;
-  if (!chosen) return false;
-  red = chosen->red;
-  green = chosen->green;
-  blue = chosen->blue;
-  return true;
+  return RunChooser(platform::Rgb{red, green, blue}, title ? title : "", red, green, blue);
 }
 
 int RunColourQuestion(ColourQuestion& question) {

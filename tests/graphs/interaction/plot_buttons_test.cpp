@@ -3,7 +3,6 @@
 // colour chooser, and a cancelled chooser leaves the button as it was.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,13 @@
 #include "display/display_settings.h"
 #include "editing/clicks/click_context.h"
 #include "editing/clicks/click_obj.h"
-#include "editing/clicks/colour_question.h"
+#include "editing/clicks/click_fixture.h"
 #include "editing/clicks/item_buttons.h"
 #include "editing/editing_services.h"
 #include "editing/selection.h"
 #include "graphs/interaction/graph_click_rules.h"
 #include "graphs/plots/curve_item.h"
 #include "support/test_ports.h"
-#include "core/user_services_overlay.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
@@ -51,48 +49,6 @@ class PlotButtonDisplay {
   static MenuButton* Button(ObjHandle, int k) { return k == 1 ? &current->colour : nullptr; }
   static inline PlotButtonDisplay* current = nullptr;
   ItemTypeHandlers saved_;
-};
-
-// A menu pops up when the point is in the button's zone (moved by dx, dy); the answer is the
-// identifier in `choose` (0: dismissed). The colour chooser answers `colourAnswer`.
-class MenuAnswers : public EditingServices {
- public:
-  int TrackMenuButton(MenuButton& button, Point p, int dx, int dy) override {
-    Zone z = button.zone;
-    z.left += dx, z.right += dx, z.top += dy, z.bottom += dy;
-    if (!PtInZone(z, p)) return 0;
-    menus.push_back(button.menu);
-    if (choose == 0) return 0;
-    if (choose == button.command) return 1;
-    button.command = choose;
-    button.value = chosenValue;
-    return 2;
-  }
-
-  std::int32_t choose = 0;
-  std::int32_t chosenValue = 0;
-  std::optional<Rgba> colourAnswer;
-  std::vector<int> menus;
-  std::vector<std::string> calls;
-};
-
-// The colour chooser, asked through the user services, answers the menus' colourAnswer
-// (none: Cancel).
-class ColourAnswers : public test::UserServicesOverlay {
- public:
-  explicit ColourAnswers(MenuAnswers& menus) : menus_(menus) {}
-  int Answer(int dialogId, DialogArgs& args) override {
-    auto* question = dynamic_cast<ColourQuestion*>(&args);
-    if (dialogId != kDialogChooseColour || !question) return UserServicesOverlay::Answer(dialogId, args);
-    menus_.calls.push_back("ChooseColour " + std::to_string(question->title));
-    if (!menus_.colourAnswer) return 0;
-    question->red = menus_.colourAnswer->r, question->green = menus_.colourAnswer->g;
-    question->blue = menus_.colourAnswer->b;
-    return 1;
-  }
-
- private:
-  MenuAnswers& menus_;
 };
 
 class PlotButtonTest : public ::testing::Test {
@@ -129,9 +85,9 @@ class PlotButtonTest : public ::testing::Test {
   DisplaySettings settings_ = DefaultDisplaySettings();
   DisplayContext display_context_{port_, settings_};
   PlotButtonDisplay display_;
-  MenuAnswers answers_;
+  // The menus and the colour chooser answer as the click tests script them.
+  click_test::ClickServices answers_;
   ScopedServices<EditingServices> scopedAnswers_{answers_};
-  ColourAnswers colours_{answers_};
   UniqueTree root_{NewMainTheory(nullptr)};
   ObjHandle curve_;
   bool acted_ = false;
@@ -150,13 +106,14 @@ TEST_F(PlotButtonTest, AChosenColourGoesIntoTheItem) {
 }
 
 TEST_F(PlotButtonTest, TheOtherColourAsksAndACancelKeepsThePreviousItem) {
-  answers_.colourAnswer = Rgba{0, 128, 128, 255};
+  const click_test::ClickServices::Colour teal{0, 128, 128};
+  answers_.colourAnswer = &teal;
   Choose(kOtherColourItem, -1);
   EXPECT_EQ(answers_.calls, std::vector<std::string>{"ChooseColour 278"});
   EXPECT_EQ(Colour(), (Rgba{0, 128, 128, 255}));
 
   answers_.calls.clear();
-  answers_.colourAnswer.reset();
+  answers_.colourAnswer = nullptr;
   Choose(kOtherColourItem, -1);
   EXPECT_EQ(answers_.calls, std::vector<std::string>{"ChooseColour 278"})
       << "Other chosen again asks again";

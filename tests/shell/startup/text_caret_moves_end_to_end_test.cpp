@@ -45,26 +45,6 @@ class CaretMovesInAWindow : public test::TextItemWindowTest {
       platform::SetModifiersForTest(std::nullopt);
     }
   }
-  // A press on the palette button of the code (the palette opened first), then the
-  // notebook window active again.
-  void PressPaletteButton(std::uint16_t code) {
-    OpenPalette(1);
-    ASSERT_TRUE(ThePalettePane());
-    const PaletteGrid& grid = Palettes().main;
-    std::optional<Point> button;
-    for (int r = 0; r < grid.rows && !button; ++r)
-      for (int c = 0; c < grid.columns && !button; ++c)
-        if (grid.CodeAt(r, c) == code) button = Point{c * 24 + 3, r * 8 + 3};
-    ASSERT_TRUE(button) << "no palette button " << code;
-    platform::Window* palette = ThePalettePane()->windowPane()->native();
-    const Point b = *button;
-    platform::PostTask([=] { platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftUp, b.x, b.y); });
-    platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftDown, b.x, b.y);
-    platform::ProcessPendingEvents();
-    Native().activate();
-    platform::ProcessPendingEvents();
-    ClosePalette();
-  }
   static eExpr* MatrixIn(eExpr* n) {
     if (!n || n->isMatrix()) return n;
     for (int i = 0; i < n->count(); ++i)

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/display_plain_text.h"
@@ -13,7 +14,9 @@
 #include "display/objects/word.h"
 #include "display/templates/template.h"
 #include "editing/textitems/text_focus.h"
+#include "editing/palettes/palette_state.h"
 #include "real_window_fixture.h"
+#include "shell/windows/palette_window.h"
 
 namespace calvora::test {
 
@@ -46,6 +49,26 @@ class TextItemWindowTest : public RealWindowTest {
     EXPECT_TRUE(item);
     EXPECT_EQ(FocusedTextItem(), item);
     return item;
+  }
+  // A press on the palette button of the code (the palette opened first), then the
+  // notebook window active again.
+  void PressPaletteButton(std::uint16_t code) {
+    OpenPalette(1);
+    ASSERT_TRUE(ThePalettePane());
+    const PaletteGrid& grid = Palettes().main;
+    std::optional<Point> button;
+    for (int r = 0; r < grid.rows && !button; ++r)
+      for (int c = 0; c < grid.columns && !button; ++c)
+        if (grid.CodeAt(r, c) == code) button = Point{c * 24 + 3, r * 8 + 3};
+    ASSERT_TRUE(button) << "no palette button " << code;
+    platform::Window* palette = ThePalettePane()->windowPane()->native();
+    const Point b = *button;
+    platform::PostTask([=] { platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftUp, b.x, b.y); });
+    platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftDown, b.x, b.y);
+    platform::ProcessPendingEvents();
+    Native().activate();
+    platform::ProcessPendingEvents();
+    ClosePalette();
   }
   // A click on the item's text, right of its icon strip.
   void ClickText(ObjHandle item) {

@@ -168,21 +168,7 @@ TEST_F(TextSelectionInAWindow, APressOnTheRulerMovesATabStop) {
 TEST_F(TextSelectionInAWindow, ArrowsMoveBetweenTheCellsOfAMatrixFromThePalette) {
   ObjHandle item = NewFocusedItem();
   ASSERT_TRUE(item);
-  OpenPalette(1);
-  ASSERT_TRUE(ThePalettePane());
-  const PaletteGrid& grid = Palettes().main;
-  std::optional<Point> button;
-  for (int r = 0; r < grid.rows && !button; ++r)
-    for (int c = 0; c < grid.columns && !button; ++c)
-      if (grid.CodeAt(r, c) == 0x6805) button = Point{c * 24 + 3, r * 8 + 3};
-  ASSERT_TRUE(button) << "the matrix button";
-  platform::Window* palette = ThePalettePane()->windowPane()->native();
-  const Point b = *button;
-  platform::PostTask([=] { platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftUp, b.x, b.y); });
-  platform::SimulateMouse(*palette, platform::SimulatedMouse::kLeftDown, b.x, b.y);
-  platform::ProcessPendingEvents();
-  Native().activate();
-  platform::ProcessPendingEvents();
+  PressPaletteButton(0x6805);  // the matrix button
   ASSERT_EQ(FocusedTextItem(), item);
   const eExpr* matrix = MatrixIn(TextItemTree(item));
   ASSERT_TRUE(matrix);
