@@ -1,9 +1,11 @@
 #include "dialogs/dialogs/graph_vars_dialog.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/nodes/equality.h"
+#include "display/views/expression_view.h"
 #include "dialogs/framework/calc_dialog_link.h"
 #include "dialogs/framework/dialog_bitmap.h"
 #include "dialogs/framework/dialog_controls.h"
@@ -15,6 +17,7 @@
 #include "graphs/scales/auto_scale_var_rows.h"
 #include "ports/ports/fonts.h"
 #include "ports/ports/port.h"
+#include "ui/list_box.h"
 
 namespace calvora {
 namespace {
@@ -61,27 +64,21 @@ ObjHandle NameAt(int row, int selection) {
 
 bool SameName(ObjHandle a, ObjHandle b) { return a == b || (a && b && IsEqual(a, b)); }
 
-// Row r's list: entry 0, then one entry per name the graph code offers, the row's variable
-// selected (entry 0 when it has none).
-void FillRowList(platform::ListControl& c, int r, const GraphVarsRowList& offered) {
+// Row r's list: entry 0, then one entry per name the graph code offers; the entry of the
+// row's variable (entry 0 when it has none).
+int OfferRowNames(int r, const GraphVarsRowList& offered) {
   const std::vector<ObjHandle>& names = *offered.names;
   gRun.names[static_cast<std::size_t>(r)] = names;
-  c.resetContent();
-  int selection = 0;
-  for (int i = 0; i <= static_cast<int>(names.size()); ++i) {
-    c.insertEmpty(i);
-    if (i > 0 && offered.selected && selection == 0 && SameName(names[i - 1], offered.selected)) selection = i;
-  }
-  c.setCurrentSelection(selection);
+  for (int i = 1; i <= static_cast<int>(names.size()); ++i)
+    if (offered.selected && SameName(names[i - 1], offered.selected)) return i;
+  return 0;
 }
 
-class RowListClient : public platform::ListControlClient {
- public:
-  int row = 0;
-  // The entries show no drawing of their own.
-  void drawItem(const platform::ListItemPaint&) override {}
-  int itemHeight() override { return kRowEntryHeight; }
-};
+// An entry of row r's list: its name typeset and centred (entry 0 shows nothing).
+void DrawRowEntry(int r, oListBox* list, int index) {
+  ObjHandle name = NameAt(r, index);
+  if (list && name) DrawExprCentred(*list, name, list->width, list->itemHeight);
+}
 
 class GraphVarsDialogProc : public DialogProc {
  public:
@@ -126,7 +123,7 @@ class GraphVarsDialogProc : public DialogProc {
     for (int r = 0; r < m_.rows; ++r) {
       delete record_->rows[r].labelView;
       record_->rows[r].labelView = nullptr;
-      if (platform::ListControl* c = platform::FindListControl(window(), m_.lists[r])) c->setClient(nullptr);
+      lists_[static_cast<std::size_t>(r)].reset();
     }
   }
 
@@ -134,12 +131,16 @@ class GraphVarsDialogProc : public DialogProc {
   void FillRow(int r) {
     GraphVarsDialogRow& row = record_->rows[r];
     row.labelView = AttachDlgWidget(m_.labelViews[r], [this](std::int32_t id) { DrawView(id); });
-    clients_[static_cast<std::size_t>(r)].row = r;
     gRun.names[static_cast<std::size_t>(r)].clear();
     platform::ListControl* c = platform::FindListControl(window(), m_.lists[r]);
     if (c) {
-      c->setClient(&clients_[static_cast<std::size_t>(r)]);
-      FillRowList(*c, r, GraphVarsRowChoice(CurrentGraphVarsDialog(), r));
+      const int selection = OfferRowNames(r, GraphVarsRowChoice(CurrentGraphVarsDialog(), r));
+      const int count = static_cast<int>(gRun.names[static_cast<std::size_t>(r)].size()) + 1;
+      auto& list = lists_[static_cast<std::size_t>(r)];
+      list.reset(NewDlgListBox(m_.lists[r], count, selection, kRowEntryHeight,
+                               [r](oListBox* box, int index) { DrawRowEntry(r, box, index); }));
+      list->fillItems();
+      list->setSelection(selection);
     }
     selections_[static_cast<std::size_t>(r)] = c ? c->currentSelection() : 0;
     SetDlgCheck(m_.depBoxes[r], row.dep != 0);
@@ -185,7 +186,7 @@ class GraphVarsDialogProc : public DialogProc {
 
   const GraphVarsMember& m_;
   GraphVarsRecord* record_;
-  std::array<RowListClient, kGraphVarsMaxRows> clients_;
+  std::array<std::unique_ptr<oListBox>, kGraphVarsMaxRows> lists_;
   std::array<int, kGraphVarsMaxRows> selections_{};
   std::array<LabelRect, kGraphVarsMaxRows> labelRects_{};
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "graphs/graphs_services.h"
 #include "platform/dialog_host/dialog_host.h"
 #include "platform/dialog_host/list_control.h"
+#include "platform/surfaces/bitmap.h"
+#include "support/temp_path.h"
 
 namespace calvora {
 namespace {
@@ -199,6 +203,35 @@ TEST_F(GraphVarsDialogTest, EveryMemberOpensWithItsRowsAndOtherCountsHaveNone) {
   EXPECT_EQ(GraphVarsMemberOf(7), nullptr);
   std::vector<GraphVarsRowAnswer> answers;
   EXPECT_EQ(RunGraphVarsDialog(7, &answers), 0);
+}
+
+// The entries of a row's list show their names typeset: the control's picture holds the
+// dark strokes of the three names, and an entry 0 of its own above them.
+TEST_F(GraphVarsDialogTest, TheRowsListShowTheNamesTheyOffer) {
+  const GraphVarsMember& m = *GraphVarsMemberOf(2);
+  Select({kNoObj, kNoObj});
+  int dark = -1;
+  Answer([&](DialogHandle d) {
+    platform::ListControl* list = List(d, m.lists[0]);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 4);
+    list->setCurrentSelection(-1);  // nothing highlighted: every name in the text colour
+    const std::string png = test::UniqueTempPath("graph-vars-list", ".png");
+    ASSERT_TRUE(list->grabToPng(png));
+    std::unique_ptr<platform::Bitmap> picture = platform::Bitmap::loadPng(png);
+    std::remove(png.c_str());
+    ASSERT_TRUE(picture);
+    dark = 0;
+    for (int y = 2; y < picture->height() - 2; ++y)
+      for (int x = 2; x < picture->width() - 2; ++x) {
+        const auto p = picture->pixel(x, y);
+        if (p.r < 96 && p.g < 96 && p.b < 96) ++dark;
+      }
+    platform::SimulateButton(d, 2);
+  });
+  std::vector<GraphVarsRowAnswer> answers;
+  RunGraphVarsDialog(2, &answers);
+  EXPECT_GT(dark, 20) << "the names are drawn in the entries";
 }
 
 }  // namespace
