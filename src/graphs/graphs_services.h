@@ -66,10 +66,6 @@ class GraphsServices {
     return 0;
   }
 
-  // ---- layout and views
-  // The item's box in notebook coordinates (default: the node's own cached box).
-  virtual Zone ItemAbsoluteBox(ObjHandle item);
-
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.
   virtual Zone SizeSentence(ObjHandle graph, int y, int width) {

@@ -5,7 +5,6 @@
 
 #include "core/nodes/obj.h"
 #include "display/display_services.h"
-#include "display/layout/obj_layout.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/graph_draw_context.h"
@@ -22,13 +21,6 @@
 #include "ui/pane.h"
 
 namespace calvora {
-
-// The box summed over the item's ancestors; the item's own box while it is not laid out.
-Zone GraphsViewServices::ItemAbsoluteBox(ObjHandle item) {
-  Zone box;
-  if (IsNode(item) && GetObjAbsBox(item, &box)) return box;
-  return GraphsServices::ItemAbsoluteBox(item);
-}
 
 // The button's menu pops up at the point; the command of the item chosen, 0 for none.
 std::int32_t GraphsViewServices::PopUpValueMenu(const MenuButton& button, Point at) {

@@ -1,5 +1,5 @@
 // The graphs' services that work on the notebook's views: the port of each view and its
-// invalidation, the items' absolute boxes, the exclusive-or feedback of the drags on the
+// invalidation, the exclusive-or feedback of the drags on the
 // active view, and the value menus of the animation sentence.
 #pragma once
 #include "graphs/graphs_services.h"
@@ -8,8 +8,6 @@ namespace calvora {
 
 class GraphsViewServices : public GraphsServices {
  public:
-  Zone ItemAbsoluteBox(ObjHandle item) override;
-
   std::int32_t PopUpValueMenu(const MenuButton& button, Point at) override;
 };
 

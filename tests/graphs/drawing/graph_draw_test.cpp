@@ -394,7 +394,7 @@ TEST_F(GraphDrawTest, PaintingFramesTheSentenceAndTheDetailsUnderThePlot) {
   ScopedServices<GraphsServices> scoped(env);
   ObjHandle g = SquareGraph();
   SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  box_ = Zone{0, 0, 500, 274, 0, 0};
+  PlaceItem(g, Zone{0, 0, 500, 274, 0, 0});
   SizeGraph(g);
   RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
   DrawGraphFrame(MakeGraphDrawContext(port), g);
@@ -421,7 +421,7 @@ TEST_F(GraphDrawTest, TheDrawPassPaintsWithTheMeasuredLayoutAndMeasuresNothingAg
   ScopedServices<GraphsServices> scoped(env);
   ObjHandle g = SquareGraph();
   SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  box_ = Zone{0, 0, 500, 314, 0, 0};
+  PlaceItem(g, Zone{0, 0, 500, 314, 0, 0});
   RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
   const GraphDrawContext ctx = MakeGraphDrawContext(port);
   SizeGraph(g);
