@@ -184,6 +184,7 @@ TEST_F(GraphTag, DrawingPutsBackTheTextItemsOwnLayout) {
   o->box = Zone{1, 2, 3, 4, 0, 0};
   o->flags = static_cast<std::uint8_t>(o->flags & ~kFlagSizeCached);
   NoRaise([&] { DrawTag(ctx_, tag); });
+  ASSERT_FALSE(Calls("eraseZone").empty()) << "the text was drawn";
   EXPECT_EQ(Corners(ObjPtr(text)->box), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(ObjPtr(text)->flags & kFlagSizeCached, 0);
   ObjPtr(text)->flags = static_cast<std::uint8_t>(ObjPtr(text)->flags | kFlagSizeCached);
