@@ -12,9 +12,6 @@
 
 namespace calvora {
 
-Zone GraphsServices::ItemAbsoluteBox(ObjHandle item) {
-  return IsNode(item) ? ObjPtr(item)->box : Zone{};
-}
 
 
 }  // namespace calvora

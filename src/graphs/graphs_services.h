@@ -66,10 +66,6 @@ class GraphsServices {
     return 0;
   }
 
-  // ---- layout and views
-  // The item's box in notebook coordinates (default: the node's own cached box).
-  virtual Zone ItemAbsoluteBox(ObjHandle item);
-
   // ---- the typeset display
   // The animation sentence laid out at y inside a width, relative to the item; its box.
   virtual Zone SizeSentence(ObjHandle graph, int y, int width) {
@@ -84,18 +80,6 @@ class GraphsServices {
     return GraphDetailsLayout{0, y, y, -1};
   }
   virtual void DrawDetails(oGraphPort& port, ObjHandle graph) { (void)port, (void)graph; }
-  // A tag's text item: BeginTagText saves the item's layout box and laid-out flag, lays the
-  // display tree out afresh at the drawing's scale in the notebook's default style and
-  // returns its size; DrawTagTextAt draws it with its top-left corner at (x, y) on the port;
-  // EndTagText restores what BeginTagText saved. The default measures every text as empty.
-  virtual TypesetSize BeginTagText(ObjHandle text) {
-    (void)text;
-    return TypesetSize{};
-  }
-  virtual void DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, int y) {
-    (void)port, (void)text, (void)x, (void)y;
-  }
-  virtual void EndTagText(ObjHandle text) { (void)text; }
 };
 
 inline GraphsServices& GetGraphsServices() { return ServiceSlot<GraphsServices>::Get(); }

@@ -1,5 +1,7 @@
 #include "graphs/graph_animation_fixture.h"
 
+#include <memory>
+
 #include "calc/evaluator/calculator.h"
 #include "calc/evaluator/range.h"
 #include "core/nodes/constructors.h"
@@ -10,6 +12,8 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/knowledge/theory.h"
+#include "display/items/text_items.h"
+#include "display/objects/expr.h"
 #include "graphs/animation/graph_animation.h"
 #include "graphs/animation/graph_animation_frame.h"
 #include "graphs/axes/graph_tag.h"
@@ -39,6 +43,22 @@ void RecordFrame() {
   gRendered.push_back(v);
 }
 
+AnimationServices* gServices = nullptr;
+
+// A display object that, each time the display draws it, tells the fixture's services.
+class FrameProbe : public eExpr {
+ public:
+  std::unique_ptr<eExpr> cloneNode() const override { return std::make_unique<FrameProbe>(); }
+  // One unit square, so that the display draws it.
+  void measure(ExprDisplayState&) override {
+    box = ExprBox{0, 0, 1, 1, 0, 0};
+    setValid();
+  }
+  void draw(ExprDisplayState&) override {
+    if (gServices && gServices->tagTextDrawn) gServices->tagTextDrawn();
+  }
+};
+
 }  // namespace
 
 AnimationServices::AnimationServices()
@@ -60,6 +80,7 @@ void AnimationTest::SetUp() {
   tDecl_ = DeclareVar("t", 2, notebook_->root);
   gT = MakeVarRef(tDecl_);
   gPort = &port_;
+  gServices = &services_;
   view_.services = &services_;
   notebook_->addView(&view_);
 }
@@ -73,6 +94,7 @@ void AnimationTest::TearDown() {
   notebook_->viewCount = 0;
   DisposeObj(gT);
   gPort = nullptr;
+  gServices = nullptr;
   GraphTest::TearDown();
 }
 
@@ -90,7 +112,7 @@ ObjHandle AnimationTest::AnimatedGraph(double a, double b, ObjHandle step, int c
   if (!recordingTag_) return g;
   ObjHandle tag = NewGraphTag(test::BuildTree("m(0, 0)"), test::BuildTree("?"), SamplingExponent(g));
   InsertChild(g, ChildCount(g), tag);
-  InsertSubProp(NewTextItemNode(nullptr), tag);
+  InsertSubProp(NewTextItem(std::make_unique<FrameProbe>(), 'c'), tag);
   return g;
 }
 

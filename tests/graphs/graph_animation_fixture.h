@@ -1,7 +1,7 @@
 // A notebook with one view and one 2-D graph animated over the declared variable t, a clock
 // that moves only when told, and a recording port as the view. The animated graph holds a
-// tag, whose text the typeset display draws once in every rendering of the graph: the
-// fixture's display records there the value of t the frame was drawn with.
+// tag, whose text item holds a probe that the display draws once in every rendering of the
+// graph: the probe records there the value of t the frame was drawn with.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -27,13 +27,11 @@ class FakeView : public FileView {
   AnimationServices* services = nullptr;
 };
 
-// The animation tests' graphs services: by default a drawn tag text records the value of t,
-// every view is the fixture's recording port and the clock is the fixture's; each can be
-// replaced.
+// The animation tests' services: by default the drawn tag text records the value of t, every
+// view is the fixture's recording port and the clock is the fixture's; each can be replaced.
 class AnimationServices : public FixtureServices, public UserServices {
  public:
   AnimationServices();
-  void DrawTagTextAt(oGraphPort*, ObjHandle, int, int) override { tagTextDrawn(); }
   std::uint32_t Ticks() override { return ticks(); }
   bool InputPending() override { return inputPending && inputPending(); }
   bool AskSavePath(const char* title, std::string& path) override {
@@ -44,7 +42,7 @@ class AnimationServices : public FixtureServices, public UserServices {
     return askReplaceFile && askReplaceFile(path);
   }
 
-  std::function<void()> tagTextDrawn;
+  std::function<void()> tagTextDrawn;  // called when the tag's probe is drawn
   std::function<oGraphPort*(FileView*)> viewPort;
   std::function<std::uint32_t()> ticks;
   std::function<bool()> inputPending;

@@ -4,6 +4,7 @@
 #include "core/nodes/constructors.h"
 #include "core/knowledge/declare.h"
 #include "core/nodes/obj.h"
+#include "core/nodes/obj_tree.h"
 #include "editing/undo_buffer.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
@@ -21,15 +22,12 @@ oMeasurePort& FixturePort() {
 
 }  // namespace
 
-Zone FixtureLayout::box;
 int& GraphTest::scale_ = FixturePort().scale;
-Zone& GraphTest::box_ = FixtureLayout::box;
 
 void GraphTest::SetUp() {
   NotebookTest::SetUp();
   DeclareBuiltin(notebook_->root, kBuiltinPi);
   scale_ = 16;
-  box_ = Zone{};
   savedPort_ = Ports().measurePort;
   Ports().measurePort = &FixturePort();
   UndoReset();
@@ -49,6 +47,17 @@ std::vector<ObjHandle> GraphTest::UndoSavedNodes() {
     if (entry.kind == UndoKind::kReplace) out.push_back(GetChild(entry.parent, entry.index));
   }
   return out;
+}
+
+void GraphTest::PlaceItem(ObjHandle item, const Zone& box) {
+  Obj* o = ObjPtr(item);
+  o->box = box;
+  o->flags = static_cast<std::uint8_t>(o->flags | kFlagSizeCached);
+  for (ObjHandle n = ParentOf(item); n; n = ParentOf(n)) {
+    Obj* p = ObjPtr(n);
+    p->box = Zone{0, 0, p->box.right - p->box.left, p->box.bottom - p->box.top, p->box.baseline, 0};
+    p->flags = static_cast<std::uint8_t>(p->flags | kFlagSizeCached);
+  }
 }
 
 ObjHandle GraphTest::Range(double a, double b) { return MakeRange(MakeReal(a), MakeReal(b)); }

@@ -1,6 +1,5 @@
-// A notebook whose root declares pi, a fixed measuring scale and item box for graphs (given
-// by the graphs services the fixture installs), and the graph maker shorthand of the graph
-// node and transform tests.
+// A notebook whose root declares pi, a fixed measuring scale, items placed at a chosen box,
+// and the graph maker shorthand of the graph node and transform tests.
 #pragma once
 #include <vector>
 
@@ -16,17 +15,9 @@ class oMeasurePort;
 
 namespace calvora::graphs_test {
 
-// The fixture's item box.
-struct FixtureLayout {
-  static Zone box;
-};
-
-// Graphs services that give every item the fixture's box; the doubles of the graph tests
-// derive from it.
-class FixtureServices : public GraphsServices {
- public:
-  Zone ItemAbsoluteBox(ObjHandle) override { return FixtureLayout::box; }
-};
+// The graphs services the fixture installs, with every default; the doubles of the graph
+// tests derive from it.
+class FixtureServices : public GraphsServices {};
 
 // The fixture's services and its measuring port (whose scale is scale_) are installed for
 // the life of each test; a test's own double,
@@ -37,6 +28,9 @@ class GraphTest : public NotebookTest {
   void TearDown() override;
 
   static ObjHandle Range(double a, double b);
+  // Lays the item out at the absolute box: the item's own box is the box, its ancestors are
+  // laid out at the origin.
+  static void PlaceItem(ObjHandle item, const Zone& box);
   // The nodes the undo group saved before replacing them, each at its place (the group is
   // emptied before every test).
   static std::vector<ObjHandle> UndoSavedNodes();
@@ -45,7 +39,6 @@ class GraphTest : public NotebookTest {
   ObjHandle Graph3D(double x0, double x1, double y0, double y1, double z0, double z1);
 
   static int& scale_;
-  static Zone& box_;
 
  private:
   oMeasurePort* savedPort_ = nullptr;

@@ -5,8 +5,8 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_storage.h"
 #include "graphs/axes/graph_tag.h"
+#include "graphs/axes/graph_tag_text.h"
 #include "graphs/graph_draw_context.h"
-#include "graphs/graphs_services.h"
 #include "graphs/model/plot_menus.h"
 #include "graphs/model/projection.h"
 #include "graphs/render/curve_line_style.h"
@@ -17,22 +17,6 @@
 
 namespace calvora {
 namespace {
-
-// The tag's text laid out for one drawing; the item's own layout comes back however the
-// drawing ends.
-class TagTextLayout {
- public:
-  explicit TagTextLayout(ObjHandle text)
-      : text_(text), size_(GetGraphsServices().BeginTagText(text)) {}
-  ~TagTextLayout() { GetGraphsServices().EndTagText(text_); }
-  TagTextLayout(const TagTextLayout&) = delete;
-  TagTextLayout& operator=(const TagTextLayout&) = delete;
-  const TypesetSize& size() const { return size_; }
-
- private:
-  ObjHandle text_;
-  TypesetSize size_;
-};
 
 ObjHandle TagArray(ObjHandle tag) {
   ObjHandle a = ItemPointArray(tag);
@@ -76,7 +60,7 @@ void DrawTagText(const GraphDrawContext& ctx, ObjHandle tag, ObjHandle text) {
   if (!array || !RecordOnScreen(array, 0, &p)) return;
   TagTextLayout layout(text);
   Point at = TagTextOrigin(p.x, p.y, layout.size().width, layout.size().height, TagAlignment(tag));
-  GetGraphsServices().DrawTagTextAt(&ctx.port, text, at.x, at.y);
+  layout.drawAt(ctx.port, at);
 }
 
 void DrawTagElement(const GraphDrawContext& ctx, ObjHandle tag, std::uint32_t part) {

@@ -12,6 +12,7 @@
 #include "core/nodes/obj_traits.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/obj_types.h"
+#include "display/layout/obj_layout.h"
 #include "graphs/graphs_services.h"
 #include "ports/ports/graphics_init.h"
 #include "graphs/model/graph_settings.h"
@@ -199,6 +200,11 @@ int GraphMeasureScale() {
   return port ? port->scale : 16;
 }
 
-Zone GraphItemAbsoluteBox(ObjHandle item) { return GetGraphsServices().ItemAbsoluteBox(item); }
+// The box summed over the item's ancestors; the item's own box while it is not laid out.
+Zone GraphItemAbsoluteBox(ObjHandle item) {
+  if (!IsNode(item)) return Zone{};
+  Zone box;
+  return GetObjAbsBox(item, &box) ? box : ObjPtr(item)->box;
+}
 
 }  // namespace calvora

@@ -93,9 +93,10 @@ ObjHandle GraphAnimation(ObjHandle graph, int which);
 // Sampling exponent of the nearest enclosing graph, walking parents; 8 in no graph.
 int GraphResolution(ObjHandle node);
 
-// The measuring port's scale and an item's box in notebook coordinates, from the graphs
-// services.
+// The measuring port's scale (16 without one).
 int GraphMeasureScale();
+// An item's box in notebook coordinates: summed over its ancestors, or the item's own box
+// while it or one of them is not laid out.
 Zone GraphItemAbsoluteBox(ObjHandle item);
 
 }  // namespace calvora

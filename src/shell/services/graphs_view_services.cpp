@@ -5,8 +5,6 @@
 
 #include "core/nodes/obj.h"
 #include "display/display_services.h"
-#include "display/items/text_items.h"
-#include "display/layout/obj_layout.h"
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/graph_draw_context.h"
@@ -24,13 +22,6 @@
 
 namespace calvora {
 
-// The box summed over the item's ancestors; the item's own box while it is not laid out.
-Zone GraphsViewServices::ItemAbsoluteBox(ObjHandle item) {
-  Zone box;
-  if (IsNode(item) && GetObjAbsBox(item, &box)) return box;
-  return GraphsServices::ItemAbsoluteBox(item);
-}
-
 // The button's menu pops up at the point; the command of the item chosen, 0 for none.
 std::int32_t GraphsViewServices::PopUpValueMenu(const MenuButton& button, Point at) {
   MenuButton chosen = button;
@@ -46,41 +37,6 @@ std::int32_t GraphsViewServices::PopUpValueMenu(const MenuButton& button, Point 
       place.toScreen = [native](Point p) { return native->contentToScreen(p); };
   }
   return TrackMenuButton(chosen, at, place, 0, 0) ? chosen.command : 0;
-}
-
-// The text item laid out afresh at the measuring scale in the notebook's settings.
-TypesetSize GraphsViewServices::BeginTagText(ObjHandle text) {
-  if (!IsNode(text)) return TypesetSize{};
-  Obj* o = ObjPtr(text);
-  SavedLayout& saved = savedTexts_[text];
-  saved = SavedLayout{o->box, (o->flags & kFlagSizeCached) != 0, {}};
-  DisplayContext ctx(NotebookMeasurePort(), CurrentDisplaySettings());
-  RelayoutTextItem(text);
-  const LayoutSize size = SizeTextItem(ctx, text);
-  saved.size = TypesetSize{size.width, size.height};
-  return saved.size;
-}
-
-void GraphsViewServices::DrawTagTextAt(oGraphPort* port, ObjHandle text, int x, int y) {
-  if (!port || !IsNode(text)) return;
-  auto it = savedTexts_.find(text);
-  const TypesetSize size = it != savedTexts_.end() ? it->second.size : TypesetSize{};
-  DisplayContext ctx(*port, CurrentDisplaySettings());
-  ctx.origin = Point{x, y};
-  ctx.current = Zone{x, y, x + size.width, y + size.height, 0, 0};
-  DrawTextItem(ctx, text);
-}
-
-void GraphsViewServices::EndTagText(ObjHandle text) {
-  auto it = savedTexts_.find(text);
-  if (it == savedTexts_.end()) return;
-  if (IsNode(text)) {
-    Obj* o = ObjPtr(text);
-    o->box = it->second.box;
-    o->flags = static_cast<std::uint8_t>(it->second.laidOut ? o->flags | kFlagSizeCached
-                                                            : o->flags & ~kFlagSizeCached);
-  }
-  savedTexts_.erase(it);
 }
 
 }  // namespace calvora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/nodes/obj_lifetime.h"
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
+#include "display/display_settings.h"
+#include "display/items/text_items.h"
 #include "graphs/axes/graph_tag.h"
 #include "graphs/axes/graph_tag_draw.h"
 #include "graphs/graphs_services.h"
@@ -18,57 +21,69 @@
 #include "graphs/plot_test_fixture.h"
 #include "graphs/render/depth_drawing.h"
 #include "graphs/sampling/plot_points.h"
+#include "ports/ports/port.h"
+#include "support/test_ports.h"
 #include "support/tree_builder.h"
 
 namespace calvora {
 namespace {
 
+using graphs_test::kHidden;
 using graphs_test::PlotTest;
-
-// A display that measures every text as 40 by 20 and records where it draws.
-class FakeTagText : public graphs_test::FixtureServices {
- public:
-  TypesetSize BeginTagText(ObjHandle text) override {
-    ++open;
-    texts.push_back(text);
-    return TypesetSize{40, 20};
-  }
-  void DrawTagTextAt(oGraphPort*, ObjHandle, int x, int y) override {
-    drawn.push_back(Point{x, y});
-    callsBefore.push_back(port->calls.size());
-  }
-  void EndTagText(ObjHandle) override { --open; }
-
-  int open = 0;
-  std::vector<ObjHandle> texts;
-  std::vector<Point> drawn;
-  std::vector<std::size_t> callsBefore;
-  testing::RecordingPort* port = nullptr;
-};
 
 class GraphTag : public PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    text_.port = &port_;
-  }
-  void TearDown() override {
-    EXPECT_EQ(text_.open, 0) << "every layout is put back";
-    PlotTest::TearDown();
+    Ports().measurePort = &measure_;  // the fixture puts its own back
   }
   // A tag at the position with its text item one level deeper right after it.
   ObjHandle Tag(ObjHandle graph, const std::string& position, const std::string& pointer = "?",
                 bool withText = true) {
     ObjHandle tag = InGraph(graph, NewGraphTag(test::BuildTree(position), test::BuildTree(pointer),
                                                SamplingExponent(graph)));
-    if (withText) InsertSubProp(NewTextItemNode(nullptr), tag);
+    if (withText) InsertSubProp(NewTextItemFromString("tag", 0, 'c'), tag);
     return tag;
   }
   void SetAlignment(ObjHandle tag, int item) { TagStyleOf(tag)->alignment = TagAlignmentButton(item); }
   void ShowLeader(ObjHandle tag) { TagStyleOf(tag)->leader = TagLeaderButton(1); }
 
-  FakeTagText text_;
-  ScopedServices<GraphsServices> scopedText_{text_};
+  // The text item's size measured on the fixed-metric port, as the tag lays it out.
+  TypesetSize TextSize(ObjHandle tag) {
+    ObjHandle text = GetTextComment1(tag);
+    DisplayContext ctx(measure_, CurrentDisplaySettings());
+    RelayoutTextItem(text);
+    const LayoutSize size = SizeTextItem(ctx, text);
+    return TypesetSize{size.width, size.height};
+  }
+
+  // The top-left corner of the text item's first drawing: the top of the erase of its text
+  // area and the area's right edge less the text's width; kHidden when nothing was erased.
+  Point TextOrigin(const TypesetSize& size) const {
+    for (const std::string& call : Calls("eraseZone")) {
+      int l = 0, t = 0, r = 0, b = 0;
+      if (std::sscanf(call.c_str(), "eraseZone %d,%d,%d,%d", &l, &t, &r, &b) == 4)
+        return Point{r - size.width, t};
+    }
+    return kHidden;
+  }
+  // The index of the first recorded call of the text's drawing.
+  std::size_t FirstTextCall() const {
+    for (std::size_t i = 0; i < port_.calls.size(); ++i)
+      if (port_.calls[i].rfind("eraseZone", 0) == 0) return i ? i - 1 : 0;  // its setColors
+    return port_.calls.size();
+  }
+
+  static std::vector<int> Corners(const Zone& z) { return {z.left, z.top, z.right, z.bottom}; }
+  // The strokes in the tag's colour among the first n recorded calls.
+  std::size_t LeaderStrokes(std::size_t n) const {
+    std::size_t strokes = 0;
+    for (std::size_t i = 0; i < n && i < port_.calls.size(); ++i)
+      if (port_.calls[i].rfind("startDeluxeLine 1 128,64,128,255", 0) == 0) ++strokes;
+    return strokes;
+  }
+
+  testing::FixedMetricsPort measure_;
 };
 
 TEST_F(GraphTag, NewTagIsCentredWithoutLeader) {
@@ -132,27 +147,50 @@ TEST_F(GraphTag, LeaderRecordsFollowTheSwitchAndTheResolution) {
 }
 
 TEST_F(GraphTag, AlignmentPutsThatPointOfTheBoxOnThePosition) {
+  ObjHandle g = Plot2D(0, 1, 0, 1);
+  ObjHandle tag = Tag(g, "m(0.5, 0.5)");
+  const TypesetSize size = TextSize(tag);
+  ASSERT_GT(size.width, 0);
+  ASSERT_GT(size.height, 0);
+  const int w = size.width, h = size.height;
   struct Case {
     int item;
     Point origin;
-  } cases[] = {{1, {300, 300}}, {6, {280, 290}}, {11, {260, 280}}, {3, {260, 300}},
-               {9, {300, 280}}};
-  ObjHandle g = Plot2D(0, 1, 0, 1);
-  ObjHandle tag = Tag(g, "m(0.5, 0.5)");
+  } cases[] = {{1, {300, 300}},
+               {6, {300 - w / 2, 300 - h / 2}},
+               {11, {300 - w, 300 - h}},
+               {3, {300 - w, 300}},
+               {9, {300, 300 - h}}};
   for (const Case& c : cases) {
-    text_.drawn.clear();
+    port_.calls.clear();
     SetAlignment(tag, c.item);
     NoRaise([&] { DrawTag(ctx_, tag); });
-    ASSERT_EQ(text_.drawn.size(), 1u);
-    EXPECT_EQ(text_.drawn[0].x, c.origin.x) << "item " << c.item;
-    EXPECT_EQ(text_.drawn[0].y, c.origin.y) << "item " << c.item;
+    const Point at = TextOrigin(size);
+    EXPECT_EQ(at.x, c.origin.x) << "item " << c.item;
+    EXPECT_EQ(at.y, c.origin.y) << "item " << c.item;
   }
-  EXPECT_EQ(text_.texts.back(), GetTextComment1(tag));
   // A value none of the nine centres the text.
   TagStyleOf(tag)->alignment.value = 40;
-  text_.drawn.clear();
+  port_.calls.clear();
   NoRaise([&] { DrawTag(ctx_, tag); });
-  EXPECT_EQ(text_.drawn[0].x, 280);
+  EXPECT_EQ(TextOrigin(size).x, 300 - w / 2);
+}
+
+TEST_F(GraphTag, DrawingPutsBackTheTextItemsOwnLayout) {
+  ObjHandle g = Plot2D(0, 1, 0, 1);
+  ObjHandle tag = Tag(g, "m(0.5, 0.5)");
+  ObjHandle text = GetTextComment1(tag);
+  Obj* o = ObjPtr(text);
+  o->box = Zone{1, 2, 3, 4, 0, 0};
+  o->flags = static_cast<std::uint8_t>(o->flags & ~kFlagSizeCached);
+  NoRaise([&] { DrawTag(ctx_, tag); });
+  ASSERT_FALSE(Calls("eraseZone").empty()) << "the text was drawn";
+  EXPECT_EQ(Corners(ObjPtr(text)->box), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(ObjPtr(text)->flags & kFlagSizeCached, 0);
+  ObjPtr(text)->flags = static_cast<std::uint8_t>(ObjPtr(text)->flags | kFlagSizeCached);
+  NoRaise([&] { DrawTag(ctx_, tag); });
+  EXPECT_EQ(Corners(ObjPtr(text)->box), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_NE(ObjPtr(text)->flags & kFlagSizeCached, 0);
 }
 
 TEST_F(GraphTag, APositionFarOutsideDrawsNoText) {
@@ -160,8 +198,7 @@ TEST_F(GraphTag, APositionFarOutsideDrawsNoText) {
   ObjHandle tag = Tag(g, "m(100, 100)", "m(0, 0)");
   ShowLeader(tag);
   NoRaise([&] { DrawTag(ctx_, tag); });
-  EXPECT_TRUE(text_.drawn.empty());
-  EXPECT_TRUE(port_.calls.empty()) << "the leader goes with it";
+  EXPECT_TRUE(port_.calls.empty()) << "neither the text nor the leader";
 }
 
 TEST_F(GraphTag, TheLeaderIsDrawnFirstAndRunsToThePointer) {
@@ -169,10 +206,12 @@ TEST_F(GraphTag, TheLeaderIsDrawnFirstAndRunsToThePointer) {
   ObjHandle tag = Tag(g, "m(0.5, 0.5)", "m(0, 0)");
   ShowLeader(tag);
   NoRaise([&] { DrawTag(ctx_, tag); });
+  const std::size_t textStart = FirstTextCall();
+  ASSERT_LT(textStart, port_.calls.size()) << "the text is drawn";
   std::vector<Segment> segments = Segments();
-  ASSERT_EQ(segments.size(), 31u);
-  ASSERT_EQ(text_.drawn.size(), 1u);
-  EXPECT_EQ(text_.callsBefore[0], port_.calls.size()) << "the text lies over its leader";
+  ASSERT_GE(segments.size(), 31u);
+  segments.resize(31);  // the text's own rules come after the leader
+  EXPECT_EQ(LeaderStrokes(textStart), 31u) << "the text lies over its leader";
   Point lo{600, 0}, hi{0, 600};
   for (const Segment& s : segments) {
     lo = Point{std::min({lo.x, s.from.x, s.to.x}), std::max({lo.y, s.from.y, s.to.y})};
@@ -194,8 +233,8 @@ TEST_F(GraphTag, ThreeDimensionalGraphHoldingOnlyATag) {
   std::size_t drawn = 0;
   NoRaise([&] { drawn = DrawDepthSorted(sources, nullptr, [] {}); });
   EXPECT_EQ(drawn, 32u);
-  EXPECT_EQ(text_.drawn.size(), 1u);
-  EXPECT_EQ(Calls("lineTo").size(), 31u);
+  EXPECT_NE(TextOrigin(TextSize(tag)).x, kHidden.x) << "the text is drawn";
+  EXPECT_EQ(LeaderStrokes(port_.calls.size()), 31u);
 }
 
 }  // namespace

@@ -30,12 +30,10 @@ using graphs_test::GraphTest;
 
 class GraphDrop : public GraphTest {
  protected:
-  void SetUp() override {
-    GraphTest::SetUp();
-    box_ = Zone{0, 0, 400, 300, 0, 0};
-  }
-  // The graph framed and its bound constants declared, as the new-graph command leaves it.
+  // The graph at its box, framed and its bound constants declared, as the new-graph command
+  // leaves it.
   ObjHandle Framed(ObjHandle g) {
+    PlaceItem(g, Zone{0, 0, 400, 300, 0, 0});
     SetGraphFrame(g, Zone{1, 1, 361, 201, 0, 0});
     DeclareGraphBounds(g, Is3DGraph(g) ? 217 : 129);
     return g;

@@ -16,6 +16,8 @@
 #include "core/nodes/obj_tree.h"
 #include "core/nodes/placement.h"
 #include "core/text/resstrings.h"
+#include "display/items/text_items.h"
+#include "display/objects/expr.h"
 #include "graphs/axes/graph_axes.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/axes/graph_tag.h"
@@ -180,19 +182,29 @@ TEST_F(GraphDrawTest, QuickToRenderKeepsItsHysteresis) {
   }
 }
 
-// Each kind of item is seen by what it draws or asks of the services: grid lines by their
-// strokes, tags their text's layout; axes by their typeset name reaching the
-// port.
+// Each kind of item is seen by what it draws: grid lines by their strokes, axes by their
+// typeset name reaching the port, tags by a probe in their text item that the display draws.
 class DrawOrder : public graphs_test::FakeDrawEnv {
  public:
-  TypesetSize BeginTagText(ObjHandle) override {
-    Note('Y');
-    return TypesetSize{};
-  }
   void Note(char kind) {
     if (order.empty() || order.back() != kind) order.push_back(kind);
   }
   std::string order;
+};
+
+class OrderProbe : public eExpr {
+ public:
+  explicit OrderProbe(DrawOrder& seen) : seen_(seen) {}
+  std::unique_ptr<eExpr> cloneNode() const override { return std::make_unique<OrderProbe>(seen_); }
+  // One unit square, so that the display draws it.
+  void measure(ExprDisplayState&) override {
+    box = ExprBox{0, 0, 1, 1, 0, 0};
+    setValid();
+  }
+  void draw(ExprDisplayState&) override { seen_.Note('Y'); }
+
+ private:
+  DrawOrder& seen_;
 };
 
 TEST_F(GraphDrawTest, TwoDPassesDrawGridLinesThenAxesThenTheRestGroupsEntered) {
@@ -201,7 +213,7 @@ TEST_F(GraphDrawTest, TwoDPassesDrawGridLinesThenAxesThenTheRestGroupsEntered) {
   ObjHandle g = SquareGraph();
   ObjHandle tag = NewGraphTag(test::BuildTree("m(0.5, 0.5)"), test::BuildTree("?"), 5);
   InsertChild(g, ChildCount(g), tag);
-  InsertSubProp(NewTextItemNode(nullptr), tag);
+  InsertSubProp(NewTextItem(std::make_unique<OrderProbe>(seen), 'c'), tag);
   InsertChild(g, ChildCount(g),
               NewGraphAxes(test::BuildTree("m(@t, 0)"), test::BuildTree("=(@t, :(0, 1))"),
                            test::BuildTree("@t"), 5));
@@ -382,7 +394,7 @@ TEST_F(GraphDrawTest, PaintingFramesTheSentenceAndTheDetailsUnderThePlot) {
   ScopedServices<GraphsServices> scoped(env);
   ObjHandle g = SquareGraph();
   SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  box_ = Zone{0, 0, 500, 274, 0, 0};
+  PlaceItem(g, Zone{0, 0, 500, 274, 0, 0});
   SizeGraph(g);
   RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
   DrawGraphFrame(MakeGraphDrawContext(port), g);
@@ -409,7 +421,7 @@ TEST_F(GraphDrawTest, TheDrawPassPaintsWithTheMeasuredLayoutAndMeasuresNothingAg
   ScopedServices<GraphsServices> scoped(env);
   ObjHandle g = SquareGraph();
   SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  box_ = Zone{0, 0, 500, 314, 0, 0};
+  PlaceItem(g, Zone{0, 0, 500, 314, 0, 0});
   RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
   const GraphDrawContext ctx = MakeGraphDrawContext(port);
   SizeGraph(g);

@@ -44,11 +44,8 @@ Point Centre(const Zone& z) { return Point{(z.left + z.right) / 2, (z.top + z.bo
 
 class WhereInGraphTest : public GraphTest {
  protected:
-  void SetUp() override {
-    GraphTest::SetUp();
-    box_ = Zone{100, 50, 500, 300, 0, 0};
-  }
   ObjHandle Framed(ObjHandle g) {
+    PlaceItem(g, Zone{100, 50, 500, 300, 0, 0});
     SetGraphFrame(g, Zone{1, 1, 361, 136, 0, 0});
     frame_ = GraphFrameZoneOf(g);
     EXPECT_EQ(EdgesOf(frame_), "101,51,461,186");

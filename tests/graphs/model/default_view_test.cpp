@@ -16,8 +16,9 @@ class DefaultView : public GraphTest {};
 TEST_F(DefaultView, TheWholeBoxLiesInsideTheFrame) {
   for (int scale : {12, 16, 24, 32}) {
     scale_ = scale;
-    box_ = Zone{0, 0, 0, 0, 0, 0};
-    PrepareGraph(Graph3D(-3, 3, -3, 3, -1, 1));
+    ObjHandle g = Graph3D(-3, 3, -3, 3, -1, 1);
+    PlaceItem(g, Zone{0, 0, 0, 0, 0, 0});
+    PrepareGraph(g);
     const GraphTransform& t = CurrentGraphTransform();
     for (int corner = 0; corner < 8; ++corner) {
       ProjectedPoint p;

@@ -100,8 +100,8 @@ TEST_F(Transform, TwoDBoxCornersLandOnThePlotZoneAndBack) {
 }
 
 TEST_F(Transform, TwoDMarginsAndItemOffset) {
-  box_ = Zone{100, 50, 500, 300, 0, 0};
   ObjHandle g = Graph2D(0, 1, 0, 1);  // frame 1, 1, 352, 160; cropping 4
+  PlaceItem(g, Zone{100, 50, 500, 300, 0, 0});
   PrepareGraph(g);
   const Zone& f = T().frame;
   EXPECT_EQ(f.left, 101);
@@ -121,7 +121,7 @@ TEST_F(Transform, TwoDMarginsAndItemOffset) {
   EXPECT_EQ(highRight.y, 61);
   // The margins scale with the measuring port.
   scale_ = 32;
-  box_ = Zone{};
+  PlaceItem(g, Zone{});
   EXPECT_EQ(GetGraphPlotZone(g).right, 704);  // slot 352 at scale 32
   EXPECT_EQ(T().frame.left, 2);
   EXPECT_EQ(T().inner.left, 2 + 80);
