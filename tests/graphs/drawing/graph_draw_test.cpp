@@ -356,6 +356,18 @@ class GraphTypesetTest : public GraphDrawTest {
     const std::uint8_t parts = GraphFlags(g);
     return TypesetUnderFrame(g, 200, 200, parts & kGraphShowSentence, parts & kGraphShowDetails);
   }
+  // The baselines of the texts drawn on the port ("drawDeluxeString text font x y colour mode").
+  static std::vector<int> TextBaselines(const RecordingPort& port) {
+    std::vector<int> out;
+    for (const std::string& c : port.calls) {
+      if (c.rfind("drawDeluxeString", 0) != 0) continue;
+      std::size_t end = c.rfind(' ');
+      end = c.rfind(' ', end - 1);
+      const std::size_t start = c.rfind(' ', end - 1) + 1;
+      out.push_back(std::stoi(c.substr(start, end - start)));
+    }
+    return out;
+  }
   bool Painted(const RecordingPort& port, const std::string& call) const {
     for (const std::string& c : port.calls)
       if (c == call) return true;
@@ -415,15 +427,19 @@ TEST_F(GraphTypesetTest, PaintingFramesTheSentenceAndTheDetailsUnderThePlot) {
   EXPECT_TRUE(Painted(port, FrameCall(sentence)));
   EXPECT_TRUE(Painted(port, "eraseZone " + testing::ZoneText(Zone{0, sentence.bottom + 1, size.width, size.height, 0, 0})));
   // The details' frame, with the rule between the range lines and the items.
+  const Zone details{1, sentence.bottom + 2, size.width - 1, size.height - 1, 0, 0};
   const int rule = t.details.firstItemTop - m_.margin;
   EXPECT_TRUE(Painted(port, "paintZone " + testing::ZoneText(Zone{1, rule, size.width - 1, rule + 1, 0, 0}) +
                                 " 0,0,0,255"));
-  EXPECT_TRUE(Painted(port, FrameCall(Zone{1, sentence.bottom + 2, size.width - 1, size.height - 1, 0, 0})));
-  // The typeset text is drawn inside the frames: the sentence's above the details'.
-  int firstText = -1;
-  for (std::size_t i = 0; i < port.calls.size() && firstText < 0; ++i)
-    if (port.calls[i].rfind("drawDeluxeString", 0) == 0) firstText = static_cast<int>(i);
-  EXPECT_GE(firstText, 0) << "the sentence and the details draw their text";
+  EXPECT_TRUE(Painted(port, FrameCall(details)));
+  // The typeset texts are drawn inside their frames.
+  auto textsIn = [&](const Zone& z) {
+    int n = 0;
+    for (int y : TextBaselines(port)) n += y > z.top && y < z.bottom;
+    return n;
+  };
+  EXPECT_GT(textsIn(sentence), 0);
+  EXPECT_GT(textsIn(details), 0);
   // The strip right of the frame, the item being wider.
   EXPECT_TRUE(Painted(port, "eraseZone 201,0,500,202"));
 }
