@@ -1,10 +1,10 @@
 // Everything the graphs need from the layers above them: the clipboard, the sentence's value
-// menus, the typeset layouts of the animation sentence, the details and tag texts, and the
-// items' boxes in the view. (The graph commands' dialogs are the user services'; axis names
-// are typeset by the display directly; the measuring scale, the screen's depth and the copy
-// mode the graphs read themselves.) The shell installs its object at start-up; until then,
-// and in tests that install none, the defaults below answer: an empty clipboard, no view and
-// no typesetting.
+// menus, the typeset layouts of the tag texts, and the items' boxes in the view. (The graph
+// commands' dialogs are the user services'; axis names are typeset by the display directly;
+// the animation sentence and the details the graphs typeset themselves; the measuring scale,
+// the screen's depth and the copy mode they read themselves.) The shell installs its object
+// at start-up; until then, and in tests that install none, the defaults below answer: an
+// empty clipboard, no view and no typesetting.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -28,17 +28,6 @@ class WinUfo;
 struct TypesetSize {
   int width = 0;
   int height = 0;
-};
-
-// The detail lines and the items as a theory laid out from y, relative to the graph item:
-// the width they need (widest line plus gap and indent, or the theory's right plus the pad),
-// the bottom of the theory, and the tops of the first detail line's range and of the first
-// item.
-struct GraphDetailsLayout {
-  int width = 0;
-  int bottom = 0;
-  int firstRangeTop = 0;
-  int firstItemTop = -1;  // -1: no items
 };
 
 class GraphsServices {
@@ -67,19 +56,6 @@ class GraphsServices {
   }
 
   // ---- the typeset display
-  // The animation sentence laid out at y inside a width, relative to the item; its box.
-  virtual Zone SizeSentence(ObjHandle graph, int y, int width) {
-    (void)graph, (void)width;
-    return Zone{0, y, 0, y, 0, 0};
-  }
-  virtual void DrawSentence(oGraphPort& port, ObjHandle graph, const Zone& zone) {
-    (void)port, (void)graph, (void)zone;
-  }
-  virtual GraphDetailsLayout SizeDetails(ObjHandle graph, int y, int width) {
-    (void)graph, (void)width;
-    return GraphDetailsLayout{0, y, y, -1};
-  }
-  virtual void DrawDetails(oGraphPort& port, ObjHandle graph) { (void)port, (void)graph; }
 };
 
 inline GraphsServices& GetGraphsServices() { return ServiceSlot<GraphsServices>::Get(); }

@@ -6,6 +6,7 @@
 #include "core/nodes/obj.h"
 #include "core/nodes/obj_tree.h"
 #include "editing/undo_buffer.h"
+#include "graphs/graph_metrics.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
 #include "ports/ports/port.h"
@@ -21,6 +22,24 @@ oMeasurePort& FixturePort() {
 }
 
 }  // namespace
+
+MeasuringOn::MeasuringOn(oMeasurePort& port) : previous_(Ports().measurePort) {
+  Ports().measurePort = &port;
+}
+MeasuringOn::~MeasuringOn() { Ports().measurePort = previous_; }
+
+TypesetStack TypesetUnderFrame(ObjHandle graph, int frameBottom, int frameWidth, bool sentence,
+                               bool details) {
+  const GraphMetrics m = MetricsForScale(GraphMeasureScale());
+  TypesetStack out;
+  int y = frameBottom + m.pad;
+  if (sentence) {
+    out.sentence = TypesetAnimationSentence(graph, y + m.margin, frameWidth);
+    y = out.sentence.bottom + m.lineGap;
+  }
+  if (details) out.details = TypesetGraphDetails(graph, y + m.margin + m.lineGap, frameWidth);
+  return out;
+}
 
 int& GraphTest::scale_ = FixturePort().scale;
 

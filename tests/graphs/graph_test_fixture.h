@@ -6,6 +6,7 @@
 #include "core/handle.h"
 #include "core/services.h"
 #include "core/zone.h"
+#include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_fixture.h"
 #include "graphs/graphs_services.h"
 
@@ -18,6 +19,29 @@ namespace calvora::graphs_test {
 // The graphs services the fixture installs, with every default; the doubles of the graph
 // tests derive from it.
 class FixtureServices : public GraphsServices {};
+
+// While it lives, the graphs measure on `port` instead of the fixture's measuring port.
+class MeasuringOn {
+ public:
+  explicit MeasuringOn(oMeasurePort& port);
+  ~MeasuringOn();
+  MeasuringOn(const MeasuringOn&) = delete;
+  MeasuringOn& operator=(const MeasuringOn&) = delete;
+
+ private:
+  oMeasurePort* previous_;
+};
+
+// The graph's sentence and details typeset as an item stacks them under its frame (whose
+// bottom, relative to the item, is frameBottom): the sentence a margin below the frame's
+// pad, the details a gap, a margin and a gap below the sentence, or in the sentence's place
+// when it is not shown; each laid out within the frame's width.
+struct TypesetStack {
+  Zone sentence;
+  GraphDetailsLayout details;
+};
+TypesetStack TypesetUnderFrame(ObjHandle graph, int frameBottom, int frameWidth,
+                               bool sentence, bool details);
 
 // The fixture's services and its measuring port (whose scale is scale_) are installed for
 // the life of each test; a test's own double,

@@ -11,9 +11,9 @@
 #include "graphs/drawing/graph_draw.h"
 #include "graphs/drawing/graph_image.h"
 #include "graphs/drawing/graph_layout.h"
+#include "graphs/drawing/graph_typeset.h"
 #include "graphs/drawing/redraw_queue.h"
 #include "graphs/graph_draw_context.h"
-#include "graphs/graphs_services.h"
 #include "graphs/model/graph_node.h"
 #include "notebook/notebook.h"
 #include "ports/ports/pixmap.h"
@@ -58,7 +58,7 @@ void DrawSentenceZone(const GraphDrawContext& ctx, ObjHandle graph, const GraphI
   port.eraseZone(zone);
   InsetZone(zone, m.pad, m.pad);
   port.frameZone(zone, m.thinPen, kOpaqueBlack, 0, 1);
-  GetGraphsServices().DrawSentence(port, graph, zone);
+  DrawAnimationSentence(port, graph);
 }
 
 void DrawDetailsZone(const GraphDrawContext& ctx, ObjHandle graph, const GraphItemLayout& l,
@@ -71,7 +71,7 @@ void DrawDetailsZone(const GraphDrawContext& ctx, ObjHandle graph, const GraphIt
   zone = Offset(zone, box);
   port.eraseZone(zone);
   InsetZone(zone, m.pad, m.pad);
-  GetGraphsServices().DrawDetails(port, graph);
+  DrawGraphDetails(port, graph);
   const int rule = l.details.firstItemTop >= 0 ? box.top + l.details.firstItemTop - m.margin
                                                : zone.bottom - m.margin;
   port.paintZone(Zone{zone.left, rule, zone.right, rule + m.thinPen, 0, 0}, kOpaqueBlack);
@@ -89,8 +89,8 @@ GraphSize SizeGraph(ObjHandle graph) {
 
 int AnimationSentenceBottom(ObjHandle graph) {
   Zone frame = GraphFrame(graph);
-  Zone sentence = GetGraphsServices().SizeSentence(graph, MetricsForScale(PortScaleForLayout()).margin,
-                                         (frame.right - frame.left) * PortScaleForLayout() / 16);
+  Zone sentence = TypesetAnimationSentence(graph, MetricsForScale(PortScaleForLayout()).margin,
+                                           (frame.right - frame.left) * PortScaleForLayout() / 16);
   return sentence.bottom;
 }
 

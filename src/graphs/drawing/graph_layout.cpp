@@ -5,6 +5,7 @@
 
 #include "core/nodes/obj_storage.h"
 #include "graphs/drawing/graph_draw.h"
+#include "graphs/drawing/graph_typeset.h"
 #include "graphs/graph_metrics.h"
 #include "graphs/model/graph_node.h"
 
@@ -52,7 +53,6 @@ void Keep(ObjHandle graph, const GraphItemLayout& layout) {
 }
 
 GraphItemLayout LayOut(ObjHandle graph) {
-  GraphsServices& services = GetGraphsServices();
   const GraphMetrics m = MetricsForScale(GraphMeasureScale());
   GraphItemLayout l;
   l.frame = GraphFrameZone(graph);
@@ -63,13 +63,13 @@ GraphItemLayout LayOut(ObjHandle graph) {
   int y = l.frame.bottom + m.pad;
   const std::uint8_t flags = GraphFlags(graph);
   if (flags & kGraphShowSentence) {
-    l.sentence = services.SizeSentence(graph, y + m.margin, frameWidth);
+    l.sentence = TypesetAnimationSentence(graph, y + m.margin, frameWidth);
     l.width = std::max(l.width, l.sentence.right);
     y = l.sentence.bottom + m.lineGap;
   }
   if (flags & kGraphShowDetails) {
     y += m.margin + m.lineGap;
-    l.details = services.SizeDetails(graph, y, frameWidth);
+    l.details = TypesetGraphDetails(graph, y, frameWidth);
     l.width = std::max(l.width, l.details.width);
     y = l.details.bottom + m.margin;
   }

@@ -7,7 +7,7 @@
 
 #include "core/handle.h"
 #include "core/zone.h"
-#include "graphs/graphs_services.h"
+#include "graphs/drawing/graph_typeset.h"
 
 namespace calvora {
 
@@ -19,8 +19,8 @@ struct GraphItemLayout {
   int height = 0;
 };
 
-// Lays the item out at the measuring port's scale (the sentence and the details measured
-// by the graphs services) and keeps the layout for the graph's draw pass.
+// Lays the item out at the measuring port's scale (the sentence and the details typeset
+// by the graphs themselves) and keeps the layout for the graph's draw pass.
 GraphItemLayout MeasureGraphLayout(ObjHandle graph);
 // The layout the graph's last measure pass kept; none when it was never measured, or when
 // its frame, the parts it shows or the measuring scale changed since.

@@ -84,7 +84,13 @@ Sentence DetailSentence(ObjHandle graph, int axis, int text, MenuButton* button)
   return Sentence{SentenceTemplate(text), 1, {Shown(GraphRange(graph, axis)), SentenceField::Button(button)}};
 }
 
+int& TypesetCount() {
+  static int count = 0;
+  return count;
+}
+
 DisplayContext MeasureContext() {
+  ++TypesetCount();
   return DisplayContext(NotebookMeasurePort(), CurrentDisplaySettings());
 }
 
@@ -100,6 +106,8 @@ void WithDrawContext(oGraphPort& port, ObjHandle graph, const auto& draw) {
 }
 
 }  // namespace
+
+int GraphTypesetCount() { return TypesetCount(); }
 
 Zone TypesetAnimationSentence(ObjHandle graph, int y, int width) {
   DisplayContext ctx = MeasureContext();

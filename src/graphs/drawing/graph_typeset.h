@@ -6,11 +6,21 @@
 #pragma once
 #include "core/handle.h"
 #include "core/zone.h"
-#include "graphs/graphs_services.h"
 
 namespace calvora {
 
 class oGraphPort;
+
+// The detail lines and the items as a theory laid out from y, relative to the graph item:
+// the width they need (widest line plus gap and indent, or the theory's right plus the pad),
+// the bottom of the theory, and the tops of the first detail line's range and of the first
+// item.
+struct GraphDetailsLayout {
+  int width = 0;
+  int bottom = 0;
+  int firstRangeTop = 0;
+  int firstItemTop = -1;  // -1: no items
+};
 
 // The sentence laid out from y within the width: its box (left 0) in the item.
 Zone TypesetAnimationSentence(ObjHandle graph, int y, int width);
@@ -18,5 +28,8 @@ void DrawAnimationSentence(oGraphPort& port, ObjHandle graph);
 // The detail lines from y, each within the width, then the items.
 GraphDetailsLayout TypesetGraphDetails(ObjHandle graph, int y, int width);
 void DrawGraphDetails(oGraphPort& port, ObjHandle graph);
+// How many sentences and detail sections were laid out so far: the text measures are cached,
+// so this is what shows whether a pass laid them out again.
+int GraphTypesetCount();
 
 }  // namespace calvora

@@ -17,7 +17,6 @@
 #include "editing/keys/key_state.h"
 #include "graphs/axes/graph_grid.h"
 #include "graphs/drawing/graph_item_handlers.h"
-#include "graphs/drawing/graph_typeset.h"
 #include "graphs/graphs_services.h"
 #include "graphs/tables/table_draw.h"
 #include "graphs/tables/table_files_make.h"
@@ -56,20 +55,6 @@ class ShellGraphsServices final : public GraphsViewServices {
     EndClipboardWrite();
     DisposeUfo(picture);
   }
-
-
-
-  // The graph item's typeset sentence and details.
-  Zone SizeSentence(ObjHandle graph, int y, int width) override {
-    return TypesetAnimationSentence(graph, y, width);
-  }
-  void DrawSentence(oGraphPort& port, ObjHandle graph, const Zone& /*zone*/) override {
-    DrawAnimationSentence(port, graph);
-  }
-  GraphDetailsLayout SizeDetails(ObjHandle graph, int y, int width) override {
-    return TypesetGraphDetails(graph, y, width);
-  }
-  void DrawDetails(oGraphPort& port, ObjHandle graph) override { DrawGraphDetails(port, graph); }
 };
 
 }  // namespace

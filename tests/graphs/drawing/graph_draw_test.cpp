@@ -346,105 +346,141 @@ TEST_F(GraphDrawTest, ResetSamplesSpreadsCurvesAgainInsideGroups) {
 namespace calvora {
 namespace {
 
-// Sentences 20 high and 500 wide; details 40 high and 300 wide, their first range 5 and
-// their first item 30 below their start.
-class LayoutEnv : public graphs_test::FakeDrawEnv {
- public:
-  Zone SizeSentence(ObjHandle, int y, int) override {
-    ++sentencesMeasured;
-    return Zone{0, y, 500, y + sentenceHeight, 0, 0};
-  }
-  GraphDetailsLayout SizeDetails(ObjHandle, int y, int) override {
-    ++detailsMeasured;
-    return GraphDetailsLayout{300, y + 40, y + 5, y + 30};
-  }
-  void DrawSentence(oGraphPort&, ObjHandle, const Zone& zone) override { sentence = zone; }
-  void DrawDetails(oGraphPort&, ObjHandle) override { ++details; }
-  Zone sentence{};
-  int details = 0;
-  int sentenceHeight = 20;
-  int sentencesMeasured = 0, detailsMeasured = 0;
-};
+using graphs_test::MeasuringOn;
+using graphs_test::TypesetStack;
+using graphs_test::TypesetUnderFrame;
 
-std::vector<int> Sides(const Zone& z) { return {z.left, z.top, z.right, z.bottom}; }
+std::string FrameCall(const Zone& z) { return "frameZone " + testing::ZoneText(z) + " 1 0,0,0,255 0 1"; }
 
-TEST_F(GraphDrawTest, LayoutStacksFrameSentenceAndDetails) {
-  LayoutEnv env;
-  ScopedServices<GraphsServices> scoped(env);
-  struct Case {
-    std::uint8_t flags;
-    int width, height;
-  } cases[] = {{0, 201, 201},
-               {kGraphShowSentence, 500, 226},
-               {kGraphShowDetails, 300, 249},
-               {kGraphShowSentence | kGraphShowDetails, 500, 274}};
-  for (const Case& c : cases) {
+// A square graph whose sentence and details are typeset on a recording port standing in for
+// the measuring port: its metrics are fixed, and its log of measures shows whether a draw
+// pass measured again.
+class GraphTypesetTest : public GraphDrawTest {
+ protected:
+  static constexpr std::uint8_t kBoth = kGraphShowSentence | kGraphShowDetails;
+  ObjHandle Shown(std::uint8_t parts) {
     ObjHandle g = SquareGraph();
-    SetGraphFlags(g, c.flags, kGraphShowSentence | kGraphShowDetails);
-    GraphSize size = SizeGraph(g);
-    EXPECT_EQ(size.width, c.width) << int(c.flags);
-    EXPECT_EQ(size.height, c.height) << int(c.flags);
-    EXPECT_TRUE(ObjPtr(GraphRange(g, 0))->flags & kFlagHidden);
-    EXPECT_TRUE(ObjPtr(GraphAnimation(g, kAnimSentence))->flags & kFlagHidden);
+    SetGraphFlags(g, parts, kBoth);
+    return g;
   }
-}
-
-TEST_F(GraphDrawTest, PaintingFramesTheSentenceAndTheDetailsUnderThePlot) {
-  LayoutEnv env;
-  ScopedServices<GraphsServices> scoped(env);
-  ObjHandle g = SquareGraph();
-  SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  PlaceItem(g, Zone{0, 0, 500, 274, 0, 0});
-  SizeGraph(g);
-  RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
-  DrawGraphFrame(MakeGraphDrawContext(port), g);
-  auto has = [&](const std::string& call) {
+  // What the typesetting gives the graph's parts under its 200 x 200 frame.
+  TypesetStack Typeset(ObjHandle g) {
+    const std::uint8_t parts = GraphFlags(g);
+    return TypesetUnderFrame(g, 200, 200, parts & kGraphShowSentence, parts & kGraphShowDetails);
+  }
+  // The baselines of the texts drawn on the port ("drawDeluxeString text font x y colour mode").
+  static std::vector<int> TextBaselines(const RecordingPort& port) {
+    std::vector<int> out;
+    for (const std::string& c : port.calls) {
+      if (c.rfind("drawDeluxeString", 0) != 0) continue;
+      std::size_t end = c.rfind(' ');
+      end = c.rfind(' ', end - 1);
+      const std::size_t start = c.rfind(' ', end - 1) + 1;
+      out.push_back(std::stoi(c.substr(start, end - start)));
+    }
+    return out;
+  }
+  bool Painted(const RecordingPort& port, const std::string& call) const {
     for (const std::string& c : port.calls)
       if (c == call) return true;
     return false;
-  };
-  EXPECT_TRUE(has("eraseZone 0,201,500,232"));
-  EXPECT_TRUE(has("frameZone 1,202,499,231 1 0,0,0,255 0 1"));
-  EXPECT_EQ((std::vector<int>{env.sentence.left, env.sentence.top, env.sentence.right,
-                              env.sentence.bottom}),
-            (std::vector<int>{1, 202, 499, 231}));
-  EXPECT_TRUE(has("eraseZone 0,232,500,274"));
-  EXPECT_EQ(env.details, 1);
-  EXPECT_TRUE(has("paintZone 1,258,499,259 0,0,0,255"));
-  EXPECT_TRUE(has("frameZone 1,233,499,273 1 0,0,0,255 0 1"));
-  // The strip right of the frame, the item being wider.
-  EXPECT_TRUE(has("eraseZone 201,0,500,202"));
+  }
+  // The sentence's frame on the port: from under the plot to above the first range line
+  // (to the item's bottom when the details are hidden), across the item.
+  Zone SentenceFrame(ObjHandle g, int itemWidth, int itemBottom) const {
+    const int bottom = (GraphFlags(g) & kGraphShowDetails) ? ObjPtr(GraphRange(g, 0))->box.top - m_.margin - m_.pad
+                                                          : itemBottom;
+    return Zone{m_.pad, 200 + 2 * m_.pad, itemWidth - m_.pad, bottom - m_.pad, 0, 0};
+  }
+
+  RecordingPort measure_;
+  MeasuringOn measuring_{measure_};
+  const GraphMetrics m_ = MetricsForScale(16);
+};
+
+TEST_F(GraphTypesetTest, LayoutStacksFrameSentenceAndDetails) {
+  const std::uint8_t cases[] = {0, kGraphShowSentence, kGraphShowDetails, kBoth};
+  for (std::uint8_t parts : cases) {
+    ObjHandle g = Shown(parts);
+    const TypesetStack t = Typeset(g);
+    int width = 200 + m_.pad, height = 200 + m_.pad;
+    if (parts & kGraphShowSentence) {
+      EXPECT_GT(t.sentence.bottom - t.sentence.top, 0) << "the sentence is typeset";
+      width = std::max(width, t.sentence.right);
+      height = t.sentence.bottom + m_.lineGap;
+    }
+    if (parts & kGraphShowDetails) {
+      EXPECT_GT(t.details.bottom, height) << "the details are typeset";
+      width = std::max(width, t.details.width);
+      height = t.details.bottom + m_.margin;
+    }
+    const GraphSize size = SizeGraph(g);
+    EXPECT_EQ(size.width, width) << int(parts);
+    EXPECT_EQ(size.height, height) << int(parts);
+    // Hidden from the notebook's layout, unless the graph's own typesetting shows them.
+    EXPECT_EQ(bool(ObjPtr(GraphRange(g, 0))->flags & kFlagHidden), !(parts & kGraphShowDetails));
+    EXPECT_EQ(bool(ObjPtr(GraphAnimation(g, kAnimSentence))->flags & kFlagHidden),
+              !(parts & kGraphShowSentence));
+  }
 }
 
-TEST_F(GraphDrawTest, TheDrawPassPaintsWithTheMeasuredLayoutAndMeasuresNothingAgain) {
-  LayoutEnv env;
-  ScopedServices<GraphsServices> scoped(env);
-  ObjHandle g = SquareGraph();
-  SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  PlaceItem(g, Zone{0, 0, 500, 314, 0, 0});
+TEST_F(GraphTypesetTest, PaintingFramesTheSentenceAndTheDetailsUnderThePlot) {
+  ObjHandle g = Shown(kBoth);
+  AddDiagonal(g);
+  const TypesetStack t = Typeset(g);
+  ASSERT_GE(t.details.firstItemTop, 0);
+  const GraphSize size = SizeGraph(g);
+  PlaceItem(g, Zone{0, 0, 500, size.height, 0, 0});
   RecordingPort port(Zone{0, 0, 600, 400, 0, 0});
+  DrawGraphFrame(MakeGraphDrawContext(port), g);
+  const Zone sentence = SentenceFrame(g, size.width, size.height);
+  EXPECT_TRUE(Painted(port, "eraseZone " + testing::ZoneText(Zone{0, 201, size.width, sentence.bottom + 1, 0, 0})))
+      << ::testing::PrintToString(port.calls);
+  EXPECT_TRUE(Painted(port, FrameCall(sentence)));
+  EXPECT_TRUE(Painted(port, "eraseZone " + testing::ZoneText(Zone{0, sentence.bottom + 1, size.width, size.height, 0, 0})));
+  // The details' frame, with the rule between the range lines and the items.
+  const Zone details{1, sentence.bottom + 2, size.width - 1, size.height - 1, 0, 0};
+  const int rule = t.details.firstItemTop - m_.margin;
+  EXPECT_TRUE(Painted(port, "paintZone " + testing::ZoneText(Zone{1, rule, size.width - 1, rule + 1, 0, 0}) +
+                                " 0,0,0,255"));
+  EXPECT_TRUE(Painted(port, FrameCall(details)));
+  // The typeset texts are drawn inside their frames.
+  auto textsIn = [&](const Zone& z) {
+    int n = 0;
+    for (int y : TextBaselines(port)) n += y > z.top && y < z.bottom;
+    return n;
+  };
+  EXPECT_GT(textsIn(sentence), 0);
+  EXPECT_GT(textsIn(details), 0);
+  // The strip right of the frame, the item being wider.
+  EXPECT_TRUE(Painted(port, "eraseZone 201,0,500,202"));
+}
+
+TEST_F(GraphTypesetTest, TheDrawPassPaintsWithTheMeasuredLayoutAndMeasuresNothingAgain) {
+  ObjHandle g = Shown(kBoth);
+  PlaceItem(g, Zone{0, 0, 500, 400, 0, 0});
+  RecordingPort port(Zone{0, 0, 600, 500, 0, 0});
   const GraphDrawContext ctx = MakeGraphDrawContext(port);
+  const GraphSize size = SizeGraph(g);
+  const Zone kept = SentenceFrame(g, size.width, size.height);
+  const int laidOut = GraphTypesetCount();
+  measure_.measures.clear();
+  DrawGraphFrame(ctx, g);
+  DrawGraphFrame(ctx, g);
+  EXPECT_EQ(GraphTypesetCount(), laidOut);
+  EXPECT_TRUE(measure_.measures.empty()) << ::testing::PrintToString(measure_.measures);
+  EXPECT_TRUE(Painted(port, FrameCall(kept)));
+  // The next measure pass lays the sentence and the details out again.
   SizeGraph(g);
-  // What a second measure would find: a sentence three times as tall.
-  env.sentenceHeight = 60;
-  DrawGraphFrame(ctx, g);
-  DrawGraphFrame(ctx, g);
-  EXPECT_EQ(env.sentencesMeasured, 1);
-  EXPECT_EQ(env.detailsMeasured, 1);
-  EXPECT_EQ(Sides(env.sentence), (std::vector<int>{1, 202, 499, 231}));
-  EXPECT_EQ(env.details, 2);
-  // The next measure pass lays the taller sentence out, and the draw pass follows it.
-  SizeGraph(g);
-  DrawGraphFrame(ctx, g);
-  EXPECT_EQ(env.sentencesMeasured, 2);
-  EXPECT_EQ(Sides(env.sentence), (std::vector<int>{1, 202, 499, 271}));
+  EXPECT_EQ(GraphTypesetCount(), laidOut + 2);
   // A part switched off since the measure pass: the kept layout is not the graph's any more
   // and the draw pass lays the item out itself.
+  port.calls.clear();
   SetGraphFlags(g, 0, kGraphShowDetails);
   DrawGraphFrame(ctx, g);
-  EXPECT_EQ(env.sentencesMeasured, 3);
-  EXPECT_EQ(env.detailsMeasured, 2);
-  EXPECT_EQ(Sides(env.sentence), (std::vector<int>{1, 202, 499, 313}));
+  EXPECT_EQ(GraphTypesetCount(), laidOut + 3);
+  const GraphSize alone = SizeGraph(g);
+  EXPECT_TRUE(Painted(port, FrameCall(SentenceFrame(g, alone.width, 400))));
 }
 
 }  // namespace

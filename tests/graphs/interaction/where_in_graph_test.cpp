@@ -6,11 +6,15 @@
 
 #include <string>
 
+#include "core/nodes/obj_tree.h"
 #include "graphs/drawing/graph_draw_strip.h"
 #include "graphs/graph_metrics.h"
 #include "graphs/graph_test_fixture.h"
 #include "graphs/interaction/graph_click.h"
 #include "graphs/model/graph_node.h"
+#include "graphs/plots/curve_item.h"
+#include "support/test_ports.h"
+#include "support/tree_builder.h"
 
 namespace calvora {
 namespace {
@@ -18,16 +22,6 @@ namespace {
 using graphs_test::GraphTest;
 
 constexpr int kItemHelp = 412;
-
-// The sentence 20 high right under the frame; the details with the first plot item 30
-// below their top.
-class SectionServices : public graphs_test::FixtureServices {
- public:
-  Zone SizeSentence(ObjHandle, int y, int) override { return Zone{0, y, 100, y + 20, 0, 0}; }
-  GraphDetailsLayout SizeDetails(ObjHandle, int y, int) override {
-    return GraphDetailsLayout{100, y + 60, y, y + 30};
-  }
-};
 
 struct Where {
   int kind = -1;
@@ -58,8 +52,8 @@ class WhereInGraphTest : public GraphTest {
   }
   Zone Square(int left, int top) const { return Zone{left, top, left + u_, top + u_, 0, 0}; }
 
-  SectionServices sections_;
-  ScopedServices<GraphsServices> scoped_{sections_};
+  testing::FixedMetricsPort measure_;
+  graphs_test::MeasuringOn measuring_{measure_};
   const GraphMetrics m_ = MetricsForScale(16);
   const int u_ = m_.cornerSize;
   Zone frame_;
@@ -135,17 +129,20 @@ TEST_F(WhereInGraphTest, TheSectionsBelowTheFrame) {
   EXPECT_EQ(EdgesOf(beside.zone), EdgesOf(Zone{100, 50, 500, frame_.bottom, 0, 0}));
 
   SetGraphFlags(g, kGraphShowSentence | kGraphShowDetails, 0);
-  const GraphMetrics m = m_;
-  const int sentenceTop = 50 + 136 + m.pad + m.margin;  // the frame's bottom, relative, is 136
-  const int sentenceBottom = sentenceTop + 20;
-  const int detailsTop = sentenceBottom + m.lineGap + m.margin + m.lineGap;
-  const int firstItem = detailsTop + 30;
+  InsertChild(g, ChildCount(g), NewCurvePlot(test::BuildTree("m(t, t)"), test::BuildTree("=(t, :(0, 1))"), 5));
+  // The frame's bottom, relative to the item, is 136.
+  const graphs_test::TypesetStack t = graphs_test::TypesetUnderFrame(g, 136, 360, true, true);
+  ASSERT_GE(t.details.firstItemTop, 0);
+  const int sentenceBottom = 50 + t.sentence.bottom;
+  const int firstItem = 50 + t.details.firstItemTop;
+  ASSERT_LT(frame_.bottom, sentenceBottom);
+  ASSERT_LT(sentenceBottom, firstItem - 1);
   const struct {
     int y;
     int help;
     int top, bottom;
   } cases[] = {
-      {sentenceTop, kHelpGraphAnimation, frame_.bottom, sentenceBottom},
+      {50 + t.sentence.top, kHelpGraphAnimation, frame_.bottom, sentenceBottom},
       {sentenceBottom, kHelpGraphBounds, sentenceBottom, firstItem},
       {firstItem - 1, kHelpGraphBounds, sentenceBottom, firstItem},
       {firstItem, kHelpGraphPlots, firstItem, 300},
