@@ -117,7 +117,6 @@ class ShellEditingServices : public EditingServices {
     nb.UpdateViews(node, range);
   }
   void ScrollToShow(ObjHandle item, const Zone& zone) override { LayoutViews(item, kSelWhole, &zone); }
-  void UpdateTableData(ObjHandle table) override { nb.UpdateTableData(table); }
   void TextItemCommand(std::int32_t code) override {
     if (code == kCodePaste) {
       PasteClipboardIntoTextItem();

@@ -66,6 +66,7 @@ const std::map<std::string, std::string> kMembersToCome = {
     {"DisplayServices::InvertZone", "the pressed look of buttons in the notebook"},
     {"DisplayServices::PrintablePageWidth", "the printer's page width for wrapped sentences"},
     {"DisplayServices::TrackMouse", "buttons in the notebook tracked while pressed"},
+    {"EditingServices::UpdateTableData", "a table's data following a changed definition"},
 };
 
 // One name a line, for a list that is long.
