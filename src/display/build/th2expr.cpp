@@ -178,4 +178,14 @@ std::unique_ptr<eExpr> Th2Expr(ObjHandle expr, const Th2ExprOptions& options) {
   return build::BuildRow(expr);
 }
 
+Th2ExprOptions Th2ExprOptionsOf(const NotebookSettings* settings) {
+  Th2ExprOptions options;
+  if (settings) {
+    options.displayDigits = settings->displayDigits;
+    options.copyRounded = settings->copyRounded != 0;
+    options.italicVars = settings->italicVars != 0;
+  }
+  return options;
+}
+
 }  // namespace calvora

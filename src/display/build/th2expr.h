@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/handle.h"
+#include "core/notebook_settings.h"
 
 namespace calvora {
 
@@ -17,6 +18,10 @@ struct Th2ExprOptions {
   // only explicit parentheses nodes give parentheses.
   bool parenthesize = false;
 };
+
+// The options of the notebook's settings (digits, rounding, italics); the defaults when
+// there are none.
+Th2ExprOptions Th2ExprOptionsOf(const NotebookSettings* settings);
 
 // The display tree of the expression (a row of words and templates), null for a null
 // expression; a notebook item (a statement, a text item, a graph) raises 656. The style

@@ -370,4 +370,14 @@ void eString::asianKeystroke(TextEditState& ed, std::uint16_t character) {
   InsertAtSel(ed, NewAsianChar(ed, character));
 }
 
+void AppendRowItems(std::vector<std::unique_ptr<eExpr>>& items, std::unique_ptr<eExpr> part) {
+  if (!part) return;
+  if (!part->isString()) {
+    items.push_back(std::move(part));
+    return;
+  }
+  for (int i = 0; i < part->count(); ++i)
+    if (auto item = part->takeChild(i)) items.push_back(std::move(item));
+}
+
 }  // namespace calvora

@@ -7,6 +7,7 @@
 // the axis.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "display/objects/expr.h"
 
@@ -100,5 +101,9 @@ void LeaveAlignRing(eString& s);
 // zone); false when the points are not in it.
 bool ClickChild(eExpr& row, int i, ExprDisplayState& st, Point anchor, Point current,
                 bool doubleClick, TextSelRec& out);
+
+// Appends a copied part to a list of row items: a row gives its items, anything else goes
+// in whole.
+void AppendRowItems(std::vector<std::unique_ptr<eExpr>>& items, std::unique_ptr<eExpr> part);
 
 }  // namespace calvora

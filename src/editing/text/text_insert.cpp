@@ -152,14 +152,7 @@ std::vector<int> PathOf(const eExpr* n) {
 std::vector<std::unique_ptr<eExpr>> PartsOf(const std::vector<UnmarkEntry>& group) {
   std::vector<std::unique_ptr<eExpr>> items;
   for (const UnmarkEntry& e : group) {
-    std::unique_ptr<eExpr> part = e.record.owner->extract(e.record);
-    if (!part) continue;
-    if (!part->isString()) {
-      items.push_back(std::move(part));
-      continue;
-    }
-    for (int i = 0; i < part->count(); ++i)
-      if (auto item = part->takeChild(i)) items.push_back(std::move(item));
+    AppendRowItems(items, e.record.owner->extract(e.record));
   }
   return items;
 }

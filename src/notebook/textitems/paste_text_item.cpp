@@ -48,15 +48,7 @@ bool HoldsRecords(std::string_view text) {
   return false;
 }
 
-Th2ExprOptions CurrentTh2Options() {
-  Th2ExprOptions options;
-  if (const NotebookSettings* s = Cur().curSettings) {
-    options.displayDigits = s->displayDigits;
-    options.copyRounded = s->copyRounded != 0;
-    options.italicVars = s->italicVars != 0;
-  }
-  return options;
-}
+Th2ExprOptions CurrentTh2Options() { return Th2ExprOptionsOf(Cur().curSettings); }
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 

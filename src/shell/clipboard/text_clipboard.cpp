@@ -47,14 +47,7 @@ std::unique_ptr<eExpr> CollectSelectedRow(const TextEditState& ed) {
   std::vector<std::unique_ptr<eExpr>> items;
   for (const TextSelRec& record : ed.selections) {
     if (!record.owner) continue;
-    std::unique_ptr<eExpr> part = CopySelDisplay(record);
-    if (!part) continue;
-    if (!part->isString()) {
-      items.push_back(std::move(part));
-      continue;
-    }
-    for (int i = 0; i < part->count(); ++i)
-      if (auto item = part->takeChild(i)) items.push_back(std::move(item));
+    AppendRowItems(items, CopySelDisplay(record));
   }
   std::unique_ptr<eSimpString> row = NewSimpString(static_cast<int>(items.size()));
   for (std::size_t i = 0; i < items.size(); ++i) row->setChild(static_cast<int>(i), std::move(items[i]));
@@ -101,12 +94,7 @@ void CopyAsText(eExpr& row, const TextCopyBackground& background, const TextCopy
 }
 
 Th2ExprOptions CopyTh2Options() {
-  Th2ExprOptions options;
-  if (const NotebookSettings* s = Cur().curSettings) {
-    options.displayDigits = s->displayDigits;
-    options.copyRounded = s->copyRounded != 0;
-    options.italicVars = s->italicVars != 0;
-  }
+  Th2ExprOptions options = Th2ExprOptionsOf(Cur().curSettings);
   options.parenthesize = true;  // the copy types back as the expression it shows
   return options;
 }
