@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/handle.h"
+#include "core/nodes/block_alloc.h"
 
 namespace calvora {
 
@@ -24,19 +25,70 @@ struct ObjCell {
 
 inline constexpr int kCellsPerRefill = 200;
 
+// The free cells; taking and returning one are inline, as the block's own are.
+namespace cell_pool {
+struct State {
+  ObjCell* freeList = nullptr;
+  std::size_t live = 0;
+};
+extern State gState;
+// Refills the free list (with kCellsPerRefill cells, kept for good).
+void Refill();
+
+inline ObjCell* Take() {
+  if (!gState.freeList) Refill();
+  ObjCell* cell = gState.freeList;
+  gState.freeList = cell->nextFree;
+  __builtin_prefetch(cell->nextFree, 1);  // as the blocks' lists: freed cells are scattered
+  cell->nextFree = nullptr;
+  ++gState.live;
+  return cell;
+}
+
+inline void Return(ObjCell* cell) {
+  cell->block = nullptr;
+  cell->capacity = 0;
+  cell->kind = BlockKind::kFree;
+  ++cell->generation;
+  cell->nextFree = gState.freeList;
+  gState.freeList = cell;
+  --gState.live;
+}
+}  // namespace cell_pool
+
 // A zero-filled block of `size` bytes behind a new handle.
-ObjHandle AllocObjHandle(std::size_t size);
+inline ObjHandle AllocObjHandle(std::size_t size) {
+  auto* block = static_cast<unsigned char*>(TrackedAlloc(size));  // zero-filled; may raise
+  ObjCell* cell = cell_pool::Take();
+  cell->block = block;
+  cell->capacity = static_cast<std::uint32_t>(size);
+  cell->kind = BlockKind::kRaw;
+  return ObjHandle{cell, cell->generation};
+}
 // Grows the block to at least `size` bytes (never shrinks; the block may move). New bytes
 // are zero-filled.
 void ResizeObjHandle(ObjHandle h, std::size_t size);
-// Frees block and cell; the cell's generation changes, so every copy of h turns stale.
-// A null handle is ignored; a stale one reports an internal check and is ignored.
-void DisposeObjHandle(ObjHandle h);
+
 
 // True when h names a cell whose block is still the one h was given for.
 inline bool IsLiveHandle(ObjHandle h) {
   return h.cell && h.cell->kind != BlockKind::kFree && h.cell->generation == h.generation;
 }
+// Reports the dispose of a stale handle (an internal check; nothing is freed).
+void ReportStaleDispose();
+
+// Frees block and cell; the cell's generation changes, so every copy of h turns stale.
+// A null handle is ignored; a stale one reports an internal check and is ignored.
+inline void DisposeObjHandle(ObjHandle h) {
+  if (!h.cell) return;
+  if (!IsLiveHandle(h)) [[unlikely]] {
+    ReportStaleDispose();
+    return;
+  }
+  TrackedFree(h.cell->block, h.cell->capacity);
+  cell_pool::Return(h.cell);
+}
+
 // Reports the stale or null handle and raises message 0 (HandleBlock's failure).
 [[noreturn]] void RaiseDeadHandle(ObjHandle h);
 // The block of a live handle. A stale or null handle reports an internal check and raises
@@ -56,6 +108,6 @@ inline BlockKind HandleKind(ObjHandle h) {
 void MarkNodeBlock(ObjHandle h);
 
 // Number of cells in use (for leak checks in tests).
-std::size_t LiveCellCount();
+inline std::size_t LiveCellCount() { return cell_pool::gState.live; }
 
 }  // namespace calvora

@@ -47,6 +47,17 @@ TEST(ObjStorage, AHandleToAFreedCellIsStaleEvenWhenTheCellIsReused) {
   DisposeObjHandle(reuse);
 }
 
+TEST(ObjStorage, AReusedBlockOfEverySmallSizeComesBackZeroed) {
+  for (std::size_t size : {1u, 15u, 16u, 17u, 56u, 72u, 100u, 128u, 200u, 255u, 256u, 257u}) {
+    ObjHandle dirty = AllocObjHandle(size);
+    std::memset(HandleBlock(dirty), 0xAB, size);
+    DisposeObjHandle(dirty);
+    ObjHandle reused = AllocObjHandle(size);
+    for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(HandleBlock(reused)[i], 0) << "size " << size << " byte " << i;
+    DisposeObjHandle(reused);
+  }
+}
+
 TEST(ObjStorage, CellsComeInRefillsAndAreReused) {
   std::size_t live = LiveCellCount();
   std::vector<ObjHandle> handles;

@@ -10,6 +10,7 @@
 #include "algebra/engine/numbers/order.h"
 #include "algebra/engine/simplifier/simp_internal.h"
 #include "core/nodes/constructors.h"
+#include "core/nodes/fresh_nodes.h"
 #include "core/errors.h"
 #include "core/nodes/memory.h"
 #include "core/nodes/obj.h"
@@ -61,56 +62,102 @@ bool TermBefore(const Terms& all, const Monomial& a, const Monomial& b) {
   }
 }
 
-// The node MakeNumNode gives for a whole number, made directly when it is an integer leaf.
-ObjHandle WholeNode(std::uint64_t v) {
+// A whole number as MakeNumNode gives it, put in slot i of a fresh parent: an integer leaf
+// made directly when it fits one.
+void WholeNodeIn(ObjHandle parent, int i, std::uint64_t v) {
   if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-    return Mark(MakeInteger(static_cast<std::int32_t>(v)));
-  return MakeNumNode(ExactNum::Integer(BigInt(v)));
+    FreshInteger(parent, i, static_cast<std::int32_t>(v), kFlagSimplified);
+  else
+    SetChild(parent, i, MakeNumNode(ExactNum::Integer(BigInt(v))));
+}
+
+// The parts of a term's coefficient: its numerator and denominator as magnitudes and its
+// sign, or, for a coefficient over 64 bits, the coefficient itself.
+struct CoeffParts {
+  std::uint64_t num = 1, den = 1;
+  bool negative = false;
+  const ExactNum* big = nullptr;
+  bool HasNumerator() const { return big ? big->Num() != 1 && big->Num() != -1 : num != 1; }
+  bool HasDenominator() const { return big ? big->Den() != 1 : den != 1; }
+};
+
+CoeffParts PartsOf(const Terms& all, const Monomial& m) {
+  CoeffParts c;
+  if (m.big == kSmallCoeff) {
+    c.num = static_cast<std::uint64_t>(m.num < 0 ? -m.num : m.num);
+    c.den = static_cast<std::uint64_t>(m.den);
+    c.negative = m.num < 0;
+  } else {
+    c.big = &all.big[m.big];
+    c.negative = c.big->IsNegative();
+  }
+  return c;
+}
+
+// The numerator (or the denominator) of the coefficient's magnitude in slot i.
+void NumberIn(ObjHandle parent, int i, const CoeffParts& c, bool denominator) {
+  if (c.big) {
+    ExactNum magnitude = c.big->Abs();
+    SetChild(parent, i, MakeNumNode(ExactNum::Integer(denominator ? magnitude.Den() : magnitude.Num())));
+  } else {
+    WholeNodeIn(parent, i, denominator ? c.den : c.num);
+  }
 }
 
 // The term c * product of generator powers as the simplifier's product builder writes it
-// for plain variables: the numerator of |c| first (left out when 1), the variables in
-// order, over the denominator of c, negated for a negative c. The product is made with its
-// number of factors and filled in place.
-ObjHandle MonomialTerm(const Terms& all, const Monomial& m, PolyReader& reader, const std::vector<int>& order) {
+// for plain variables, made in slot i of the fresh sum (or as a root when there is none):
+// the numerator of |c| first (left out when 1), the variables in order, over the
+// denominator of c, negated for a negative c. Each node is made in its place, top down.
+ObjHandle MonomialTerm(ObjHandle sum, int i, const Terms& all, const Monomial& m, PolyReader& reader,
+                       const std::vector<int>& order) {
   if (m.degree == 0) {  // the constant term, as a sum writes it
-    return MakeNumNode(m.big == kSmallCoeff ? ExactNum::Rational(m.num, m.den) : all.big[m.big]);
+    ObjHandle number = MakeNumNode(m.big == kSmallCoeff ? ExactNum::Rational(m.num, m.den) : all.big[m.big]);
+    if (sum) SetChild(sum, i, number);
+    return number;
   }
-  UniqueTree numerator;
-  UniqueTree denominator;
-  bool negative;
-  if (m.big == kSmallCoeff) {
-    std::uint64_t magnitude = static_cast<std::uint64_t>(m.num < 0 ? -m.num : m.num);
-    if (magnitude != 1) numerator.reset(WholeNode(magnitude));
-    if (m.den != 1) denominator.reset(WholeNode(static_cast<std::uint64_t>(m.den)));
-    negative = m.num < 0;
-  } else {
-    const ExactNum& coef = all.big[m.big];
-    ExactNum magnitude = coef.Abs();
-    if (magnitude.Num() != 1) numerator.reset(MakeNumNode(ExactNum::Integer(magnitude.Num())));
-    if (magnitude.Den() != 1) denominator.reset(MakeNumNode(ExactNum::Integer(magnitude.Den())));
-    negative = coef.IsNegative();
-  }
+  CoeffParts c = PartsOf(all, m);
   const std::uint64_t* exps = all.ExpsOf(m);
-  int factors = numerator ? 1 : 0;
+  int factors = c.HasNumerator() ? 1 : 0;
   for (std::size_t k = 0; k < all.n; ++k) factors += exps[k] != 0 ? 1 : 0;
-  auto factor = [&](std::size_t k) {
-    ObjHandle base = DupObj(reader.GeneratorTree(order[k]));
-    return exps[k] == 1 ? base : Mark(MakePower(base, WholeNode(exps[k])));
+  UniqueTree root;  // owns what is made when there is no sum to hold it
+  ObjHandle top = kNoObj, at = sum;
+  int slot = i;
+  auto place = [&](char type, int slots) {
+    ObjHandle h = FreshNode(at, slot, type, slots, 0, kFlagSimplified);
+    if (!top) {
+      top = h;
+      if (!sum) root.reset(h);
+    }
+    at = h;
+    slot = 0;
+    return h;
   };
-  UniqueTree result;
-  if (factors == 1 && !numerator) {
-    for (std::size_t k = 0; k < all.n && !result; ++k)
-      if (exps[k] != 0) result.reset(factor(k));
-  } else {
-    result.reset(Mark(MakeNary(kObjProduct, factors)));
-    int at = 0;
-    if (numerator) SetChild(result.get(), at++, numerator.release());
-    for (std::size_t k = 0; k < all.n; ++k)
-      if (exps[k] != 0) SetChild(result.get(), at++, factor(k));
+  if (c.negative) place(kObjNegate, 1);
+  ObjHandle quotient = c.HasDenominator() ? place(kObjQuotient, 2) : kNoObj;
+  if (factors > 1) place(kObjProduct, factors);
+  ObjHandle product = at;
+  int productSlot = slot;
+  if (c.HasNumerator()) NumberIn(product, productSlot++, c, false);
+  for (std::size_t k = 0; k < all.n; ++k) {
+    if (exps[k] == 0) continue;
+    ObjHandle base = reader.GeneratorTree(order[k]);
+    slot = productSlot++;
+    at = product;
+    if (exps[k] == 1) {
+      ObjHandle leaf = FreshLeafCopy(at, slot, base, 0);
+      if (!top) {
+        top = leaf;
+        if (!sum) root.reset(leaf);
+      }
+    } else {
+      ObjHandle power = place(kObjPower, 2);
+      FreshLeafCopy(power, 0, base, 0);
+      WholeNodeIn(power, 1, exps[k]);
+    }
   }
-  if (denominator) result.reset(Mark(MakeQuotient(result.release(), denominator.release())));
-  return negative ? Mark(MakeNegate(result.release())) : result.release();
+  if (quotient) NumberIn(quotient, 1, c, true);
+  static_cast<void>(root.release());  // the caller owns the term from here
+  return top;
 }
 
 }  // namespace
@@ -149,12 +196,12 @@ ObjHandle CanonicalPolynomialTree(PolyReader& reader, const RationalPoly& p) {
   if (!std::is_sorted(all.terms.begin(), all.terms.end(), before))
     std::sort(all.terms.begin(), all.terms.end(), before);
   if (all.terms.empty()) return Mark(MakeZero());
-  if (all.terms.size() == 1) return MonomialTerm(all, all.terms[0], reader, order);
+  if (all.terms.size() == 1) return MonomialTerm(kNoObj, 0, all, all.terms[0], reader, order);
   // The sum is made with its number of terms and filled in place, in one pass.
   UniqueTree sum(Mark(MakeNary(kObjSum, static_cast<int>(all.terms.size()))));
   for (std::size_t k = 0; k < all.terms.size(); ++k) {
     CheckUserAbort();
-    SetChild(sum.get(), static_cast<int>(k), MonomialTerm(all, all.terms[k], reader, order));
+    MonomialTerm(sum.get(), static_cast<int>(k), all, all.terms[k], reader, order);
   }
   return sum.release();
 }
