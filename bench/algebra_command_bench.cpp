@@ -111,6 +111,10 @@ void Time(const std::string& name, long wantTerms, void (*command)(), const std:
       }
     }
   }
+  if (std::getenv("CALVORA_BENCH_EACH")) {  // every run's time, in order, for a look at the warm-up
+    for (double t : times) std::fprintf(stderr, " %.1f", t * 1e6);
+    std::fprintf(stderr, "  (%s)\n", name.c_str());
+  }
   std::sort(times.begin(), times.end());
   std::printf("engine %s %.6f %ld\n", name.c_str(), times[times.size() / 2], wantTerms);
   std::fflush(stdout);

@@ -36,13 +36,28 @@ extern State gState;
 inline bool IsPooled(std::size_t bytes) { return kPooled && bytes - 1 < kPooledBytes; }
 
 // Zeroes `grains` grains of 16 bytes with plain 16-byte stores: for blocks this small a
-// string instruction's start-up costs more than the stores themselves. (The empty asm keeps
-// the compiler from turning the loop back into one.)
+// string instruction's start-up costs more than the stores themselves. Most nodes are 4 to
+// 8 grains; for them the first four and the last four grains are stored (overlapping), so
+// that the sizes, which change from node to node, cost no mispredicted loop exit. (The empty
+// asm keeps the compiler from turning the loop back into a string instruction.)
 inline void ZeroGrains(void* block, std::size_t grains) {
   using Grain = unsigned long long __attribute__((vector_size(16)));
   auto* g = static_cast<Grain*>(block);
+  const Grain zero{0, 0};
+  if (grains - 4 <= 4) {
+    Grain* last = g + grains - 4;
+    g[0] = zero;
+    g[1] = zero;
+    g[2] = zero;
+    g[3] = zero;
+    last[0] = zero;
+    last[1] = zero;
+    last[2] = zero;
+    last[3] = zero;
+    return;
+  }
   for (std::size_t i = 0; i < grains; ++i) {
-    g[i] = Grain{0, 0};
+    g[i] = zero;
     asm("" ::: "memory");
   }
 }

@@ -58,6 +58,22 @@ inline ObjHandle FreshInteger(ObjHandle parent, int i, std::int32_t value, std::
   return h;
 }
 
+// Copies n bytes; up to 16 with fixed-size moves, which the compiler makes inline (a leaf's
+// payload is a reference's handle or a short name).
+inline void CopyFewBytes(unsigned char* to, const unsigned char* from, std::size_t n) {
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) to[k] = from[k];
+  }
+}
+
 inline ObjHandle FreshLeafCopy(ObjHandle parent, int i, ObjHandle leaf, std::uint8_t flags) {
   const Obj* from = ObjPtr(leaf);
   if (from->count != 0) [[unlikely]]
@@ -71,7 +87,7 @@ inline ObjHandle FreshLeafCopy(ObjHandle parent, int i, ObjHandle leaf, std::uin
   Obj* o = reinterpret_cast<Obj*>(h.cell->block);
   o->level = level;
   o->flags2 = flags2;
-  std::memcpy(PayloadOf(o), PayloadOf(ObjPtr(leaf)), bytes);
+  CopyFewBytes(PayloadOf(o), PayloadOf(ObjPtr(leaf)), bytes);
   return h;
 }
 

@@ -161,6 +161,50 @@ PolyRing& PolyReader::Ring() {
   return *ring_;
 }
 
+bool PolyReader::AsLinearPower(ObjHandle e, LinearPower* out) {
+  std::uint64_t n = 0, unused = 0;
+  if (KindOf(e, &n) != Kind::kPower || n < 2) return false;
+  ObjHandle base = GetChild(e, 0);
+  if (KindOf(base, &unused) != Kind::kSum) return false;
+  out->exponent = n;
+  out->coeff.assign(gens_.size(), 0);
+  out->constant = 0;
+  auto whole = [](ObjHandle t, std::int64_t* v) {
+    ExactNum num;
+    std::int32_t small = 0;
+    if (!NumFromNode(t, &num) || !num.FitsInt32(&small)) return false;
+    *v = small;
+    return true;
+  };
+  for (int i = 0; i < ChildCount(base); ++i) {
+    ObjHandle t = GetChild(base, i);
+    std::int64_t sign = 1, factor = 1;
+    if (TypeOf(t) == kObjNegate && ChildCount(t) == 1) {
+      sign = -1;
+      t = GetChild(t, 0);
+    }
+    if (KindOf(t, &unused) == Kind::kNumber) {
+      std::int64_t v = 0;
+      if (!whole(t, &v)) return false;
+      out->constant += sign * v;
+      continue;
+    }
+    if (TypeOf(t) == kObjProduct && ChildCount(t) == 2) {  // a whole number times a generator
+      int at = KindOf(GetChild(t, 0), &unused) == Kind::kNumber ? 0 : 1;
+      if (!whole(GetChild(t, at), &factor)) return false;
+      t = GetChild(t, 1 - at);
+    }
+    if (KindOf(t, &unused) != Kind::kGenerator) return false;
+    int g = GenIndex(t, false, false);
+    if (g < 0 || out->coeff[static_cast<std::size_t>(g)] != 0 || factor == 0) return false;
+    out->coeff[static_cast<std::size_t>(g)] = sign * factor;
+  }
+  // A sum of 32-bit numbers stays within 64 bits; every generator must be in the form.
+  for (std::int64_t c : out->coeff)
+    if (c == 0) return false;
+  return true;
+}
+
 RationalPoly PolyReader::ToPoly(ObjHandle e) {
   PolyRing& ring = Ring();
   CheckUserAbort();
@@ -171,8 +215,25 @@ RationalPoly PolyReader::ToPoly(ObjHandle e) {
       NumFromNode(e, &v);
       return RationalPoly::Constant(ring, v);
     case Kind::kSum: {
-      RationalPoly acc(ring);
-      for (int i = 0; i < ChildCount(e); ++i) acc.Add(ToPoly(GetChild(e, i)));
+      // The operands that are numbers or generators make one linear polynomial at once;
+      // the others are added to it.
+      std::vector<RationalPoly::LinearTerm> linear;
+      std::vector<ObjHandle> others;
+      for (int i = 0; i < ChildCount(e); ++i) {
+        ObjHandle t = GetChild(e, i);
+        std::uint64_t power = 0;
+        Kind kind = KindOf(t, &power);
+        if (kind == Kind::kNumber) {
+          linear.push_back({ExactNum(), -1});
+          NumFromNode(t, &linear.back().coeff);
+        } else if (kind == Kind::kGenerator) {
+          linear.push_back({ExactNum::Integer(1), GenIndex(t, false, false)});
+        } else {
+          others.push_back(t);
+        }
+      }
+      RationalPoly acc = RationalPoly::Linear(ring, linear);
+      for (ObjHandle t : others) acc.Add(ToPoly(t));
       return acc;
     }
     case Kind::kProduct: {

@@ -42,6 +42,18 @@ class PolyReader {
   // Generator i (borrowed).
   ObjHandle GeneratorTree(int i) const { return gens_[static_cast<std::size_t>(i)].tree; }
 
+  // A power of a linear form in the generators, (c1 g1 + ... + cm gm + c0)^n, with whole
+  // coefficients of 32 bits: coeff[i] is the coefficient of generator i, constant is c0.
+  struct LinearPower {
+    std::vector<std::int64_t> coeff;
+    std::int64_t constant = 0;
+    std::uint64_t exponent = 0;
+  };
+  // True, with the form, when the collected expression e is such a power that may be
+  // multiplied out, each operand of its sum a whole number or a whole multiple (possibly
+  // negated) of a generator that no other operand has, and its generators every one collected.
+  bool AsLinearPower(ObjHandle e, LinearPower* out);
+
   // The polynomial of a collected expression. Raises the too-many-terms or out-of-memory
   // message when a product or power would pass the limits.
   RationalPoly ToPoly(ObjHandle e);

@@ -1,6 +1,7 @@
 #include "algebra/engine/multipoly/rational_poly.h"
 
 #include <limits>
+#include <utility>
 
 #include <flint/fmpq_mpoly_factor.h>
 
@@ -8,13 +9,44 @@
 
 namespace calvora {
 
-PolyRing::PolyRing(int generators, TermOrder order) : generators_(generators) {
-  // FLINT needs at least one generator; a ring of constants gets an unused one.
-  fmpq_mpoly_ctx_init(ctx_, generators > 0 ? generators : 1,
-                      order == TermOrder::kDegreeLex ? ORD_DEGLEX : ORD_DEGREVLEX);
+namespace {
+
+// Rings of up to this many generators share FLINT's context of their shape.
+constexpr int kSharedContextGenerators = 32;
+
+// FLINT's context for a number of generators and an order, made once per shape and kept:
+// making one costs more than a small expansion's whole multiplication, and a polynomial
+// never changes its context.
+fmpq_mpoly_ctx_struct* SharedContext(int vars, TermOrder order) {
+  static fmpq_mpoly_ctx_struct* contexts[2][kSharedContextGenerators + 1] = {};
+  fmpq_mpoly_ctx_struct*& slot = contexts[order == TermOrder::kDegreeLex ? 1 : 0][vars];
+  if (!slot) {
+    auto* ctx = new fmpq_mpoly_ctx_struct;
+    fmpq_mpoly_ctx_init(ctx, vars, order == TermOrder::kDegreeLex ? ORD_DEGLEX : ORD_DEGREVLEX);
+    slot = ctx;
+  }
+  return slot;
 }
 
-PolyRing::~PolyRing() { fmpq_mpoly_ctx_clear(ctx_); }
+}  // namespace
+
+PolyRing::PolyRing(int generators, TermOrder order) : generators_(generators) {
+  // FLINT needs at least one generator; a ring of constants gets an unused one.
+  const int vars = generators > 0 ? generators : 1;
+  if (vars <= kSharedContextGenerators) {
+    ctx_ = SharedContext(vars, order);
+  } else {
+    ctx_ = new fmpq_mpoly_ctx_struct;
+    owned_ = true;
+    fmpq_mpoly_ctx_init(ctx_, vars, order == TermOrder::kDegreeLex ? ORD_DEGLEX : ORD_DEGREVLEX);
+  }
+}
+
+PolyRing::~PolyRing() {
+  if (!owned_) return;
+  fmpq_mpoly_ctx_clear(ctx_);
+  delete ctx_;
+}
 
 RationalPoly::RationalPoly(PolyRing& ring) : ring_(&ring) { fmpq_mpoly_init(p_, ring.ctx()); }
 
@@ -25,6 +57,19 @@ RationalPoly::RationalPoly(const RationalPoly& other) : ring_(other.ring_) {
 
 RationalPoly& RationalPoly::operator=(const RationalPoly& other) {
   if (this != &other) fmpq_mpoly_set(p_, other.p_, ring_->ctx());
+  return *this;
+}
+
+RationalPoly::RationalPoly(RationalPoly&& other) noexcept : ring_(other.ring_) {
+  fmpq_mpoly_init(p_, ring_->ctx());
+  fmpq_mpoly_swap(p_, other.p_, ring_->ctx());
+}
+
+RationalPoly& RationalPoly::operator=(RationalPoly&& other) noexcept {
+  if (this != &other) {  // each polynomial keeps the ring it was made in
+    fmpq_mpoly_swap(p_, other.p_, ring_->ctx());
+    std::swap(ring_, other.ring_);
+  }
   return *this;
 }
 
@@ -43,6 +88,24 @@ RationalPoly RationalPoly::Constant(PolyRing& ring, const ExactNum& c) {
 RationalPoly RationalPoly::Generator(PolyRing& ring, int i) {
   RationalPoly p(ring);
   fmpq_mpoly_gen(p.p_, i, ring.ctx());
+  return p;
+}
+
+RationalPoly RationalPoly::Linear(PolyRing& ring, const std::vector<LinearTerm>& terms) {
+  RationalPoly p(ring);
+  std::vector<ulong> exps(static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ring.ctx())), 0);
+  fmpq_t q;
+  fmpq_init(q);
+  for (const LinearTerm& t : terms) {
+    SetFmpq(q, t.coeff);
+    if (t.generator >= 0) exps[static_cast<std::size_t>(t.generator)] = 1;
+    fmpq_mpoly_push_term_fmpq_ui(p.p_, q, exps.data(), ring.ctx());
+    if (t.generator >= 0) exps[static_cast<std::size_t>(t.generator)] = 0;
+  }
+  fmpq_clear(q);
+  // Pushed terms may come in any order and repeat: one sort and one pass combine them.
+  fmpq_mpoly_sort_terms(p.p_, ring.ctx());
+  fmpq_mpoly_combine_like_terms(p.p_, ring.ctx());
   return p;
 }
 
@@ -112,12 +175,22 @@ bool RationalPoly::TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_
   return small;
 }
 
-bool RationalPoly::TermExponents(std::int64_t i, std::vector<std::uint64_t>* exps) const {
+bool RationalPoly::TermExponentsInto(std::int64_t i, std::uint64_t* out) const {
   static_assert(sizeof(ulong) == sizeof(std::uint64_t), "FLINT's words are the exponents' type");
-  if (!fmpq_mpoly_term_exp_fits_ui(p_, i, ring_->ctx())) return false;
+  // Exponents packed in at most a word each always fit one.
+  if (p_->zpoly->bits > FLINT_BITS && !fmpq_mpoly_term_exp_fits_ui(p_, i, ring_->ctx())) return false;
+  fmpq_mpoly_get_term_exp_ui(reinterpret_cast<ulong*>(out), p_, i, ring_->ctx());
+  return true;
+}
+
+std::size_t RationalPoly::ExponentSlots() const {
+  return static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ring_->ctx()));
+}
+
+bool RationalPoly::TermExponents(std::int64_t i, std::vector<std::uint64_t>* exps) const {
   // Read in place: a ring of constants has one unused generator more than it names.
-  exps->resize(static_cast<std::size_t>(fmpq_mpoly_ctx_nvars(ring_->ctx())));
-  fmpq_mpoly_get_term_exp_ui(reinterpret_cast<ulong*>(exps->data()), p_, i, ring_->ctx());
+  exps->resize(ExponentSlots());
+  if (!TermExponentsInto(i, exps->data())) return false;
   exps->resize(static_cast<std::size_t>(ring_->Generators()));
   return true;
 }

@@ -28,7 +28,8 @@ class PolyRing {
 
  private:
   int generators_;
-  fmpq_mpoly_ctx_t ctx_;
+  fmpq_mpoly_ctx_struct* ctx_;  // shared by the rings of one shape, or owned (owned_)
+  bool owned_ = false;
 };
 
 class RationalPoly {
@@ -36,10 +37,19 @@ class RationalPoly {
   explicit RationalPoly(PolyRing& ring);
   RationalPoly(const RationalPoly& other);
   RationalPoly& operator=(const RationalPoly& other);
+  // A move takes the terms and leaves the zero polynomial behind.
+  RationalPoly(RationalPoly&& other) noexcept;
+  RationalPoly& operator=(RationalPoly&& other) noexcept;
   ~RationalPoly();
 
   static RationalPoly Constant(PolyRing& ring, const ExactNum& c);
   static RationalPoly Generator(PolyRing& ring, int i);
+  // The sum of the terms c * generator (a generator of -1: the constant c), made at once.
+  struct LinearTerm {
+    ExactNum coeff;
+    int generator = -1;
+  };
+  static RationalPoly Linear(PolyRing& ring, const std::vector<LinearTerm>& terms);
 
   bool IsZero() const;
   bool IsConstant() const;
@@ -64,6 +74,10 @@ class RationalPoly {
   // with room for a negation; false otherwise (TermCoeff then gives it).
   bool TermCoeffSmall(std::int64_t i, std::int64_t* num, std::int64_t* den) const;
   bool TermExponents(std::int64_t i, std::vector<std::uint64_t>* exps) const;
+  // As TermExponents, into `out`, which holds ExponentSlots() words (a ring of constants
+  // has one unused slot more than it has generators).
+  bool TermExponentsInto(std::int64_t i, std::uint64_t* out) const;
+  std::size_t ExponentSlots() const;
 
   PolyRing& ring() const { return *ring_; }
   fmpq_mpoly_struct* raw() { return p_; }

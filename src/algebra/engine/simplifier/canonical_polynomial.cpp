@@ -105,105 +105,212 @@ void NumberIn(ObjHandle parent, int i, const CoeffParts& c, bool denominator) {
 }
 
 // The term c * product of generator powers as the simplifier's product builder writes it
-// for plain variables, made in slot i of the fresh sum (or as a root when there is none):
-// the numerator of |c| first (left out when 1), the variables in order, over the
-// denominator of c, negated for a negative c. Each node is made in its place, top down.
-ObjHandle MonomialTerm(ObjHandle sum, int i, const Terms& all, const Monomial& m, PolyReader& reader,
-                       const std::vector<int>& order) {
+// for plain variables, made in slot i of a fresh parent: the numerator of |c| first (left
+// out when 1), the variables in order (bases, by the terms' exponents), over the
+// denominator of c, negated for a negative c. Each node is made in its place, top down, so
+// that the parent's owner frees what was made if an allocation fails.
+void MonomialTerm(ObjHandle parent, int i, const Terms& all, const Monomial& m, const ObjHandle* bases) {
   if (m.degree == 0) {  // the constant term, as a sum writes it
-    ObjHandle number = MakeNumNode(m.big == kSmallCoeff ? ExactNum::Rational(m.num, m.den) : all.big[m.big]);
-    if (sum) SetChild(sum, i, number);
-    return number;
+    SetChild(parent, i, MakeNumNode(m.big == kSmallCoeff ? ExactNum::Rational(m.num, m.den) : all.big[m.big]));
+    return;
   }
   CoeffParts c = PartsOf(all, m);
   const std::uint64_t* exps = all.ExpsOf(m);
   int factors = c.HasNumerator() ? 1 : 0;
   for (std::size_t k = 0; k < all.n; ++k) factors += exps[k] != 0 ? 1 : 0;
-  UniqueTree root;  // owns what is made when there is no sum to hold it
-  ObjHandle top = kNoObj, at = sum;
+  ObjHandle at = parent;
   int slot = i;
   auto place = [&](char type, int slots) {
-    ObjHandle h = FreshNode(at, slot, type, slots, 0, kFlagSimplified);
-    if (!top) {
-      top = h;
-      if (!sum) root.reset(h);
-    }
-    at = h;
+    at = FreshNode(at, slot, type, slots, 0, kFlagSimplified);
     slot = 0;
-    return h;
+    return at;
   };
   if (c.negative) place(kObjNegate, 1);
   ObjHandle quotient = c.HasDenominator() ? place(kObjQuotient, 2) : kNoObj;
   if (factors > 1) place(kObjProduct, factors);
-  ObjHandle product = at;
-  int productSlot = slot;
-  if (c.HasNumerator()) NumberIn(product, productSlot++, c, false);
+  if (c.HasNumerator()) NumberIn(at, slot++, c, false);
   for (std::size_t k = 0; k < all.n; ++k) {
     if (exps[k] == 0) continue;
-    ObjHandle base = reader.GeneratorTree(order[k]);
-    slot = productSlot++;
-    at = product;
     if (exps[k] == 1) {
-      ObjHandle leaf = FreshLeafCopy(at, slot, base, 0);
-      if (!top) {
-        top = leaf;
-        if (!sum) root.reset(leaf);
-      }
+      FreshLeafCopy(at, slot++, bases[k], 0);
     } else {
-      ObjHandle power = place(kObjPower, 2);
-      FreshLeafCopy(power, 0, base, 0);
+      ObjHandle power = FreshNode(at, slot++, kObjPower, 2, 0, kFlagSimplified);
+      FreshLeafCopy(power, 0, bases[k], 0);
       WholeNodeIn(power, 1, exps[k]);
     }
   }
   if (quotient) NumberIn(quotient, 1, c, true);
-  static_cast<void>(root.release());  // the caller owns the term from here
-  return top;
+}
+
+// The generators by index in canonical order (plain variables all).
+std::vector<int> CanonicalOrder(PolyReader& reader) {
+  std::vector<int> order(static_cast<std::size_t>(reader.GeneratorCount()));
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return OrderLess(reader.GeneratorTree(a), reader.GeneratorTree(b));
+  });
+  return order;
+}
+
+// The terms of the polynomial, exponents by the generators in `order`.
+void ReadTerms(const RationalPoly& p, const std::vector<int>& order, Terms* all) {
+  const std::int64_t length = p.Length();
+  if (length > kMaxOperands) RaiseError(kMsgTooManyOperands);
+  all->n = order.size();
+  all->terms.resize(static_cast<std::size_t>(length));
+  all->exps.resize(all->n * all->terms.size());
+  std::vector<std::uint64_t> raw(p.ExponentSlots());
+  for (std::int64_t t = 0; t < length; ++t) {
+    Monomial& m = all->terms[static_cast<std::size_t>(t)];
+    if (!p.TermExponentsInto(t, raw.data())) RaiseError(kMsgOutOfMemory);
+    if (!p.TermCoeffSmall(t, &m.num, &m.den)) {
+      m.big = all->big.size();
+      all->big.push_back(p.TermCoeff(t));
+    }
+    m.exps = static_cast<std::size_t>(t) * all->n;
+    std::uint64_t* exps = all->exps.data() + m.exps;
+    for (std::size_t k = 0; k < all->n; ++k) {
+      exps[k] = raw[static_cast<std::size_t>(order[k])];
+      m.degree += exps[k];
+    }
+  }
+}
+
+// The number of ways to share `n` among `parts` parts, when it fits a word (else 0).
+std::uint64_t Compositions(std::uint64_t n, std::size_t parts) {
+  if (parts == 0) return n == 0 ? 1 : 0;
+  // C(n + parts - 1, parts - 1), a factor at a time (each partial product is whole).
+  std::uint64_t count = 1;
+  for (std::uint64_t k = 1; k < parts; ++k) {
+    unsigned __int128 next = static_cast<unsigned __int128>(count) * (n + k) / k;
+    if (next > kMaxOperands) return 0;
+    count = static_cast<std::uint64_t>(next);
+  }
+  return count;
+}
+
+// Multiplies *acc by f, false when the product passes 63 bits.
+bool TimesFits(std::int64_t* acc, std::int64_t f) { return !__builtin_mul_overflow(*acc, f, acc); }
+
+// The terms of (c1 g1 + ... + cm gm + c0)^n by the multinomial theorem, written straight in
+// canonical order: falling degree d, and within one degree the exponents of g1, g2, ... in
+// falling order; the coefficient of g1^e1 ... gm^em (e0 = n - d) is
+// n! / (e0! e1! ... em!) c0^e0 c1^e1 ... cm^em. False when a coefficient passes 63 bits
+// (the polynomial arithmetic takes it then).
+bool MultinomialTerms(const PolyReader::LinearPower& form, const std::vector<int>& order, Terms* all) {
+  const std::uint64_t n = form.exponent;
+  const std::size_t m = order.size();
+  const bool constant = form.constant != 0;
+  if (m == 0) return false;
+  std::uint64_t count = 0;
+  for (std::uint64_t d = constant ? 0 : n; d <= n; ++d) {
+    std::uint64_t c = Compositions(d, m);
+    if (c == 0 || (count += c) > kMaxOperands) return false;  // the polynomial path says why
+  }
+  // Binomials C(i, k) for i <= n, and each coefficient's powers up to n (0: past 63 bits).
+  std::vector<std::vector<std::int64_t>> binomial(n + 1);
+  for (std::uint64_t i = 0; i <= n; ++i) {
+    binomial[i].assign(i + 1, 1);
+    for (std::uint64_t k = 1; k < i; ++k)
+      if (__builtin_add_overflow(binomial[i - 1][k - 1], binomial[i - 1][k], &binomial[i][k])) return false;
+  }
+  auto powers = [n](std::int64_t c) {
+    std::vector<std::int64_t> p(n + 1, 0);
+    p[0] = 1;
+    for (std::uint64_t e = 1; e <= n && p[e - 1] != 0; ++e)
+      if (__builtin_mul_overflow(p[e - 1], c, &p[e])) p[e] = 0;
+    return p;
+  };
+  std::vector<std::vector<std::int64_t>> power(m);
+  for (std::size_t k = 0; k < m; ++k) power[k] = powers(form.coeff[static_cast<std::size_t>(order[k])]);
+  const std::vector<std::int64_t> constantPower = powers(constant ? form.constant : 1);
+  all->n = m;
+  all->terms.reserve(count);
+  all->exps.reserve(count * m);
+  std::vector<std::uint64_t> e(m, 0);
+  for (std::uint64_t d = n + 1; d-- > (constant ? 0 : n);) {
+    // The first composition of d in falling order: all of it on g1.
+    std::fill(e.begin(), e.end(), 0);
+    e[0] = d;
+    while (true) {
+      // n! / (e0! ... em!) = C(n, d) C(d, e1) C(d - e1, e2) ..., times the coefficients' powers.
+      std::int64_t c = binomial[n][d];
+      std::uint64_t left = d;
+      for (std::size_t k = 0; k < m; ++k) {
+        if (!TimesFits(&c, binomial[left][e[k]]) || power[k][e[k]] == 0 || !TimesFits(&c, power[k][e[k]]))
+          return false;
+        left -= e[k];
+      }
+      if (constantPower[n - d] == 0 || !TimesFits(&c, constantPower[n - d]) || c == std::numeric_limits<std::int64_t>::min())
+        return false;
+      Monomial term;
+      term.num = c;
+      term.degree = d;
+      term.exps = all->exps.size();
+      all->exps.insert(all->exps.end(), e.begin(), e.end());
+      all->terms.push_back(term);
+      // The next composition in falling order: move one from the last part before the end
+      // that has any to the part after it, and gather the last part's share there too.
+      std::size_t k = m - 1;
+      std::uint64_t tail = e[k];
+      e[k] = 0;
+      while (k > 0 && e[k - 1] == 0) --k;
+      if (k == 0) break;
+      --e[k - 1];
+      e[k] = tail + 1;
+    }
+  }
+  return true;
+}
+
+// The sum of the terms (each made in place), in canonical order; bases[k] is the variable
+// of exponent k.
+ObjHandle TreeOfTerms(Terms& all, const std::vector<ObjHandle>& bases) {
+  // A ring ordered by degree, then lexicographically over the generators in canonical order
+  // (as the expansion makes it), gives the terms in this order already, as the multinomial
+  // theorem is written here; one pass checks it.
+  auto before = [&all](const Monomial& a, const Monomial& b) { return TermBefore(all, a, b); };
+  if (!std::is_sorted(all.terms.begin(), all.terms.end(), before))
+    std::sort(all.terms.begin(), all.terms.end(), before);
+  if (all.terms.empty()) return Mark(MakeZero());
+  if (all.terms.size() == 1) {  // made in a holder of one slot, then taken out of it
+    UniqueTree holder(MakeNary(kObjParens, 1));
+    MonomialTerm(holder.get(), 0, all, all.terms[0], bases.data());
+    return TakeChild(holder.get(), 0);
+  }
+  // The sum is made with its number of terms and filled in place, in one pass.
+  UniqueTree sum(Mark(MakeNary(kObjSum, static_cast<int>(all.terms.size()))));
+  for (std::size_t k = 0; k < all.terms.size(); ++k) {
+    CheckUserAbort();
+    MonomialTerm(sum.get(), static_cast<int>(k), all, all.terms[k], bases.data());
+  }
+  return sum.release();
+}
+
+std::vector<ObjHandle> BasesIn(PolyReader& reader, const std::vector<int>& order) {
+  std::vector<ObjHandle> bases(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) bases[k] = reader.GeneratorTree(order[k]);
+  return bases;
 }
 
 }  // namespace
 
 ObjHandle CanonicalPolynomialTree(PolyReader& reader, const RationalPoly& p) {
   if (!reader.AllGeneratorsAreSymbols()) return kNoObj;
-  std::int64_t length = p.Length();
-  if (length > kMaxOperands) RaiseError(kMsgTooManyOperands);
-  int n = reader.GeneratorCount();
-  std::vector<int> order(static_cast<std::size_t>(n));
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return OrderLess(reader.GeneratorTree(a), reader.GeneratorTree(b));
-  });
+  std::vector<int> order = CanonicalOrder(reader);
   Terms all;
-  all.n = order.size();
-  all.terms.resize(static_cast<std::size_t>(length));
-  all.exps.reserve(all.n * all.terms.size());
-  std::vector<std::uint64_t> raw;
-  for (std::int64_t t = 0; t < length; ++t) {
-    Monomial& m = all.terms[static_cast<std::size_t>(t)];
-    if (!p.TermExponents(t, &raw)) RaiseError(kMsgOutOfMemory);
-    if (!p.TermCoeffSmall(t, &m.num, &m.den)) {
-      m.big = all.big.size();
-      all.big.push_back(p.TermCoeff(t));
-    }
-    m.exps = all.exps.size();
-    for (int g : order) {
-      all.exps.push_back(raw[static_cast<std::size_t>(g)]);
-      m.degree += raw[static_cast<std::size_t>(g)];
-    }
-  }
-  // A ring ordered by degree, then lexicographically over the generators in canonical order
-  // (as the expansion makes it), gives the terms in this order already; one pass checks it.
-  auto before = [&all](const Monomial& a, const Monomial& b) { return TermBefore(all, a, b); };
-  if (!std::is_sorted(all.terms.begin(), all.terms.end(), before))
-    std::sort(all.terms.begin(), all.terms.end(), before);
-  if (all.terms.empty()) return Mark(MakeZero());
-  if (all.terms.size() == 1) return MonomialTerm(kNoObj, 0, all, all.terms[0], reader, order);
-  // The sum is made with its number of terms and filled in place, in one pass.
-  UniqueTree sum(Mark(MakeNary(kObjSum, static_cast<int>(all.terms.size()))));
-  for (std::size_t k = 0; k < all.terms.size(); ++k) {
-    CheckUserAbort();
-    MonomialTerm(sum.get(), static_cast<int>(k), all, all.terms[k], reader, order);
-  }
-  return sum.release();
+  ReadTerms(p, order, &all);
+  return TreeOfTerms(all, BasesIn(reader, order));
+}
+
+ObjHandle CanonicalLinearPowerTree(PolyReader& reader, ObjHandle power) {
+  if (!reader.AllGeneratorsAreSymbols()) return kNoObj;
+  PolyReader::LinearPower form;
+  if (!reader.AsLinearPower(power, &form)) return kNoObj;
+  std::vector<int> order = CanonicalOrder(reader);
+  Terms all;
+  if (!MultinomialTerms(form, order, &all)) return kNoObj;
+  return TreeOfTerms(all, BasesIn(reader, order));
 }
 
 }  // namespace calvora

@@ -132,6 +132,10 @@ UniqueTree ExpandAsPolynomial(ObjHandle node, bool* canonical = nullptr) {
   // Over plain variables in the simplifier's order, FLINT's falling degree-lexicographic
   // order of the terms is the canonical order of a sum's terms: they come out sorted.
   if (reader.AllGeneratorsAreSymbols()) reader.OrderGenerators(OrderLess, TermOrder::kDegreeLex);
+  if (ObjHandle tree = CanonicalLinearPowerTree(reader, node)) {
+    if (canonical) *canonical = true;
+    return UniqueTree(tree);
+  }
   RationalPoly p = reader.ToPoly(node);
   if (ObjHandle tree = CanonicalPolynomialTree(reader, p)) {
     if (canonical) *canonical = true;
