@@ -11,10 +11,13 @@
 namespace {
 
 // The settings a test writes (window places, switches) go to a folder of its own, never to
-// the user's: the program's settings store follows the XDG folders.
+// the user's: the program's settings store follows the XDG folders. A death test's child
+// (this program run again, and ended by its crash) keeps its parent's folder, which the
+// parent removes; a folder of its own would be left behind.
 class PrivateSettingsFolder {
  public:
-  PrivateSettingsFolder() {
+  explicit PrivateSettingsFolder(bool deathTestChild) {
+    if (deathTestChild) return;
     char path[] = "/tmp/calvora-test-config-XXXXXX";
     if (!::mkdtemp(path)) return;
     folder_ = path;
@@ -33,10 +36,12 @@ class PrivateSettingsFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrivateSettingsFolder settings;
-  bool listing = false;
-  for (int i = 1; i < argc; ++i)
+  bool listing = false, deathTestChild = false;
+  for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) listing = true;
+    if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0) deathTestChild = true;
+  }
+  PrivateSettingsFolder settings(deathTestChild);
   ::testing::InitGoogleTest(&argc, argv);
   if (!listing) calvora::platform::EnsureTestApplication(argc, argv);
   return RUN_ALL_TESTS();
