@@ -192,73 +192,91 @@ std::uint64_t Compositions(std::uint64_t n, std::size_t parts) {
 // Multiplies *acc by f, false when the product passes 63 bits.
 bool TimesFits(std::int64_t* acc, std::int64_t f) { return !__builtin_mul_overflow(*acc, f, acc); }
 
-// The terms of (c1 g1 + ... + cm gm + c0)^n by the multinomial theorem, written straight in
-// canonical order: falling degree d, and within one degree the exponents of g1, g2, ... in
-// falling order; the coefficient of g1^e1 ... gm^em (e0 = n - d) is
-// n! / (e0! e1! ... em!) c0^e0 c1^e1 ... cm^em. False when a coefficient passes 63 bits
-// (the polynomial arithmetic takes it then).
-bool MultinomialTerms(const PolyReader::LinearPower& form, const std::vector<int>& order, Terms* all) {
-  const std::uint64_t n = form.exponent;
-  const std::size_t m = order.size();
-  const bool constant = form.constant != 0;
-  if (m == 0) return false;
-  std::uint64_t count = 0;
-  for (std::uint64_t d = constant ? 0 : n; d <= n; ++d) {
-    std::uint64_t c = Compositions(d, m);
-    if (c == 0 || (count += c) > kMaxOperands) return false;  // the polynomial path says why
-  }
-  // Binomials C(i, k) for i <= n, and each coefficient's powers up to n (0: past 63 bits).
-  std::vector<std::vector<std::int64_t>> binomial(n + 1);
-  for (std::uint64_t i = 0; i <= n; ++i) {
-    binomial[i].assign(i + 1, 1);
-    for (std::uint64_t k = 1; k < i; ++k)
-      if (__builtin_add_overflow(binomial[i - 1][k - 1], binomial[i - 1][k], &binomial[i][k])) return false;
-  }
-  auto powers = [n](std::int64_t c) {
+// The whole numbers a term's coefficient is made of: binomials C(i, k) for i <= n, and the
+// powers up to n of each variable's coefficient and of the constant (0: past 63 bits).
+struct MultinomialTables {
+  std::vector<std::vector<std::int64_t>> binomial, power;
+  std::vector<std::int64_t> constantPower;
+
+  static std::vector<std::int64_t> Powers(std::int64_t c, std::uint64_t n) {
     std::vector<std::int64_t> p(n + 1, 0);
     p[0] = 1;
     for (std::uint64_t e = 1; e <= n && p[e - 1] != 0; ++e)
       if (__builtin_mul_overflow(p[e - 1], c, &p[e])) p[e] = 0;
     return p;
-  };
-  std::vector<std::vector<std::int64_t>> power(m);
-  for (std::size_t k = 0; k < m; ++k) power[k] = powers(form.coeff[static_cast<std::size_t>(order[k])]);
-  const std::vector<std::int64_t> constantPower = powers(constant ? form.constant : 1);
+  }
+  // False when a binomial passes 63 bits.
+  bool Make(const PolyReader::LinearPower& form, const std::vector<int>& order) {
+    const std::uint64_t n = form.exponent;
+    binomial.resize(n + 1);
+    for (std::uint64_t i = 0; i <= n; ++i) {
+      binomial[i].assign(i + 1, 1);
+      for (std::uint64_t k = 1; k < i; ++k)
+        if (__builtin_add_overflow(binomial[i - 1][k - 1], binomial[i - 1][k], &binomial[i][k])) return false;
+    }
+    for (int g : order) power.push_back(Powers(form.coeff[static_cast<std::size_t>(g)], n));
+    constantPower = Powers(form.constant != 0 ? form.constant : 1, n);
+    return true;
+  }
+  // n! / (e0! e1! ... em!) c0^e0 c1^e1 ... cm^em for the exponents e of total d (e0 = n - d),
+  // as C(n, d) C(d, e1) C(d - e1, e2) ... times the powers; false past 63 bits.
+  bool Coefficient(std::uint64_t n, std::uint64_t d, const std::vector<std::uint64_t>& e, std::int64_t* c) const {
+    *c = binomial[n][d];
+    std::uint64_t left = d;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      if (!TimesFits(c, binomial[left][e[k]]) || power[k][e[k]] == 0 || !TimesFits(c, power[k][e[k]])) return false;
+      left -= e[k];
+    }
+    return constantPower[n - d] != 0 && TimesFits(c, constantPower[n - d]) &&
+           *c != std::numeric_limits<std::int64_t>::min();
+  }
+};
+
+// The next way to share the same total among the parts, in falling lexicographic order:
+// one moves from the last part before the end that has any to the part after it, and the
+// last part's share joins it there. False after the last way (all of it on the last part).
+bool NextComposition(std::vector<std::uint64_t>& e) {
+  std::size_t k = e.size() - 1;
+  std::uint64_t tail = e[k];
+  e[k] = 0;
+  while (k > 0 && e[k - 1] == 0) --k;
+  if (k == 0) return false;
+  --e[k - 1];
+  e[k] = tail + 1;
+  return true;
+}
+
+// The terms of (c1 g1 + ... + cm gm + c0)^n by the multinomial theorem, written straight in
+// canonical order: falling degree d, and within one degree the exponents of g1, g2, ... in
+// falling lexicographic order. False when a coefficient passes 63 bits or the terms are too
+// many for a sum (the polynomial arithmetic takes it then, and says why).
+bool MultinomialTerms(const PolyReader::LinearPower& form, const std::vector<int>& order, Terms* all) {
+  const std::uint64_t n = form.exponent;
+  const std::size_t m = order.size();
+  const std::uint64_t lowest = form.constant != 0 ? 0 : n;  // no constant: degree n only
+  if (m == 0) return false;
+  std::uint64_t count = 0;
+  for (std::uint64_t d = lowest; d <= n; ++d) {
+    std::uint64_t c = Compositions(d, m);
+    if (c == 0 || (count += c) > kMaxOperands) return false;
+  }
+  MultinomialTables tables;
+  if (!tables.Make(form, order)) return false;
   all->n = m;
   all->terms.reserve(count);
   all->exps.reserve(count * m);
   std::vector<std::uint64_t> e(m, 0);
-  for (std::uint64_t d = n + 1; d-- > (constant ? 0 : n);) {
-    // The first composition of d in falling order: all of it on g1.
+  for (std::uint64_t d = n + 1; d-- > lowest;) {
     std::fill(e.begin(), e.end(), 0);
-    e[0] = d;
-    while (true) {
-      // n! / (e0! ... em!) = C(n, d) C(d, e1) C(d - e1, e2) ..., times the coefficients' powers.
-      std::int64_t c = binomial[n][d];
-      std::uint64_t left = d;
-      for (std::size_t k = 0; k < m; ++k) {
-        if (!TimesFits(&c, binomial[left][e[k]]) || power[k][e[k]] == 0 || !TimesFits(&c, power[k][e[k]]))
-          return false;
-        left -= e[k];
-      }
-      if (constantPower[n - d] == 0 || !TimesFits(&c, constantPower[n - d]) || c == std::numeric_limits<std::int64_t>::min())
-        return false;
+    e[0] = d;  // the first way: all of it on g1
+    do {
       Monomial term;
-      term.num = c;
+      if (!tables.Coefficient(n, d, e, &term.num)) return false;
       term.degree = d;
       term.exps = all->exps.size();
       all->exps.insert(all->exps.end(), e.begin(), e.end());
       all->terms.push_back(term);
-      // The next composition in falling order: move one from the last part before the end
-      // that has any to the part after it, and gather the last part's share there too.
-      std::size_t k = m - 1;
-      std::uint64_t tail = e[k];
-      e[k] = 0;
-      while (k > 0 && e[k - 1] == 0) --k;
-      if (k == 0) break;
-      --e[k - 1];
-      e[k] = tail + 1;
-    }
+    } while (NextComposition(e));
   }
   return true;
 }
