@@ -39,7 +39,7 @@ class PrintMenuTest : public test::RealWindowTest {
     dialogAnswer_ = 1;  // a name the notebook uses is declared as the dialog proposes
     DocumentView* opened = nullptr;
     const int error = RunGuarded([&] {
-      opened = OpenNotebookPath(std::string(CALVORA_TEST_DATA) + "/notebooks/print_mix.wqk", false);
+      opened = OpenNotebookPath(PrivateCopy(std::string(CALVORA_TEST_DATA) + "/notebooks/print_mix.wqk"), false);
     });
     ASSERT_EQ(error, 0);
     view_ = Show(opened);
@@ -82,7 +82,7 @@ TEST_F(PrintMenuTest, TheGraphIsLaidOutAtThePrintersScaleTheTableStaysWholeAndTh
   std::strcpy(Nb().settings.printHeader, "?n - Page ?p");
   const int children = ChildCount(Nb().root);
   ASSERT_TRUE(ChooseMenu("노트북 인쇄"));
-  EXPECT_EQ(boxes_.size(), 0u);
+  EXPECT_EQ(boxes_.size(), 0u) << (boxes_.empty() ? "" : boxes_.front());
   // Page 1: the statements and the graph's plot, which fits below them; page 2: the graph's
   // rows, the table and the statement before the break; page 3: the statement after it.
   ASSERT_EQ(Pages(), 3);

@@ -31,7 +31,7 @@ class DeveloperTestModeTest : public test::RealWindowTest {
   // The fixture shown and active in its own window.
   NotebookWindow* OpenScript(const std::string& name) {
     NotebookWindow* w =
-        Show(OpenNotebookPath(std::string(CALVORA_TEST_DATA) + "/notebooks/script/" + name, false));
+        Show(OpenNotebookPath(PrivateCopy(std::string(CALVORA_TEST_DATA) + "/notebooks/script/" + name), false));
     if (w) view_ = w;
     return w;
   }

@@ -5,6 +5,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +73,21 @@ class RealWindowTest : public ::testing::Test {
     FreeKeyMaps();
     FreeMenus();
     ShutdownGraphics();
+    std::error_code ec;
+    if (!copies_.empty()) std::filesystem::remove_all(copies_, ec);
+  }
+
+  // A copy of a shipped test notebook in a folder of this test's own, removed at the end:
+  // an open notebook's file is locked, so tests that run at the same time must not open
+  // one file (the second would be told that it is in use).
+  std::string PrivateCopy(const std::string& path) {
+    if (copies_.empty()) {
+      char pattern[] = "/tmp/calvora-window-XXXXXX";
+      if (::mkdtemp(pattern)) copies_ = pattern;
+    }
+    const std::filesystem::path to = std::filesystem::path(copies_) / std::filesystem::path(path).filename();
+    std::filesystem::copy_file(path, to, std::filesystem::copy_options::overwrite_existing);
+    return to.string();
   }
 
   // A new untitled notebook from the shipped template, shown and active.
@@ -210,6 +227,7 @@ class RealWindowTest : public ::testing::Test {
   NotebookWindow* view_ = nullptr;
   std::vector<NotebookWindow*> windows_;
   std::vector<std::string> boxes_;
+  std::string copies_;  // the folder of PrivateCopy's copies
   std::vector<int> dialogs_;
   std::vector<int> dialogKeys_;  // how many keys had been sent when each dialog came up
   int dialogAnswer_ = 0;
