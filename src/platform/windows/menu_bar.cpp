@@ -197,13 +197,31 @@ bool TriggerMainMenuItem(int id) {
   return true;
 }
 
+namespace {
+
+// The menu of the bar's current build (not one an earlier build left for deleting) that
+// holds the action, at any depth.
+QMenu* CurrentMenuHolding(const QList<QAction*>& items, QAction* action) {
+  for (QAction* item : items) {
+    QMenu* menu = item->menu();
+    if (!menu) continue;
+    if (menu->actions().contains(action)) return menu;
+    if (QMenu* inner = CurrentMenuHolding(menu->actions(), action)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool ChooseMenuItemInWindow(Window& window, int id) {
   MenuState& s = State();
   QMenuBar* bar = window.impl().menu;
   auto it = s.actions.find(id);
   if (!bar || it == s.actions.end()) return false;
-  for (QMenu* menu : bar->findChildren<QMenu*>()) {
-    if (!menu->actions().contains(it->second)) continue;
+  // An old build's menus are still the bar's children until the event loop deletes them;
+  // choosing from one would run the command under a menu that its next pass of events
+  // deletes.
+  if (QMenu* menu = CurrentMenuHolding(bar->actions(), it->second)) {
     QPointer<QMenu> open(menu);
     menu->popup(QPoint(0, 0));
     menu->setActiveAction(it->second);
